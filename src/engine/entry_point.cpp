@@ -1,0 +1,320 @@
+// TarnoRun: one call is one complete run. The front of the run checks the guard, resets
+// the run state, reads NAMES.DAT, opens the run files and reads the input; the run
+// sequence analyses; the end of the run writes the closing lines and gives the return code.
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/run_sequence.h"
+#include "input/input_file.h"
+#include "input/read_input_file.h"
+#include "model/analysis_options.h"
+#include "model/case_results.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
+#include "model/run_files.h"
+#include "model/run_state.h"
+#include "model/soil_keywords.h"
+#include "model/soil_layer.h"
+#include "model/warning_registry.h"
+#include "tarno/tarno.h"
+
+namespace tarno {
+namespace {
+
+constexpr std::string_view kProgramVersion = "2026-12.001";
+
+double Wall_Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Store_Constants() {
+  g_Run.i_Units_USCS = 1;
+  g_Run.i_Units_SI = 2;
+  g_Run.i_Analysis_EI_Only = 2;
+  g_Run.i_Analysis_Full = 3;
+  static constexpr std::string_view kKeywords[] = {
+      "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand", "Liq Sand",
+      "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG", "User p-y",
+      "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
+  for (int k = 1; k <= 20; ++k) s_Soil_Keyword(k) = kKeywords[k - 1];
+  for (int k = 1; k <= 7; ++k) g_Run.i_Index_List_7(k) = k;
+  for (int k = 1; k <= 9; ++k) g_Run.i_Index_List_9(k) = k;
+  for (int k = 1; k <= 11; ++k) g_Run.i_Index_List_11(k) = k;
+}
+
+// What a call resets; every other table keeps what the previous call left.
+void Reset_Run_State() {
+  g_Warnings = WarningRegistry{};
+  i_Error_Number = 0;
+  g_Options.b_PrintSummaryOnly = false;
+  g_Options.b_PrintFullReport = true;
+  g_Options.b_PrintNarrowReport = false;
+  g_Options.b_Loading_Cyclic = false;
+  rd_J_Default = 0.5;
+  g_PropertyPoints.i_Number_of_Property_Points = 0;
+  g_Nodes.rd_Node_Deflection.fill(1, 505, 0.0);
+  g_CaseResults = CaseResults{};
+  g_Layers.rd_Equiv_Top_Depth(1) = 0.0;
+  for (int c = 2; c <= kMaxLayers; ++c) {
+    g_Layers.rd_Equiv_Top_Depth(c) = kEquivDepthNotComputed;
+    g_Layers.b_Layer_Below_Rock(c) = false;
+  }
+}
+
+// A run-file problem: written to whichever of the report and the message file is open,
+// and to the console when the message file is not.
+void Run_File_Error(const std::string& problem) {
+  const std::string_view headline = "**** Runtime Error No. 7 ****";
+  const std::string_view solution =
+      "Name four different files in NAMES.DAT, each in a directory that can be\n"
+      "written, and provide the file M_vs_EI_report_names.txt.";
+  Write_Error_Block(report(), headline, problem, solution);
+  Write_Error_Block(messages(), headline, problem, solution);
+  if (!messages().is_open()) Write_Error_Block(console(), headline, problem, solution);
+  Stop_On_Error(Runtime_Error_Code(7), 207);
+}
+
+// Reads one line of NAMES.DAT into name. A missing line leaves the name blank; a line
+// that cannot be read, is longer than the field or holds a NUL is corrupted (false).
+bool Read_Name_Line(InputFile& file, FixedText<256>& name) {
+  std::string line;
+  if (!file.Next_Line(line)) {
+    name = "";
+    return true;
+  }
+  if (line.size() > 256 || line.find('\0') != std::string::npos) return false;
+  name = line;
+  return true;
+}
+
+void Read_Names_File() {
+  InputFile names;
+  if (!names.Open("NAMES.DAT")) {
+    Write(console()).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file NAMES.DAT is corrupted.");
+    Stop_On_Error("RUN00002", 202);
+    return;
+  }
+  struct NameLine {
+    FixedText<256>& name;
+    std::string_view corrupted;
+    std::string_view blank;
+  };
+  const NameLine lines[] = {
+      {g_RunFiles.s_Input_File_Name, "The name of the input data file is corrupted.",
+       "Input data filename information corrupted. No analysis was performed."},
+      {g_RunFiles.s_Report_File_Name, "The name of the output report file is corrupted.",
+       "Output filename information is corrupted. No analysis was performed."},
+      {g_RunFiles.s_Plot_File_Name, "The name of the plot output file is corrupted.",
+       "Plot output filename information is corrupted. No analysis was performed."},
+      {g_RunFiles.s_Run_Message_File_Name, "Name of runtime message file is corrupted",
+       "Run message filename information is corrupted. No analysis performed."},
+  };
+  for (int k = 0; k < 4; ++k) {
+    if (!Read_Name_Line(names, lines[k].name)) {
+      const int n = k + 3;
+      Write(console()).nl(2).a("**** Runtime Error No. ").i(n).a(" ****").nl(2).a(lines[k].corrupted);
+      Stop_On_Error(Runtime_Error_Code(n), 200 + n);
+      return;
+    }
+  }
+  names.Close();
+  for (const NameLine& line : lines) {
+    if (line.name.is_blank()) {
+      Write(console()).a("**** Runtime Error No. 17 ****").nl(2).a(line.blank);
+      Stop_On_Error("RUN00017", 217);
+      return;
+    }
+  }
+}
+
+// True when the two names refer to one file (the same path, or two links to one file).
+bool Same_File(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec1, ec2;
+  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec1), ec1);
+  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec2), ec2);
+  if (!ec1 && !ec2 && pa == pb) return true;
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+void Open_Run_Files() {
+  const std::string names[] = {
+      std::string(g_RunFiles.s_Input_File_Name.trimmed()), std::string(g_RunFiles.s_Report_File_Name.trimmed()),
+      std::string(g_RunFiles.s_Plot_File_Name.trimmed()), std::string(g_RunFiles.s_Run_Message_File_Name.trimmed())};
+  static constexpr std::string_view kWhat[] = {"input data file", "output report file", "plot output file",
+                                               "runtime message file"};
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (Same_File(names[i], names[j])) {
+        Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
+                       " named in NAMES.DAT\nare the same file: " + names[i]);
+        return;
+      }
+  if (!input().Open(names[0])) {
+    Run_File_Error("The input data file cannot be opened: " + names[0]);
+    return;
+  }
+  const char mark = Run_Decimal_Mark();
+  TextFile* outputs[] = {&report(), &plot(), &messages()};
+  const char marks[] = {mark, '.', mark};
+  for (int k = 0; k < 3; ++k) {
+    if (!outputs[k]->Open(names[k + 1], marks[k])) {
+      Run_File_Error("The " + std::string(kWhat[k + 1]) + " cannot be opened for writing: " + names[k + 1]);
+      return;
+    }
+  }
+}
+
+// The moment-curvature report names, in file order. A name longer than its field keeps
+// its place in the list as a blank name, for which no report file is written.
+void Read_MvsEI_Report_Names() {
+  InputFile list;
+  g_RunFiles.i_Number_of_MvsEI_Report_Names = 0;
+  if (!list.Open("M_vs_EI_report_names.txt")) {
+    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.");
+    return;
+  }
+  std::string line;
+  while (g_RunFiles.i_Number_of_MvsEI_Report_Names < kMaxMvsEIReportNames && list.Next_Line(line)) {
+    const int32_t k = ++g_RunFiles.i_Number_of_MvsEI_Report_Names;
+    g_RunFiles.s_MvsEI_Report_Name(k) = line.size() > 256 ? std::string() : line;
+  }
+}
+
+void Check_Input_Size_And_Read() {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(std::string(g_RunFiles.s_Input_File_Name.trimmed()), ec);
+  if (ec) {
+    Run_File_Error("The input data file cannot be read: " + std::string(g_RunFiles.s_Input_File_Name.trimmed()));
+    return;
+  }
+  if (size == 0) {
+    Write(messages())
+        .nl(2)
+        .a("**** Input Data Error No. 25 ****")
+        .nl(2)
+        .a("Size of the input data file is 0 bytes. No analysis could be performed.")
+        .nl();
+    Stop_On_Error("INP00025", 125);
+    return;
+  }
+  g_Run.s_Header_Word = Read_Header_Word();
+  if (!g_Run.s_Header_Word.equals("TARNOV8")) {
+    Input_Error(90,
+                "The first word of the input data file is \"" + std::string(g_Run.s_Header_Word.trimmed()) +
+                    "\", not TARNOV8.\nNo analysis was performed.",
+                "Begin the input data file with a line that starts with TARNOV8.");
+    return;
+  }
+  Read_Input_File();
+}
+
+void Front_Of_Run() {
+  Read_Names_File();
+  if (Failed()) return;
+  Open_Run_Files();
+  if (Failed()) return;
+  Read_MvsEI_Report_Names();
+  if (Failed()) return;
+  Check_Input_Size_And_Read();
+}
+
+void Internal_Error(const std::string& what) {
+  if (Failed()) return;
+  Runtime_Error(8, "An internal consistency check failed: " + what + ".",
+                "Please report this problem together with the input data file.");
+}
+
+// A time in seconds as F15.3 without its leading and trailing blanks.
+std::string Seconds_Text(double seconds) {
+  const std::string text = field::F(seconds, 15, 3, messages().decimal_mark());
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : std::string(Trim_Right(text.substr(first)));
+}
+
+int32_t End_Of_Run() {
+  const int32_t e = i_Error_Number;
+  if (e >= 100 && e <= 199) {
+    Write(messages()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
+    Write(report()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
+  } else if (e >= 200 && e <= 299) {
+    Write(messages()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
+    Write(report()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
+  }
+  if (g_Warnings.i_Number_of_Warnings > 0) {
+    Write(messages())
+        .nl(2)
+        .a("This analysis ended with one or more warning messages. ")
+        .nl(2)
+        .a("See the output report file for more details about these messages.")
+        .nl(2);
+    Write_Warning_Summary();
+  }
+  if (e == 0) {
+    Write(messages()).nl().a("This analysis ended normally ").nl();
+    Write(report()).nl().a("This analysis ended normally ").nl();
+  }
+  Write(messages())
+      .a("Runtime for moment-curvature computations = ")
+      .a(Seconds_Text(g_Run.rd_MC_End_Time - g_Run.rd_Start_Time))
+      .a(" seconds")
+      .nl();
+  Write(messages())
+      .a("Runtime for entire analysis by Tarno      = ")
+      .a(Seconds_Text(Wall_Clock_Seconds() - g_Run.rd_Start_Time))
+      .a(" seconds");
+  input().Close();
+  bool written = true;
+  for (TextFile* file : {&report(), &plot(), &messages()}) {
+    const bool was_open = file->is_open();
+    if (!file->Close() && was_open) written = false;
+  }
+  if (e == 0 && !written) {
+    Write(console()).a("**** Runtime Error No. 7 ****").nl(2).a("A run file could not be written completely.");
+    i_Error_Number = 207;
+  }
+  return Run_Return_Code();
+}
+
+int32_t Run(int32_t guard, int32_t decimal_selector) {
+  g_Run.rd_Start_Time = Wall_Clock_Seconds();
+  g_Run.rd_MC_End_Time = g_Run.rd_Start_Time;
+  g_RunFiles.s_Decimal_Mark = decimal_selector == TARNO_DECIMAL_COMMA ? "COMMA" : "POINT";
+  g_Run.s_Program_Version = kProgramVersion;
+  if (guard != TARNO_GUARD) return 99;
+  Store_Constants();
+  Reset_Run_State();
+  try {
+    Front_Of_Run();
+    if (!Failed()) Run_Sequence();
+  } catch (const std::exception& e) {
+    Internal_Error(e.what());
+  } catch (...) {
+    Internal_Error("unexpected failure");
+  }
+  return End_Of_Run();
+}
+
+std::mutex g_run_mutex;
+
+}  // namespace
+}  // namespace tarno
+
+extern "C" TARNO_API int32_t TARNO_CALL TarnoRun(int32_t guard, int32_t decimal_selector) {
+  std::lock_guard<std::mutex> lock(tarno::g_run_mutex);
+  try {
+    return tarno::Run(guard, decimal_selector);
+  } catch (...) {
+    return 208;
+  }
+}

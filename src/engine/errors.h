@@ -1,0 +1,50 @@
+// Errors and warnings of a run.
+//
+// A routine that meets a fatal condition writes its error block, calls Stop_On_Error with
+// the error's code and number and returns; every caller tests Failed() right after the
+// call and returns at once, so the run unwinds to the end of the run. Warnings never stop
+// a run: Record_Warning counts them and Write_Warning_Summary lists them at the end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarno {
+
+// Records the error number (100 + n for input error n, 200 + n for runtime error n)
+// after writing the report's "ended prematurely" line for it.
+void Stop_On_Error(std::string_view code, int32_t number);
+
+// Counts one occurrence of a warning; the number is passed negated (-302).
+// Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
+void Record_Warning(int32_t number);
+
+// Writes "Summary of Warning Messages" with each recorded number, its count and text.
+void Write_Warning_Summary();
+
+// The run's return code once the warning summary has counted the warning kinds: the
+// error number when one is set, else the one recorded warning number (negated, as
+// recorded), -300 for several kinds of warnings, or 0.
+int32_t Run_Return_Code();
+
+// "INP00013" for input error 13, "RUN00011" for runtime error 11.
+std::string Input_Error_Code(int n);
+std::string Runtime_Error_Code(int n);
+
+// Writes an error block in the house form to the report and then to the run-time message
+// file, and stops with input error n (Input_Error) or runtime error n (Runtime_Error):
+//   headline "**** Input Data Error No. n ****" or "**** Runtime Error No. n ****"
+//   between empty lines, the problem lines ("Problem:  " then continuation lines indented
+//   by 10 blanks), the solution lines ("Solution: " likewise), an empty line. A '\n' in
+//   the problem or solution text starts a continuation line.
+void Input_Error(int n, std::string_view problem, std::string_view solution);
+void Runtime_Error(int n, std::string_view problem, std::string_view solution);
+
+// The block of Input_Error/Runtime_Error written to one file only (the console, for
+// errors met before the run files are open).
+class TextFile;
+void Write_Error_Block(TextFile& file, std::string_view headline, std::string_view problem,
+                       std::string_view solution);
+
+}  // namespace tarno

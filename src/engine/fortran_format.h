@@ -1,0 +1,36 @@
+// Formatted fields of the report, plot and run-time message files.
+//
+// One implementation of the Fortran edit descriptors that every line of the engine's
+// output is built from. All of them are locale-independent, round correctly from the
+// binary value, right-justify in their width and write w asterisks when the value does
+// not fit. The decimal mark is an argument: the report and message files may use a
+// comma, the plot file always uses the point.
+//
+//   F(v, w, d)   Fw.d: fixed point, d decimals; a leading zero when the field has room;
+//                d = 0 keeps the point ("4321."); w = 0 is F0.d (as wide as needed).
+//                A negative value that rounds to zero keeps its sign ("-0.00").
+//   ES(v, w, d)  ESw.d: one non-zero digit, d decimals, E, sign, two exponent digits
+//                (1.2500E-02); a three-digit exponent drops the E (1.2500-100).
+//   E(v, w, d)   Ew.d: 0.dddE+xx (0.1250E-01), the same exponent rule.
+//   I(v, w)      Iw: integer right-justified; w = 0 is I0.
+//   A(s, w)      Aw: text right-justified when shorter, its first w characters when longer.
+//
+// Not-a-number and infinite values are written as "NaN" and "Infinity" (or "Inf") when
+// the field has room for them, else as asterisks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarno::field {
+
+std::string F(double v, int w, int d, char decimal_mark = '.');
+std::string ES(double v, int w, int d, char decimal_mark = '.');
+std::string E(double v, int w, int d, char decimal_mark = '.');
+std::string I(long long v, int w);
+std::string A(std::string_view s, int w);
+
+// The field of Write_Real_Value: n characters, the edit chosen by the value's magnitude.
+std::string Real_Value(double v, int n, char decimal_mark = '.');
+
+}  // namespace tarno::field

@@ -1,0 +1,165 @@
+// tarno: runs the engine once on an input file.
+//
+// The engine reads the names of its files from NAMES.DAT and M_vs_EI_report_names.txt in
+// its current directory. This host writes both into a private temporary directory (so a
+// user's own files of those names are never touched), with absolute paths, calls
+// TarnoRun once from there and reports the return code.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tarno/tarno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitHostFailure = 4;
+constexpr std::size_t kMaxNameLength = 256;
+constexpr int kMomentCurvatureNames = 2000;
+
+void Print_Usage(std::ostream& out) {
+  out << "usage: tarno INPUT [--comma] [--report FILE] [--plot FILE] [--messages FILE]\n"
+         "\n"
+         "Runs the lateral pile analysis of INPUT and writes three files, by default\n"
+         "beside the input:\n"
+         "  INPUT-stem.report.txt    the output report\n"
+         "  INPUT-stem.plot.txt      the plot data file\n"
+         "  INPUT-stem.messages.txt  the run-time message file\n"
+         "and one moment-curvature report INPUT-stem.mc<k>.txt per section and axial\n"
+         "thrust analysed.\n"
+         "\n"
+         "  --comma          write the report and message files with a decimal comma\n"
+         "  --report FILE    the output report\n"
+         "  --plot FILE      the plot data file\n"
+         "  --messages FILE  the run-time message file\n"
+         "  --help           show this text\n"
+         "\n"
+         "Exit status: 0 normal end (also with warnings), 1 input error, 2 runtime error,\n"
+         "3 the engine refused the call, 4 the host itself could not run.\n";
+}
+
+std::string Meaning(int32_t code) {
+  if (code == 0) return "the analysis ended normally";
+  if (code == -300) return "the analysis ended normally with several kinds of warnings (see the report)";
+  if (code < 0) return "the analysis ended normally with warning " + std::to_string(-code) + " (see the report)";
+  if (code == 99) return "the engine refused the guard number; nothing was run";
+  if (code >= 100 && code <= 199) return "the analysis ended due to input error No. " + std::to_string(code - 100);
+  if (code >= 200 && code <= 299) return "the analysis ended due to runtime error No. " + std::to_string(code - 200);
+  if (code == 999) return "the analysis ended due to an internal error of the soil-property interpolation";
+  return "unknown return code";
+}
+
+int Exit_Status(int32_t code) {
+  if (code <= 0) return 0;
+  if (code == 99) return 3;
+  if (code >= 100 && code <= 199) return 1;
+  return 2;
+}
+
+bool Same_File(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec) && !ec) return true;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "tarno: " << message << "\n";
+  return kExitHostFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string input, report, plot, messages;
+  bool comma = false;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    if (a == "--help" || a == "-h") {
+      Print_Usage(std::cout);
+      return 0;
+    }
+    if (a == "--comma") {
+      comma = true;
+    } else if (a == "--report" || a == "--plot" || a == "--messages") {
+      if (k + 1 >= args.size()) {
+        Print_Usage(std::cerr);
+        return Fail(a + " needs a file name");
+      }
+      (a == "--report" ? report : a == "--plot" ? plot : messages) = args[++k];
+    } else if (!a.empty() && a[0] == '-') {
+      Print_Usage(std::cerr);
+      return Fail("unknown option " + a);
+    } else if (input.empty()) {
+      input = a;
+    } else {
+      Print_Usage(std::cerr);
+      return Fail("only one input file can be given");
+    }
+  }
+  if (input.empty()) {
+    Print_Usage(std::cerr);
+    return kExitHostFailure;
+  }
+
+  std::error_code ec;
+  const fs::path input_path = fs::absolute(input, ec);
+  if (ec) return Fail("cannot resolve " + input);
+  const fs::path base = input_path.parent_path() / input_path.stem();
+  const auto output = [&](const std::string& given, const char* suffix) {
+    return given.empty() ? fs::path(base.string() + suffix) : fs::absolute(given, ec);
+  };
+  const fs::path paths[4] = {input_path, output(report, ".report.txt"), output(plot, ".plot.txt"),
+                             output(messages, ".messages.txt")};
+  if (ec) return Fail("cannot resolve an output file name");
+  for (const fs::path& p : paths)
+    if (p.string().size() > kMaxNameLength)
+      return Fail("the path " + p.string() + " is longer than 256 characters");
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (Same_File(paths[i], paths[j]))
+        return Fail("two of the run files are the same file: " + paths[i].string());
+
+  // A private directory for NAMES.DAT and the list of moment-curvature report names.
+  std::string pattern = (fs::temp_directory_path(ec) / "tarno-XXXXXX").string();
+  if (ec || mkdtemp(pattern.data()) == nullptr) return Fail("cannot create a temporary directory");
+  const fs::path work = pattern;
+  {
+    std::ofstream names(work / "NAMES.DAT");
+    for (const fs::path& p : paths) names << p.string() << "\n";
+    std::ofstream mc(work / "M_vs_EI_report_names.txt");
+    for (int k = 1; k <= kMomentCurvatureNames; ++k) {
+      const std::string name = base.string() + ".mc" + std::to_string(k) + ".txt";
+      mc << (name.size() <= kMaxNameLength ? name : std::string()) << "\n";
+    }
+    if (!names || !mc) {
+      fs::remove_all(work, ec);
+      return Fail("cannot write the file list in " + work.string());
+    }
+  }
+  const fs::path here = fs::current_path(ec);
+  if (ec || chdir(work.c_str()) != 0) {
+    fs::remove_all(work, ec);
+    return Fail("cannot change to " + work.string());
+  }
+  const int32_t code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
+  if (chdir(here.c_str()) != 0) std::cerr << "tarno: cannot return to " << here.string() << "\n";
+  fs::remove_all(work, ec);
+
+  std::cout << "Return code " << code << ": " << Meaning(code) << ".\n";
+  if (code != 99) {
+    std::cout << "Report:       " << paths[1].string() << "\n"
+              << "Plot data:    " << paths[2].string() << "\n"
+              << "Run messages: " << paths[3].string() << "\n";
+  }
+  return Exit_Status(code);
+}

@@ -1,0 +1,192 @@
+#include "input/input_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/errors.h"
+
+namespace tarno {
+namespace {
+
+std::string g_input_block;
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// [sign] digits
+bool Is_Integer_Text(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!Is_Digit(s[i])) return false;
+  return true;
+}
+
+// [sign] (digits [. [digits]] | . digits) [(E|D) [sign] digits]
+bool Is_Real_Text(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && Is_Digit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && Is_Digit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i == s.size()) return true;
+  if (s[i] != 'E' && s[i] != 'e' && s[i] != 'D' && s[i] != 'd') return false;
+  ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (!Is_Digit(s[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool InputFile::Open(const std::string& path) {
+  Close();
+  line_number_ = 0;
+  fp_ = std::fopen(path.c_str(), "rb");
+  return fp_ != nullptr;
+}
+
+void InputFile::Close() {
+  if (fp_ != nullptr) std::fclose(fp_);
+  fp_ = nullptr;
+}
+
+bool InputFile::Next_Line(std::string& line) {
+  line.clear();
+  if (fp_ == nullptr) return false;
+  int c = std::fgetc(fp_);
+  if (c == EOF) return false;
+  while (c != EOF && c != '\n') {
+    line += static_cast<char>(c);
+    c = std::fgetc(fp_);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++line_number_;
+  return true;
+}
+
+InputFile& input() {
+  static InputFile file;
+  return file;
+}
+
+void Set_Input_Block(std::string_view name) { g_input_block = name; }
+const std::string& Input_Block() { return g_input_block; }
+
+FixedText<256> Read_Keyword_Line() {
+  std::string line;
+  if (!input().Next_Line(line))
+    throw InputReadError{InputReadError::Kind::EndOfFile, "", "", input().line_number()};
+  return FixedText<256>(line);
+}
+
+bool Is_Keyword(const FixedText<256>& line, std::string_view keyword) { return line == FixedText<256>(keyword); }
+
+FixedText<7> Read_Header_Word() {
+  std::string line;
+  if (!input().Next_Line(line)) return FixedText<7>("3");
+  std::size_t i = 0;
+  while (i < line.size() && Is_Blank(line[i])) ++i;
+  std::size_t end = i;
+  while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
+  if (end == i) return FixedText<7>("3");
+  return FixedText<7>(std::string_view(line).substr(i, end - i));
+}
+
+std::string DataRead::Next_Token(bool text) {
+  for (;;) {
+    if (started_) {
+      while (pos_ < line_.size() && Is_Blank(line_[pos_])) ++pos_;
+    }
+    if (!started_ || pos_ >= line_.size()) {
+      // The read needs more values: go on to the next line that holds anything.
+      std::string next;
+      do {
+        if (!input().Next_Line(next))
+          throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
+      } while (next.find_first_not_of(" \t") == std::string::npos);
+      line_ = next;
+      pos_ = 0;
+      started_ = true;
+      continue;
+    }
+    if (line_[pos_] == ',') {
+      if (comma_pending_) Bad_Value("");
+      comma_pending_ = true;
+      ++pos_;
+      continue;
+    }
+    std::string token;
+    const char quote = line_[pos_];
+    if (text && (quote == '\'' || quote == '"')) {
+      const std::size_t close = line_.find(quote, pos_ + 1);
+      if (close == std::string::npos) Bad_Value(line_.substr(pos_));
+      token = line_.substr(pos_ + 1, close - pos_ - 1);
+      pos_ = close + 1;
+    } else {
+      const std::size_t start = pos_;
+      while (pos_ < line_.size() && !Is_Blank(line_[pos_]) && line_[pos_] != ',') ++pos_;
+      token = line_.substr(start, pos_ - start);
+      if (text && token.find_first_of("/*") != std::string::npos) Bad_Value(token);
+    }
+    comma_pending_ = false;
+    return token;
+  }
+}
+
+void DataRead::Bad_Value(const std::string& token) const {
+  throw InputReadError{InputReadError::Kind::BadValue, token, line_, input().line_number()};
+}
+
+DataRead& DataRead::operator>>(int32_t& value) {
+  const std::string token = Next_Token(false);
+  if (!Is_Integer_Text(token)) Bad_Value(token);
+  std::string_view digits(token);
+  if (digits.front() == '+') digits.remove_prefix(1);
+  int32_t v = 0;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) Bad_Value(token);
+  value = v;
+  return *this;
+}
+
+DataRead& DataRead::operator>>(double& value) {
+  const std::string token = Next_Token(false);
+  if (!Is_Real_Text(token)) Bad_Value(token);
+  std::string s = token.front() == '+' ? token.substr(1) : token;
+  for (char& c : s)
+    if (c == 'D' || c == 'd') c = 'e';
+  double v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) Bad_Value(token);
+  value = v;
+  return *this;
+}
+
+void Stop_On_Read_Error(const InputReadError& error) {
+  const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
+  if (error.kind == InputReadError::Kind::EndOfFile) {
+    Input_Error(91,
+                "The input data file ends before its END line, while the " + block +
+                    " data were being read.",
+                "Complete the input data and end the file with a line END.");
+    return;
+  }
+  const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
+  Input_Error(91,
+              "A data value of the " + block + " data cannot be read as the number\n" +
+                  "its field needs: " + shown + " on line " + std::to_string(error.line_number) +
+                  " of the input data file. The line as read:\n" + error.line,
+              "Correct the value in the input data file.");
+}
+
+}  // namespace tarno

@@ -1,0 +1,100 @@
+// Reading the input data file: keyword lines and free-format data reads.
+//
+// Keyword lines (block names, option lines, choice lines) are read as text: the first
+// 256 characters of one line, blank-padded; a line matches a keyword only when it holds
+// exactly that keyword from column 1, same case, followed only by blanks.
+//
+// A data read (DataRead) takes free-format values separated by blanks, tabs and/or
+// commas. It starts on a new line, goes on to the following lines (skipping blank ones)
+// while it needs more values, and whatever is left on its last line is discarded. The
+// decimal mark is always the point. A value that cannot be read as what its field needs
+// (also NaN, Inf, repeat counts such as 3*0.5, a slash, an empty value between two commas,
+// a real where an integer is needed) and an end of file inside a read both throw
+// InputReadError, which the block loop turns into an orderly input error.
+//
+// One trailing carriage return is stripped from every line.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "model/fixed_text.h"
+
+namespace tarno {
+
+struct InputReadError {
+  enum class Kind { EndOfFile, BadValue };
+  Kind kind;
+  std::string value;  // the value that could not be read
+  std::string line;   // the line as read
+  long line_number;
+};
+
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile() { Close(); }
+
+  bool Open(const std::string& path);
+  void Close();
+  bool is_open() const { return fp_ != nullptr; }
+
+  // The next line without its line end and one trailing carriage return.
+  // False at the end of the file.
+  bool Next_Line(std::string& line);
+  long line_number() const { return line_number_; }
+
+ private:
+  std::FILE* fp_ = nullptr;
+  long line_number_ = 0;
+};
+
+// The run's input data file, opened by the entry point.
+InputFile& input();
+
+// The name of the block being read, for the messages of input error 91.
+void Set_Input_Block(std::string_view name);
+const std::string& Input_Block();
+
+// Reads the next line as a keyword line; throws InputReadError at the end of the file.
+FixedText<256> Read_Keyword_Line();
+// True when the keyword line holds exactly the keyword, followed only by blanks.
+bool Is_Keyword(const FixedText<256>& line, std::string_view keyword);
+
+// The first word of the first line (delimited by blanks, a comma, a slash or the end of
+// the line, cut to 7 characters), or "3" when the line holds none.
+FixedText<7> Read_Header_Word();
+
+class DataRead {
+ public:
+  DataRead() = default;
+  DataRead(const DataRead&) = delete;
+  DataRead& operator=(const DataRead&) = delete;
+
+  DataRead& operator>>(int32_t& value);
+  DataRead& operator>>(double& value);
+  // One text value: a word, or a quoted text, cut or blank-padded to the field.
+  template <std::size_t N>
+  DataRead& operator>>(FixedText<N>& value) {
+    value = Next_Token(true);
+    return *this;
+  }
+
+ private:
+  std::string Next_Token(bool text);
+  [[noreturn]] void Bad_Value(const std::string& token) const;
+
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool started_ = false;
+  bool comma_pending_ = true;  // a comma now would leave a value empty
+};
+
+// Writes the input error 91 block for a failed read and stops the run.
+void Stop_On_Read_Error(const InputReadError& error);
+
+}  // namespace tarno

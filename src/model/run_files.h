@@ -1,0 +1,27 @@
+// The four run files named in NAMES.DAT, the decimal-mark word and the list of
+// moment-curvature report file names.
+#pragma once
+
+#include <cstdint>
+
+#include "model/fixed_text.h"
+#include "model/table.h"
+
+namespace tarno {
+
+// Room for one moment-curvature report name per section and thrust (20 x 100).
+inline constexpr int32_t kMaxMvsEIReportNames = 2000;
+
+struct RunFiles {
+  FixedText<256> s_Input_File_Name;
+  FixedText<256> s_Report_File_Name;
+  FixedText<256> s_Plot_File_Name;
+  FixedText<256> s_Run_Message_File_Name;
+  FixedText<5> s_Decimal_Mark;
+  Table1<FixedText<256>, kMaxMvsEIReportNames> s_MvsEI_Report_Name{};
+  int32_t i_Number_of_MvsEI_Report_Names = 0;
+};
+
+inline RunFiles g_RunFiles;
+
+}  // namespace tarno

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/analysis_options.h"
+#include "model/run_files.h"
+#include "support/run_harness.h"
+#include "tarno/tarno.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EngineRun;
+using test::Read_File;
+using test::Write_File;
+using Lines = std::vector<std::string>;
+
+const std::string kTitleOnly = "TARNOV8\nTITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
+
+bool Starts_With(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+TEST(EntryPoint, WrongGuardReturns99AndTouchesNoFile) {
+  EngineRun run;
+  Write_File(run.input(), kTitleOnly);
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
+                                          run.plot().string() + "\n" + run.messages().string() + "\n");
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+  EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD + 1, 1), 99);
+  EXPECT_FALSE(fs::exists(run.report()));
+  EXPECT_FALSE(fs::exists(run.plot()));
+  EXPECT_FALSE(fs::exists(run.messages()));
+}
+
+TEST(EntryPoint, EmptyInputEndsWithInputError25) {
+  EngineRun run;
+  const auto r = run.Run("");
+  EXPECT_EQ(r.code, 125);
+  ASSERT_EQ(r.messages.size(), 12u);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 11),
+            (Lines{"", "", "**** Input Data Error No. 25 ****", "",
+                   "Size of the input data file is 0 bytes. No analysis could be performed.", "", "",
+                   "The analysis ended due to input error No. 25.", "",
+                   "Runtime for moment-curvature computations = 0.000 seconds", ""}));
+  EXPECT_TRUE(Starts_With(r.messages[11], "Runtime for entire analysis by Tarno      = ")) << r.messages[11];
+  EXPECT_EQ(r.report, (Lines{"", "", "Tarno ended prematurely due to input error number INP00025", "",
+                             "**** Input Data Error No. 25 ****", "",
+                             "Length of input file is 0 bytes. No analysis can be performed.", "",
+                             "The analysis ended due to input error No. 25.", ""}));
+  EXPECT_TRUE(r.plot.empty());
+}
+
+TEST(EntryPoint, DecimalSelectorTwoGivesTheDecimalComma) {
+  EngineRun run;
+  EXPECT_EQ(run.Run("", 2).messages[9], "Runtime for moment-curvature computations = 0,000 seconds");
+  for (int32_t selector : {0, 1, -2, 3})
+    EXPECT_EQ(run.Run("", selector).messages[9], "Runtime for moment-curvature computations = 0.000 seconds")
+        << selector;
+}
+
+TEST(EntryPoint, TitleAndEndOnlyEndsNormally) {
+  EngineRun run;
+  const auto r = run.Run(kTitleOnly);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.report, (Lines{"", "This analysis ended normally ", ""}));
+  ASSERT_EQ(r.messages.size(), 8u);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 7),
+            (Lines{"Input of data begun", "Reading title data", "", "This analysis ended normally ", "",
+                   "Runtime for moment-curvature computations = 0.000 seconds", ""}));
+}
+
+TEST(EntryPoint, HeaderWordIsComparedOnItsFirstSevenCharacters) {
+  struct Case {
+    const char* first_line;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"TARNOV8", 0}, {"TARNOV8xyz", 0}, {"  TARNOV8", 0}, {"TARNOV8,old", 0},
+      {"tarnov8", 190}, {"TARNO", 190},  {"", 190},        {"OPTIONS", 190},
+  };
+  for (const Case& c : cases) {
+    EngineRun run;
+    const auto r = run.Run(std::string(c.first_line) + "\nEND\n");
+    EXPECT_EQ(r.code, c.code) << "'" << c.first_line << "'";
+  }
+}
+
+TEST(EntryPoint, WrongHeaderWordStopsWithInputError90) {
+  EngineRun run;
+  const auto r = run.Run("tarnov8\nEND\n");
+  EXPECT_EQ(r.code, 190);
+  const Lines block{"", "**** Input Data Error No. 90 ****", "",
+                    "Problem:  The first word of the input data file is \"tarnov8\", not TARNOV8.",
+                    "          No analysis was performed.",
+                    "Solution: Begin the input data file with a line that starts with TARNOV8.", ""};
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 7), block);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 7), block);
+  EXPECT_EQ(r.report[9], "Tarno ended prematurely due to input error number INP00090");
+  EXPECT_EQ(r.report[11], "The analysis ended due to input error No. 90.");
+}
+
+TEST(EntryPoint, MissingNamesFileIsRuntimeError2) {
+  test::TempDir dir;
+  Write_File(dir / "M_vs_EI_report_names.txt", "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(test::Call_In(dir.path(), TARNO_GUARD, 1), 202);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n");
+}
+
+TEST(EntryPoint, OverlongNameLineIsACorruptedName) {
+  for (int line = 1; line <= 4; ++line) {
+    EngineRun run;
+    Write_File(run.input(), kTitleOnly);
+    Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+    std::string names;
+    const fs::path files[] = {run.input(), run.report(), run.plot(), run.messages()};
+    for (int k = 1; k <= 4; ++k) names += (k == line ? std::string(257, 'a') : files[k - 1].string()) + "\n";
+    Write_File(run.dir() / "NAMES.DAT", names);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 202 + line);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("**** Runtime Error No. " + std::to_string(line + 2) + " ****"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(run.report()));
+  }
+}
+
+TEST(EntryPoint, BlankOrMissingNameIsRuntimeError17OnTheConsole) {
+  const char* texts[] = {"Input data filename information corrupted. No analysis was performed.",
+                         "Output filename information is corrupted. No analysis was performed.",
+                         "Plot output filename information is corrupted. No analysis was performed.",
+                         "Run message filename information is corrupted. No analysis performed."};
+  for (int blank = 1; blank <= 4; ++blank) {
+    EngineRun run;
+    Write_File(run.input(), kTitleOnly);
+    Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+    const fs::path files[] = {run.input(), run.report(), run.plot(), run.messages()};
+    std::string names;
+    for (int k = 1; k <= 4; ++k) names += (k == blank ? std::string("   ") : files[k - 1].string()) + "\n";
+    Write_File(run.dir() / "NAMES.DAT", names);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 217);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("**** Runtime Error No. 17 ****\n\n") + texts[blank - 1] + "\n");
+    EXPECT_FALSE(fs::exists(run.report()));
+  }
+  // A names file of two lines leaves the plot file's name blank.
+  EngineRun run;
+  Write_File(run.input(), kTitleOnly);
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 217);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(texts[2]), std::string::npos);
+}
+
+TEST(EntryPoint, NamesFileWithCarriageReturnsAndFullWidthNames) {
+  EngineRun run;
+  Write_File(run.input(), kTitleOnly);
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+  std::string report = run.report().string() + "-";
+  report += std::string(256 - report.size(), 'r');  // exactly 256 characters
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\r\n" + report + "\r\n" + run.plot().string() +
+                                          "\r\n" + run.messages().string() + "\r\n");
+  EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 0);
+  EXPECT_TRUE(fs::exists(report));
+  EXPECT_TRUE(fs::exists(run.plot()));
+}
+
+TEST(EntryPoint, RunFilesNamingTheSameFileAreRefused) {
+  EngineRun run;
+  Write_File(run.input(), kTitleOnly);
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+  // The report named as the input file, spelled differently.
+  const std::string same = (run.dir() / "." / "run.inp").string();
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + same + "\n" + run.plot().string() + "\n" +
+                                          run.messages().string() + "\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 207);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("**** Runtime Error No. 7 ****"), std::string::npos) << err;
+  EXPECT_NE(err.find("are the same file"), std::string::npos) << err;
+  EXPECT_EQ(Read_File(run.input()), kTitleOnly);
+  EXPECT_FALSE(fs::exists(run.plot()));
+}
+
+TEST(EntryPoint, UnopenableRunFilesAreRuntimeError7) {
+  {
+    EngineRun run;
+    Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+    Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
+                                            run.plot().string() + "\n" + run.messages().string() + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 207);  // no input file
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The input data file cannot be opened"), std::string::npos);
+  }
+  {
+    EngineRun run;
+    const auto r = run.Run(kTitleOnly);
+    ASSERT_EQ(r.code, 0);
+    fs::remove(run.dir() / "M_vs_EI_report_names.txt");
+    const auto again = run.Rerun();
+    EXPECT_EQ(again.code, 207);
+    EXPECT_EQ(again.messages[1], "**** Runtime Error No. 7 ****");
+    EXPECT_EQ(again.messages[3], "Problem:  The file M_vs_EI_report_names.txt cannot be opened.");
+    EXPECT_EQ(again.report[1], "**** Runtime Error No. 7 ****");
+  }
+  {
+    EngineRun run;
+    Write_File(run.input(), kTitleOnly);
+    Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+    Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + (run.dir() / "no/such/dir/r").string() +
+                                            "\n" + run.plot().string() + "\n" + run.messages().string() + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 207);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The output report file cannot be opened for writing"),
+              std::string::npos);
+  }
+}
+
+TEST(EntryPoint, MomentCurvatureNamesAreReadInFileOrder) {
+  EngineRun run;
+  Write_File(run.input(), kTitleOnly);
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
+                                          run.plot().string() + "\n" + run.messages().string() + "\n");
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "a.txt\r\n" + std::string(300, 'x') + "\nc.txt");
+  ASSERT_EQ(run.Rerun().code, 0);
+  EXPECT_EQ(g_RunFiles.i_Number_of_MvsEI_Report_Names, 3);  // the last line has no line end
+  EXPECT_EQ(g_RunFiles.s_MvsEI_Report_Name(1).trimmed(), "a.txt");
+  EXPECT_TRUE(g_RunFiles.s_MvsEI_Report_Name(2).is_blank());  // too long: kept as a blank name
+  EXPECT_EQ(g_RunFiles.s_MvsEI_Report_Name(3).trimmed(), "c.txt");
+
+  std::string many;
+  for (int k = 1; k <= 2100; ++k) many += "m" + std::to_string(k) + "\n";
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", many);
+  ASSERT_EQ(run.Rerun().code, 0);
+  EXPECT_EQ(g_RunFiles.i_Number_of_MvsEI_Report_Names, kMaxMvsEIReportNames);
+  EXPECT_EQ(g_RunFiles.s_MvsEI_Report_Name(2000).trimmed(), "m2000");
+}
+
+TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndKeepsTheRest) {
+  EngineRun run;
+  g_Options.b_PrintSummaryOnly = true;
+  g_Options.b_PrintFullReport = false;
+  g_Options.b_PrintNarrowReport = true;
+  g_Options.b_Loading_Cyclic = true;
+  g_Options.IUNITS = 2;
+  g_Options.i_IterationsLimit = 77;
+  ASSERT_EQ(run.Run(kTitleOnly).code, 0);
+  EXPECT_FALSE(g_Options.b_PrintSummaryOnly);
+  EXPECT_TRUE(g_Options.b_PrintFullReport);
+  EXPECT_FALSE(g_Options.b_PrintNarrowReport);
+  EXPECT_FALSE(g_Options.b_Loading_Cyclic);
+  EXPECT_EQ(g_Options.IUNITS, 2);
+  EXPECT_EQ(g_Options.i_IterationsLimit, 77);
+}
+
+}  // namespace
+}  // namespace tarno

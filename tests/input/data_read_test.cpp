@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "input/input_file.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+// Opens a temporary input file holding the text for the reads of one test.
+class DataReads : public ::testing::Test {
+ protected:
+  void Use(const std::string& text) {
+    test::Write_File(dir_ / "in.txt", text);
+    ASSERT_TRUE(input().Open((dir_ / "in.txt").string()));
+  }
+  void TearDown() override { input().Close(); }
+  test::TempDir dir_;
+};
+
+TEST_F(DataReads, ValuesGoOnToFollowingLinesSkippingBlankOnes) {
+  Use("1\n\n   \n 2.5, 3\n");
+  int32_t a = 0, c = 0;
+  double b = 0;
+  DataRead() >> a >> b >> c;
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2.5);
+  EXPECT_EQ(c, 3);
+}
+
+TEST_F(DataReads, EachReadStartsOnANewLineAndDiscardsTheRest) {
+  Use("1 2 3\n4,5\nEND\n");
+  int32_t a = 0, b = 0;
+  DataRead() >> a;
+  DataRead() >> b;
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 4);
+  EXPECT_TRUE(Is_Keyword(Read_Keyword_Line(), "END"));
+}
+
+TEST_F(DataReads, SeparatorsAreBlanksTabsAndCommas) {
+  Use("1,2 , 3\t4 ,5\r\n");
+  int32_t v[5] = {};
+  DataRead() >> v[0] >> v[1] >> v[2] >> v[3] >> v[4];
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(v[k], k + 1);
+}
+
+TEST_F(DataReads, RealsInFixedAndExponentForms) {
+  Use(".5 5. 1.5D2 -2e-3 +4 1E+2 7\n");
+  double v[7] = {};
+  DataRead() >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] >> v[6];
+  const double expected[7] = {0.5, 5.0, 150.0, -0.002, 4.0, 100.0, 7.0};
+  for (int k = 0; k < 7; ++k) EXPECT_DOUBLE_EQ(v[k], expected[k]) << k;
+}
+
+TEST_F(DataReads, UnreadableValuesThrowWithTheValueAndTheLine) {
+  struct Case {
+    const char* text;
+    bool integer;
+  };
+  const Case cases[] = {
+      {"abc", false}, {"NaN", false},     {"Inf", false},   {"inf", false},      {"1e999", false},
+      {"3*0.5", false}, {"1 /", false},   {"1,,2", false},  {",1", false},       {"1.", true},
+      {"3.0", true},  {"2147483648", true}, {"1e2", true},  {"--1", false},      {"1.5e", false},
+      {"e5", false},  {".", false},
+  };
+  for (const Case& c : cases) {
+    Use(std::string(c.text) + "\n");
+    try {
+      if (c.integer) {
+        int32_t a = 0;
+        DataRead() >> a >> a;
+      } else {
+        double a = 0;
+        DataRead() >> a >> a >> a;
+      }
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const InputReadError& e) {
+      EXPECT_EQ(e.kind, InputReadError::Kind::BadValue) << c.text;
+      EXPECT_EQ(e.line, c.text);
+      EXPECT_EQ(e.line_number, 1);
+    }
+  }
+}
+
+TEST_F(DataReads, EndOfFileInsideAReadThrows) {
+  Use("1\n\n");
+  int32_t a = 0, b = 0;
+  try {
+    DataRead() >> a >> b;
+    ADD_FAILURE() << "no error at the end of the file";
+  } catch (const InputReadError& e) {
+    EXPECT_EQ(e.kind, InputReadError::Kind::EndOfFile);
+  }
+  EXPECT_EQ(a, 1);
+}
+
+TEST_F(DataReads, TextValuesAreOneWordOrAQuotedText) {
+  Use("AASHTO foo\n'two words' x\nAVeryLongInteractionCode\n");
+  FixedText<11> code, quoted, cut;
+  DataRead() >> code;
+  DataRead() >> quoted;
+  DataRead() >> cut;
+  EXPECT_EQ(code.trimmed(), "AASHTO");
+  EXPECT_EQ(quoted.trimmed(), "two words");
+  EXPECT_EQ(cut.view(), "AVeryLongIn");
+}
+
+TEST_F(DataReads, KeywordLinesAreCutAt256AndPadded) {
+  Use(std::string(300, 'K') + "\nshort\n");
+  EXPECT_EQ(Read_Keyword_Line().view(), std::string(256, 'K'));
+  const FixedText<256> line = Read_Keyword_Line();
+  EXPECT_TRUE(Is_Keyword(line, "short"));
+  EXPECT_FALSE(Is_Keyword(line, "shor"));
+  EXPECT_THROW(Read_Keyword_Line(), InputReadError);
+}
+
+TEST_F(DataReads, HeaderWordIsTheFirstWordOfLineOne) {
+  Use("  TARNOV8extra,rest\n");
+  EXPECT_EQ(Read_Header_Word().view(), "TARNOV8");
+  Use("A/B\n");
+  EXPECT_EQ(Read_Header_Word().view(), "A      ");
+  Use("   \nTARNOV8\n");
+  EXPECT_EQ(Read_Header_Word().view(), "3      ");
+}
+
+}  // namespace
+}  // namespace tarno

@@ -1,0 +1,84 @@
+#include "support/run_harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "tarno/tarno.h"
+
+namespace fs = std::filesystem;
+
+namespace tarno::test {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string current;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) lines.push_back(current);
+  return lines;
+}
+
+std::string Read_File(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Read_Lines(const fs::path& path) { return Lines(Read_File(path)); }
+
+void Write_File(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tarno-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+int32_t Call_In(const fs::path& dir, int32_t guard, int32_t decimal_selector) {
+  const fs::path here = fs::current_path();
+  fs::current_path(dir);
+  const int32_t code = TarnoRun(guard, decimal_selector);
+  fs::current_path(here);
+  return code;
+}
+
+EngineRun::EngineRun() = default;
+
+RunResult EngineRun::Run(const std::string& input_text, int32_t decimal_selector) {
+  Write_File(input(), input_text);
+  Write_File(dir_ / "NAMES.DAT",
+             input().string() + "\n" + report().string() + "\n" + plot().string() + "\n" + messages().string() + "\n");
+  Write_File(dir_ / "M_vs_EI_report_names.txt", "");
+  return Rerun(decimal_selector);
+}
+
+RunResult EngineRun::Rerun(int32_t decimal_selector) {
+  RunResult r;
+  r.code = Call_In(dir_.path(), TARNO_GUARD, decimal_selector);
+  r.report = Read_Lines(report());
+  r.plot = Read_Lines(plot());
+  r.messages = Read_Lines(messages());
+  return r;
+}
+
+}  // namespace tarno::test

@@ -1,0 +1,61 @@
+// Runs the engine the way a host does: in a fresh temporary directory holding NAMES.DAT,
+// M_vs_EI_report_names.txt and the input file, then reads back the output files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarno::test {
+
+std::vector<std::string> Read_Lines(const std::filesystem::path& path);
+std::string Read_File(const std::filesystem::path& path);
+void Write_File(const std::filesystem::path& path, const std::string& text);
+
+// A directory that is removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Calls TarnoRun with the given directory as the current directory.
+int32_t Call_In(const std::filesystem::path& dir, int32_t guard, int32_t decimal_selector);
+
+struct RunResult {
+  int32_t code = 0;
+  std::vector<std::string> report;
+  std::vector<std::string> plot;
+  std::vector<std::string> messages;
+};
+
+// Runs the input text with the standard file names of a run directory.
+class EngineRun {
+ public:
+  EngineRun();
+  // Writes the input, NAMES.DAT (the four standard names) and an empty names list.
+  RunResult Run(const std::string& input_text, int32_t decimal_selector = 1);
+  // Reruns with whatever files the directory holds now.
+  RunResult Rerun(int32_t decimal_selector = 1);
+  const TempDir& dir() const { return dir_; }
+  std::filesystem::path input() const { return dir_ / "run.inp"; }
+  std::filesystem::path report() const { return dir_ / "run.report"; }
+  std::filesystem::path plot() const { return dir_ / "run.plot"; }
+  std::filesystem::path messages() const { return dir_ / "run.messages"; }
+
+ private:
+  TempDir dir_;
+};
+
+// The lines of text, split at "\n" (a final "\n" ends the last line).
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace tarno::test
