@@ -137,13 +137,18 @@ std::string Real_Value(double v, int n, char decimal_mark) {
   };
   const int w = n - 1;
   const auto decimals = [](int k) { return k > 0 ? k : 0; };
+  const auto blank_then = [](const std::string& field) {
+    std::string out(1, ' ');
+    out.append(field);
+    return out;
+  };
   const double a = std::fabs(v);
-  if (a < 1e-12) return " " + F(0.0, w, decimals(n - 8), decimal_mark);
-  if (a > pow10(n - 3) - 1) return " " + ES(v, w, decimals(n - 8), decimal_mark);
-  if (a > 1000) return " " + F(v, w, 0, decimal_mark);
-  if (a > pow10(9 - n)) return " " + F(v, w, decimals(n - 6), decimal_mark);
-  if (a >= pow10(7 - n)) return " " + F(v, w, decimals(n - 5), decimal_mark);
-  if (a < pow10(7 - n)) return " " + ES(v, w, decimals(n - 8), decimal_mark);
+  if (a < 1e-12) return blank_then(F(0.0, w, decimals(n - 8), decimal_mark));
+  if (a > pow10(n - 3) - 1) return blank_then(ES(v, w, decimals(n - 8), decimal_mark));
+  if (a > 1000) return blank_then(F(v, w, 0, decimal_mark));
+  if (a > pow10(9 - n)) return blank_then(F(v, w, decimals(n - 6), decimal_mark));
+  if (a >= pow10(7 - n)) return blank_then(F(v, w, decimals(n - 5), decimal_mark));
+  if (a < pow10(7 - n)) return blank_then(ES(v, w, decimals(n - 8), decimal_mark));
   return A("  Not-a-Number", n);
 }
 
