@@ -53,7 +53,7 @@ void Store_Constants() {
 
 // What a call resets; every other table keeps what the previous call left.
 void Reset_Run_State() {
-  g_Warnings = WarningRegistry{};
+  g_Warnings.Clear();
   i_Error_Number = 0;
   g_Options.b_PrintSummaryOnly = false;
   g_Options.b_PrintFullReport = true;
@@ -62,7 +62,7 @@ void Reset_Run_State() {
   rd_J_Default = 0.5;
   g_PropertyPoints.i_Number_of_Property_Points = 0;
   g_Nodes.rd_Node_Deflection.fill(1, 505, 0.0);
-  g_CaseResults = CaseResults{};
+  g_CaseResults.Clear();
   g_Layers.rd_Equiv_Top_Depth(1) = 0.0;
   for (int c = 2; c <= kMaxLayers; ++c) {
     g_Layers.rd_Equiv_Top_Depth(c) = kEquivDepthNotComputed;

@@ -13,6 +13,8 @@ inline constexpr int32_t kMaxNodes = 501;
 using NodeArray = Table<double, -1, 506>;
 
 struct PileNodeTable {
+  int32_t i_Number_of_Nodes = 0;     // increments + 1: node 1 the head, node n the tip
+  double rd_Increment_Length = 0;    // h
   NodeArray rd_Node_Depth{};           // along the pile from the head
   NodeArray rd_Node_Depth_Vertical{};  // rd_Node_Depth times the cosine of the batter
   NodeArray rd_Node_Deflection{};

@@ -1,4 +1,4 @@
-// The pile's geometry against depth: a top and a bottom point per section.
+// The pile's geometry against depth: point 2s-1 is the top of section s, point 2s its bottom.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,12 @@ inline constexpr int32_t kMaxPropertyPoints = 40;
 
 struct PilePropertyPoints {
   int32_t i_Number_of_Property_Points = 0;
+  Table1<double, kMaxPropertyPoints> rd_Point_Depth{};     // below the pile head
+  Table1<double, kMaxPropertyPoints> rd_Point_Diameter{};  // width facing the soil
+  Table1<double, kMaxPropertyPoints> rd_Point_Width2{};    // embedded poles: the pole diameter
+  Table1<double, kMaxPropertyPoints> rd_Point_I{};
+  Table1<double, kMaxPropertyPoints> rd_Point_E{};
+  Table1<double, kMaxPropertyPoints> rd_Point_Area{};
 };
 
 inline PilePropertyPoints g_PropertyPoints;

@@ -18,6 +18,12 @@ struct WarningRegistry {
   // After a recording: the count just reached; after the summary: the number of
   // different warning numbers recorded.
   int32_t i_Number_of_Warnings = 0;
+
+  void Clear() {
+    i_Warning_Count.fill(0);
+    i_Warning_List.fill(0);
+    i_Number_of_Warnings = 0;
+  }
 };
 
 inline WarningRegistry g_Warnings;

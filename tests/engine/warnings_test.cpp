@@ -15,13 +15,13 @@ namespace {
 class Warnings : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_Warnings = WarningRegistry{};
+    g_Warnings.Clear();
     i_Error_Number = 0;
     ASSERT_TRUE(report().Open((dir_ / "report.txt").string(), '.'));
   }
   void TearDown() override {
     report().Close();
-    g_Warnings = WarningRegistry{};
+    g_Warnings.Clear();
     i_Error_Number = 0;
   }
   std::vector<std::string> Report_Lines() {

@@ -1,0 +1,133 @@
+// The pile's sections, from the head downwards: one PileSection record per section.
+#pragma once
+
+#include <cstdint>
+
+#include "model/table.h"
+
+namespace tarno {
+
+inline constexpr int32_t kMaxPileSections = 20;
+inline constexpr int32_t kMaxBars = 300;
+inline constexpr int32_t kMaxConcreteCurvePoints = 100;
+inline constexpr int32_t kMaxInputCurves = 100;
+inline constexpr int32_t kMaxInputCurvePoints = 150;
+
+// Section type codes (as stored; the input codes -3 and -13 are stored as 3 and 13).
+enum SectionType : int32_t {
+  kRectangularConcrete = 0,
+  kDrilledShaft = 1,
+  kCasedShaft = 2,
+  kCasedShaftWithCore = 3,
+  kSteelPipe = 4,
+  kRoundPrestressed = 5,
+  kRoundPrestressedVoid = 6,
+  kSquarePrestressed = 7,
+  kSquarePrestressedVoid = 8,
+  kOctagonalPrestressed = 9,
+  kOctagonalPrestressedVoid = 10,
+  kElastic = 11,
+  kElasticPlastic = 12,
+  kUserBendingCurves = 13,
+  kMicropile = 14,
+};
+
+struct PileSection {
+  double rd_Section_Length = 0;
+  double rd_Section_Width = 0;     // type 0
+  double rd_Section_Depth = 0;     // type 0, in the direction of loading
+  double rd_Section_Diameter = 0;  // diameter or outside width (type 0: the depth)
+  double rd_Corner_Chamfer = 0;    // types 7, 8
+  double rd_Section_Top_Depth = 0;     // stored for types 0 and 12
+  double rd_Section_Bottom_Depth = 0;
+  double rd_Casing_Fy = 0;  // casing (types 2, 3) or pipe (type 4)
+  double rd_Casing_E = 0;
+  double rd_Casing_Wall = 0;
+  double rd_Core_OD = 0;  // type 3
+  double rd_Core_Wall = 0;
+  double rd_Void_Diameter = 0;  // types 6, 8, 10
+  double rd_Core_Fy = 0;
+  double rd_Core_E = 0;
+  double rd_Rebar_Fy = 0;
+  double rd_Steel_E = 0;  // bars or prestressing steel
+  double rd_Bar_Diameter_Circle = 0;
+  double rd_Bar_Area_Circle = 0;
+  double rd_Rebar_Cover = 0;
+  double rd_Strand_fpu = 0;
+  double rd_Strand_Area = 0;   // one autopositioned strand
+  double rd_Strand_Cover = 0;  // cover over autopositioned strands
+  Table1<double, kMaxBars> rd_Bar_Diameter{};  // bar or strand i
+  Table1<double, kMaxBars> rd_Bar_Area{};
+  Table1<double, kMaxBars> rd_Bar_X{};
+  Table1<double, kMaxBars> rd_Bar_Y{};  // in the direction of bending
+  double rd_Rebar_Cage_Offset = 0;      // centre of the bar circle from the pile centre, in Y
+  double rd_Concrete_fc = 0;
+  double rd_Concrete_Tensile_Override = 0;
+  double rd_Max_Aggregate_Size = 0;
+  Table1<double, kMaxConcreteCurvePoints> rd_Concrete_Curve_Strain{};
+  Table1<double, kMaxConcreteCurvePoints> rd_Concrete_Curve_Stress{};
+  double rd_Initial_Prestress_Force = 0;
+  double rd_Prestress_Loss_Fraction = 0;
+  // Elastic and elastic-plastic sections.
+  double rd_Elastic_Depth_Top = 0;  // section depth, or wall thickness of a pipe
+  double rd_Elastic_Depth_Bottom = 0;
+  double rd_Flange_Thickness = 0;
+  double rd_Web_Thickness = 0;
+  double rd_Elastic_E = 0;
+  double rd_Elastic_Width_Top = 0;  // width, diameter, flange width or pole diameter
+  double rd_Elastic_Width_Bottom = 0;
+  double rd_Elastic_Area_Top = 0;
+  double rd_Elastic_Area_Bottom = 0;
+  double rd_Elastic_I_Top = 0;
+  double rd_Elastic_I_Bottom = 0;
+  double rd_Plastic_Moment_Top = 0;
+  double rd_Plastic_Moment_Bottom = 0;
+  double rd_Shear_Capacity = 0;
+  double rd_Shear_Capacity_Bottom = 0;
+  // Type 13: point i of curve j.
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_EI{};
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Moment{};
+  Table1<double, kMaxInputCurves> rd_Input_Thrust{};
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Curvature{};
+  // Set by the section analysis.
+  double rd_Nom_Axial_Capacity_Sec = 0;
+  double rd_Nom_Tensile_Capacity_Sec = 0;
+
+  int32_t i_Section_Type = 0;
+  int32_t i_Elastic_Shape = 0;
+  int32_t i_Number_of_Bars = 0;
+  int32_t i_Bars_per_Bundle = 0;
+  int32_t i_Number_of_Bundles = 0;
+  Table1<int32_t, kMaxBars> i_Bar_Index{};
+  int32_t i_Number_of_Strands = 0;
+  int32_t i_Strand_Type = 0;
+  int32_t i_Strand_Size = 0;
+  int32_t i_Strand_Pattern = 0;  // 0 circle, 1 and 2 square patterns
+  Table1<int32_t, kMaxBars> i_Strand_Size_Code{};
+  int32_t i_Concrete_Curve_Points = 0;
+  int32_t i_Input_Num_Thrusts = 0;
+  Table1<int32_t, kMaxInputCurves> i_Input_Num_Points{};
+
+  bool b_Autoposition_Strands = false;
+  bool b_FillCoreWithConcrete = false;
+  bool b_Input_Concrete_Curve = false;
+  bool b_Plastic_Moment_Given = false;
+  bool b_Input_M_vs_Curvature = false;
+  bool b_UserBendingInput = false;
+  bool b_Input_M_vs_EI = false;
+  bool b_Rebar_Same_As_Above = false;
+  bool b_Rebar_In_Circle = false;
+  bool b_Section_Tapered = false;
+  bool b_Default_Tensile_Strength = false;
+};
+
+struct PileGeometry {
+  int32_t i_Number_of_Sections = 0;
+  int32_t i_Current_Section = 0;  // the section being read, echoed or analysed
+  double rd_Pile_Length = 0;      // sum of the section lengths
+};
+
+inline Table1<PileSection, kMaxPileSections> g_Sections{};
+inline PileGeometry g_Pile;
+
+}  // namespace tarno
