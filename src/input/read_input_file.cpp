@@ -6,6 +6,7 @@
 #include "engine/errors.h"
 #include "engine/run_files.h"
 #include "input/input_file.h"
+#include "input/read_options_block.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
@@ -29,7 +30,7 @@ struct Block {
 // In the order in which the keyword line is compared with them.
 constexpr Block kBlocks[] = {
     {"TITLE", Read_Title},
-    {"OPTIONS", Block_Not_Available},
+    {"OPTIONS", Read_Options_Block},
     {"SECTIONS", Block_Not_Available},
     {"AXIAL THRUST LOADS", Block_Not_Available},
     {"SOIL LAYERS", Block_Not_Available},
@@ -47,18 +48,18 @@ constexpr Block kBlocks[] = {
     {"PILE BUCKLING ANALYSIS DATA", Block_Not_Available},
 };
 
-void Write_Unrecognized_Line(TextFile& file) {
+}  // namespace
+
+void Write_Unrecognized_Line_Block(TextFile& file, std::string_view line) {
   Write(file)
       .nl(2)
       .a("***** Input Error No. 99 *****")
       .nl(2)
       .a("The following line is unrecognized or is out-of-order")
       .nl(2)
-      .a(g_InputText.s_InputLine.view())
+      .a(line)
       .nl(2);
 }
-
-}  // namespace
 
 void Read_Title() {
   Write(messages()).a("Reading title data");
@@ -88,8 +89,8 @@ void Read_Input_File() {
       return;
     }
     if (Is_Keyword(g_InputText.s_InputLine, "END")) return;
-    Write_Unrecognized_Line(report());
-    Write_Unrecognized_Line(messages());
+    Write_Unrecognized_Line_Block(report(), g_InputText.s_InputLine.view());
+    Write_Unrecognized_Line_Block(messages(), g_InputText.s_InputLine.view());
     Stop_On_Error("INP00099", 199);
     return;
   }

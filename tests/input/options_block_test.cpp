@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/analysis_options.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using Lines = std::vector<std::string>;
+
+test::RunResult Run_Options(const std::string& option_lines) {
+  EngineRun run;
+  return run.Run("TARNOV8\nOPTIONS\n" + option_lines + "END OPTIONS\nEND\n");
+}
+
+Lines Head(const Lines& lines, std::size_t first, std::size_t count) {
+  if (lines.size() < first + count) return lines;
+  return Lines(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
+}
+
+TEST(OptionsBlock, EveryOptionLineSetsItsFields) {
+  const auto r = Run_Options(
+      "Units SI\nUseLRFD YES\nComputeEIOnly YES\nLoading CYCLIC\n100\nUsePYModifiers YES\nUseTipShear YES\n"
+      "UseDistributedLoading ALL\nUseSoilMovement ONE\nComputeKmatrix YES\nComputePushover YES\n"
+      "ComputePileBuckling YES\nNumberPileIncrements\n120\nIterationsLimit\n200\nMaxDeflectionLimit\n2.54\n"
+      "ConvergenceTolerance\n2.54E-7\nPrintPYCurves YES\nPrintSummaryOnly YES\nPrintNarrowReport YES\n"
+      "ComputeShearCapacity YES\nComputeInteraction YES\nACI318 more words\n");
+  ASSERT_EQ(r.code, 0);
+  const AnalysisOptions& o = g_Options;
+  EXPECT_EQ(o.IUNITS, 2);
+  EXPECT_TRUE(o.b_UseLRFD);
+  EXPECT_EQ(o.i_Analysis_Type, 2);
+  EXPECT_TRUE(o.b_Loading_Cyclic);
+  EXPECT_EQ(o.rd_Number_of_Cycles, 100.0);
+  EXPECT_TRUE(o.b_UsePYModifiers);
+  EXPECT_EQ(o.i_Num_PYMod_Rows, 1);
+  EXPECT_TRUE(o.b_UseTipShear);
+  EXPECT_FALSE(o.b_UseDistributedLoading_One);
+  EXPECT_TRUE(o.b_UseDistributedLoading_All);
+  EXPECT_TRUE(o.b_UseSoilMovement_One);
+  EXPECT_FALSE(o.b_UseSoilMovement_All);
+  EXPECT_TRUE(o.b_ComputeKmatrix);
+  EXPECT_TRUE(o.b_ComputePushover);
+  EXPECT_TRUE(o.b_ComputePileBuckling);
+  EXPECT_EQ(o.i_NumberPileIncrements, 120);
+  EXPECT_EQ(o.i_IterationsLimit, 200);
+  EXPECT_EQ(o.rd_MaxDeflectionLimit, 2.54);
+  EXPECT_EQ(o.rd_ConvergenceTolerance, 2.54e-7);
+  EXPECT_EQ(o.ib_PrintPYCurves, 1);
+  EXPECT_TRUE(o.b_PrintPYCurves);
+  EXPECT_TRUE(o.b_PrintSummaryOnly);
+  EXPECT_FALSE(o.b_PrintFullReport);
+  EXPECT_TRUE(o.b_PrintNarrowReport);
+  EXPECT_TRUE(o.b_ComputeShearCapacity);
+  EXPECT_TRUE(o.b_ComputeInteraction);
+  EXPECT_EQ(o.i_Interaction_Code, 2);
+  EXPECT_EQ(o.s_Interaction_Code_Text.trimmed(), "ACI318");
+  EXPECT_EQ(Head(r.messages, 0, 2), (Lines{"Input of data begun", "Reading analysis options"}));
+}
+
+TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
+  const auto r = Run_Options(
+      "Units SI\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+      "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
+      "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
+      "ComputeShearCapacity NO\nComputeInteraction NO\nUnits  SI\nunits SI\nSomething else\n");
+  ASSERT_EQ(r.code, 0);
+  const AnalysisOptions& o = g_Options;
+  EXPECT_EQ(o.IUNITS, 1);  // the misspelt lines are passed over
+  EXPECT_FALSE(o.b_UseLRFD);
+  EXPECT_EQ(o.i_Analysis_Type, 3);
+  EXPECT_FALSE(o.b_Loading_Cyclic);
+  EXPECT_FALSE(o.b_UsePYModifiers);
+  EXPECT_EQ(o.i_Num_PYMod_Rows, 0);
+  EXPECT_TRUE(o.b_UseDistributedLoading_One);
+  EXPECT_FALSE(o.b_UseDistributedLoading_All);
+  EXPECT_FALSE(o.b_UseSoilMovement_One);
+  EXPECT_TRUE(o.b_UseSoilMovement_All);
+  EXPECT_EQ(o.ib_PrintPYCurves, 0);
+  EXPECT_FALSE(o.b_PrintSummaryOnly);
+  EXPECT_TRUE(o.b_PrintFullReport);
+  EXPECT_EQ(o.i_Printing_Increment, 5);
+  EXPECT_FALSE(o.b_ComputeInteraction);
+}
+
+TEST(OptionsBlock, LimitsOfTheNumericControls) {
+  struct Case {
+    const char* lines;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"NumberPileIncrements\n40\n", 0},        {"NumberPileIncrements\n500\n", 0},
+      {"NumberPileIncrements\n39\n", 155},      {"NumberPileIncrements\n501\n", 156},
+      {"IterationsLimit\n30\n", 0},             {"IterationsLimit\n1000\n", 0},
+      {"IterationsLimit\n29\n", 181},           {"IterationsLimit\n1001\n", 181},
+      {"MaxDeflectionLimit\n1e-30\n", 0},       {"MaxDeflectionLimit\n0\n", 175},
+      {"MaxDeflectionLimit\n-1\n", 175},        {"Units USCS\nConvergenceTolerance\n1e-20\n", 0},
+      {"Units USCS\nConvergenceTolerance\n0.1\n", 0}, {"Units USCS\nConvergenceTolerance\n0.1000001\n", 166},
+      {"Units USCS\nConvergenceTolerance\n1e-21\n", 165}, {"Units SI\nConvergenceTolerance\n2.54e-22\n", 0},
+      {"Units SI\nConvergenceTolerance\n0.00254\n", 0},   {"Units SI\nConvergenceTolerance\n0.003\n", 168},
+      {"Units SI\nConvergenceTolerance\n2e-22\n", 167},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run_Options(c.lines).code, c.code) << c.lines;
+}
+
+TEST(OptionsBlock, ToleranceBeforeAnyUnitsLineIsNotChecked) {
+  g_Options.IUNITS = 0;
+  EXPECT_EQ(Run_Options("ConvergenceTolerance\n5.0\nUnits USCS\n").code, 0);
+}
+
+TEST(OptionsBlock, IncrementErrorsGoToTheMessageFileThenTheReport) {
+  const auto r = Run_Options("NumberPileIncrements\n39\n");
+  ASSERT_EQ(r.code, 155);
+  const Lines block{"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
+                    "",
+                    "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
+                    "increments."};
+  EXPECT_EQ(Head(r.messages, 2, 5), block);
+  EXPECT_EQ(Head(r.report, 0, 5), block);
+  EXPECT_EQ(r.report[7], "Tarno ended prematurely due to input error number INP00055");
+  EXPECT_EQ(Head(Run_Options("NumberPileIncrements\n501\n").report, 0, 5),
+            (Lines{"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
+                   "", "Solution: Limit the number of pile increments to 500 or less."}));
+}
+
+TEST(OptionsBlock, IterationsLimitErrorGoesToTheReportOnly) {
+  auto r = Run_Options("IterationsLimit\n29\n");
+  EXPECT_EQ(Head(r.report, 0, 6),
+            (Lines{"***** Input Data Error No. 81 *****", "",
+                   "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
+                   "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}));
+  EXPECT_EQ(r.messages[2], "");  // straight to the closing lines
+  EXPECT_EQ(r.messages[3], "The analysis ended due to input error No. 81.");
+  r = Run_Options("IterationsLimit\n1001\n");
+  EXPECT_EQ(r.report[2], "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions");
+}
+
+TEST(OptionsBlock, DeflectionAndToleranceErrorBlocks) {
+  auto r = Run_Options("MaxDeflectionLimit\n0.0\n");
+  const Lines b75{"", "**** Input Data Error No. 75 ****", "",
+                  "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                  "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
+  EXPECT_EQ(Head(r.report, 0, 6), b75);
+  EXPECT_EQ(Head(r.messages, 2, 6), b75);
+
+  struct Case {
+    const char* lines;
+    Lines block;
+  };
+  const Case cases[] = {
+      {"Units USCS\nConvergenceTolerance\n1e-21\n",
+       {"", "**** Input Data Error No. 65 ****", "",
+        "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+        "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
+      {"Units USCS\nConvergenceTolerance\n0.2\n",
+       {"", "**** Input Data Error No. 66 ****", "",
+        "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
+      {"Units SI\nConvergenceTolerance\n1e-23\n",
+       {"", "**** Input Data Error No. 67 ****", "",
+        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+        "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
+      {"Units SI\nConvergenceTolerance\n0.003\n",
+       {"", "**** Input Data Error No. 68 ****", "",
+        "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+        "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
+  };
+  for (const Case& c : cases) {
+    r = Run_Options(c.lines);
+    EXPECT_EQ(Head(r.messages, 2, 6), c.block) << c.lines;
+    EXPECT_EQ(Head(r.report, 0, 6), c.block) << c.lines;
+  }
+}
+
+TEST(OptionsBlock, InteractionCodes) {
+  EXPECT_EQ(Run_Options("ComputeInteraction YES\nAASHTO foo\n").code, 0);
+  EXPECT_EQ(g_Options.i_Interaction_Code, 1);
+  EXPECT_EQ(Run_Options("ComputeInteraction YES\nEurocode2\n").code, 0);
+  EXPECT_EQ(g_Options.i_Interaction_Code, 3);
+
+  const auto r = Run_Options("ComputeInteraction YES\naashto\n");
+  ASSERT_EQ(r.code, 199);
+  const std::string quoted = "ComputeInteraction YES" + std::string(256 - 22, ' ');
+  EXPECT_EQ(Head(r.report, 0, 10),
+            (Lines{"INPUT ERROR - Unrecognized command for interaction code option", "", "",
+                   "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
+                   quoted, "", ""}));
+  EXPECT_EQ(Head(r.messages, 2, 9),
+            (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                   "", quoted, "", ""}));
+}
+
+TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
+  auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");  // the cycles line is missing
+  EXPECT_EQ(r.code, 191);
+  EXPECT_EQ(r.report[3], "Problem:  A data value of the OPTIONS data cannot be read as the number");
+  EXPECT_EQ(r.report[4], "          its field needs: \"UseLRFD\" on line 4 of the input data file. The line as read:");
+  EXPECT_EQ(r.report[5], "          UseLRFD NO");
+  EXPECT_EQ(Run_Options("NumberPileIncrements\n100.0\n").code, 191);  // a real where an integer is needed
+
+  EngineRun run;
+  EXPECT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\n").code, 191);  // no END OPTIONS
+}
+
+}  // namespace
+}  // namespace tarno
