@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -108,22 +109,11 @@ void Eliminate_From_Tip(int32_t n, double h, double q, double vt) {
   }
 }
 
-void Set_Row(HeadMatrix& a, HeadVector& rhs, int32_t row, double c1, double c2, double c3, double c4,
-             double c5, double value) {
-  a(row, 1) = c1;
-  a(row, 2) = c2;
-  a(row, 3) = c3;
-  a(row, 4) = c4;
-  a(row, 5) = c5;
-  rhs(row) = value;
-}
-
-void Set_Row(HeadMatrix& a, HeadVector& rhs, int32_t row, double c1, double c2, double c3, double c4,
-             double value) {
-  a(row, 1) = c1;
-  a(row, 2) = c2;
-  a(row, 3) = c3;
-  a(row, 4) = c4;
+// Sets the leading entries of one row of the head system; the entries beyond them keep
+// what they held.
+void Set_Row(HeadMatrix& a, HeadVector& rhs, int32_t row, std::initializer_list<double> entries, double value) {
+  int32_t column = 0;
+  for (const double entry : entries) a(row, ++column) = entry;
   rhs(row) = value;
 }
 
@@ -149,18 +139,18 @@ bool Solve_Head_Condition(double h, double q) {
     case kHeadShearRotationalRestraint: {
       // Unknowns in the order y(3), y(2), y(1), y(0), y(-1).
       const double s = 2 - q / r1;
-      Set_Row(a, rhs, 1, 1, -s, 0, s, -1, 2 * st.rd_Head_Shear * h3 / r1);
-      Set_Row(a, rhs, 2, 1, -w.b(3), w.a(3), 0, 0, e3);
-      Set_Row(a, rhs, 3, 0, 1, -w.b(2), w.a(2), 0, e2);
+      Set_Row(a, rhs, 1, {1, -s, 0, s, -1}, 2 * st.rd_Head_Shear * h3 / r1);
+      Set_Row(a, rhs, 2, {1, -w.b(3), w.a(3), 0, 0}, e3);
+      Set_Row(a, rhs, 3, {0, 1, -w.b(2), w.a(2), 0}, e2);
       if (st.i_Head_BC_Type == kHeadShearMoment) {
-        Set_Row(a, rhs, 4, 0, 1, -2, 1, 0, st.rd_Head_Moment * h2 / r1);
+        Set_Row(a, rhs, 4, {0, 1, -2, 1, 0}, st.rd_Head_Moment * h2 / r1);
       } else if (st.i_Head_BC_Type == kHeadShearSlope) {
-        Set_Row(a, rhs, 4, 0, 1, 0, -1, 0, 2 * h * st.rd_Head_Slope);
+        Set_Row(a, rhs, 4, {0, 1, 0, -1, 0}, 2 * h * st.rd_Head_Slope);
       } else {
         const double tau = h * st.rd_Head_Rot_Stiffness / (2 * r1);
-        Set_Row(a, rhs, 4, 0, 1 - tau, -2, 1 + tau, 0, 0);
+        Set_Row(a, rhs, 4, {0, 1 - tau, -2, 1 + tau, 0}, 0);
       }
-      Set_Row(a, rhs, 5, 0, 0, 1, -w.b(1), w.a(1), e1);
+      Set_Row(a, rhs, 5, {0, 0, 1, -w.b(1), w.a(1)}, e1);
       Solve_Gauss_Elimination(a, rhs, x, 5);
       if (Failed()) return false;
       y(2) = x(2);
@@ -171,10 +161,10 @@ bool Solve_Head_Condition(double h, double q) {
     }
     case kHeadDeflectionMoment:
       // Unknowns in the order y(2), y(1), y(0), y(-1).
-      Set_Row(a, rhs, 1, 1, -2, 1, 0, st.rd_Head_Moment * h2 / r1);
-      Set_Row(a, rhs, 2, 0, 1, 0, 0, st.rd_Head_Deflection);
-      Set_Row(a, rhs, 3, 1, -w.b(2), w.a(2), 0, e2);
-      Set_Row(a, rhs, 4, 0, 1, -w.b(1), w.a(1), e1);
+      Set_Row(a, rhs, 1, {1, -2, 1, 0}, st.rd_Head_Moment * h2 / r1);
+      Set_Row(a, rhs, 2, {0, 1, 0, 0}, st.rd_Head_Deflection);
+      Set_Row(a, rhs, 3, {1, -w.b(2), w.a(2), 0}, e2);
+      Set_Row(a, rhs, 4, {0, 1, -w.b(1), w.a(1)}, e1);
       Solve_Gauss_Elimination(a, rhs, x, 4);
       if (Failed()) return false;
       y(2) = x(1);

@@ -346,15 +346,26 @@ TEST_F(SmallPivot, AFreePileWithoutSoilStopsWithTheDumpOfTheHeadSystem) {
   EXPECT_EQ(Messages(), expected_messages);
 }
 
+// The deflection-and-moment system has order 4: the dump shows the fifth row and column
+// as an earlier system left them.
 TEST_F(SmallPivot, ADeflectionAndMomentHeadWithoutSoilFailsAtPivot3) {
   test::Lay_Out_Pile({100, 1000, kEI, 0, 0});
+  test::Set_Head(1, 1000, 0);
+  Solve_Pile_Deflections(1);
+  ASSERT_EQ(i_Error_Number, 211);
+  i_Error_Number = 0;
+  ASSERT_TRUE(report().Open((dir_ / "report.txt").string(), '.'));
   test::Set_Head(4, 0.1, 0);
   Solve_Pile_Deflections(1);
   EXPECT_EQ(i_Error_Number, 211);
   Close();
   const std::vector<std::string> lines = Report();
-  ASSERT_GT(lines.size(), 6u);
+  ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[5], "          Node number = 3");
+  EXPECT_EQ(lines[15].substr(104), "A[1,5] =  -1.0000E+00     ");
+  EXPECT_EQ(lines[19],
+            "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   1.0000E+00     A[5,4] =  -2.0000E+00     "
+            "A[5,5] =   1.0000E+00     ");
 }
 
 // Solves a 2 x 2 system whose first pivot is p.
