@@ -117,6 +117,20 @@ void Set_Row(HeadMatrix& a, HeadVector& rhs, int32_t row, std::initializer_list<
   rhs(row) = value;
 }
 
+// Solves the head system of the given order, whose last four unknowns are y(2), y(1),
+// y(0) and y(-1). False when it could not be solved (the error is set).
+bool Solve_Head_System(int32_t order) {
+  HeadVector& x = s_Work.head_x;
+  Solve_Gauss_Elimination(s_Work.head_a, s_Work.head_b, x, order);
+  if (Failed()) return false;
+  const int32_t j = order - 3;
+  g_Nodes.rd_Node_Deflection(2) = x(j);
+  g_Nodes.rd_Node_Deflection(1) = x(j + 1);
+  g_SolutionStep.rd_Y_Above_Head_1 = x(j + 2);
+  g_SolutionStep.rd_Y_Above_Head_2 = x(j + 3);
+  return true;
+}
+
 // Solves the head condition for y(1), y(2) and the two fictitious nodes above the head.
 // False when the head system could not be solved (the error is set).
 bool Solve_Head_Condition(double h, double q) {
@@ -125,7 +139,6 @@ bool Solve_Head_Condition(double h, double q) {
   NodeArray& y = g_Nodes.rd_Node_Deflection;
   HeadMatrix& a = s_Work.head_a;
   HeadVector& rhs = s_Work.head_b;
-  HeadVector& x = s_Work.head_x;
   const double r1 = g_Nodes.rd_Node_EI(1);
   const double h2 = h * h;
   const double h3 = h2 * h;
@@ -151,13 +164,7 @@ bool Solve_Head_Condition(double h, double q) {
         Set_Row(a, rhs, 4, {0, 1 - tau, -2, 1 + tau, 0}, 0);
       }
       Set_Row(a, rhs, 5, {0, 0, 1, -w.b(1), w.a(1)}, e1);
-      Solve_Gauss_Elimination(a, rhs, x, 5);
-      if (Failed()) return false;
-      y(2) = x(2);
-      y(1) = x(3);
-      g_SolutionStep.rd_Y_Above_Head_1 = x(4);
-      g_SolutionStep.rd_Y_Above_Head_2 = x(5);
-      return true;
+      return Solve_Head_System(5);
     }
     case kHeadDeflectionMoment:
       // Unknowns in the order y(2), y(1), y(0), y(-1).
@@ -165,13 +172,7 @@ bool Solve_Head_Condition(double h, double q) {
       Set_Row(a, rhs, 2, {0, 1, 0, 0}, st.rd_Head_Deflection);
       Set_Row(a, rhs, 3, {1, -w.b(2), w.a(2), 0}, e2);
       Set_Row(a, rhs, 4, {0, 1, -w.b(1), w.a(1)}, e1);
-      Solve_Gauss_Elimination(a, rhs, x, 4);
-      if (Failed()) return false;
-      y(2) = x(1);
-      y(1) = x(2);
-      g_SolutionStep.rd_Y_Above_Head_1 = x(3);
-      g_SolutionStep.rd_Y_Above_Head_2 = x(4);
-      return true;
+      return Solve_Head_System(4);
     case kHeadDeflectionSlope: {
       // The recursion rows of nodes 2 and 1 with the slope row eliminated; the prescribed
       // deflection is relative to the soil moving at the head.
