@@ -17,6 +17,13 @@ struct PilePropertyPoints {
   Table1<double, kMaxPropertyPoints> rd_Point_I{};
   Table1<double, kMaxPropertyPoints> rd_Point_E{};
   Table1<double, kMaxPropertyPoints> rd_Point_Area{};
+
+  // The pile at the depth of the last Compute_Pile_Properties_at_Depth.
+  double rd_Diameter_at_X = 0;
+  double rd_I_at_X = 0;
+  double rd_Area_at_X = 0;
+  double rd_EI_at_X = 0;
+  double rd_Width2_at_X = 0;
 };
 
 inline PilePropertyPoints g_PropertyPoints;

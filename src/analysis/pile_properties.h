@@ -1,0 +1,34 @@
+// The pile's width, moment of inertia, area and bending stiffness at any depth.
+#pragma once
+
+#include <cstdint>
+
+namespace tarno {
+
+// Shape codes of elastic and elastic-plastic sections.
+enum ElasticShape : int32_t {
+  kShapeRectangular = 1,
+  kShapeCircular = 2,
+  kShapeCircularPipe = 3,
+  kShapeHPileStrongAxis = 4,  // flange width facing the soil
+  kShapeHPileWeakAxis = 5,    // section depth facing the soil
+  kShapeEmbeddedPole = 6,     // a pole set in a drilled hole
+};
+
+// Fills rd_Diameter_at_X, rd_I_at_X, rd_Area_at_X, rd_EI_at_X and rd_Width2_at_X of
+// g_PropertyPoints for depth x below the pile head: linear between the top and bottom
+// point of the section that holds x (EI between the two products E x I), the points'
+// own values at a point depth and at or below the tip, and the closed forms of the
+// elastic shapes for elastic and elastic-plastic sections.
+void Compute_Pile_Properties_at_Depth(double x);
+
+// The line through (x1, y1) and (x2, y2). Equal y values give slope 0 and intercept y1
+// without dividing, so x1 = x2 is harmless then.
+void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,
+                               double& intercept);
+
+// Whether section s is elastic (type 11) or elastic-plastic (type 12); false for a
+// number that names no section.
+bool fn_Is_Elastic_Section(int32_t s);
+
+}  // namespace tarno

@@ -1,0 +1,26 @@
+// One linear finite-difference solution of the laterally loaded beam-column.
+#pragma once
+
+#include <cstdint>
+
+#include "model/table.h"
+
+namespace tarno {
+
+// The small dense system that ties the recursion to the pile-head condition.
+using HeadMatrix = Table2_1<double, 5, 5>;
+using HeadVector = Table1<double, 5>;
+
+// Solves the pile for the nodal EI, soil moduli and load terms of g_Nodes and the head
+// condition, thrust and tip shear of g_SolutionStep: the difference equations are
+// eliminated from the tip upwards, the head condition fixes the head deflections and the
+// deflections follow downwards. Leaves the deflections (with the fictitious nodes at both
+// ends), the tip shear used and the change measures. Iteration 1 starts the change
+// measures afresh. On a failure the error is set and no deflection is changed.
+void Solve_Pile_Deflections(int32_t iteration);
+
+// Solves the leading n x n block of a x = b by elimination without row exchange. A pivot
+// of magnitude below 1e-50 stops the run with runtime error 11 and a dump of a, b and x.
+void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_t n);
+
+}  // namespace tarno
