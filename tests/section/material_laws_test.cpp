@@ -243,6 +243,15 @@ TEST_F(MaterialLaws, YieldFlags) {
   EXPECT_EQ(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, 0.001), 0.0);
 }
 
+// Very strong concrete reaches its peak only at the crushing strain: there is no falling
+// line to divide by.
+TEST_F(MaterialLaws, PeakAtTheCrushingStrain) {
+  g_Concrete.rd_Eps0 = 0.0038;
+  EXPECT_EQ(Stress(Compute_Concrete_Stress, g_Slices.rd_Concrete_Slice_Stress, 0.0038), 4.0);
+  g_Concrete.rd_Eps0 = 0;  // no concrete constants: no stress rather than a division by zero
+  EXPECT_EQ(Stress(Compute_Concrete_Stress, g_Slices.rd_Concrete_Slice_Stress, 0.002), 0.0);
+}
+
 TEST_F(MaterialLaws, CoreStressesCoverOnlyTheCoreSlices) {
   g_Slices.i_Core_First_Slice = 40;
   g_Slices.i_Core_Last_Slice = 60;

@@ -230,6 +230,28 @@ TEST_F(SliceAreas, HollowPrestressedPileLosesItsVoid) {
   EXPECT_EQ(g_Slices.i_Core_Last_Slice, 73);
 }
 
+// No section type gives an H-pile insert; the slices still take one when it is set.
+TEST_F(SliceAreas, EmbeddedHPileIsCutFromTheConcrete) {
+  SectionWorkingSet& w = g_SectionWork;
+  w.i_Section_Shape = kShapeRoundWithHPile;
+  w.rd_Station_Depth(1) = 36;
+  w.i_Concrete_Model = 2;
+  w.rd_Work_Concrete_fc = 4;
+  w.i_HPile_Points = 4;
+  const double x[] = {-5, 5, 5, -5}, y[] = {-6, -6, 6, 6};
+  for (int k = 1; k <= 4; ++k) {
+    w.rd_HPile.X(k) = x[k - 1];
+    w.rd_HPile.Y(k) = y[k - 1];
+  }
+  Initialize_EI_Vars(0.0, 0.0, false, 2, 1);
+  double insert = 0;
+  for (int32_t k = 1; k <= kNumberOfSlices; ++k) insert += g_Slices.HPSliceArea(k);
+  EXPECT_NEAR(insert, 120.0, 1e-9);
+  EXPECT_NEAR(Column_Totals().concrete, Circle(36) - 120.0, 1e-9);
+  EXPECT_EQ(g_Slices.HPSliceArea(30), 0.0);  // the insert begins in slice 34 (6.12 to 5.76)
+  EXPECT_NEAR(g_Slices.HPSliceArea(50), 10 * 0.36, 1e-9);
+}
+
 TEST_F(SliceAreas, PipeWithoutWallHasNoSteel) {
   Section().i_Section_Type = kSteelPipe;
   Section().rd_Section_Diameter = 24;
