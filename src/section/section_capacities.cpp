@@ -13,6 +13,7 @@
 #include "model/section_capacities.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
+#include "section/report_lines.h"
 
 namespace tarno {
 namespace {
@@ -32,13 +33,8 @@ double Sum_Working_Bar_Areas() {
 
 bool Is_Bar_Shaft(int32_t shape) { return shape == kShapeRound && g_SectionWork.i_Steel_Model == kSteelModelRebar; }
 
-// "label ... = value unit" with the value in F12.3 from column 56.
 void Write_Force_Line(std::string_view label, double value) {
-  Write(report()).a(label).t(56).a("= ").f(value, 12, 3).x(1).a(g_Labels.s_Label_Sec_Force.view());
-}
-
-void Write_Block_Title(std::string_view title) {
-  Write(report()).nl().a(title).nl().a(std::string(title.size(), '-')).nl();
+  Write_Value_Line(label, value, 12, 3, g_Labels.s_Label_Sec_Force.view());
 }
 
 // Concrete constants of the capacity formulas: 7.5 sqrt(f'c) and 57000 sqrt(f'c) in psi.
@@ -191,13 +187,7 @@ void Write_Strand_Details() {
         "=    PCI 250",          "=    PCI 270",          "=    PCI 300",
         "= Smooth 145 ksi bars", "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
     Write(report()).a("Strand Type").t(56).a(kTypeText[static_cast<std::size_t>(type)]);
-    Write(report())
-        .a("Yield Stress, fpu")
-        .t(56)
-        .a("= ")
-        .f(w.rd_Work_Steel_Strength, 10, 0)
-        .x(1)
-        .a(g_Labels.s_Label_Sec_Stress.trimmed());
+    Write_Value_Line("Yield Stress, fpu", w.rd_Work_Steel_Strength, 10, 0, g_Labels.s_Label_Sec_Stress.trimmed());
   }
   if (w.i_Steel_Model == 4)
     Write(report())
@@ -215,20 +205,10 @@ void Write_Strand_Details() {
         .nl()
         .a("If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
   Write(report()).a("Number of Reinforcing Strands").t(56).a("= ").i(strands, 10);
-  Write(report())
-      .a("Cross-sectional Area of Single Strand")
-      .t(56)
-      .a("= ")
-      .f(sec.rd_Strand_Area, 10, us ? 3 : 7)
-      .x(1)
-      .a(g_Labels.s_Label_Sec_Area.trimmed());
-  Write(report())
-      .a("Concrete Cover Thickness Over Strands")
-      .t(56)
-      .a("= ")
-      .f(sec.rd_Strand_Cover, 10, us ? 3 : 5)
-      .x(1)
-      .a(g_Labels.s_Label_Sec_Length.trimmed());
+  Write_Value_Line("Cross-sectional Area of Single Strand", sec.rd_Strand_Area, 10, us ? 3 : 7,
+                   g_Labels.s_Label_Sec_Area.trimmed());
+  Write_Value_Line("Concrete Cover Thickness Over Strands", sec.rd_Strand_Cover, 10, us ? 3 : 5,
+                   g_Labels.s_Label_Sec_Length.trimmed());
 
   Write_Block_Title("Prestressing Strand Geometry:");
   const std::string_view length = g_Labels.s_Label_Length.trimmed();

@@ -17,6 +17,7 @@
 #include "model/unit_labels.h"
 #include "section/concrete_parameters.h"
 #include "section/polygon_geometry.h"
+#include "section/report_lines.h"
 #include "section/slice_areas.h"
 
 namespace tarno {
@@ -46,12 +47,6 @@ void Rotate_Outline_And_Bars(double& top, double& t) {
   s.rd_Depth = s.rd_Section_Y_Max - s.rd_Section_Y_Min;
   t = std::fabs(s.rd_Section_Y_Max - s.rd_Section_Y_Min) / s.rd_Number_of_Slices;
   top = s.rd_Section_Y_Max;
-}
-
-void Write_Value_Line(std::string_view label, double value, int decimals, std::string_view unit) {
-  Write w(report());
-  w.a(label).t(56).a("= ").f(value, 12, decimals);
-  if (!unit.empty()) w.x(1).a(unit);
 }
 
 void Prestress_Area_Error(int number, std::string_view what, double area) {
@@ -88,29 +83,23 @@ void Write_Prestress_Report(double ac, double as, double pe, double fpc, double 
   const double to_force = us ? 1000.0 : 1.0;  // pounds to kips in US runs
   const std::string_view force = g_Labels.s_Label_Sec_Force.view();
   const std::string_view stress = g_Labels.s_Label_Sec_Stress.view();
-  const std::string area_unit = " sq." + g_Labels.s_Label_Sec_Length.str();
+  const std::string area_unit = "sq." + g_Labels.s_Label_Sec_Length.str();
   const double es = w.rd_Work_Steel_E;
-  Write(report()).nl().a("Computation of Loss of Prestress:").nl().a(std::string(33, '-')).nl();
-  Write_Value_Line("Initial Prestressing Force", w.rd_Initial_Prestress_Force / to_force, 3, force);
-  Write_Value_Line("Fraction of Loss of Prestress", g_Sections(g_Pile.i_Current_Section).rd_Prestress_Loss_Fraction,
-                   3, "");
-  Write_Value_Line("Effective Prestressing Force After Losses", pe / to_force, 3, force);
-  Write(report()).a("Area of Concrete, Ac      ").t(56).a("= ").f(ac, 12, us ? 3 : 6).a(area_unit);
-  Write(report()).a("Area of Steel, As         ").t(56).a("= ").f(as, 12, us ? 3 : 6).a(area_unit);
-  Write_Value_Line("Stress in Concrete After Losses, f_pc", fpc, 3, stress);
-  Write_Value_Line("Stress in Steel After Losses", w.rd_Steel_Prestrain * es, 3, stress);
-  Write_Value_Line("Compressive Strain in Concrete After Losses", w.rd_Concrete_Prestrain, 7, "");
-  Write_Value_Line("Tensile Strain in Steel After Losses", w.rd_Steel_Prestrain, 7, "");
-  Write_Value_Line("Axial Tension Load for Cracking of Concrete", cap.rd_Tensile_Cracking_Load, 3, force);
-  End_Report_Line();
-  Write(report())
-      .a("Estimated Structural Capacities Computed Using PCI Equations:")
-      .nl()
-      .a(std::string(61, '-'))
-      .nl();
-  Write_Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", cap.rd_Nom_Axial_Capacity, 3, force);
-  Write_Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", unfactored_capacity, 3, force);
-  Write_Value_Line("Axial Capacity in Tension, Nt = As fpu", cap.rd_Nom_Tensile_Capacity, 3, force);
+  Write_Block_Title("Computation of Loss of Prestress:");
+  Write_Value_Line("Initial Prestressing Force", w.rd_Initial_Prestress_Force / to_force, 12, 3, force);
+  Write_Value_Line("Fraction of Loss of Prestress", g_Sections(g_Pile.i_Current_Section).rd_Prestress_Loss_Fraction, 12, 3, "");
+  Write_Value_Line("Effective Prestressing Force After Losses", pe / to_force, 12, 3, force);
+  Write_Value_Line("Area of Concrete, Ac      ", ac, 12, us ? 3 : 6, area_unit);
+  Write_Value_Line("Area of Steel, As         ", as, 12, us ? 3 : 6, area_unit);
+  Write_Value_Line("Stress in Concrete After Losses, f_pc", fpc, 12, 3, stress);
+  Write_Value_Line("Stress in Steel After Losses", w.rd_Steel_Prestrain * es, 12, 3, stress);
+  Write_Value_Line("Compressive Strain in Concrete After Losses", w.rd_Concrete_Prestrain, 12, 7, "");
+  Write_Value_Line("Tensile Strain in Steel After Losses", w.rd_Steel_Prestrain, 12, 7, "");
+  Write_Value_Line("Axial Tension Load for Cracking of Concrete", cap.rd_Tensile_Cracking_Load, 12, 3, force);
+  Write_Block_Title("Estimated Structural Capacities Computed Using PCI Equations:");
+  Write_Value_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", cap.rd_Nom_Axial_Capacity, 12, 3, force);
+  Write_Value_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", unfactored_capacity, 12, 3, force);
+  Write_Value_Line("Axial Capacity in Tension, Nt = As fpu", cap.rd_Nom_Tensile_Capacity, 12, 3, force);
   // The label's trailing blanks reach past column 56, where the "= " goes over them.
   Write(report())
       .a("Nom. Moment Capacity, ")

@@ -96,27 +96,15 @@ TEST_F(Capacities, CasedShaftsCoresAndPipesAgainstTheirFormulas) {
   const double ac_cased = Circle(36) - acs - as;
   const double ac_filled = Circle(36) - acs - ack - as;
   const double ac_void = Circle(36) - acs - Circle(12) - as;
-  auto cased = [](PileSection& s) {
-    s.i_Section_Type = kCasedShaft;
-    s.rd_Section_Diameter = 36;
-    s.rd_Casing_Wall = 0.5;
-    s.rd_Casing_E = 29e6;
-    s.rd_Casing_Fy = 36000;
-    s.rd_Concrete_fc = 4000;
-    s.rd_Rebar_Fy = 60000;
-    s.rd_Steel_E = 29e6;
-    test::Place_Bar_Circle(s, 10, 13.5, 1.128, 1.0);
-  };
-  auto cored = [cased](bool filled) {
-    return [cased, filled](PileSection& s) {
-      cased(s);
-      s.i_Section_Type = kCasedShaftWithCore;
-      s.b_FillCoreWithConcrete = filled;
-      s.rd_Core_OD = 12;
-      s.rd_Core_Wall = 0.5;
-      s.rd_Core_E = 29e6;
-      s.rd_Core_Fy = 50000;
+  auto cored = [](bool filled) {
+    return [filled](PileSection& s) {
+      test::Cased_Shaft_With_Core(s, filled);
+      test::Place_Bar_Circle(s, 10, 13.5, 1.128, 1.0);
     };
+  };
+  auto cased = [cored](PileSection& s) {
+    cored(false)(s);
+    s.i_Section_Type = kCasedShaft;
   };
   const Case cases[] = {
       {"cased shaft", cased, 36 * acs + 0.85 * 4 * ac_cased + 60 * as, -(36 * acs + 60 * as),
@@ -142,12 +130,7 @@ TEST_F(Capacities, CasedShaftsCoresAndPipesAgainstTheirFormulas) {
 }
 
 TEST_F(Capacities, SteelPipeHasNoCrackingLoad) {
-  PileSection& s = Section();
-  s.i_Section_Type = kSteelPipe;
-  s.rd_Section_Diameter = 24;
-  s.rd_Casing_Wall = 0.5;
-  s.rd_Casing_E = 29e6;
-  s.rd_Casing_Fy = 50000;
+  test::Steel_Pipe(Section());
   g_Capacities.rd_Tensile_Cracking_Load = -3;
   Fill_Section_Working_Set();
   Compute_Axial_Capacity();
@@ -173,28 +156,6 @@ TEST_F(Capacities, ShapesWithoutAFormulaKeepTheEarlierCapacities) {
   EXPECT_EQ(Report_Lines(), (std::vector<std::string>{"", "Axial Structural Capacities:", "----------------------------", ""}));
 }
 
-// A square prestressed pile with four strands of 270 ksi.
-void Four_Strands(PileSection& s, double scale) {
-  s.i_Section_Type = kSquarePrestressed;
-  s.rd_Section_Diameter = 14 * scale;
-  s.rd_Concrete_fc = 6000;
-  s.i_Strand_Type = 1;
-  s.i_Number_of_Strands = 4;
-  s.rd_Strand_fpu = 270000;
-  s.rd_Steel_E = scale == 1 ? 28000 : 193053204;
-  s.rd_Strand_Area = 0.153 * scale * scale;
-  s.rd_Strand_Cover = 2 * scale;
-  s.rd_Initial_Prestress_Force = 100000;
-  s.rd_Prestress_Loss_Fraction = 0.2;
-  const double x[] = {5, 0, -5, 0}, y[] = {0, 5, 0, -5};
-  for (int i = 1; i <= 4; ++i) {
-    s.rd_Bar_X(i) = x[i - 1] * scale;
-    s.rd_Bar_Y(i) = y[i - 1] * scale;
-    s.rd_Bar_Diameter(i) = 0.5 * scale;
-    s.rd_Bar_Area(i) = 0.15 * scale * scale;
-  }
-}
-
 std::string Strand_Unit_Line(const std::string& length) {
   std::string u = "  No.";
   u.resize(11, ' ');
@@ -208,8 +169,7 @@ std::string Strand_Unit_Line(const std::string& length) {
 }
 
 TEST_F(Capacities, StrandDetailsInUsUnits) {
-  Four_Strands(Section(), 1.0);
-  Section().b_Autoposition_Strands = true;
+  test::Prestressed_Square_Pile(Section());
   Fill_Section_Working_Set();
   Write_Strand_Details();
   const SectionWorkingSet& w = g_SectionWork;
@@ -221,7 +181,7 @@ TEST_F(Capacities, StrandDetailsInUsUnits) {
   EXPECT_EQ(w.rd_Work_Cover, 2.0);
   EXPECT_EQ(w.i_Work_Number_of_Bars, 4);
   EXPECT_EQ(w.rd_Work_Bar_Area(3), 0.153);  // autopositioned: the strand area
-  EXPECT_EQ(w.rd_Work_Bar.Y(2), 5.0);
+  EXPECT_EQ(w.rd_Work_Bar.Y(2), 4.5);
   EXPECT_EQ(Report_Lines(),
             (std::vector<std::string>{
                 "", "Prestressing Strand Details:", "----------------------------", "",
@@ -235,16 +195,17 @@ TEST_F(Capacities, StrandDetailsInUsUnits) {
                 "Prestressing Strand Geometry:", "-----------------------------", "",
                 "Strand     Diameter       Area            X             Y", Strand_Unit_Line("in"),
                 "------    ---------    ----------    ----------    ----------",
-                "   1         0.500         0.153         5.000         0.000",
-                "   2         0.500         0.153         0.000         5.000",
-                "   3         0.500         0.153        -5.000         0.000",
-                "   4         0.500         0.153         0.000        -5.000"}));
+                "   1         0.500         0.153         4.500         4.500",
+                "   2         0.500         0.153        -4.500         4.500",
+                "   3         0.500         0.153        -4.500        -4.500",
+                "   4         0.500         0.153         4.500        -4.500"}));
 }
 
 TEST_F(Capacities, StrandDetailsInSiUnits) {
   g_Options.IUNITS = 2;
   g_Labels.s_Label_Length = "m";
-  Four_Strands(Section(), 0.0254);
+  test::Prestressed_Square_Pile(Section(), 0.0254);
+  Section().b_Autoposition_Strands = false;
   Fill_Section_Working_Set();
   Write_Strand_Details();
   EXPECT_NEAR(g_SectionWork.rd_Work_Steel_Strength, 270 * 6894.75729, 1e-6);
@@ -255,11 +216,11 @@ TEST_F(Capacities, StrandDetailsInSiUnits) {
   EXPECT_EQ(lines[9], Value_Line("Cross-sectional Area of Single Strand", " 0.0000987 sq. m"));
   EXPECT_EQ(lines[10], Value_Line("Concrete Cover Thickness Over Strands", "   0.05080 m"));
   EXPECT_EQ(lines[16], Strand_Unit_Line("m"));
-  EXPECT_EQ(lines[18], "   1      0.012700      0.000097      0.127000      0.000000");
+  EXPECT_EQ(lines[18], "   1      0.012700      0.000097      0.114300      0.114300");
 }
 
 TEST_F(Capacities, UnknownStrandTypeKeepsTheSteelModel) {
-  Four_Strands(Section(), 1.0);
+  test::Prestressed_Square_Pile(Section());
   Section().i_Strand_Type = 8;
   Fill_Section_Working_Set();
   g_SectionWork.i_Steel_Model = 6;

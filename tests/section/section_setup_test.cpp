@@ -29,29 +29,7 @@ class SectionSetUp : public test::SectionTest {
     if (type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid) Write_Strand_Details();
     Initialize_EI_Vars(0.0, 0.0, false, g_SectionWork.i_Concrete_Model, g_SectionWork.i_Core_Concrete_Model);
   }
-  // A 14 in square prestressed pile of 6 ksi concrete, four autopositioned strands of
-  // 0.153 sq. in. (270 ksi, E 28000 ksi), 100 kips of initial prestress, 20 % loss.
-  void Square_Pile() {
-    PileSection& s = Section();
-    s.i_Section_Type = kSquarePrestressed;
-    s.rd_Section_Diameter = 14;
-    s.rd_Concrete_fc = 6000;
-    s.i_Strand_Type = 1;
-    s.i_Number_of_Strands = 4;
-    s.b_Autoposition_Strands = true;
-    s.rd_Strand_fpu = 270000;
-    s.rd_Steel_E = 28000;
-    s.rd_Strand_Area = 0.153;
-    s.rd_Strand_Cover = 2;
-    s.rd_Initial_Prestress_Force = 100000;
-    s.rd_Prestress_Loss_Fraction = 0.2;
-    const double x[] = {4.5, -4.5, -4.5, 4.5}, y[] = {4.5, 4.5, -4.5, -4.5};
-    for (int i = 1; i <= 4; ++i) {
-      s.rd_Bar_X(i) = x[i - 1];
-      s.rd_Bar_Y(i) = y[i - 1];
-      s.rd_Bar_Diameter(i) = 0.5;
-    }
-  }
+  void Square_Pile() { test::Prestressed_Square_Pile(Section()); }
   // The report from the line before the first line that equals first.
   std::vector<std::string> Report_From(const std::string& first, long before = 0) {
     std::vector<std::string> lines = Report_Lines();
@@ -64,11 +42,7 @@ class SectionSetUp : public test::SectionTest {
 };
 
 TEST_F(SectionSetUp, RectangleBoundariesRunFromTopToBottom) {
-  PileSection& s = Section();
-  s.i_Section_Type = kRectangularConcrete;
-  s.rd_Section_Depth = 24;
-  s.rd_Section_Width = 12;
-  s.rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 24, 12);
   Set_Up();
   const SectionWorkingSet& w = g_SectionWork;
   EXPECT_EQ(w.rd_Depth, 24.0);
@@ -182,18 +156,7 @@ TEST_F(SectionSetUp, PrestressReportIsWrittenOncePerSection) {
 
 TEST_F(SectionSetUp, PrestressInSiUnits) {
   g_Options.IUNITS = 2;
-  Square_Pile();
-  PileSection& s = Section();
-  s.rd_Section_Diameter = 14 * 0.0254;
-  s.rd_Concrete_fc = 6 * kKpaPerKsi;
-  s.rd_Steel_E = 193053204;
-  s.rd_Strand_Area = 0.153 * 0.0254 * 0.0254;
-  s.rd_Initial_Prestress_Force = 100 * 4.4482216152605;  // kN
-  for (int i = 1; i <= 4; ++i) {
-    s.rd_Bar_X(i) *= 0.0254;
-    s.rd_Bar_Y(i) *= 0.0254;
-    s.rd_Bar_Diameter(i) *= 0.0254;
-  }
+  test::Prestressed_Square_Pile(Section(), 0.0254);
   Set_Up();
   ASSERT_EQ(i_Error_Number, 0);
   const double ac = g_Slices.rd_Total_Concrete_Area, as = g_SectionWork.rd_Total_Steel_Area;

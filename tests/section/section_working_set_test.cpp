@@ -58,22 +58,10 @@ TEST_F(WorkingSet, SectionUnitLabels) {
   EXPECT_EQ(l.s_Label_Sec_Force.str(), "kN      ");
 }
 
-// A drilled shaft with casing and a filled core, in US customary units.
+// The shaft with casing and a filled core, its bars on a circle with a cage offset.
 void Cased_Core_Shaft(PileSection& s) {
-  s.i_Section_Type = kCasedShaftWithCore;
-  s.b_FillCoreWithConcrete = true;
-  s.rd_Section_Diameter = 36;
-  s.rd_Casing_Wall = 0.5;
-  s.rd_Casing_E = 29e6;
-  s.rd_Casing_Fy = 36000;
-  s.rd_Core_OD = 12;
-  s.rd_Core_Wall = 0.5;
-  s.rd_Core_E = 29e6;
-  s.rd_Core_Fy = 50000;
-  s.rd_Concrete_fc = 4000;
+  test::Cased_Shaft_With_Core(s, true);
   s.rd_Max_Aggregate_Size = 0.75;
-  s.rd_Rebar_Fy = 60000;
-  s.rd_Steel_E = 29e6;
   s.rd_Rebar_Cage_Offset = 0.25;
   test::Place_Bar_Circle(s, 8, 14.0, 1.0, 0.79);
 }
@@ -135,12 +123,7 @@ TEST_F(WorkingSet, SiValuesStayAsRead) {
 }
 
 TEST_F(WorkingSet, PipeStressesAreKeptInPsiForThePipeValues) {
-  PileSection& s = Section();
-  s.i_Section_Type = kSteelPipe;
-  s.rd_Section_Diameter = 24;
-  s.rd_Casing_Wall = 0.5;
-  s.rd_Casing_E = 29e6;
-  s.rd_Casing_Fy = 50000;
+  test::Steel_Pipe(Section());
   Fill_Section_Working_Set();
   EXPECT_EQ(g_SectionWork.rd_Pipe_E, 29e6);
   EXPECT_EQ(g_SectionWork.rd_Pipe_Fy, 50000.0);
@@ -183,12 +166,7 @@ TEST_F(WorkingSet, OctagonAndChamferedSquareOutlines) {
 TEST_F(WorkingSet, NothingOfAnEarlierSectionLeaksIn) {
   g_Pile.i_Number_of_Sections = 2;
   Cased_Core_Shaft(g_Sections(1));
-  PileSection& pipe = g_Sections(2);
-  pipe.i_Section_Type = kSteelPipe;
-  pipe.rd_Section_Diameter = 24;
-  pipe.rd_Casing_Wall = 0.5;
-  pipe.rd_Casing_E = 29e6;
-  pipe.rd_Casing_Fy = 50000;
+  test::Steel_Pipe(g_Sections(2));
   g_Slices.i_Core_First_Slice = 7;
   g_Slices.i_Core_Last_Slice = 9;
   g_Slices.rd_Concrete_Slice_Area.fill(1.0);
@@ -238,8 +216,7 @@ TEST_F(WorkingSet, MoreBarsThanTheTablesHoldStopWithInputError92) {
   EXPECT_EQ(g_SectionWork.i_Work_Number_of_Bars, 0);
   i_Error_Number = 0;
   test::Reset_Section_Model(1);
-  Section().i_Section_Type = kSquarePrestressed;
-  Section().rd_Concrete_fc = 6000;
+  test::Prestressed_Square_Pile(Section());
   Section().i_Number_of_Strands = 400;
   Fill_Section_Working_Set();
   EXPECT_EQ(i_Error_Number, 192);

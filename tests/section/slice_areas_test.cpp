@@ -91,23 +91,13 @@ TEST_F(SliceAreas, ColumnSumsEqualTheExactAreas) {
        {Circle(36) - Ring(36, 0.75) - 10.0, 10.0, Ring(36, 0.75), 0, 0}},
       {"casing and core filled with concrete",
        [](PileSection& s) {
-         s.i_Section_Type = kCasedShaftWithCore;
-         s.b_FillCoreWithConcrete = true;
-         s.rd_Section_Diameter = 36;
-         s.rd_Casing_Wall = 0.5;
-         s.rd_Core_OD = 12;
-         s.rd_Core_Wall = 0.5;
+         test::Cased_Shaft_With_Core(s, true);
          Place_Bar_Circle(s, 8, 14.0, 1.0, 0.79);
        },
        {Circle(36) - Ring(36, 0.5) - 8 * 0.79 - Circle(12), 8 * 0.79, Ring(36, 0.5), Ring(12, 0.5), Circle(11)}},
       {"casing and void core",
        [](PileSection& s) {
-         s.i_Section_Type = kCasedShaftWithCore;
-         s.b_FillCoreWithConcrete = false;
-         s.rd_Section_Diameter = 36;
-         s.rd_Casing_Wall = 0.5;
-         s.rd_Core_OD = 12;
-         s.rd_Core_Wall = 0.5;
+         test::Cased_Shaft_With_Core(s, false);
          Place_Bar_Circle(s, 8, 14.0, 1.0, 0.79);
        },
        {Circle(36) - Ring(36, 0.5) - 8 * 0.79 - Circle(12), 8 * 0.79, Ring(36, 0.5), Ring(12, 0.5), 0}},
@@ -127,12 +117,7 @@ TEST_F(SliceAreas, ColumnSumsEqualTheExactAreas) {
          Strands_On_Circle(s, 12, 5.0);
        },
        {14.0 * 14 - 2 * 1.0 - 12 * 0.153, 12 * 0.153, 0, 0, 0}},
-      {"steel pipe",
-       [](PileSection& s) {
-         s.i_Section_Type = kSteelPipe;
-         s.rd_Section_Diameter = 24;
-         s.rd_Casing_Wall = 0.5;
-       },
+      {"steel pipe", test::Steel_Pipe,
        {0, 0, Ring(24, 0.5), 0, 0}},
   };
   for (const Case& c : cases) {
@@ -160,10 +145,7 @@ TEST_F(SliceAreas, ColumnSumsEqualTheExactAreas) {
 }
 
 TEST_F(SliceAreas, RectangleSlicesAreEqualAndMidDepthsStepEvenly) {
-  Section().i_Section_Type = kRectangularConcrete;
-  Section().rd_Section_Depth = 20;
-  Section().rd_Section_Width = 12;
-  Section().rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 20, 12);
   Set_Up_Section();
   for (int32_t k = 1; k <= kNumberOfSlices; ++k) {
     EXPECT_EQ(g_Slices.rd_Concrete_Slice_Area(k), 20.0 * 12.0 / 100.0);
@@ -173,10 +155,7 @@ TEST_F(SliceAreas, RectangleSlicesAreEqualAndMidDepthsStepEvenly) {
 }
 
 TEST_F(SliceAreas, RotatedRectangleKeepsItsArea) {
-  Section().i_Section_Type = kRectangularConcrete;
-  Section().rd_Section_Depth = 20;
-  Section().rd_Section_Width = 12;
-  Section().rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 20, 12);
   Fill_Section_Working_Set();
   g_SectionWork.rd_Loading_Angle = 30.0;
   const double angle = kPi / 6;
@@ -189,10 +168,7 @@ TEST_F(SliceAreas, RotatedRectangleKeepsItsArea) {
 }
 
 TEST_F(SliceAreas, BarAtTheCompressionEdgeStaysInTheSection) {
-  Section().i_Section_Type = kRectangularConcrete;
-  Section().rd_Section_Depth = 20;
-  Section().rd_Section_Width = 12;
-  Section().rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 20, 12);
   Place_Bars_On_Circle(Section(), 1, 0.0, 1.0, 0.79);
   Section().rd_Bar_Y(1) = 9.5 + 1e-9;  // its top a hair above the edge
   Set_Up_Section();
@@ -203,10 +179,7 @@ TEST_F(SliceAreas, BarAtTheCompressionEdgeStaysInTheSection) {
 }
 
 TEST_F(SliceAreas, BarWithinOneSliceGoesWhollyIntoIt) {
-  Section().i_Section_Type = kRectangularConcrete;
-  Section().rd_Section_Depth = 20;
-  Section().rd_Section_Width = 12;
-  Section().rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 20, 12);
   Place_Bars_On_Circle(Section(), 1, 0.0, 0.1, 0.0079);
   Section().rd_Bar_Y(1) = 5.1;  // 5.15 to 5.05 lies in slice 25 (5.2 to 5.0)
   Set_Up_Section();
@@ -253,8 +226,7 @@ TEST_F(SliceAreas, EmbeddedHPileIsCutFromTheConcrete) {
 }
 
 TEST_F(SliceAreas, PipeWithoutWallHasNoSteel) {
-  Section().i_Section_Type = kSteelPipe;
-  Section().rd_Section_Diameter = 24;
+  test::Steel_Pipe(Section());
   Section().rd_Casing_Wall = 0;
   Set_Up_Section();
   EXPECT_EQ(Column_Totals().casing, 0.0);
@@ -272,10 +244,7 @@ TEST_F(SliceAreas, MoreBarsThanTheTablesHoldAreReportedAndNotSpread) {
 }
 
 TEST_F(SliceAreas, TotalsOfTheColumns) {
-  Section().i_Section_Type = kRectangularConcrete;
-  Section().rd_Section_Depth = 20;
-  Section().rd_Section_Width = 10;
-  Section().rd_Concrete_fc = 4000;
+  test::Rectangular_Pile(Section(), 20, 10);
   Place_Bars_On_Circle(Section(), 2, 5.0, 1.0, 0.5);
   Set_Up_Section();
   g_Slices.rd_Confined_Core_Slice_Area.fill(3.0);
