@@ -24,12 +24,10 @@ void Set_Concrete_Constants(int32_t model, double fc_work, double ec_factor, dou
   const double ec = ec_factor * root;
   const double fr = -(g_SectionWork.i_Steel_Model == kSteelModelRebar ? 0.0075 : 0.004) * root;
   const double eps0 = fixed_eps0 > 0 ? fixed_eps0 : (ec > 0 ? 1.7 * fc / ec : 0.0);
-  // Where the parabola f'c (2 e/e0 - (e/e0)^2) reaches fr (at its peak when fr exceeds f'c).
-  const double under_root = fc > 0 ? 1.0 + fr / fc : 1.0;
   out.rd_Concrete_Ec = si ? ec * kKpaPerKsi : ec;
   out.rd_Concrete_Rupture_Modulus = si ? fr * kKpaPerKsi : fr;
   out.rd_Eps0 = eps0;
-  out.rd_Concrete_Cracking_Strain = -(1.0 - std::sqrt(under_root > 0 ? under_root : 0.0)) * eps0;
+  out.rd_Concrete_Cracking_Strain = fn_Concrete_Cracking_Strain(fc, fr, eps0);
 }
 
 double Confined_Stress(double strain, double fcc, double strain_at_fcc, double ec) {
@@ -42,6 +40,12 @@ double Confined_Stress(double strain, double fcc, double strain_at_fcc, double e
 }
 
 }  // namespace
+
+double fn_Concrete_Cracking_Strain(double fc, double fr, double eps0) {
+  if (!(fc > 0)) return 0.0;
+  const double under_root = 1.0 + fr / fc;
+  return -(1.0 - std::sqrt(under_root > 0 ? under_root : 0.0)) * eps0;
+}
 
 void Compute_Concrete_Parameters(int32_t concrete_model) {
   Set_Concrete_Constants(concrete_model, g_SectionWork.rd_Work_Concrete_fc, 57.0, 0.0, g_Concrete);

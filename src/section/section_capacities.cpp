@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "engine/report_primitives.h"
@@ -13,6 +12,7 @@
 #include "model/section_capacities.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
+#include "section/concrete_parameters.h"
 #include "section/report_lines.h"
 
 namespace tarno {
@@ -51,8 +51,7 @@ void Set_Capacity_Concrete_Parameters() {
     c.rd_Concrete_Ec = 57.0 * root;
   }
   c.rd_Eps0 = c.rd_Concrete_Ec > 0 ? 1.7 * fc / c.rd_Concrete_Ec : 0.0;
-  const double under_root = fc > 0 ? 1.0 + c.rd_Concrete_Rupture_Modulus / fc : 1.0;
-  c.rd_Concrete_Cracking_Strain = -c.rd_Eps0 * (1.0 - std::sqrt(under_root > 0 ? under_root : 0.0));
+  c.rd_Concrete_Cracking_Strain = fn_Concrete_Cracking_Strain(fc, c.rd_Concrete_Rupture_Modulus, c.rd_Eps0);
 }
 
 struct StandardBar {
