@@ -1,0 +1,195 @@
+#include "section/material_laws.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/pile_section.h"
+#include "model/section_capacities.h"
+#include "model/section_curves.h"
+#include "model/section_slices.h"
+#include "model/section_working_set.h"
+
+namespace tarno {
+namespace {
+
+constexpr int32_t n = kNumberOfSlices;
+constexpr double kCrushingStrain = 0.0038;
+constexpr double kCrushedStress = 0.001;  // what crushed concrete keeps, in the run's stress unit
+
+double Parabola(double r) { return 2.0 * r - r * r; }
+
+// e / e0, with a strain at peak stress that is not positive giving 0 (no concrete).
+double Strain_Ratio(double e, double eps0) { return eps0 > 0 ? e / eps0 : 0.0; }
+
+// Strain of the tension face at the trial neutral axis of the current step.
+double Tension_Face_Strain() {
+  const SectionCurveWork& c = g_SectionCurves;
+  const double phi = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+  return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
+}
+
+// Elastic-perfectly-plastic steel: E e clipped to +-fy (strictly beyond), each clip raising
+// the yielded flag when raise_flag is set.
+double Clipped_Steel_Stress(double e, double modulus, double fy, bool raise_flag) {
+  const double s = modulus * e;
+  if (s > fy) {
+    if (raise_flag) g_SectionCurves.b_Steel_Yielded = true;
+    return fy;
+  }
+  if (s < -fy) {
+    if (raise_flag) g_SectionCurves.b_Steel_Yielded = true;
+    return -fy;
+  }
+  return s;
+}
+
+struct StrandPowerLaw {
+  double es, limit, fpu, a, b;
+};
+
+// Strand: elastic within (-L, L], beyond it |s| = fpu - a / (|e| - b) with the sign of e.
+double Strand_Stress(const StrandPowerLaw& law, double e) {
+  if (e > -law.limit && e <= law.limit) return law.es * e;
+  const double s = law.fpu - law.a / (std::fabs(e) - law.b);
+  return e < 0 ? -s : s;
+}
+
+// Bars of high-strength steel: 29000 e within (-L, L], +-fpu beyond, L = fpu / 29000.
+double Bar_Stress(double fpu, double limit, double e) {
+  if (e > limit) return fpu;
+  if (e <= -limit) return -fpu;
+  return 29000.0 * e;
+}
+
+double Deformed_Bar_Strength() {
+  const int32_t code = g_Sections(g_Pile.i_Current_Section).i_Strand_Size_Code(1);
+  if (code == 1) return 157.0;
+  if (code == 3 || code == 5) return 160.0;
+  return 150.0;
+}
+
+}  // namespace
+
+void Compute_Concrete_Stress() {
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  SectionCurveWork& c = g_SectionCurves;
+  if (w.i_Concrete_Model != kConcreteModelUnconfined) {
+    s.rd_Concrete_Slice_Stress.fill(0.0);
+    return;
+  }
+  const double fc = w.rd_Work_Concrete_fc;
+  const double eps0 = g_Concrete.rd_Eps0;
+  const double fr = g_Concrete.rd_Concrete_Rupture_Modulus;
+  const double eT = Tension_Face_Strain();
+  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
+  bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double e = s.rd_Slice_Strain(k);
+    double stress;
+    if (e <= 0) {
+      stress = 0;
+      if (!cracked) {
+        const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
+        if (t < fr || c.b_Thrust_Cracked_Section)
+          cracked = true;
+        else
+          stress = t;
+      }
+    } else if (e <= kCrushingStrain) {
+      const double r = Strain_Ratio(e, eps0);
+      if (r < 1.0)
+        stress = fc * Parabola(r);
+      else if (kCrushingStrain > eps0)
+        stress = fc - 0.15 * fc * (e - eps0) / (kCrushingStrain - eps0);
+      else
+        stress = fc;  // the peak lies at the crushing strain: no falling branch
+    } else {
+      stress = kCrushedStress;
+    }
+    s.rd_Concrete_Slice_Stress(k) = stress;
+  }
+  c.b_Concrete_Cracked = cracked;
+}
+
+void Compute_Concrete_Stress_Inside_Core() {
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  SectionCurveWork& c = g_SectionCurves;
+  if (w.i_Core_Concrete_Model != 2) return;
+  const double fc = w.rd_Work_Concrete_fc;
+  const double eps0 = g_Concrete.rd_Eps0;
+  const double fr = g_Concrete.rd_Concrete_Rupture_Modulus;
+  if (Tension_Face_Strain() < g_Concrete.rd_Concrete_Cracking_Strain) c.b_Concrete_Cracked = true;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double e = s.rd_Slice_Strain(k);
+    double stress = 0;
+    if (e <= 0) {
+      if (!c.b_Concrete_Cracked) {
+        const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
+        if (t < fr)
+          c.b_Concrete_Cracked = true;
+        else
+          stress = t;
+      }
+    } else if (e <= kCrushingStrain) {
+      // The parabola falls below zero beyond twice the strain at peak stress (f'c below
+      // about 4 ksi); compressed concrete carries no tension, so it stops at zero.
+      const double p = fc * Parabola(Strain_Ratio(e, eps0));
+      stress = p > 0 ? p : 0.0;
+    } else {
+      stress = kCrushedStress;
+    }
+    s.rd_Inner_Concrete_Slice_Stress(k) = stress;
+  }
+}
+
+void Compute_Rebar_Stress() {
+  static constexpr StrandPowerLaw kStrand250{28500.0, 0.0076, 250.0, 0.04, 0.0064};
+  static constexpr StrandPowerLaw kStrand270{28500.0, 0.0086, 270.0, 0.04, 0.007};
+  static constexpr StrandPowerLaw kStrand300{28500.0, 0.0088846, 300.0, 0.0835, 0.0071};
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  SliceColumn& stress = s.rd_Rebar_Slice_Stress;
+  stress.fill(0.0);
+  const int32_t model = w.i_Steel_Model;
+  if (model == kSteelModelRebar) {
+    const bool has_bars = w.i_Work_Number_of_Bars > 0;
+    for (int32_t k = 1; k <= n; ++k)
+      stress(k) = Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Steel_E, w.rd_Work_Steel_Strength,
+                                       has_bars);
+    return;
+  }
+  if (model < 4 || model > 9) return;
+  const double to_run_unit = w.i_Section_Units == 2 ? kKpaPerKsi : 1.0;
+  const double prestrain = w.rd_Steel_Prestrain;
+  if (model <= 6) {
+    const StrandPowerLaw& law = model == 4 ? kStrand250 : model == 5 ? kStrand270 : kStrand300;
+    for (int32_t k = 1; k <= n; ++k) stress(k) = Strand_Stress(law, s.rd_Slice_Strain(k) + prestrain) * to_run_unit;
+    return;
+  }
+  const double fpu = model == 7 ? 145.0 : model == 8 ? 160.0 : Deformed_Bar_Strength();
+  const double limit = model == 7 ? 0.005 : model == 8 ? 0.005517241379310344 : fpu / 29000.0;
+  for (int32_t k = 1; k <= n; ++k) stress(k) = Bar_Stress(fpu, limit, s.rd_Slice_Strain(k) + prestrain) * to_run_unit;
+}
+
+void Compute_Core_Stress() {
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  const int32_t first = s.i_Core_First_Slice > 1 ? s.i_Core_First_Slice : 1;
+  const int32_t last = s.i_Core_Last_Slice < n ? s.i_Core_Last_Slice : n;
+  const bool wall = w.rd_Work_Core_Wall > 0;
+  for (int32_t k = first; k <= last; ++k)
+    s.rd_Core_Slice_Stress(k) =
+        wall ? Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Core_E, w.rd_Work_Core_Fy, true) : 0.0;
+}
+
+void Compute_Casing_Stress() {
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  for (int32_t k = 1; k <= n; ++k)
+    s.rd_Casing_Slice_Stress(k) =
+        Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Casing_E, w.rd_Work_Casing_Fy, true);
+}
+
+}  // namespace tarno

@@ -1,0 +1,134 @@
+#include "section/section_test_support.h"
+
+#include <cmath>
+
+#include "engine/run_files.h"
+#include "model/analysis_options.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/section_capacities.h"
+#include "model/section_curves.h"
+#include "model/section_slices.h"
+#include "model/section_working_set.h"
+#include "model/unit_labels.h"
+
+namespace tarno::test {
+
+void Reset_Section_Model(int32_t units) {
+  static const PileSection blank_section{};
+  static const SectionSlices blank_slices{};
+  static const SectionCurveWork blank_curves{};
+  for (int32_t k = 1; k <= kMaxPileSections; ++k) g_Sections(k) = blank_section;
+  g_Pile.i_Number_of_Sections = 1;
+  g_Pile.i_Current_Section = 1;
+  g_Options.IUNITS = units;
+  g_SectionWork.Clear();
+  g_Slices = blank_slices;
+  g_SectionCurves = blank_curves;
+  g_SectionCurves.i_Curvature_Step = 1;
+  g_SectionCurves.i_Thrust_Index = 1;
+  g_Capacities = SectionCapacities{};
+  g_Concrete = ConcreteParameters{};
+  g_Core_Concrete = ConcreteParameters{};
+  g_Labels.s_Label_Length = units == 2 ? "m" : "in";
+  i_Error_Number = 0;
+}
+
+void Place_Bars_On_Circle(PileSection& section, int32_t n, double r, double db, double ab) {
+  section.i_Number_of_Bars = n;
+  section.b_Rebar_In_Circle = false;
+  for (int32_t i = 1; i <= n; ++i) {
+    const double angle = 2.0 * kSectionPi * (i - 1) / n;
+    section.rd_Bar_X(i) = r * std::cos(angle);
+    section.rd_Bar_Y(i) = r * std::sin(angle);
+    section.rd_Bar_Diameter(i) = db;
+    section.rd_Bar_Area(i) = ab;
+  }
+}
+
+void Place_Bar_Circle(PileSection& section, int32_t n, double r, double db, double ab) {
+  Place_Bars_On_Circle(section, n, r, 0.0, 0.0);
+  section.b_Rebar_In_Circle = true;
+  section.rd_Bar_Diameter_Circle = db;
+  section.rd_Bar_Area_Circle = ab;
+  section.i_Bars_per_Bundle = 1;
+  section.i_Number_of_Bundles = n;
+}
+
+void Rectangular_Pile(PileSection& section, double depth, double width) {
+  section.i_Section_Type = kRectangularConcrete;
+  section.rd_Section_Depth = depth;
+  section.rd_Section_Width = width;
+  section.rd_Concrete_fc = 4000;
+}
+
+void Steel_Pipe(PileSection& section) {
+  section.i_Section_Type = kSteelPipe;
+  section.rd_Section_Diameter = 24;
+  section.rd_Casing_Wall = 0.5;
+  section.rd_Casing_E = 29e6;
+  section.rd_Casing_Fy = 50000;
+}
+
+void Cased_Shaft_With_Core(PileSection& section, bool filled) {
+  section.i_Section_Type = kCasedShaftWithCore;
+  section.b_FillCoreWithConcrete = filled;
+  section.rd_Section_Diameter = 36;
+  section.rd_Casing_Wall = 0.5;
+  section.rd_Casing_E = 29e6;
+  section.rd_Casing_Fy = 36000;
+  section.rd_Core_OD = 12;
+  section.rd_Core_Wall = 0.5;
+  section.rd_Core_E = 29e6;
+  section.rd_Core_Fy = 50000;
+  section.rd_Concrete_fc = 4000;
+  section.rd_Rebar_Fy = 60000;
+  section.rd_Steel_E = 29e6;
+}
+
+void Prestressed_Square_Pile(PileSection& s, double inch) {
+  const bool si = inch != 1.0;
+  const double kip = si ? 4.4482216152605 : 1000.0;  // kN or pounds
+  s.i_Section_Type = kSquarePrestressed;
+  s.rd_Section_Diameter = 14 * inch;
+  s.rd_Concrete_fc = si ? 6 * kKpaPerKsi : 6000;
+  s.i_Strand_Type = 1;
+  s.i_Number_of_Strands = 4;
+  s.b_Autoposition_Strands = true;
+  s.rd_Strand_fpu = 270000;
+  s.rd_Steel_E = si ? 193053204 : 28000;
+  s.rd_Strand_Area = 0.153 * inch * inch;
+  s.rd_Strand_Cover = 2 * inch;
+  s.rd_Initial_Prestress_Force = 100 * kip;
+  s.rd_Prestress_Loss_Fraction = 0.2;
+  const double x[] = {4.5, -4.5, -4.5, 4.5}, y[] = {4.5, 4.5, -4.5, -4.5};
+  for (int i = 1; i <= 4; ++i) {
+    s.rd_Bar_X(i) = x[i - 1] * inch;
+    s.rd_Bar_Y(i) = y[i - 1] * inch;
+    s.rd_Bar_Diameter(i) = 0.5 * inch;
+    s.rd_Bar_Area(i) = 0.15 * inch * inch;
+  }
+}
+
+void SectionTest::SetUp() {
+  Reset_Section_Model(units_);
+  ASSERT_TRUE(report().Open((dir_ / "report.txt").string(), '.'));
+}
+
+void SectionTest::TearDown() {
+  report().Close();
+  i_Error_Number = 0;
+}
+
+std::vector<std::string> SectionTest::Report_Lines() {
+  report().Close();
+  return Read_Lines(dir_ / "report.txt");
+}
+
+std::string Value_Line(const std::string& label, const std::string& rest) {
+  std::string line = label;
+  if (line.size() < 55) line.resize(55, ' ');
+  return line + "= " + rest;
+}
+
+}  // namespace tarno::test
