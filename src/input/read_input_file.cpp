@@ -7,6 +7,7 @@
 #include "engine/run_files.h"
 #include "input/input_file.h"
 #include "input/read_options_block.h"
+#include "input/read_soil_layers_block.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
@@ -33,7 +34,7 @@ constexpr Block kBlocks[] = {
     {"OPTIONS", Read_Options_Block},
     {"SECTIONS", Block_Not_Available},
     {"AXIAL THRUST LOADS", Block_Not_Available},
-    {"SOIL LAYERS", Block_Not_Available},
+    {"SOIL LAYERS", Read_Soil_Layers_Block},
     {"TIP SHEAR", Block_Not_Available},
     {"PILE BATTER AND SLOPE", Block_Not_Available},
     {"GROUPEFF", Block_Not_Available},
