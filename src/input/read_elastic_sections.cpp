@@ -20,14 +20,9 @@ enum ElasticShape : int32_t {
   kEmbeddedPole = 6,
 };
 
-double Read_Value() {
-  double v = 0;
-  DataRead() >> v;
-  return v;
-}
-double Read_Length() { return From_mm(Read_Value()); }
-double Read_Area() { return From_mm2(Read_Value()); }
-double Read_Inertia() { return From_mm4(Read_Value()); }
+double Read_Length() { return Read_Dimension_Line(); }
+double Read_Area() { return From_mm2(Read_Real_Line()); }
+double Read_Inertia() { return From_mm4(Read_Real_Line()); }
 
 void Read_Areas_And_Inertias(PileSection& sec) {
   sec.rd_Elastic_Area_Top = Read_Area();

@@ -117,26 +117,18 @@ void Read_Concrete_Curve(const FixedText<256>& option_line) {
 void Read_Bar_Circle() {
   PileSection& sec = Current_Section();
   sec.b_Rebar_In_Circle = true;
-  double d = 0;
-  double area = 0;
-  double cover = 0;
-  double offset = 0;
   int32_t bundles = 0;
   int32_t per_bundle = 0;
-  DataRead() >> sec.rd_Rebar_Fy;
-  DataRead() >> sec.rd_Steel_E;
+  sec.rd_Rebar_Fy = Read_Real_Line();
+  sec.rd_Steel_E = Read_Real_Line();
   DataRead() >> bundles;
   DataRead() >> per_bundle;
-  DataRead() >> d;
-  DataRead() >> area;
-  DataRead() >> cover;
-  DataRead() >> offset;
   sec.i_Number_of_Bundles = bundles;
   sec.i_Bars_per_Bundle = per_bundle;
-  sec.rd_Bar_Diameter_Circle = From_mm(d);
-  sec.rd_Bar_Area_Circle = From_mm2(area);
-  sec.rd_Rebar_Cover = From_mm(cover);
-  sec.rd_Rebar_Cage_Offset = From_mm(offset);
+  sec.rd_Bar_Diameter_Circle = Read_Dimension_Line();
+  sec.rd_Bar_Area_Circle = From_mm2(Read_Real_Line());
+  sec.rd_Rebar_Cover = Read_Dimension_Line();
+  sec.rd_Rebar_Cage_Offset = Read_Dimension_Line();
   // Counts that the placement itself refuses are left to it; a product of valid counts
   // beyond the bar table is refused here, before any bar is filled.
   const bool counts_valid = bundles >= 1 && bundles <= kMaxBars && per_bundle >= 1 && per_bundle <= 3;

@@ -1,5 +1,6 @@
 #include "input/read_sections_block.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/errors.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
-
-double Read_Value() {
-  double v = 0;
-  DataRead() >> v;
-  return v;
-}
-double Read_Dimension() { return From_mm(Read_Value()); }
 
 void Stop_Section_Out_Of_Order(int32_t s, int32_t number) {
   Write(report())
@@ -59,20 +53,23 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec) {
       double divisor = 0;
       DataRead() >> moment;
       DataRead() >> divisor;
-      if (divisor == 0) {
+      const double quotient = moment / divisor;
+      if (divisor == 0 || !std::isfinite(quotient)) {
+        const std::string given = sec.b_Input_M_vs_EI ? "EI" : "curvature";
+        const std::string other = sec.b_Input_M_vs_EI ? "curvature" : "EI";
         Stop_Input_Unusable("point " + std::to_string(i) + " of bending curve " + std::to_string(j) + " of " + section +
-                                " gives " + (sec.b_Input_M_vs_EI ? "an EI" : "a curvature") + " of zero.",
-                            std::string("The ") + (sec.b_Input_M_vs_EI ? "curvature" : "EI") +
-                                " of the point is the moment divided by it.");
+                                " gives the " + given + " " + Number_Text(divisor) + ".",
+                            "The " + other + " of the point, the moment divided by the " + given +
+                                ", would not be a finite number.");
         return;
       }
       sec.rd_Input_Moment(i, j) = moment;
       if (sec.b_Input_M_vs_EI) {
         sec.rd_Input_EI(i, j) = divisor;
-        sec.rd_Input_Curvature(i, j) = moment / divisor;
+        sec.rd_Input_Curvature(i, j) = quotient;
       } else {
         sec.rd_Input_Curvature(i, j) = divisor;
-        sec.rd_Input_EI(i, j) = moment / divisor;
+        sec.rd_Input_EI(i, j) = quotient;
       }
     }
   }
@@ -89,49 +86,49 @@ void Read_Section_Lines(int32_t s, PileSection& sec) {
   DataRead() >> sec.rd_Shear_Capacity;
   switch (type) {
     case kRectangularConcrete:
-      sec.rd_Section_Depth = Read_Dimension();
-      sec.rd_Section_Width = Read_Dimension();
+      sec.rd_Section_Depth = Read_Dimension_Line();
+      sec.rd_Section_Width = Read_Dimension_Line();
       sec.rd_Section_Diameter = sec.rd_Section_Depth;
       break;
     case kDrilledShaft:
     case kRoundPrestressed:
     case kOctagonalPrestressed:
-      sec.rd_Section_Diameter = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
       break;
     case kCasedShaft:
     case kCasedShaftWithCore:
     case kSteelPipe:
-      sec.rd_Section_Diameter = Read_Dimension();
-      sec.rd_Casing_Wall = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
+      sec.rd_Casing_Wall = Read_Dimension_Line();
       DataRead() >> sec.rd_Casing_Fy;
       DataRead() >> sec.rd_Casing_E;
       if (type == kCasedShaftWithCore) {
-        sec.rd_Core_OD = Read_Dimension();
-        sec.rd_Core_Wall = Read_Dimension();
+        sec.rd_Core_OD = Read_Dimension_Line();
+        sec.rd_Core_Wall = Read_Dimension_Line();
         DataRead() >> sec.rd_Core_Fy;
         DataRead() >> sec.rd_Core_E;
       }
       break;
     case kRoundPrestressedVoid:
     case kOctagonalPrestressedVoid:
-      sec.rd_Section_Diameter = Read_Dimension();
-      sec.rd_Void_Diameter = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
+      sec.rd_Void_Diameter = Read_Dimension_Line();
       break;
     case kSquarePrestressed:
-      sec.rd_Section_Diameter = Read_Dimension();
-      sec.rd_Corner_Chamfer = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
+      sec.rd_Corner_Chamfer = Read_Dimension_Line();
       break;
     case kSquarePrestressedVoid:
-      sec.rd_Section_Diameter = Read_Dimension();
-      sec.rd_Void_Diameter = Read_Dimension();
-      sec.rd_Corner_Chamfer = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
+      sec.rd_Void_Diameter = Read_Dimension_Line();
+      sec.rd_Corner_Chamfer = Read_Dimension_Line();
       break;
     case kElasticPlastic:
       DataRead() >> sec.rd_Shear_Capacity_Bottom;
       Read_Elastic_Plastic_Section();
       return;
     case kUserBendingCurves:
-      sec.rd_Section_Diameter = Read_Dimension();
+      sec.rd_Section_Diameter = Read_Dimension_Line();
       Read_User_Bending_Curves(s, sec);
       return;
     default:  // micropile: the length and the shear capacity only
@@ -211,10 +208,7 @@ bool Store_Section_Type(int32_t s, PileSection& sec, int32_t code) {
 void Read_Sections_Block() {
   int32_t count = 0;
   DataRead() >> count;
-  if (count > kMaxPileSections) {
-    Check_Input_Range("the number of pile sections", count, 0, kMaxPileSections);
-    return;
-  }
+  if (!Check_Input_Range("the number of pile sections", count, 0, kMaxPileSections)) return;
   g_Pile.i_Number_of_Sections = count;
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.rd_Point_Depth(1) = 0;

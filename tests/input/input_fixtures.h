@@ -8,6 +8,16 @@ namespace tarno::test {
 
 // A whole input file: the header, OPTIONS with the unit system ("USCS" or "SI"), the
 // blocks and END.
+// Lines first .. first + count - 1, or all of them when there are fewer.
+inline std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
+  if (lines.size() < first + count) return lines;
+  return std::vector<std::string>(lines.begin() + static_cast<long>(first),
+                                  lines.begin() + static_cast<long>(first + count));
+}
+
+// A keyword line as the error blocks quote it: padded to 256 characters.
+inline std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
+
 inline std::string Input_File(const std::string& units, const std::string& blocks) {
   return "TARNOV8\nOPTIONS\nUnits " + units + "\nEND OPTIONS\n" + blocks + "END\n";
 }

@@ -17,13 +17,8 @@ using test::EngineRun;
 using test::Input_File;
 using test::Sections_Block;
 using Lines = std::vector<std::string>;
-
-Lines Slice(const Lines& lines, std::size_t first, std::size_t count) {
-  if (lines.size() < first + count) return lines;
-  return Lines(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-}
-
-std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
+using test::Padded;
+using test::Slice;
 
 // The input error 99 block quoting a line.
 Lines Block_99(const std::string& line) {

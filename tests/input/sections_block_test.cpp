@@ -18,11 +18,7 @@ using test::EngineRun;
 using test::Input_File;
 using test::Sections_Block;
 using Lines = std::vector<std::string>;
-
-Lines Slice(const Lines& lines, std::size_t first, std::size_t count) {
-  if (lines.size() < first + count) return lines;
-  return Lines(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-}
+using test::Slice;
 
 test::RunResult Run_Sections(const std::vector<std::string>& sections, const std::string& units = "USCS") {
   EngineRun run;
@@ -193,8 +189,9 @@ TEST(SectionsBlock, AZeroDivisorInABendingCurveIsInputError93) {
   EXPECT_EQ(r.code, 193);
   EXPECT_EQ(Slice(r.report, 1, 4),
             (Lines{"**** Input Data Error No. 93 ****", "",
-                   "Problem:  In the SECTIONS data: point 1 of bending curve 1 of section 1 gives a curvature of zero.",
-                   "          The EI of the point is the moment divided by it."}));
+                   "Problem:  In the SECTIONS data: point 1 of bending curve 1 of section 1 gives the curvature 0.0000.",
+                   "          The EI of the point, the moment divided by the curvature, would not be a finite number."}));
+  EXPECT_EQ(Run_Sections({"13\n20.0\n0.0\n24.0\n1\n0.0\n1\n1.0e300\n1.0e-300\n"}).code, 193);
 }
 
 TEST(SectionsBlock, SectionOutOfOrderStopsWithError99) {
@@ -217,6 +214,7 @@ TEST(SectionsBlock, CountsAndCodesOutsideTheTablesAreInputError92) {
   };
   const Case cases[] = {
       {"SECTIONS\n21\n", "Problem:  In the SECTIONS data: the number of pile sections is 21."},
+      {"SECTIONS\n-2147483648\n", "Problem:  In the SECTIONS data: the number of pile sections is -2147483648."},
       {"SECTIONS\n1\n1\n15\n", "Problem:  In the SECTIONS data: the type code of section 1 is 15."},
       {"SECTIONS\n1\n1\n-1\n", "Problem:  In the SECTIONS data: the type code of section 1 is -1."},
       {"SECTIONS\n1\n1\n13\n20.0\n0.0\n24.0\n101\n",

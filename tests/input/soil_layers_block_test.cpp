@@ -15,11 +15,7 @@ namespace {
 using test::EngineRun;
 using test::Input_File;
 using Lines = std::vector<std::string>;
-
-Lines Slice(const Lines& lines, std::size_t first, std::size_t count) {
-  if (lines.size() < first + count) return lines;
-  return Lines(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count));
-}
+using test::Slice;
 
 test::RunResult Run_Layers(const std::string& block) {
   EngineRun run;
