@@ -13,6 +13,7 @@
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "engine/run_sequence.h"
+#include "engine/units.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
@@ -68,6 +69,7 @@ void Reset_Run_State() {
     g_Layers.rd_Equiv_Top_Depth(c) = kEquivDepthNotComputed;
     g_Layers.b_Layer_Below_Rock(c) = false;
   }
+  Clear_Unit_Converted_Tables();
 }
 
 // A run-file problem: written to whichever of the report and the message file is open,

@@ -7,6 +7,8 @@
 #include "engine/run_files.h"
 #include "input/input_file.h"
 #include "input/read_options_block.h"
+#include "input/read_sections_block.h"
+#include "input/read_soil_layers_block.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
@@ -31,9 +33,9 @@ struct Block {
 constexpr Block kBlocks[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Block},
-    {"SECTIONS", Block_Not_Available},
+    {"SECTIONS", Read_Sections_Block},
     {"AXIAL THRUST LOADS", Block_Not_Available},
-    {"SOIL LAYERS", Block_Not_Available},
+    {"SOIL LAYERS", Read_Soil_Layers_Block},
     {"TIP SHEAR", Block_Not_Available},
     {"PILE BATTER AND SLOPE", Block_Not_Available},
     {"GROUPEFF", Block_Not_Available},
@@ -88,7 +90,10 @@ void Read_Input_File() {
       Stop_On_Read_Error(error);
       return;
     }
-    if (Is_Keyword(g_InputText.s_InputLine, "END")) return;
+    if (Is_Keyword(g_InputText.s_InputLine, "END")) {
+      Check_Sections_At_End();
+      return;
+    }
     Write_Unrecognized_Line_Block(report(), g_InputText.s_InputLine.view());
     Write_Unrecognized_Line_Block(messages(), g_InputText.s_InputLine.view());
     Stop_On_Error("INP00099", 199);

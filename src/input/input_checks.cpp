@@ -1,0 +1,34 @@
+#include "input/input_checks.h"
+
+
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "input/input_file.h"
+
+namespace tarno {
+
+std::string Number_Text(double value) {
+  const std::string text = field::Real_Value(value, 12, report().decimal_mark());
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? text : text.substr(first);
+}
+
+void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {
+  Input_Error(92, "In the " + Input_Block() + " data: " + std::string(problem) + "\n" + std::string(allowed),
+              "Correct the input data.");
+}
+
+bool Check_Input_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi) {
+  if (value >= lo && value <= hi) return true;
+  Stop_Input_Out_Of_Range(std::string(item) + " is " + std::to_string(value) + ".",
+                          "The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
+  return false;
+}
+
+void Stop_Input_Unusable(std::string_view item, std::string_view why) {
+  Input_Error(93, "In the " + Input_Block() + " data: " + std::string(item) + "\n" + std::string(why),
+              "Correct the input data.");
+}
+
+}  // namespace tarno

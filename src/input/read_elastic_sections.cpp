@@ -1,0 +1,138 @@
+#include "input/read_elastic_sections.h"
+
+#include <string>
+
+#include "engine/run_files.h"
+#include "input/input_checks.h"
+#include "input/input_file.h"
+#include "input/section_input.h"
+#include "model/pile_property_points.h"
+
+namespace tarno {
+namespace {
+
+enum ElasticShape : int32_t {
+  kRectangular = 1,
+  kCircular = 2,
+  kPipe = 3,
+  kStrongAxisH = 4,
+  kWeakAxisH = 5,
+  kEmbeddedPole = 6,
+};
+
+double Read_Length() { return Read_Dimension_Line(); }
+double Read_Area() { return From_mm2(Read_Real_Line()); }
+double Read_Inertia() { return From_mm4(Read_Real_Line()); }
+
+void Read_Areas_And_Inertias(PileSection& sec) {
+  sec.rd_Elastic_Area_Top = Read_Area();
+  sec.rd_Elastic_Area_Bottom = Read_Area();
+  sec.rd_Elastic_I_Top = Read_Inertia();
+  sec.rd_Elastic_I_Bottom = Read_Inertia();
+}
+
+// The lines of the shape after the modulus and, for type 12, the plastic moments.
+void Read_Shape_Lines(PileSection& sec) {
+  switch (sec.i_Elastic_Shape) {
+    case kRectangular:
+      sec.rd_Elastic_Width_Top = Read_Length();
+      sec.rd_Elastic_Width_Bottom = Read_Length();
+      sec.rd_Elastic_Depth_Top = Read_Length();
+      sec.rd_Elastic_Depth_Bottom = Read_Length();
+      Read_Areas_And_Inertias(sec);
+      break;
+    case kCircular:
+      sec.rd_Elastic_Width_Top = Read_Length();
+      sec.rd_Elastic_Width_Bottom = Read_Length();
+      Read_Areas_And_Inertias(sec);
+      break;
+    case kPipe:
+      sec.rd_Elastic_Width_Top = Read_Length();
+      sec.rd_Elastic_Width_Bottom = Read_Length();
+      sec.rd_Elastic_Depth_Top = Read_Length();  // wall thickness
+      sec.rd_Elastic_Depth_Bottom = Read_Length();
+      Read_Areas_And_Inertias(sec);
+      break;
+    case kStrongAxisH:
+    case kWeakAxisH:
+      // One value each, used at the top and the bottom.
+      sec.rd_Elastic_Width_Top = sec.rd_Elastic_Width_Bottom = Read_Length();  // flange width
+      sec.rd_Elastic_Depth_Top = sec.rd_Elastic_Depth_Bottom = Read_Length();  // section depth
+      sec.rd_Flange_Thickness = Read_Length();
+      sec.rd_Web_Thickness = Read_Length();
+      sec.rd_Elastic_Area_Top = sec.rd_Elastic_Area_Bottom = Read_Area();
+      sec.rd_Elastic_I_Top = sec.rd_Elastic_I_Bottom = Read_Inertia();
+      break;
+    default:  // embedded pole
+      sec.rd_Elastic_Width_Top = Read_Length();  // pole diameter
+      sec.rd_Elastic_Width_Bottom = Read_Length();
+      Read_Areas_And_Inertias(sec);
+      sec.rd_Section_Diameter = Read_Length();  // the drilled hole
+      break;
+  }
+}
+
+void Store_Property_Points(int32_t s, const PileSection& sec) {
+  PilePropertyPoints& pp = g_PropertyPoints;
+  const int32_t top = 2 * s - 1;
+  const int32_t bottom = 2 * s;
+  pp.rd_Point_Area(top) = sec.rd_Elastic_Area_Top;
+  pp.rd_Point_Area(bottom) = sec.rd_Elastic_Area_Bottom;
+  pp.rd_Point_I(top) = sec.rd_Elastic_I_Top;
+  pp.rd_Point_I(bottom) = sec.rd_Elastic_I_Bottom;
+  pp.rd_Point_E(top) = pp.rd_Point_E(bottom) = sec.rd_Elastic_E;
+  if (sec.i_Elastic_Shape == kEmbeddedPole) {
+    pp.rd_Point_Diameter(top) = pp.rd_Point_Diameter(bottom) = sec.rd_Section_Diameter;
+    pp.rd_Point_Width2(top) = sec.rd_Elastic_Width_Top;
+    pp.rd_Point_Width2(bottom) = sec.rd_Elastic_Width_Bottom;
+  } else {
+    pp.rd_Point_Diameter(top) = sec.rd_Elastic_Width_Top;
+    pp.rd_Point_Diameter(bottom) = sec.rd_Elastic_Width_Bottom;
+  }
+}
+
+void Read_Elastic_Lines(bool plastic) {
+  const int32_t s = g_Pile.i_Current_Section;
+  PileSection& sec = Current_Section();
+  Write(messages())
+      .a(plastic ? "Reading elastic-plastic section properties for Section " : "Reading elastic section properties for Section ")
+      .i(s);
+  DataRead() >> sec.i_Elastic_Shape;
+  if (!Check_Input_Range("the elastic section shape code of section " + std::to_string(s), sec.i_Elastic_Shape, 1, 6))
+    return;
+  const int32_t shape = sec.i_Elastic_Shape;
+  DataRead() >> sec.rd_Elastic_E;
+  if (plastic) {
+    DataRead() >> sec.rd_Plastic_Moment_Top;
+    if (shape == kStrongAxisH || shape == kWeakAxisH)
+      sec.rd_Plastic_Moment_Bottom = sec.rd_Plastic_Moment_Top;
+    else
+      DataRead() >> sec.rd_Plastic_Moment_Bottom;
+  }
+  Read_Shape_Lines(sec);
+  if (plastic) sec.b_Plastic_Moment_Given = sec.rd_Plastic_Moment_Top > 0;
+  Store_Property_Points(s, sec);
+  sec.b_Section_Tapered =
+      (shape == kRectangular || shape == kCircular || shape == kPipe || shape == kEmbeddedPole) &&
+      sec.rd_Elastic_I_Top != sec.rd_Elastic_I_Bottom;
+  if (!plastic) return;
+  // The yield curvature is the plastic moment over E I at the top.
+  const std::string section = "section " + std::to_string(s);
+  if (sec.rd_Plastic_Moment_Top <= 0 || sec.rd_Plastic_Moment_Bottom <= 0) {
+    Stop_Input_Unusable("the plastic moment of the elastic-plastic " + section + " = " +
+                            Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
+                                                                       : sec.rd_Plastic_Moment_Bottom),
+                        "It must be greater than zero at the top and the bottom of the section.");
+  } else if (sec.rd_Elastic_E * sec.rd_Elastic_I_Top <= 0) {
+    Stop_Input_Unusable("the elastic modulus times the moment of inertia at the top of the elastic-plastic " +
+                            section + " = " + Number_Text(sec.rd_Elastic_E * sec.rd_Elastic_I_Top),
+                        "Both must be greater than zero.");
+  }
+}
+
+}  // namespace
+
+void Read_Elastic_Section() { Read_Elastic_Lines(false); }
+void Read_Elastic_Plastic_Section() { Read_Elastic_Lines(true); }
+
+}  // namespace tarno

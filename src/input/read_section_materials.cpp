@@ -1,0 +1,391 @@
+#include "input/read_section_materials.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/run_files.h"
+#include "input/input_checks.h"
+#include "input/input_file.h"
+#include "input/read_input_file.h"
+#include "input/section_input.h"
+#include "section/bar_placement.h"
+
+namespace tarno {
+namespace {
+
+struct StrandSize {
+  double diameter;  // inches
+  double area;      // square inches
+  double fpu;       // psi; used by the deformed bars only
+};
+
+struct StrandSteel {
+  double fpu;  // psi
+  int32_t sizes;
+  StrandSize size[8];
+};
+
+constexpr StrandSize kSmoothBars[] = {{0.75, 0.442, 0},   {0.875, 0.601, 0}, {1.0, 0.785, 0},
+                                      {1.125, 0.994, 0}, {1.25, 1.227, 0},  {1.375, 1.485, 0}};
+
+constexpr StrandSteel kStrandSteels[] = {
+    {250000,
+     7,
+     {{0.34, 0.058, 0},
+      {0.25, 0.036, 0},
+      {0.3125, 0.058, 0},
+      {0.375, 0.08, 0},
+      {0.4375, 0.108, 0},
+      {0.5, 0.144, 0},
+      {0.6, 0.216, 0}}},
+    {270000,
+     8,
+     {{0.34, 0.058, 0},
+      {0.375, 0.085, 0},
+      {0.4375, 0.115, 0},
+      {0.5, 0.153, 0},
+      {0.5, 0.167, 0},
+      {0.5625, 0.192, 0},
+      {0.6, 0.217, 0},
+      {0.7, 0.294, 0}}},
+    {300000, 5, {{0.375, 0.085, 0}, {0.438, 0.115, 0}, {0.5, 0.153, 0}, {0.5, 0.167, 0}, {0.6, 0.217, 0}}},
+    {145000, 6, {kSmoothBars[0], kSmoothBars[1], kSmoothBars[2], kSmoothBars[3], kSmoothBars[4], kSmoothBars[5]}},
+    {160000, 6, {kSmoothBars[0], kSmoothBars[1], kSmoothBars[2], kSmoothBars[3], kSmoothBars[4], kSmoothBars[5]}},
+    {0,
+     6,
+     {{0.625, 0.28, 157000},
+      {1.0, 0.85, 150000},
+      {1.0, 0.85, 160000},
+      {1.25, 1.25, 150000},
+      {1.25, 1.25, 160000},
+      {1.375, 1.58, 150000}}},
+};
+
+constexpr int32_t kDeformedBars = 5;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kSquareMetresPerSquareInch = 0.00064516;
+
+// The section number for the progress lines.
+int32_t Section_Number() { return g_Pile.i_Current_Section; }
+
+// The concrete errors: the text line(s) on the report, then the input error 99 block
+// quoting the line on the report and the message file.
+void Stop_Concrete_Input(std::string_view text, std::string_view line) {
+  Write(report()).nl().a(text);
+  Write_Unrecognized_Line_Block(report(), line);
+  Write_Unrecognized_Line_Block(messages(), line);
+  Stop_On_Error("INP00099", 199);
+}
+
+void Read_Concrete_Curve(const FixedText<256>& option_line) {
+  PileSection& sec = Current_Section();
+  int32_t m = 0;
+  DataRead() >> m;
+  if (!Check_Input_Range("the number of points of the concrete stress-strain curve of section " +
+                             std::to_string(Section_Number()),
+                         m, 0, kMaxConcreteCurvePoints))
+    return;
+  sec.i_Concrete_Curve_Points = m;
+  for (int32_t i = 1; i <= m; ++i) {
+    int32_t number = 0;
+    double strain = 0;
+    double stress = 0;
+    DataRead() >> number >> strain >> stress;
+    if (number != i) {
+      for (TextFile* file : {&report(), &messages()})
+        Write(*file)
+            .nl()
+            .a("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve")
+            .nl(2)
+            .a("Expecting line no. ")
+            .i(i)
+            .a(" but line no. ")
+            .i(number)
+            .a(" was read")
+            .nl(2);
+      Write_Unrecognized_Line_Block(report(), option_line.view());
+      Write_Unrecognized_Line_Block(messages(), option_line.view());
+      Stop_On_Error("INP00099", 199);
+      return;
+    }
+    sec.rd_Concrete_Curve_Strain(i) = strain;
+    sec.rd_Concrete_Curve_Stress(i) = stress;
+  }
+}
+
+void Read_Bar_Circle() {
+  PileSection& sec = Current_Section();
+  sec.b_Rebar_In_Circle = true;
+  int32_t bundles = 0;
+  int32_t per_bundle = 0;
+  sec.rd_Rebar_Fy = Read_Real_Line();
+  sec.rd_Steel_E = Read_Real_Line();
+  DataRead() >> bundles;
+  DataRead() >> per_bundle;
+  sec.i_Number_of_Bundles = bundles;
+  sec.i_Bars_per_Bundle = per_bundle;
+  sec.rd_Bar_Diameter_Circle = Read_Dimension_Line();
+  sec.rd_Bar_Area_Circle = From_mm2(Read_Real_Line());
+  sec.rd_Rebar_Cover = Read_Dimension_Line();
+  sec.rd_Rebar_Cage_Offset = Read_Dimension_Line();
+  // Counts that the placement itself refuses are left to it; a product of valid counts
+  // beyond the bar table is refused here, before any bar is filled.
+  const bool counts_valid = bundles >= 1 && bundles <= kMaxBars && per_bundle >= 1 && per_bundle <= 3;
+  const int64_t bars = counts_valid ? static_cast<int64_t>(bundles) * per_bundle : 0;
+  if (!Check_Input_Range("the number of bars of the bar circle of section " + std::to_string(Section_Number()) + " (" +
+                             std::to_string(bundles) + " bundles of " + std::to_string(per_bundle) + ")",
+                         bars, 0, kMaxBars))
+    return;
+  sec.i_Number_of_Bars = static_cast<int32_t>(bars);
+  for (int32_t i = 1; i <= sec.i_Number_of_Bars; ++i) {
+    sec.rd_Bar_Diameter(i) = sec.rd_Bar_Diameter_Circle;
+    sec.rd_Bar_Area(i) = sec.rd_Bar_Area_Circle;
+  }
+  bool placed = false;
+  Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Rebar_Cover,
+                                 sec.rd_Bar_Diameter_Circle, bundles, per_bundle, placed);
+  if (!placed || Failed()) return;
+  if (sec.rd_Rebar_Cage_Offset != 0)
+    for (int32_t i = 1; i <= sec.i_Number_of_Bars; ++i) sec.rd_Bar_Y(i) += sec.rd_Rebar_Cage_Offset;
+}
+
+void Read_Bar_List() {
+  PileSection& sec = Current_Section();
+  sec.b_Rebar_In_Circle = false;
+  int32_t n = 0;
+  DataRead() >> sec.rd_Rebar_Fy;
+  DataRead() >> sec.rd_Steel_E;
+  DataRead() >> n;
+  if (!Check_Input_Range("the number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
+  sec.i_Number_of_Bars = n;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t number = 0;  // read and not compared with anything
+    double d = 0;
+    double area = 0;
+    double x = 0;
+    double y = 0;
+    DataRead() >> number >> sec.i_Bar_Index(i) >> d >> area >> x >> y;
+    sec.rd_Bar_Diameter(i) = From_mm(d);
+    sec.rd_Bar_Area(i) = From_mm2(area);
+    sec.rd_Bar_X(i) = From_mm(x);
+    sec.rd_Bar_Y(i) = From_mm(y);
+  }
+}
+
+// The strand reader's errors: a line on the report, then input error 95.
+void Stop_Strand_Input(std::string_view text, bool empty_line_after) {
+  if (empty_line_after)
+    Write(report()).a(text).nl();
+  else
+    Write(report()).a(text);
+  Stop_On_Error("INP00095", 195);
+}
+
+bool Check_Strand_Type(int32_t type) {
+  return Check_Input_Range("the strand type code of section " + std::to_string(Section_Number()), type, 0, 5);
+}
+
+void Stop_Strand_Size(int32_t i, int32_t type, int32_t size) {
+  Stop_Input_Out_Of_Range("the size code of strand " + std::to_string(i) + " of section " +
+                              std::to_string(Section_Number()) + " is " + std::to_string(size) + ".",
+                          "Strand type " + std::to_string(type) + " has the size codes 0 to " +
+                              std::to_string(kStrandSteels[type].sizes - 1) + ".");
+}
+
+void Read_Autopositioned_Strands() {
+  PileSection& sec = Current_Section();
+  sec.b_Autoposition_Strands = true;
+  int32_t type = 0;
+  int32_t size = 0;
+  int32_t n = 0;
+  double cover = 0;
+  int32_t pattern = 0;
+  DataRead() >> type;
+  DataRead() >> size;
+  DataRead() >> n;
+  DataRead() >> sec.rd_Initial_Prestress_Force;
+  DataRead() >> sec.rd_Prestress_Loss_Fraction;
+  DataRead() >> cover;
+  DataRead() >> pattern;
+  if (!Check_Strand_Type(type)) return;
+  if (!Is_Strand_Size(type, size)) {
+    Stop_Strand_Size(1, type, size);
+    return;
+  }
+  if (!Check_Input_Range("the number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+    return;
+  if (!Check_Input_Range("the strand placement pattern of section " + std::to_string(Section_Number()), pattern, 0, 2))
+    return;
+  if (pattern != 0 && n < 4) {
+    Stop_Input_Unusable("section " + std::to_string(Section_Number()) + " places " + std::to_string(n) +
+                            " strands on a square (pattern " + std::to_string(pattern) + ").",
+                        "A square pattern needs at least 4 strands.");
+    return;
+  }
+  sec.i_Strand_Type = type;
+  sec.i_Strand_Size = size;
+  sec.i_Number_of_Strands = n;
+  sec.rd_Strand_Cover = From_mm(cover);
+  sec.i_Strand_Pattern = pattern;
+  for (int32_t i = 1; i <= n; ++i) {
+    sec.i_Strand_Size_Code(i) = size;
+    Set_Strand_Properties(i, type, size);
+  }
+  sec.rd_Strand_Area = sec.rd_Bar_Area(1);
+  double diameter = sec.rd_Bar_Diameter(1);
+  bool placed = false;
+  if (pattern == 0)
+    Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,
+                                   n, 1, placed);
+  else if (pattern == 1)
+    Autoposition_Strands_Pattern1(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,
+                                  n, placed);
+  else
+    Autoposition_Strands_Pattern2(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,
+                                  n, placed);
+}
+
+void Read_Manual_Strands() {
+  PileSection& sec = Current_Section();
+  // The coordinates are the input's: no earlier autopositioning applies.
+  sec.b_Autoposition_Strands = false;
+  int32_t type = 0;
+  int32_t n = 0;
+  DataRead() >> type;
+  DataRead() >> n;
+  DataRead() >> sec.rd_Initial_Prestress_Force;
+  DataRead() >> sec.rd_Prestress_Loss_Fraction;
+  if (!Check_Strand_Type(type)) return;
+  if (!Check_Input_Range("the number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+    return;
+  sec.i_Strand_Type = type;
+  sec.i_Number_of_Strands = n;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t number = 0;
+    int32_t size = 0;
+    double x = 0;
+    double y = 0;
+    DataRead() >> number >> size >> x >> y;
+    sec.i_Strand_Size_Code(i) = size;
+    sec.rd_Bar_X(i) = From_mm(x);
+    sec.rd_Bar_Y(i) = From_mm(y);
+    Set_Strand_Properties(i, type, size);
+    if (number != i) {
+      Stop_Strand_Input("INPUT ERROR - Input lines out-of-order for strand no. ", false);
+      return;
+    }
+    if (!Is_Strand_Size(type, size)) {
+      Stop_Strand_Size(i, type, size);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool Is_Strand_Size(int32_t type, int32_t size) {
+  return type >= 0 && type <= 5 && size >= 0 && size < kStrandSteels[type].sizes;
+}
+
+void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
+  if (type < 0 || type > 5) return;
+  PileSection& sec = Current_Section();
+  const StrandSteel& steel = kStrandSteels[type];
+  if (type != kDeformedBars) sec.rd_Strand_fpu = steel.fpu;
+  if (SI_Input())
+    sec.rd_Steel_E = type <= 2 ? 193053204.0 : 199947761.3;
+  else
+    sec.rd_Steel_E = type <= 2 ? 28000.0 : 29000.0;
+  if (!Is_Strand_Size(type, size)) return;
+  const StrandSize& s = steel.size[size];
+  const bool si = SI_Input();
+  sec.rd_Bar_Diameter(i) = si ? s.diameter * kMetresPerInch : s.diameter;
+  sec.rd_Bar_Area(i) = si ? s.area * kSquareMetresPerSquareInch : s.area;
+  if (type == kDeformedBars) sec.rd_Strand_fpu = s.fpu;
+}
+
+void Read_Concrete_Properties() {
+  PileSection& sec = Current_Section();
+  Write(messages()).a("Reading concrete property data for Section ").i(Section_Number());
+  double aggregate = 0;
+  DataRead() >> sec.rd_Concrete_fc;
+  DataRead() >> aggregate;
+  sec.rd_Max_Aggregate_Size = From_mm(aggregate);
+  const FixedText<256> tensile = Read_Keyword_Line();
+  if (Is_Keyword(tensile, "Use default concrete tensile strength")) {
+    sec.b_Default_Tensile_Strength = true;
+  } else if (Is_Keyword(tensile, "Override concrete tensile strength")) {
+    sec.b_Default_Tensile_Strength = false;
+    DataRead() >> sec.rd_Concrete_Tensile_Override;
+  } else {
+    Stop_Concrete_Input("INPUT ERROR - Unrecognized command for concrete tensile strength option", tensile.view());
+    return;
+  }
+  const FixedText<256> curve = Read_Keyword_Line();
+  if (Is_Keyword(curve, "Input stress-strain curve for concrete")) {
+    sec.b_Input_Concrete_Curve = true;
+    Read_Concrete_Curve(curve);
+  } else if (Is_Keyword(curve, "Use internal stress-strain curve for concrete")) {
+    sec.b_Input_Concrete_Curve = false;
+  } else {
+    for (TextFile* file : {&report(), &messages()}) {
+      Write(*file).nl().a("INPUT ERROR - Unrecognized input for concrete stress-strain option");
+      Write_Unrecognized_Line_Block(*file, curve.view());
+    }
+    Stop_On_Error("INP00099", 199);
+  }
+}
+
+void Read_Rebar_Arrangement() {
+  PileSection& sec = Current_Section();
+  Write(messages()).a("Reading rebar property data for Section ").i(Section_Number());
+  const FixedText<256> continuation = Read_Keyword_Line();
+  if (Is_Keyword(continuation, "No rebar")) {
+    sec.i_Number_of_Bars = 0;
+    return;
+  }
+  if (Is_Keyword(continuation, "Rebar Arrangement Same As Section Above")) {
+    sec.b_Rebar_Same_As_Above = true;
+  } else if (Is_Keyword(continuation, "Rebar Arrangement Not Same As Section Above")) {
+    sec.b_Rebar_Same_As_Above = false;
+  } else {
+    Write(report()).nl().a("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Stop_On_Error("INP00095", 195);
+    return;
+  }
+  const FixedText<256> arrangement = Read_Keyword_Line();
+  if (Is_Keyword(arrangement, "Rebar in circle")) {
+    Read_Bar_Circle();
+  } else if (Is_Keyword(arrangement, "Rebar in noncircular pattern")) {
+    Read_Bar_List();
+  } else {
+    // The bars would keep another section's values and the following lines would be
+    // taken for keywords: refused, quoting the line.
+    for (TextFile* file : {&report(), &messages()})
+      Write(*file)
+          .nl()
+          .a("INPUT ERROR - Unrecognized command for rebar arrangement option")
+          .nl(2)
+          .a("The following line is unrecognized or is out-of-order")
+          .nl(2)
+          .a(arrangement.view())
+          .nl();
+    Stop_On_Error("INP00095", 195);
+  }
+}
+
+void Read_Prestressing_Strands() {
+  Write(messages()).a("Reading prestressing strand data for Section ").i(Section_Number());
+  const FixedText<256> line = Read_Keyword_Line();
+  if (Is_Keyword(line, "Autoposition strands")) {
+    Read_Autopositioned_Strands();
+  } else if (Is_Keyword(line, "Manually-positioned strands")) {
+    Read_Manual_Strands();
+  } else {
+    // No strand has been read at this point, so the message names none.
+    Stop_Strand_Input("INPUT ERROR - Unrecognized input for strand no. ", true);
+  }
+}
+
+}  // namespace tarno

@@ -1,0 +1,238 @@
+#include "input/read_soil_layers_block.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/run_files.h"
+#include "input/input_checks.h"
+#include "input/input_file.h"
+#include "model/run_state.h"
+#include "model/soil_keywords.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+
+namespace tarno {
+namespace {
+
+// Keyword indices of the criteria whose property lines differ.
+enum Criterion : int32_t {
+  kSoftClay = 1,
+  kStiffClayBelowWater = 2,
+  kStiffClayAboveWater = 3,
+  kStiffClayWithK = 4,
+  kSand = 5,
+  kApiSand = 6,
+  kLiquefiedSand = 7,
+  kWeakRock = 8,
+  kVuggyLimestone = 9,
+  kPiedmont = 10,
+  kCementedSilt = 11,
+  kLoess = 12,
+  kElasticSubgrade = 13,
+  kUserPY = 14,
+  kSoftClayWithJ = 15,
+  kMassiveRock = 16,
+  kHybridLiquefiedSand = 17,
+  kFrozenSoil = 18,
+};
+
+// The highest criterion index that a p-y model answers to.
+constexpr int32_t kLastCriterion = kHybridLiquefiedSand;
+
+void Write_Error_61(TextFile& file) {
+  Write(file)
+      .nl()
+      .a("**** INPUT ERROR NO. 61 ****")
+      .nl(2)
+      .a("There is an error in the definition of the depth range for the top soil layer.")
+      .nl()
+      .a("Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ")
+      .nl()
+      .a("          This may cause the algorithm  for layering correction to p-y curves to ")
+      .nl()
+      .a("          generate incorrect p-y curves for layers below the top layer.")
+      .nl()
+      .a("Solution: The top soil layer must extend from the ground surface to below the pile head. ")
+      .nl()
+      .a("          Soil layer 1 must be defined so that the vertical effective stress at the pile ")
+      .nl()
+      .a("          head is correctly generated with the correct vertical thickness for the top layer. ")
+      .nl()
+      .a("          One way to correct the input data is to combine the upper soil layers into a single ")
+      .nl()
+      .a("          layer with an effective unit weight that results in the correct effective stress ")
+      .nl()
+      .a("          at the pile head and to extend the upper layer to just below the top of the pile.")
+      .nl();
+}
+
+// One "User p-y" curve: its line of unit weight and point count, then one line per point.
+void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
+  SoilPropertyProfile& p = g_SoilProfile;
+  UserPYCurve& u = g_UserPY;
+  u.rd_UserPY_p(point, 0) = depth;
+  int32_t n = 0;
+  DataRead() >> p.rd_Gamma_Eff(point) >> n;
+  const std::string where = point % 2 == 1 ? "top" : "bottom";
+  if (!Check_Input_Range("the number of points of the user p-y curve at the " + where + " of layer " +
+                             std::to_string(c),
+                         n, 0, kMaxUserPYPoints))
+    return;
+  u.i_UserPY_NumPoints(point) = n;
+  for (int32_t i = 1; i <= n; ++i) DataRead() >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);
+}
+
+// The property line of one point (2c-1 the top of layer c, 2c its bottom); k is the
+// layer's subgrade modulus at that point.
+void Read_Property_Line(int32_t criterion, int32_t point, double& k) {
+  SoilPropertyProfile& p = g_SoilProfile;
+  DataRead line;
+  line >> p.rd_Gamma_Eff(point);
+  switch (criterion) {
+    case kSoftClay:
+    case kStiffClayAboveWater:
+      line >> p.rd_Cohesion(point) >> p.rd_Epsilon50(point);
+      break;
+    case kSoftClayWithJ:
+      line >> p.rd_Cohesion(point) >> p.rd_Epsilon50(point) >> p.rd_J_Factor(point);
+      break;
+    case kStiffClayBelowWater:
+    case kStiffClayWithK:
+      line >> p.rd_Cohesion(point) >> p.rd_Epsilon50(point) >> k;
+      break;
+    case kSand:
+    case kApiSand:
+      line >> p.rd_Friction_Angle(point) >> k;
+      break;
+    case kHybridLiquefiedSand:
+      line >> p.rd_SPT_N(point) >> p.rd_Residual_Strength(point) >> p.rd_Epsilon50(point);
+      break;
+    case kWeakRock:
+      line >> p.rd_Cohesion(point) >> k >> p.rd_RQD(point) >> p.rd_k_rm(point);
+      break;
+    case kVuggyLimestone:
+      line >> p.rd_Cohesion(point);
+      break;
+    case kPiedmont:
+      line >> p.i_Field_Test_Type(point) >> p.rd_SPT_N(point) >> p.rd_CPT_qc(point) >> p.rd_DMT_Modulus(point) >>
+          p.rd_PMT_Modulus(point);
+      break;
+    case kCementedSilt:
+      line >> p.rd_Cohesion(point) >> p.rd_Friction_Angle(point) >> p.rd_Epsilon50(point) >> k;
+      break;
+    case kLoess:
+      line >> p.rd_CPT_qc(point);
+      break;
+    case kElasticSubgrade:
+      line >> p.rd_Elastic_Subgrade(point);
+      break;
+    case kMassiveRock:
+      line >> p.rd_HB_qu(point) >> p.i_HB_Rock_Type(point) >> p.rd_Poisson_Ratio(point) >> p.rd_HB_GSI(point) >>
+          p.rd_Intact_Rock_Modulus(point) >> p.rd_RockMass_Modulus(point);
+      break;
+    default:  // "Liq Sand": the unit weight only
+      break;
+  }
+}
+
+// Rock strength and moduli that the rock models divide by or take roots of.
+void Check_Rock_Values(int32_t c, int32_t criterion) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const SoilLayers& l = g_Layers;
+  const std::string layer = "layer " + std::to_string(c) + " (" + std::string(s_Soil_Keyword(criterion).trimmed()) + ")";
+  const auto positive = [&](std::string_view what, double top, double bottom) {
+    if (top > 0 && bottom > 0) return true;
+    Stop_Input_Unusable("the " + std::string(what) + " of " + layer + " = " + Number_Text(top > 0 ? bottom : top),
+                        "It must be greater than zero at the top and the bottom of the layer.");
+    return false;
+  };
+  switch (criterion) {
+    case kWeakRock:
+      if (!positive("uniaxial compressive strength", p.rd_Cohesion(2 * c - 1), p.rd_Cohesion(2 * c))) return;
+      positive("initial rock mass modulus", l.rd_k_Top(c), l.rd_k_Bottom(c));
+      break;
+    case kVuggyLimestone:
+      positive("uniaxial compressive strength", p.rd_Cohesion(2 * c - 1), p.rd_Cohesion(2 * c));
+      break;
+    case kMassiveRock: {
+      if (!positive("uniaxial compressive strength", p.rd_HB_qu(2 * c - 1), p.rd_HB_qu(2 * c))) return;
+      const double gsi = p.rd_HB_GSI(2 * c - 1);
+      if (gsi < 0 || gsi > 100)
+        Stop_Input_Unusable("the geological strength index GSI of " + layer + " = " + Number_Text(gsi),
+                            "It must lie between 0 and 100.");
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The two property lines of layer c (its top, then its bottom).
+void Read_Layer_Properties(int32_t c, int32_t criterion) {
+  SoilLayers& l = g_Layers;
+  SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t top = 2 * c - 1;
+  const int32_t bottom = 2 * c;
+  if (criterion == kUserPY) {
+    Read_User_PY_Curve(c, top, l.XLayerTop(c));
+    if (Failed()) return;
+    Read_User_PY_Curve(c, bottom, l.XLayerBottom(c));
+    return;
+  }
+  Read_Property_Line(criterion, top, l.rd_k_Top(c));
+  Read_Property_Line(criterion, bottom, l.rd_k_Bottom(c));
+  if (criterion == kMassiveRock) {
+    // The rock type and GSI of the bottom line are read and replaced by the top's.
+    p.i_HB_Rock_Type(bottom) = p.i_HB_Rock_Type(top);
+    p.rd_HB_GSI(bottom) = p.rd_HB_GSI(top);
+  }
+  Check_Rock_Values(c, criterion);
+}
+
+}  // namespace
+
+void Read_Soil_Layers_Block() {
+  Write(messages()).a("Reading soil layering data");
+  SoilLayers& l = g_Layers;
+  SoilPropertyProfile& p = g_SoilProfile;
+  int32_t count = 0;
+  DataRead() >> count;
+  if (count > kMaxLayers) {
+    Check_Input_Range("the number of soil layers", count, 0, kMaxLayers);
+    return;
+  }
+  l.i_Number_of_Layers = count;
+  int32_t m = 0;  // property points stored so far
+  for (int32_t c = 1; c <= count; ++c) {
+    int32_t criterion = 0;
+    double top = 0;
+    double bottom = 0;
+    DataRead() >> criterion >> top >> bottom;
+    l.i_SoilLayer_py_Type(c) = criterion;
+    l.XLayerTop(c) = top;
+    l.XLayerBottom(c) = bottom;
+    if (c == 1 && top < 0 && bottom <= 0) {
+      Write_Error_61(report());
+      Write_Error_61(messages());
+      Stop_On_Error("INP00061", 161);
+      return;
+    }
+    if (criterion < 1 || criterion > kLastCriterion) {
+      Stop_Input_Out_Of_Range(
+          "the p-y criterion index of layer " + std::to_string(c) + " is " + std::to_string(criterion) + ".",
+          "The allowed range is 1 to 17; index 18 (Frz Soil) has no p-y model.");
+      return;
+    }
+    Read_Layer_Properties(c, criterion);
+    if (Failed()) return;
+    m += 2;
+    p.rd_SoilData_Depth(m - 1) = p.rd_UnitWeight_Depth(m - 1) = top;
+    p.rd_SoilData_Depth(m) = p.rd_UnitWeight_Depth(m) = bottom;
+  }
+  p.i_Num_SoilData_Points = p.i_Num_UnitWeight_Points = m;
+  l.i_Number_of_Layers = m / 2;
+  rd_Ground_Surface_Depth = l.XLayerTop(1);
+}
+
+}  // namespace tarno

@@ -1,0 +1,40 @@
+// Placement of reinforcing bars on a circle and of prestressing strands on a square.
+// Coordinates are measured from the centre of the section, x across, y in the direction
+// of bending, in the section's length unit.
+#pragma once
+
+#include <cstdint>
+
+#include "model/pile_section.h"
+#include "model/table.h"
+
+namespace tarno {
+
+using BarCoordinates = Table1<double, kMaxBars>;
+
+// Places nb bundles of m bars each (1 to 3) equally spaced on the circle of radius
+// (D - db)/2 - c, bundle 1 on the positive x axis and the others counterclockwise, and
+// fills X and Y of all nb * m bars. A bar diameter above 100 in magnitude is taken as 0
+// and written back. Status true when the bars are placed.
+//
+// Bad data are runtime errors 39 to 44: each writes its block to the report and stores
+// 200 + n in the error number (without the closing lines of Stop_On_Error). 39 (db > D)
+// and 40 (D <= 0) stop at once; 41 (c <= 0), 42 (nb outside 1..300, or more than 300
+// bars in all), 43 (m outside 1..3) and 44 (radius <= 0) are all reported, and then no
+// bar is placed. On any error X and Y are left as they were and the status is false.
+void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double D, double c, double& db,
+                                    int32_t nb, int32_t m, bool& status);
+
+// Place n strands on the square of half-side a = (B - ds)/2 - c: the bottom side from
+// left to right, the right side upwards, the top side from right to left and the left
+// side downwards, the bottom and top sides with their corners; for n mod 4 = 1 or 3 the
+// last strand goes to the centre. Pattern 1 puts the extra strands of n mod 4 = 2 or 3 on
+// the bottom and top sides, pattern 2 on the right and left sides. They report nothing.
+// The layouts need 4 to 300 strands: with any other count nothing is placed and the
+// status is false (the strand reader refuses such counts first).
+void Autoposition_Strands_Pattern1(BarCoordinates& X, BarCoordinates& Y, double B, double c, double ds, int32_t n,
+                                   bool& status);
+void Autoposition_Strands_Pattern2(BarCoordinates& X, BarCoordinates& Y, double B, double c, double ds, int32_t n,
+                                   bool& status);
+
+}  // namespace tarno
