@@ -5,8 +5,13 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
+#include "input/check_input_at_end.h"
 #include "input/input_file.h"
+#include "input/read_control_blocks.h"
+#include "input/read_load_blocks.h"
+#include "input/read_lrfd_blocks.h"
 #include "input/read_options_block.h"
+#include "input/read_soil_side_blocks.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
@@ -32,20 +37,20 @@ constexpr Block kBlocks[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Block},
     {"SECTIONS", Block_Not_Available},
-    {"AXIAL THRUST LOADS", Block_Not_Available},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
     {"SOIL LAYERS", Block_Not_Available},
-    {"TIP SHEAR", Block_Not_Available},
-    {"PILE BATTER AND SLOPE", Block_Not_Available},
-    {"GROUPEFF", Block_Not_Available},
-    {"LRFD LOADS", Block_Not_Available},
-    {"LRFD FACTORS AND CASES", Block_Not_Available},
-    {"LOADING", Block_Not_Available},
-    {"SOIL MOVEMENTS", Block_Not_Available},
-    {"GROUP EFFECT FACTORS", Block_Not_Available},
-    {"DEPTHS OF PRINTED P-Y CURVES", Block_Not_Available},
-    {"FOUNDATION STIFFNESS", Block_Not_Available},
-    {"PILE PUSHOVER ANALYSIS DATA", Block_Not_Available},
-    {"PILE BUCKLING ANALYSIS DATA", Block_Not_Available},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
 }  // namespace
@@ -88,7 +93,12 @@ void Read_Input_File() {
       Stop_On_Read_Error(error);
       return;
     }
-    if (Is_Keyword(g_InputText.s_InputLine, "END")) return;
+    if (Is_Keyword(g_InputText.s_InputLine, "END")) {
+      Check_Required_Choices();
+      if (Failed()) return;
+      Build_Distinct_Axial_Thrusts();
+      return;
+    }
     Write_Unrecognized_Line_Block(report(), g_InputText.s_InputLine.view());
     Write_Unrecognized_Line_Block(messages(), g_InputText.s_InputLine.view());
     Stop_On_Error("INP00099", 199);
