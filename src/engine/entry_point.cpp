@@ -18,12 +18,14 @@
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"
+#include "model/lrfd.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
+#include "model/soil_side.h"
 #include "model/warning_registry.h"
 #include "tarno/tarno.h"
 
@@ -64,6 +66,13 @@ void Reset_Run_State() {
   g_PropertyPoints.i_Number_of_Property_Points = 0;
   g_Nodes.rd_Node_Deflection.fill(1, 505, 0.0);
   g_CaseResults.Clear();
+  // The tables that the US customary conversion scales in place start empty, so that no
+  // value kept from an earlier call is converted twice.
+  g_SoilMovements.Clear();
+  g_PYModifiers.Clear();
+  g_Options.i_Num_PYMod_Rows = 0;
+  g_PYOutputDepths.Clear();
+  g_LrfdLoads.Clear();
   g_Layers.rd_Equiv_Top_Depth(1) = 0.0;
   for (int c = 2; c <= kMaxLayers; ++c) {
     g_Layers.rd_Equiv_Top_Depth(c) = kEquivDepthNotComputed;

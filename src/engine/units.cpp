@@ -3,11 +3,13 @@
 #include <string_view>
 
 #include "model/analysis_options.h"
+#include "model/lrfd.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/soil_side.h"
 #include "model/unit_labels.h"
 
 namespace tarno {
@@ -22,10 +24,18 @@ void Each(Table<T, Lo, Hi>& table, Op op) {
   for (long i = Lo; i <= Hi; ++i) op(table(i));
 }
 
+template <class T, long Lo1, long Hi1, long Lo2, long Hi2, class Op>
+void Each(Table2<T, Lo1, Hi1, Lo2, Hi2>& table, Op op) {
+  for (long i = Lo1; i <= Hi1; ++i)
+    for (long j = Lo2; j <= Hi2; ++j) op(table(i, j));
+}
+
 // Applies op to every depth and length of the input that is given in feet in US customary
 // input: the pile length, the ground surface, the layer and soil-property depths, the
-// property-point depths, the depths of the user p-y curves and the section lengths and
-// depths. Every table that holds such input values is listed here, so that the
+// property-point depths, the depths of the user p-y curves, the section lengths and
+// depths, the soil-movement depths, the depths of printed p-y curves and of the p-y
+// modifiers, and the depths of the LRFD distributed loads. (The distributed loads of
+// LOADING are stored in inches by their reader.) Every table that holds such input values is listed here, so that the
 // conversion and the clearing at the start of a call cover the same values.
 template <class Op>
 void Each_Input_Depth(Op op) {
@@ -43,6 +53,11 @@ void Each_Input_Depth(Op op) {
     op(section.rd_Section_Top_Depth);
     op(section.rd_Section_Bottom_Depth);
   }
+  Each(g_SoilMovements.rd_SoilMove_Depth, op);
+  for (long k = 1; k <= g_PYOutputDepths.i_Num_PY_Output_Depths && k <= kMaxPYOutputDepths; ++k)
+    op(g_PYOutputDepths.PYOutputDepths(k).rd_PYOut_Depth);
+  Each(g_PYModifiers.rd_PYMod_Depth, op);
+  Each(g_LrfdLoads.rd_LRFD_Dist_Depth, op);
 }
 
 // Applies op to every soil strength given in psf in US customary input.
@@ -112,6 +127,7 @@ void Convert_Input_Units_USCS() {
 void Convert_Input_Units_SI() {
   if (b_Units_Converted) return;
   if (g_Options.IUNITS == g_Run.i_Units_SI) {
+    Each(g_SoilMovements.rd_SoilMove_Value, [](double& v) { v /= 1000.0; });
     g_PropertyPoints.i_Number_of_Property_Points = 2 * g_Pile.i_Number_of_Sections;
   }
   b_Units_Converted = true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/run_files.h"
-#include "input/input_checks.h"
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/section_input.h"
 #include "model/pile_property_points.h"
@@ -98,7 +98,7 @@ void Read_Elastic_Lines(bool plastic) {
       .a(plastic ? "Reading elastic-plastic section properties for Section " : "Reading elastic section properties for Section ")
       .i(s);
   DataRead() >> sec.i_Elastic_Shape;
-  if (!Check_Input_Range("the elastic section shape code of section " + std::to_string(s), sec.i_Elastic_Shape, 1, 6))
+  if (!Count_In_Range("elastic section shape code of section " + std::to_string(s), sec.i_Elastic_Shape, 1, 6))
     return;
   const int32_t shape = sec.i_Elastic_Shape;
   DataRead() >> sec.rd_Elastic_E;

@@ -5,24 +5,20 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
+#include "input/check_input_at_end.h"
 #include "input/input_file.h"
+#include "input/read_control_blocks.h"
+#include "input/read_load_blocks.h"
+#include "input/read_lrfd_blocks.h"
 #include "input/read_options_block.h"
 #include "input/read_sections_block.h"
 #include "input/read_soil_layers_block.h"
+#include "input/read_soil_side_blocks.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
 namespace tarno {
 namespace {
-
-// Stops the run at a block whose reader this build does not have, so that no block of
-// the input is skipped silently.
-void Block_Not_Available() {
-  Input_Error(92,
-              "The " + Input_Block() + " block cannot be read by this version of Tarno.\n" +
-                  "No analysis was performed.",
-              "Use an input file without this block.");
-}
 
 struct Block {
   std::string_view keyword;
@@ -34,20 +30,20 @@ constexpr Block kBlocks[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Block},
     {"SECTIONS", Read_Sections_Block},
-    {"AXIAL THRUST LOADS", Block_Not_Available},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
     {"SOIL LAYERS", Read_Soil_Layers_Block},
-    {"TIP SHEAR", Block_Not_Available},
-    {"PILE BATTER AND SLOPE", Block_Not_Available},
-    {"GROUPEFF", Block_Not_Available},
-    {"LRFD LOADS", Block_Not_Available},
-    {"LRFD FACTORS AND CASES", Block_Not_Available},
-    {"LOADING", Block_Not_Available},
-    {"SOIL MOVEMENTS", Block_Not_Available},
-    {"GROUP EFFECT FACTORS", Block_Not_Available},
-    {"DEPTHS OF PRINTED P-Y CURVES", Block_Not_Available},
-    {"FOUNDATION STIFFNESS", Block_Not_Available},
-    {"PILE PUSHOVER ANALYSIS DATA", Block_Not_Available},
-    {"PILE BUCKLING ANALYSIS DATA", Block_Not_Available},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
 }  // namespace
@@ -92,6 +88,10 @@ void Read_Input_File() {
     }
     if (Is_Keyword(g_InputText.s_InputLine, "END")) {
       Check_Sections_At_End();
+      if (Failed()) return;
+      Check_Required_Choices();
+      if (Failed()) return;
+      Build_Distinct_Axial_Thrusts();
       return;
     }
     Write_Unrecognized_Line_Block(report(), g_InputText.s_InputLine.view());

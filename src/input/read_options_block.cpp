@@ -5,6 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
@@ -14,21 +15,6 @@ namespace tarno {
 namespace {
 
 AnalysisOptions& O() { return g_Options; }
-
-// Writes the given lines to each file in turn, then stops with the error.
-void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines,
-                     int n) {
-  for (TextFile* file : files) {
-    Write w(*file);
-    bool first = true;
-    for (std::string_view line : lines) {
-      if (!first) w.nl();
-      w.a(line);
-      first = false;
-    }
-  }
-  Stop_On_Error(Input_Error_Code(n), 100 + n);
-}
 
 void Check_Increments() {
   if (O().i_NumberPileIncrements < 40) {

@@ -5,7 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
-#include "input/input_checks.h"
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "input/section_input.h"
@@ -82,7 +82,7 @@ void Read_Concrete_Curve(const FixedText<256>& option_line) {
   PileSection& sec = Current_Section();
   int32_t m = 0;
   DataRead() >> m;
-  if (!Check_Input_Range("the number of points of the concrete stress-strain curve of section " +
+  if (!Count_In_Range("number of points of the concrete stress-strain curve of section " +
                              std::to_string(Section_Number()),
                          m, 0, kMaxConcreteCurvePoints))
     return;
@@ -133,7 +133,7 @@ void Read_Bar_Circle() {
   // beyond the bar table is refused here, before any bar is filled.
   const bool counts_valid = bundles >= 1 && bundles <= kMaxBars && per_bundle >= 1 && per_bundle <= 3;
   const int64_t bars = counts_valid ? static_cast<int64_t>(bundles) * per_bundle : 0;
-  if (!Check_Input_Range("the number of bars of the bar circle of section " + std::to_string(Section_Number()) + " (" +
+  if (!Count_In_Range("number of bars of the bar circle of section " + std::to_string(Section_Number()) + " (" +
                              std::to_string(bundles) + " bundles of " + std::to_string(per_bundle) + ")",
                          bars, 0, kMaxBars))
     return;
@@ -157,7 +157,7 @@ void Read_Bar_List() {
   DataRead() >> sec.rd_Rebar_Fy;
   DataRead() >> sec.rd_Steel_E;
   DataRead() >> n;
-  if (!Check_Input_Range("the number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
+  if (!Count_In_Range("number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
   sec.i_Number_of_Bars = n;
   for (int32_t i = 1; i <= n; ++i) {
     int32_t number = 0;  // read and not compared with anything
@@ -183,7 +183,7 @@ void Stop_Strand_Input(std::string_view text, bool empty_line_after) {
 }
 
 bool Check_Strand_Type(int32_t type) {
-  return Check_Input_Range("the strand type code of section " + std::to_string(Section_Number()), type, 0, 5);
+  return Count_In_Range("strand type code of section " + std::to_string(Section_Number()), type, 0, 5);
 }
 
 void Stop_Strand_Size(int32_t i, int32_t type, int32_t size) {
@@ -213,9 +213,9 @@ void Read_Autopositioned_Strands() {
     Stop_Strand_Size(1, type, size);
     return;
   }
-  if (!Check_Input_Range("the number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+  if (!Count_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
     return;
-  if (!Check_Input_Range("the strand placement pattern of section " + std::to_string(Section_Number()), pattern, 0, 2))
+  if (!Count_In_Range("strand placement pattern of section " + std::to_string(Section_Number()), pattern, 0, 2))
     return;
   if (pattern != 0 && n < 4) {
     Stop_Input_Unusable("section " + std::to_string(Section_Number()) + " places " + std::to_string(n) +
@@ -257,7 +257,7 @@ void Read_Manual_Strands() {
   DataRead() >> sec.rd_Initial_Prestress_Force;
   DataRead() >> sec.rd_Prestress_Loss_Fraction;
   if (!Check_Strand_Type(type)) return;
-  if (!Check_Input_Range("the number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+  if (!Count_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
     return;
   sec.i_Strand_Type = type;
   sec.i_Number_of_Strands = n;

@@ -5,7 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
-#include "input/input_checks.h"
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_elastic_sections.h"
 #include "input/read_section_materials.h"
@@ -38,13 +38,13 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec) {
   int32_t curves = 0;
   DataRead() >> curves;
   const std::string section = "section " + std::to_string(s);
-  if (!Check_Input_Range("the number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
+  if (!Count_In_Range("number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
   sec.i_Input_Num_Thrusts = curves;
   for (int32_t j = 1; j <= curves; ++j) {
     DataRead() >> sec.rd_Input_Thrust(j);
     int32_t points = 0;
     DataRead() >> points;
-    if (!Check_Input_Range("the number of points of bending curve " + std::to_string(j) + " of " + section, points, 0,
+    if (!Count_In_Range("number of points of bending curve " + std::to_string(j) + " of " + section, points, 0,
                            kMaxInputCurvePoints))
       return;
     sec.i_Input_Num_Points(j) = points;
@@ -208,7 +208,7 @@ bool Store_Section_Type(int32_t s, PileSection& sec, int32_t code) {
 void Read_Sections_Block() {
   int32_t count = 0;
   DataRead() >> count;
-  if (!Check_Input_Range("the number of pile sections", count, 0, kMaxPileSections)) return;
+  if (!Count_In_Range("number of pile sections", count, 0, kMaxPileSections)) return;
   g_Pile.i_Number_of_Sections = count;
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.rd_Point_Depth(1) = 0;

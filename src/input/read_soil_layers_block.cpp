@@ -5,7 +5,7 @@
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
-#include "input/input_checks.h"
+#include "input/input_errors.h"
 #include "input/input_file.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
@@ -75,7 +75,7 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
   int32_t n = 0;
   DataRead() >> p.rd_Gamma_Eff(point) >> n;
   const std::string where = point % 2 == 1 ? "top" : "bottom";
-  if (!Check_Input_Range("the number of points of the user p-y curve at the " + where + " of layer " +
+  if (!Count_In_Range("number of points of the user p-y curve at the " + where + " of layer " +
                              std::to_string(c),
                          n, 0, kMaxUserPYPoints))
     return;
@@ -199,7 +199,7 @@ void Read_Soil_Layers_Block() {
   int32_t count = 0;
   DataRead() >> count;
   if (count > kMaxLayers) {
-    Check_Input_Range("the number of soil layers", count, 0, kMaxLayers);
+    Count_In_Range("number of soil layers", count, 0, kMaxLayers);
     return;
   }
   l.i_Number_of_Layers = count;

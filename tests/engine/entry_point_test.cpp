@@ -18,13 +18,17 @@ using test::Read_File;
 using test::Write_File;
 using Lines = std::vector<std::string>;
 
+const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
+// The smallest input that ends normally: the unit system and a title.
+const std::string kMinimalInput = "TARNOV8\n" + kUnits + "TITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
+// A title and nothing else: the run goes on with the options of the previous call.
 const std::string kTitleOnly = "TARNOV8\nTITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
 
 bool Starts_With(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 TEST(EntryPoint, WrongGuardReturns99AndTouchesNoFile) {
   EngineRun run;
-  Write_File(run.input(), kTitleOnly);
+  Write_File(run.input(), kMinimalInput);
   Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
                                           run.plot().string() + "\n" + run.messages().string() + "\n");
   Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
@@ -60,14 +64,15 @@ TEST(EntryPoint, DecimalSelectorTwoGivesTheDecimalComma) {
         << selector;
 }
 
-TEST(EntryPoint, TitleAndEndOnlyEndsNormally) {
+TEST(EntryPoint, MinimalInputEndsNormally) {
   EngineRun run;
-  const auto r = run.Run(kTitleOnly);
+  const auto r = run.Run(kMinimalInput);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.report, (Lines{"", "This analysis ended normally ", ""}));
-  ASSERT_EQ(r.messages.size(), 8u);
-  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 7),
-            (Lines{"Input of data begun", "Reading title data", "", "This analysis ended normally ", "",
+  ASSERT_EQ(r.messages.size(), 9u);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 8),
+            (Lines{"Input of data begun", "Reading analysis options", "Reading title data", "",
+                   "This analysis ended normally ", "",
                    "Runtime for moment-curvature computations = 0.000 seconds", ""}));
 }
 
@@ -82,7 +87,7 @@ TEST(EntryPoint, HeaderWordIsComparedOnItsFirstSevenCharacters) {
   };
   for (const Case& c : cases) {
     EngineRun run;
-    const auto r = run.Run(std::string(c.first_line) + "\nEND\n");
+    const auto r = run.Run(std::string(c.first_line) + "\n" + kUnits + "END\n");
     EXPECT_EQ(r.code, c.code) << "'" << c.first_line << "'";
   }
 }
@@ -113,7 +118,7 @@ TEST(EntryPoint, MissingNamesFileIsRuntimeError2) {
 TEST(EntryPoint, OverlongNameLineIsACorruptedName) {
   for (int line = 1; line <= 4; ++line) {
     EngineRun run;
-    Write_File(run.input(), kTitleOnly);
+    Write_File(run.input(), kMinimalInput);
     Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
     std::string names;
     const fs::path files[] = {run.input(), run.report(), run.plot(), run.messages()};
@@ -134,7 +139,7 @@ TEST(EntryPoint, BlankOrMissingNameIsRuntimeError17OnTheConsole) {
                          "Run message filename information is corrupted. No analysis performed."};
   for (int blank = 1; blank <= 4; ++blank) {
     EngineRun run;
-    Write_File(run.input(), kTitleOnly);
+    Write_File(run.input(), kMinimalInput);
     Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
     const fs::path files[] = {run.input(), run.report(), run.plot(), run.messages()};
     std::string names;
@@ -148,7 +153,7 @@ TEST(EntryPoint, BlankOrMissingNameIsRuntimeError17OnTheConsole) {
   }
   // A names file of two lines leaves the plot file's name blank.
   EngineRun run;
-  Write_File(run.input(), kTitleOnly);
+  Write_File(run.input(), kMinimalInput);
   Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
   Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n");
   testing::internal::CaptureStderr();
@@ -158,7 +163,7 @@ TEST(EntryPoint, BlankOrMissingNameIsRuntimeError17OnTheConsole) {
 
 TEST(EntryPoint, NamesFileWithCarriageReturnsAndFullWidthNames) {
   EngineRun run;
-  Write_File(run.input(), kTitleOnly);
+  Write_File(run.input(), kMinimalInput);
   Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
   std::string report = run.report().string() + "-";
   report += std::string(256 - report.size(), 'r');  // exactly 256 characters
@@ -171,7 +176,7 @@ TEST(EntryPoint, NamesFileWithCarriageReturnsAndFullWidthNames) {
 
 TEST(EntryPoint, RunFilesNamingTheSameFileAreRefused) {
   EngineRun run;
-  Write_File(run.input(), kTitleOnly);
+  Write_File(run.input(), kMinimalInput);
   Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
   // The report named as the input file, spelled differently.
   const std::string same = (run.dir() / "." / "run.inp").string();
@@ -182,7 +187,7 @@ TEST(EntryPoint, RunFilesNamingTheSameFileAreRefused) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("**** Runtime Error No. 7 ****"), std::string::npos) << err;
   EXPECT_NE(err.find("are the same file"), std::string::npos) << err;
-  EXPECT_EQ(Read_File(run.input()), kTitleOnly);
+  EXPECT_EQ(Read_File(run.input()), kMinimalInput);
   EXPECT_FALSE(fs::exists(run.plot()));
 }
 
@@ -198,7 +203,7 @@ TEST(EntryPoint, UnopenableRunFilesAreRuntimeError7) {
   }
   {
     EngineRun run;
-    const auto r = run.Run(kTitleOnly);
+    const auto r = run.Run(kMinimalInput);
     ASSERT_EQ(r.code, 0);
     fs::remove(run.dir() / "M_vs_EI_report_names.txt");
     const auto again = run.Rerun();
@@ -209,7 +214,7 @@ TEST(EntryPoint, UnopenableRunFilesAreRuntimeError7) {
   }
   {
     EngineRun run;
-    Write_File(run.input(), kTitleOnly);
+    Write_File(run.input(), kMinimalInput);
     Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
     Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + (run.dir() / "no/such/dir/r").string() +
                                             "\n" + run.plot().string() + "\n" + run.messages().string() + "\n");
@@ -222,7 +227,7 @@ TEST(EntryPoint, UnopenableRunFilesAreRuntimeError7) {
 
 TEST(EntryPoint, MomentCurvatureNamesAreReadInFileOrder) {
   EngineRun run;
-  Write_File(run.input(), kTitleOnly);
+  Write_File(run.input(), kMinimalInput);
   Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
                                           run.plot().string() + "\n" + run.messages().string() + "\n");
   Write_File(run.dir() / "M_vs_EI_report_names.txt", "a.txt\r\n" + std::string(300, 'x') + "\nc.txt");

@@ -7,10 +7,12 @@
 
 #include "input/input_fixtures.h"
 #include "model/analysis_options.h"
+#include "model/lrfd.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/soil_side.h"
 #include "model/unit_labels.h"
 #include "support/run_harness.h"
 
@@ -111,6 +113,26 @@ TEST(UnitConversion, USCustomaryInputIsInInchesPsiAndPci) {
   Convert_Input_Units_USCS();
   EXPECT_EQ(g_Pile.rd_Pile_Length, 600.0);
   EXPECT_DOUBLE_EQ(p.rd_Cohesion(1), 10.0);
+}
+
+TEST(UnitConversion, USDepthsOfTheSoilSideAndLrfdBlocksAreInInches) {
+  EngineRun run;
+  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits USCS\nUseSoilMovement ONE\nUsePYModifiers YES\nPrintPYCurves YES\n"
+                    "END OPTIONS\nSOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n"
+                    "GROUP EFFECT FACTORS\n2\n1 0.0 0.5 1.0\n2 20.0 0.8 1.2\n"
+                    "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 7.5\n"
+                    "LRFD LOADS\n1\n1 2 1.0 2.0 3.0 2\n1 0.0 1.0\n2 5.0 1.0\nEND\n")
+                .code,
+            0);
+  Convert_As_The_Run_Does();
+  EXPECT_EQ(g_SoilMovements.rd_SoilMove_Depth(2, 0), 120.0);
+  EXPECT_EQ(g_SoilMovements.rd_SoilMove_Value(1, 0), 1.0);  // movements stay as given
+  EXPECT_EQ(g_PYModifiers.rd_PYMod_Depth(2), 240.0);
+  EXPECT_EQ(g_PYModifiers.rd_PYMod_pMult(2), 0.8);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_Depth, 60.0);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(2).rd_PYOut_Depth, 90.0);
+  EXPECT_EQ(g_LrfdLoads.rd_LRFD_Dist_Depth(2, 1), 60.0);  // LRFD load depths are given in feet too
+  EXPECT_EQ(g_LrfdLoads.rd_LRFD_Dist_Load(2, 1), 1.0);
 }
 
 TEST(UnitConversion, SIInputIsLeftAsRead) {

@@ -30,11 +30,11 @@ HostResult Run_Host(const TempDir& dir, const std::string& arguments) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(dir / "host.out"), Read_File(dir / "host.err")};
 }
 
-const std::string kTitleOnly = "TARNOV8\nTITLE\na\nb\nc\nd\ne\nEND\n";
+const std::string kMinimalInput = "TARNOV8\nOPTIONS\nUnits USCS\nEND OPTIONS\nTITLE\na\nb\nc\nd\ne\nEND\n";
 
 TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
   TempDir dir;
-  Write_File(dir / "pile.inp", kTitleOnly);
+  Write_File(dir / "pile.inp", kMinimalInput);
   const HostResult r = Run_Host(dir, "'" + (dir / "pile.inp").string() + "'");
   EXPECT_EQ(r.exit_status, 0) << r.err;
   EXPECT_NE(r.out.find("Return code 0: the analysis ended normally."), std::string::npos) << r.out;
@@ -47,14 +47,14 @@ TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
 
 TEST(Host, NamedOutputsAndTheDecimalComma) {
   TempDir dir;
-  Write_File(dir / "pile.inp", kTitleOnly);
+  Write_File(dir / "pile.inp", kMinimalInput);
   const HostResult r =
       Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --comma --report '" + (dir / "r.txt").string() +
                         "' --plot '" + (dir / "p.txt").string() + "' --messages '" + (dir / "m.txt").string() + "'");
   EXPECT_EQ(r.exit_status, 0) << r.err;
   const auto messages = Read_Lines(dir / "m.txt");
-  ASSERT_GE(messages.size(), 6u);
-  EXPECT_EQ(messages[5], "Runtime for moment-curvature computations = 0,000 seconds");
+  ASSERT_GE(messages.size(), 7u);
+  EXPECT_EQ(messages[6], "Runtime for moment-curvature computations = 0,000 seconds");
   EXPECT_TRUE(fs::exists(dir / "r.txt"));
   EXPECT_TRUE(fs::exists(dir / "p.txt"));
 }
@@ -73,11 +73,11 @@ TEST(Host, ExitStatusFollowsTheReturnCode) {
 
 TEST(Host, RefusesToRunWhenItCannot) {
   TempDir dir;
-  Write_File(dir / "pile.inp", kTitleOnly);
+  Write_File(dir / "pile.inp", kMinimalInput);
   HostResult r = Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --report '" + (dir / "pile.inp").string() + "'");
   EXPECT_EQ(r.exit_status, 4);
   EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
-  EXPECT_EQ(Read_File(dir / "pile.inp"), kTitleOnly);
+  EXPECT_EQ(Read_File(dir / "pile.inp"), kMinimalInput);
 
   r = Run_Host(dir, "");
   EXPECT_EQ(r.exit_status, 4);

@@ -13,6 +13,7 @@ using test::EngineRun;
 using Lines = std::vector<std::string>;
 
 const std::string kTitle = "TITLE\nline one\nline two\nline three\nline four\nline five\n";
+const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
 
 // The error 99 block as it appears in both files, quoting the line padded to 256.
 Lines Unrecognized_Block(const std::string& line) {
@@ -36,7 +37,7 @@ TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
 
 TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\nEND  \r\n");
+  const auto r = run.Run("TARNOV8\r\nOPTIONS\r\nUnits USCS  \r\nEND OPTIONS\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\nEND  \r\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).trimmed(), "a");
   EXPECT_EQ(g_InputText.s_Title(5).trimmed(), "e");
@@ -44,7 +45,7 @@ TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
 
 TEST(BlockLoop, LinesAfterEndAreNeverRead) {
   EngineRun run;
-  EXPECT_EQ(run.Run("TARNOV8\n" + kTitle + "END\nnot a keyword\n\n").code, 0);
+  EXPECT_EQ(run.Run("TARNOV8\n" + kUnits + kTitle + "END\nnot a keyword\n\n").code, 0);
 }
 
 TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
@@ -56,7 +57,7 @@ TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
 
 TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\nTITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\nEND\n");
+  const auto r = run.Run("TARNOV8\n" + kUnits + "TITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\nEND\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).view().size(), 256u);
   EXPECT_EQ(g_InputText.s_Title(3).trimmed(), "OPTIONS");
@@ -89,13 +90,6 @@ TEST(BlockLoop, ProgressLinesComeInBlockOrder) {
   const auto r = run.Run("TARNOV8\n" + kTitle + kTitle + "END\n");
   EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 3),
             (Lines{"Input of data begun", "Reading title data", "Reading title data"}));
-}
-
-TEST(BlockLoop, ABlockWithoutItsReaderStopsTheRun) {
-  EngineRun run;
-  const auto r = run.Run("TARNOV8\nFOUNDATION STIFFNESS\n0 3 0\nEND\n");
-  EXPECT_EQ(r.code, 192);
-  EXPECT_EQ(r.report[3], "Problem:  The FOUNDATION STIFFNESS block cannot be read by this version of Tarno.");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline std::vector<std::string> Slice(const std::vector<std::string>& lines, std
 inline std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
 
 inline std::string Input_File(const std::string& units, const std::string& blocks) {
-  return "TARNOV8\nOPTIONS\nUnits " + units + "\nEND OPTIONS\n" + blocks + "END\n";
+  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly YES\nEND OPTIONS\n" + blocks + "END\n";
 }
 
 // A SECTIONS block: each entry holds one section's lines after its section number.

@@ -93,11 +93,11 @@ TEST(OptionsBlock, LimitsOfTheNumericControls) {
     int32_t code;
   };
   const Case cases[] = {
-      {"NumberPileIncrements\n40\n", 0},        {"NumberPileIncrements\n500\n", 0},
+      {"Units USCS\nNumberPileIncrements\n40\n", 0},        {"Units USCS\nNumberPileIncrements\n500\n", 0},
       {"NumberPileIncrements\n39\n", 155},      {"NumberPileIncrements\n501\n", 156},
-      {"IterationsLimit\n30\n", 0},             {"IterationsLimit\n1000\n", 0},
+      {"Units USCS\nIterationsLimit\n30\n", 0},             {"Units USCS\nIterationsLimit\n1000\n", 0},
       {"IterationsLimit\n29\n", 181},           {"IterationsLimit\n1001\n", 181},
-      {"MaxDeflectionLimit\n1e-30\n", 0},       {"MaxDeflectionLimit\n0\n", 175},
+      {"Units USCS\nMaxDeflectionLimit\n1e-30\n", 0},       {"MaxDeflectionLimit\n0\n", 175},
       {"MaxDeflectionLimit\n-1\n", 175},        {"Units USCS\nConvergenceTolerance\n1e-20\n", 0},
       {"Units USCS\nConvergenceTolerance\n0.1\n", 0}, {"Units USCS\nConvergenceTolerance\n0.1000001\n", 166},
       {"Units USCS\nConvergenceTolerance\n1e-21\n", 165}, {"Units SI\nConvergenceTolerance\n2.54e-22\n", 0},
@@ -177,9 +177,9 @@ TEST(OptionsBlock, DeflectionAndToleranceErrorBlocks) {
 }
 
 TEST(OptionsBlock, InteractionCodes) {
-  EXPECT_EQ(Run_Options("ComputeInteraction YES\nAASHTO foo\n").code, 0);
+  EXPECT_EQ(Run_Options("Units USCS\nComputeInteraction YES\nAASHTO foo\n").code, 0);
   EXPECT_EQ(g_Options.i_Interaction_Code, 1);
-  EXPECT_EQ(Run_Options("ComputeInteraction YES\nEurocode2\n").code, 0);
+  EXPECT_EQ(Run_Options("Units USCS\nComputeInteraction YES\nEurocode2\n").code, 0);
   EXPECT_EQ(g_Options.i_Interaction_Code, 3);
 
   const auto r = Run_Options("ComputeInteraction YES\naashto\n");

@@ -1,12 +1,27 @@
-#include "input/input_checks.h"
+#include "input/input_errors.h"
 
+#include <string>
 
 #include "engine/errors.h"
 #include "engine/fortran_format.h"
 #include "engine/run_files.h"
+#include "engine/text_file.h"
 #include "input/input_file.h"
 
 namespace tarno {
+
+void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines, int n) {
+  for (TextFile* file : files) {
+    Write w(*file);
+    bool first = true;
+    for (std::string_view line : lines) {
+      if (!first) w.nl();
+      w.a(line);
+      first = false;
+    }
+  }
+  Stop_On_Error(Input_Error_Code(n), 100 + n);
+}
 
 std::string Number_Text(double value) {
   const std::string text = field::Real_Value(value, 12, report().decimal_mark());
@@ -19,9 +34,9 @@ void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed)
               "Correct the input data.");
 }
 
-bool Check_Input_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi) {
+bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi) {
   if (value >= lo && value <= hi) return true;
-  Stop_Input_Out_Of_Range(std::string(item) + " is " + std::to_string(value) + ".",
+  Stop_Input_Out_Of_Range("the " + std::string(item) + " is " + std::to_string(value) + ".",
                           "The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
   return false;
 }

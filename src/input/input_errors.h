@@ -1,0 +1,33 @@
+// Error blocks shared by the block readers.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tarno {
+
+class TextFile;
+
+// Writes the lines to each file in turn (one write statement per file), then stops with
+// input error n.
+void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines, int n);
+
+// True when a count, code or index read by the current block lies in lo..hi. Otherwise
+// stops with input error 92, which names the block, the item ("number of layers"), the
+// value and the allowed range.
+bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi);
+
+// Input error 92 with its own text: the problem after the block's name, then the allowed
+// range or codes.
+void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed);
+
+// Input error 93: a value the analysis cannot work with, and why.
+void Stop_Input_Unusable(std::string_view item, std::string_view why);
+
+// A real value for an error message: the report's field for its magnitude, without the
+// leading blanks.
+std::string Number_Text(double value);
+
+}  // namespace tarno

@@ -1,0 +1,85 @@
+#include "input/read_control_blocks.h"
+
+#include <string_view>
+
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "input/input_errors.h"
+#include "input/input_file.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/run_state.h"
+
+namespace tarno {
+namespace {
+
+// Checks the number of points of a series. Above 101 the block's own notice, which
+// begins with the given text, goes to the report first.
+bool Series_Points_In_Range(std::string_view item, int32_t n, std::string_view notice) {
+  if (n > kMaxControlPoints)
+    Write(report())
+        .a("**** INPUT ERROR ****")
+        .nl(2)
+        .a(notice)
+        .a(field::I(n, 0))
+        .a(" and exceeds the maximum of ")
+        .a(field::I(kMaxControlPoints, 0));
+  return Count_In_Range(item, n, 0, kMaxControlPoints);
+}
+
+}  // namespace
+
+void Read_Foundation_Stiffness() {
+  StiffnessControl& k = g_StiffnessControl;
+  DataRead() >> k.i_Kmatrix_Method;
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Series_Points_In_Range("number of points", n,
+                              "Problem:  The number of point for K matrix  = "))
+    return;
+  k.i_Kmatrix_Num_Points = n;
+  DataRead() >> k.i_Kmatrix_Distribution;
+  if (k.i_Kmatrix_Method == 2) {
+    DataRead() >> k.rd_Kmatrix_Max_Deflection;
+    DataRead() >> k.rd_Kmatrix_Max_Rotation;
+  }
+}
+
+void Read_Pushover_Data() {
+  if (!g_Options.b_ComputePushover) return;
+  PushoverControl& p = g_PushoverControl;
+  DataRead() >> p.i_PO_Fixity;
+  DataRead() >> p.i_PO_Distribution;
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Series_Points_In_Range("number of pushover points", n, "Problem:  The number of pushover steps = "))
+    return;
+  p.i_PO_Num_Points = n;
+  if (p.i_PO_Distribution == 0 || p.i_PO_Distribution == 1) {
+    DataRead() >> p.rd_PO_Max_Deflection;
+    DataRead() >> p.rd_PO_Min_Deflection;
+  } else if (p.i_PO_Distribution == 2) {
+    for (int32_t k = 1; k <= n; ++k) DataRead() >> p.rd_PO_User_Deflection(k);
+  }
+  DataRead() >> p.rd_PO_Axial_Thrust;
+}
+
+void Read_Buckling_Data() {
+  if (!g_Options.b_ComputePileBuckling) return;
+  BucklingControl& b = g_BucklingControl;
+  DataRead() >> b.i_Buckling_Fixity;
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Series_Points_In_Range("number of axial loads", n,
+                              "Problem:  The number of pile buckling steps = "))
+    return;
+  b.i_Buckling_Num_Loads = n;
+  DataRead() >> b.rd_Buckling_Head_Shear_Input;
+  DataRead() >> b.rd_Buckling_Head_Moment_Input;
+  DataRead() >> b.rd_Buckling_Head_Slope_Input;
+  DataRead() >> b.rd_Buckling_Head_Rot_Stiffness_Input;
+  DataRead() >> b.rd_Buckling_Max_Compression;
+}
+
+}  // namespace tarno

@@ -1,0 +1,22 @@
+// The control blocks of the pile-head stiffness matrix, push-over and buckling analyses.
+// A series of more than 101 points writes its notice to the report and stops the run
+// with input error 92, since the step tables hold 101 points.
+#pragma once
+
+namespace tarno {
+
+// FOUNDATION STIFFNESS: method, number of points, distribution and, for method 2, the
+// maximum pile-head deflection and rotation. Read whatever the options say.
+void Read_Foundation_Stiffness();
+
+// PILE PUSHOVER ANALYSIS DATA, only with "ComputePushover YES": fixity, distribution,
+// number of points, then the deflection range (distributions 0 and 1) or the user
+// deflections (distribution 2), and last the axial thrust.
+void Read_Pushover_Data();
+
+// PILE BUCKLING ANALYSIS DATA, only with "ComputePileBuckling YES": fixity, number of
+// axial loads, pile-head shear, moment, slope and rotational stiffness, maximum
+// compression.
+void Read_Buckling_Data();
+
+}  // namespace tarno

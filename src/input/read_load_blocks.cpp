@@ -1,0 +1,163 @@
+#include "input/read_load_blocks.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "input/exchange_sort.h"
+#include "input/input_errors.h"
+#include "input/input_file.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/lrfd.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+
+namespace tarno {
+namespace {
+
+bool US_Customary() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+std::string Of_Case(std::string_view what, int32_t c) { return std::string(what) + " " + field::I(c, 0); }
+
+// Points 1..m of profile k: point number (not kept), depth, load.
+void Read_Distributed_Load_Points(int32_t k, int32_t m) {
+  const bool feet = US_Customary();
+  for (int32_t i = 1; i <= m; ++i) {
+    int32_t point = 0;
+    double depth = 0, load = 0;
+    DataRead() >> point >> depth >> load;
+    g_DistLoads.rd_DistLoad_Depth(i, k) = feet ? depth * 12.0 : depth;
+    g_DistLoads.rd_DistLoad_Value(i, k) = load;
+  }
+}
+
+// The common profile. A count below 1 clears every point of every profile.
+void Read_Common_Distributed_Load() {
+  int32_t m = 0;
+  DataRead() >> m;
+  if (m > kMaxDistLoadPoints) {
+    Count_In_Range("number of distributed load points for all load cases", m, 0, kMaxDistLoadPoints);
+    return;
+  }
+  g_DistLoads.i_DistLoad_Num_Points(0) = m;
+  if (m < 1) {
+    g_DistLoads.rd_DistLoad_Depth.fill(0);
+    g_DistLoads.rd_DistLoad_Value.fill(0);
+    return;
+  }
+  Read_Distributed_Load_Points(0, m);
+}
+
+// One profile per load case. A count of 0 or less clears the profile's first two points.
+void Read_Case_Distributed_Loads() {
+  for (int32_t c = 1; c <= g_LoadCases.i_Number_of_Load_Cases; ++c) {
+    int32_t m = 0;
+    DataRead() >> m;
+    if (m > kMaxDistLoadPoints) {
+      Count_In_Range(Of_Case("number of distributed load points of load case", c), m, 0, kMaxDistLoadPoints);
+      return;
+    }
+    g_DistLoads.i_DistLoad_Num_Points(c) = m;
+    if (m <= 0) {
+      for (int32_t i = 1; i <= 2; ++i) {
+        g_DistLoads.rd_DistLoad_Depth(i, c) = 0;
+        g_DistLoads.rd_DistLoad_Value(i, c) = 0;
+      }
+      continue;
+    }
+    Read_Distributed_Load_Points(c, m);
+  }
+}
+
+template <class Column>
+void Sort_Ascending(Column& v, int32_t n) {
+  Exchange_Sort(n, [&v](int32_t i) { return v(i); }, [&v](int32_t i, int32_t j) { std::swap(v(i), v(j)); });
+}
+
+}  // namespace
+
+void Read_Loading() {
+  Write(messages()).a("Reading pile head loading data");
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Count_In_Range("number of load cases", n, 0, kMaxLoadCases)) return;
+  LoadCase& cases = g_LoadCases;
+  cases.i_Number_of_Load_Cases = n;
+  for (int32_t c = 1; c <= n; ++c) {
+    int32_t number = 0, type = 0, flag = 0;
+    double condition_1 = 0, condition_2 = 0, thrust = 0;
+    DataRead() >> number >> type >> condition_1 >> condition_2 >> thrust >> flag;
+    if (!Count_In_Range(Of_Case("load type of load case", c), type, kShearAndMoment, kDeflectionAndSlope)) return;
+    cases.i_Load_Type(c) = type;
+    cases.rd_Load_Condition_1(c) = condition_1;
+    cases.rd_Load_Condition_2(c) = condition_2;
+    cases.rd_Axial_Thrust_Force(c) = thrust;
+    cases.b_Compute_Top_y_vs_Length(c) = flag != 1;  // 1 switches the length study off
+  }
+  if (g_Options.b_UseDistributedLoading_One) {
+    Read_Common_Distributed_Load();
+    if (Failed()) return;
+  }
+  if (g_Options.b_UseDistributedLoading_All) Read_Case_Distributed_Loads();
+}
+
+void Read_Axial_Thrust_Loads() {
+  g_AxialThrusts.rd_Unique_Axial_Thrust.fill(0);
+  int32_t n = 0;
+  DataRead() >> n;
+  if (n > kMaxLoadCases) {
+    Count_In_Range("number of axial thrusts", n, 0, kMaxLoadCases);
+    return;
+  }
+  if (n < 1) {
+    g_LoadCases.i_Number_of_Load_Cases = 1;  // row 1 keeps its thrust
+    return;
+  }
+  g_LoadCases.i_Number_of_Load_Cases = n;
+  Write(messages()).a("Reading axial thrust force data for EI-only computations");
+  for (int32_t k = 1; k <= n; ++k) {
+    int32_t index = 0;
+    double thrust = 0;
+    DataRead() >> index >> thrust;
+    g_LoadCases.rd_Axial_Thrust_Force(k) = thrust;
+  }
+  Sort_Ascending(g_LoadCases.rd_Axial_Thrust_Force, n);
+}
+
+void Build_Distinct_Axial_Thrusts() {
+  if (g_Pile.i_Number_of_Sections < 1) return;
+  const bool from_lrfd = g_Options.b_UseLRFD && !g_Options.b_ComputeInteraction;
+  const int32_t n = from_lrfd ? g_LrfdLoads.i_Number_of_LRFD_Loads : g_LoadCases.i_Number_of_Load_Cases;
+  if (n > kMaxUniqueThrusts) {
+    // Only an analysis driver of an earlier call that stopped with its steps in the
+    // load-case table leaves such a count.
+    Runtime_Error(8,
+                  "An internal consistency check failed: the thrust list would take " + field::I(n, 0) +
+                      " values,\nmore than its " + field::I(kMaxUniqueThrusts, 0) + " entries.",
+                  "Please report this problem together with the input data file.");
+    return;
+  }
+  Table1<double, kMaxUniqueThrusts>& list = g_AxialThrusts.rd_Unique_Axial_Thrust;
+  list.fill(0);
+  const bool kips = US_Customary();
+  for (int32_t k = 1; k <= n; ++k) {
+    const double thrust = from_lrfd ? g_LrfdLoads.rd_LRFD_Axial_Force(k) : g_LoadCases.rd_Axial_Thrust_Force(k);
+    list(k) = kips ? thrust / 1000.0 : thrust;
+  }
+  Sort_Ascending(list, n);
+  int32_t kept = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double thrust = list(k);
+    bool seen = false;
+    for (int32_t i = 1; i <= kept && !seen; ++i) seen = list(i) == thrust;
+    if (!seen) list(++kept) = thrust;
+  }
+  if (kept < kMaxUniqueThrusts) list.fill(kept + 1, kMaxUniqueThrusts, 0.0);
+  g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = kept;
+}
+
+}  // namespace tarno

@@ -1,0 +1,123 @@
+#include "input/read_lrfd_blocks.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "input/input_errors.h"
+#include "input/input_file.h"
+#include "model/lrfd.h"
+#include "model/run_state.h"
+
+namespace tarno {
+namespace {
+
+std::string I0(int32_t v) { return field::I(v, 0); }
+
+// The report block of an LRFD input error: two empty lines, the headline, the body
+// lines, two empty lines; then the stop.
+void Stop_On_LRFD_Error(int n, std::initializer_list<std::string_view> body) {
+  {
+    Write w(report());
+    w.nl(2).a("***** Input Data Error No. " + I0(n) + " *****");
+    for (std::string_view line : body) w.nl().a(line);
+    w.nl(2);
+  }
+  Stop_On_Error(Input_Error_Code(n), 100 + n);
+}
+
+// Points 1..n of group j: point number (which must be the point's position), depth, load.
+void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
+  for (int32_t k = 1; k <= n; ++k) {
+    int32_t point = 0;
+    double depth = 0, load = 0;
+    DataRead() >> point >> depth >> load;
+    if (point != k) {
+      Stop_On_LRFD_Error(96, {"", "Input appears to be out-of-order for LRFD distributed load " + I0(j), "",
+                              "Input distributed load point is " + I0(point),
+                              " and the expected point number is " + I0(k)});
+      return;
+    }
+    g_LrfdLoads.rd_LRFD_Dist_Depth(k, j) = depth;
+    g_LrfdLoads.rd_LRFD_Dist_Load(k, j) = load;
+  }
+}
+
+}  // namespace
+
+void Read_LRFD_Loads() {
+  Write(messages()).a("Reading LRFD unfactored load data");
+  LrfdLoadGroup& loads = g_LrfdLoads;
+  int32_t count = 0;
+  DataRead() >> count;
+  if (count < 1 || count > kMaxLrfdLoads) {
+    Stop_On_LRFD_Error(98, {"", "Number of LRFD loads specified is " + I0(count),
+                            "This is outside of the valid range to 1 to 100"});
+    return;
+  }
+  loads.i_Number_of_LRFD_Loads = count;
+  for (int32_t j = 1; j <= count; ++j) {
+    int32_t number = 0, type = 0, points = 0;
+    double horizontal = 0, moment = 0, axial = 0;
+    DataRead() >> number >> type >> horizontal >> moment >> axial >> points;
+    if (number != j) {
+      Stop_On_LRFD_Error(97, {"", "Input appears to be out-of-order for LRFD loading", "",
+                              "Input load number is " + I0(number) + " and the expected load number is " + I0(j)});
+      return;
+    }
+    if (!Count_In_Range("load type of LRFD load " + I0(j), type, 1, kLrfdLoadTypes)) return;
+    if (points != 0 && (points < 2 || points > 100)) {
+      Stop_On_LRFD_Error(95, {"",
+                              "Number of distributed load points for LRFD load number " + I0(j) +
+                                  " is outside of the valid range of 0 or 2 to 100.",
+                              "", "The input number of distributed load points is " + I0(points)});
+      return;
+    }
+    if (!Count_In_Range("number of distributed load points of LRFD load " + I0(j), points, 0, kMaxLrfdDistPoints))
+      return;
+    loads.i_LRFD_Load_Type(j) = type;
+    loads.rd_LRFD_Horiz_Force(j) = horizontal;
+    loads.rd_LRFD_Moment(j) = moment;
+    loads.rd_LRFD_Axial_Force(j) = axial;
+    loads.i_LRFD_Num_Dist_Points(j) = points;
+    Read_LRFD_Distributed_Load(j, points);
+    if (Failed()) return;
+  }
+}
+
+void Read_LRFD_Factors_And_Cases() {
+  Write(messages()).a("Reading LRFD load and resistance factor data ");
+  LrfdCombination& combinations = g_LrfdCombinations;
+  int32_t count = 0;
+  DataRead() >> count;
+  if (count < 1 || count > kMaxLrfdCombinations) {
+    Stop_On_LRFD_Error(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                            "Number of LRFD load combinations input is " + I0(count)});
+    return;
+  }
+  combinations.i_Number_of_LRFD_Combinations = count;
+  for (int32_t c = 1; c <= count; ++c) {
+    int32_t index = 0;
+    double moment_factor = 0, shear_factor = 0;
+    {
+      DataRead line;
+      line >> index;
+      for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) line >> combinations.rd_LRFD_Load_Factor(k, c);
+      line >> moment_factor >> shear_factor;
+    }
+    combinations.s_LRFD_Combination_Name(c) = Read_Keyword_Line();
+    combinations.rd_LRFD_Moment_Resistance_Factor(c) = moment_factor <= 0 ? 0.75 : moment_factor;
+    combinations.rd_LRFD_Shear_Resistance_Factor(c) = shear_factor <= 0 ? 0.75 : shear_factor;
+    double sum = 0;
+    for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) sum += combinations.rd_LRFD_Load_Factor(k, c);
+    if (sum <= 0)
+      Stop_On_LRFD_Error(72, {"", "All input load factors for LRFD analysis are zero.", "",
+                              "The number of the LRFD load combination in error is " + I0(c)});
+  }
+}
+
+}  // namespace tarno

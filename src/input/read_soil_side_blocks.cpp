@@ -1,0 +1,142 @@
+#include "input/read_soil_side_blocks.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "input/exchange_sort.h"
+#include "input/input_errors.h"
+#include "input/input_file.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/run_state.h"
+#include "model/soil_side.h"
+#include "model/tip_shear.h"
+
+namespace tarno {
+namespace {
+
+// Depths closer than this are one printed depth.
+constexpr double kSamePrintedDepth = 1e-6;
+
+// Profile p: the point count (2 to 100), then per point its number (not kept), depth and
+// movement. SI movements are read in millimetres and stored in metres.
+void Read_Soil_Movement_Profile(int32_t p) {
+  int32_t n = 0;
+  DataRead() >> n;
+  if (n < 2 || n > kMaxSoilMovePoints) {
+    Stop_With_Lines({&messages(), &report()},
+                    {"**** Input Data Error No. 53 ****", "",
+                     "Number of lines specified for soil movement data = " + field::I(n, 0),
+                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""},
+                    53);
+    return;
+  }
+  SoilMovementProfile& s = g_SoilMovements;
+  s.i_SoilMove_NumPoints(p) = n;
+  const bool millimetres = g_Options.IUNITS == g_Run.i_Units_SI;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t point = 0;
+    double depth = 0, movement = 0;
+    DataRead() >> point >> depth >> movement;
+    s.rd_SoilMove_Depth(i, p) = depth;
+    s.rd_SoilMove_Value(i, p) = millimetres ? movement / 1000.0 : movement;
+  }
+}
+
+}  // namespace
+
+void Read_Soil_Movements() {
+  if (g_Options.b_UseSoilMovement_One) {
+    Write(messages()).a("Reading soil movement data");
+    Read_Soil_Movement_Profile(0);
+    if (Failed()) return;
+  }
+  if (g_Options.b_UseSoilMovement_All) {
+    Write(messages()).a("Reading multiple soil movement profile data");
+    const int32_t cases = g_LoadCases.i_Number_of_Load_Cases;
+    if (!Count_In_Range("number of load cases", cases, 0, kMaxLoadCases)) return;
+    for (int32_t c = 1; c <= cases; ++c) {
+      Read_Soil_Movement_Profile(c);
+      if (Failed()) return;
+    }
+  }
+}
+
+void Read_Tip_Shear() {
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Count_In_Range("number of tip shear points", n, 0, kMaxTipShearPoints)) return;
+  g_TipShear.i_Num_TipShear_Points = n;
+  if (n < 1) return;
+  Write(messages()).a("Reading tip shear data");
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t row = 0;
+    DataRead() >> row >> g_TipShear.rd_TipShear_y(i) >> g_TipShear.rd_TipShear_V(i);
+  }
+}
+
+void Read_Batter_And_Slope() {
+  Write(messages()).a("Reading pile batter and ground slope angles");
+  double slope = 0, batter = 0;
+  DataRead() >> slope;
+  DataRead() >> batter;
+  rd_Ground_Slope = slope * 3.141592653589793 / 180.0;
+  rd_Pile_Batter = batter * 3.141592653589793 / 180.0;
+  rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
+}
+
+void Read_Group_Effect_Factors() {
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Count_In_Range("number of p-y modifier rows", n, 0, kMaxPYModRows)) return;
+  g_Options.i_Num_PYMod_Rows = n;
+  if (!g_Options.b_UsePYModifiers) return;
+  Write(messages()).a("Reading p-y multiplier data");
+  PYModifierTable& m = g_PYModifiers;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t row = 0;
+    DataRead() >> row >> m.rd_PYMod_Depth(i) >> m.rd_PYMod_pMult(i) >> m.rd_PYMod_yMult(i);
+  }
+}
+
+void Read_Printed_PY_Depths() {
+  PYOutputDepthTable& t = g_PYOutputDepths;
+  for (long k = 1; k <= kMaxPYOutputDepths; ++k) {
+    t.PYOutputDepths(k).rd_PYOut_y.fill(0);
+    t.PYOutputDepths(k).i_PYOut_Num_y = 0;
+    t.PYOutputDepths(k).i_PYOut_Spare = 0;
+  }
+  if (g_Options.ib_PrintPYCurves >= 1) {
+    Write(messages()).a("Reading p-y output depths and optional y-values data");
+    int32_t n = 0;
+    DataRead() >> n;
+    if (!Count_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
+    t.i_Num_PY_Output_Depths = n;
+    for (int32_t k = 1; k <= n; ++k) {
+      int32_t index = 0;
+      DataRead() >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
+    }
+  }
+  // The depths held, whether read just now or kept from before.
+  const auto depth = [&t](int32_t k) -> double& { return t.PYOutputDepths(k).rd_PYOut_Depth; };
+  int32_t n = t.i_Num_PY_Output_Depths;
+  Exchange_Sort(n, depth, [&t](int32_t i, int32_t j) { std::swap(t.PYOutputDepths(i), t.PYOutputDepths(j)); });
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t j = i + 1;
+    while (j <= n) {
+      if (std::fabs(depth(i) - depth(j)) < kSamePrintedDepth) {
+        for (int32_t k = j; k < n; ++k) depth(k) = depth(k + 1);
+        --n;
+      } else {
+        ++j;
+      }
+    }
+  }
+  t.i_Num_PY_Output_Depths = n;
+}
+
+}  // namespace tarno

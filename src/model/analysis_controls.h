@@ -1,0 +1,73 @@
+// Control data of the pile-head stiffness matrix, push-over and buckling analyses.
+#pragma once
+
+#include <cstdint>
+
+#include "model/table.h"
+
+namespace tarno {
+
+// Points of a stiffness, push-over or buckling series.
+inline constexpr int32_t kMaxControlPoints = 101;
+
+struct StiffnessControl {
+  int32_t i_Kmatrix_Method = 0;  // 0 loads of load case 1, 1 its computed displacements, 2 the maxima below
+  int32_t i_Kmatrix_Num_Points = 0;
+  int32_t i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
+  double rd_Kmatrix_Max_Deflection = 0;
+  double rd_Kmatrix_Max_Rotation = 0;  // radians
+
+  void Clear() {
+    i_Kmatrix_Method = 0;
+    i_Kmatrix_Num_Points = 0;
+    i_Kmatrix_Distribution = 0;
+    rd_Kmatrix_Max_Deflection = 0;
+    rd_Kmatrix_Max_Rotation = 0;
+  }
+};
+
+struct PushoverControl {
+  int32_t i_PO_Fixity = 0;        // 0 free head, 1 fixed head, 2 both
+  int32_t i_PO_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 user-defined
+  int32_t i_PO_Num_Points = 0;
+  double rd_PO_Max_Deflection = 0;  // distributions 0 and 1
+  double rd_PO_Min_Deflection = 0;
+  Table1<double, kMaxControlPoints> rd_PO_User_Deflection{};  // distribution 2
+  double rd_PO_Axial_Thrust = 0;
+
+  void Clear() {
+    i_PO_Fixity = 0;
+    i_PO_Distribution = 0;
+    i_PO_Num_Points = 0;
+    rd_PO_Max_Deflection = 0;
+    rd_PO_Min_Deflection = 0;
+    rd_PO_User_Deflection.fill(0);
+    rd_PO_Axial_Thrust = 0;
+  }
+};
+
+struct BucklingControl {
+  int32_t i_Buckling_Fixity = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
+  int32_t i_Buckling_Num_Loads = 0;
+  double rd_Buckling_Head_Shear_Input = 0;
+  double rd_Buckling_Head_Moment_Input = 0;
+  double rd_Buckling_Head_Slope_Input = 0;  // radians
+  double rd_Buckling_Head_Rot_Stiffness_Input = 0;
+  double rd_Buckling_Max_Compression = 0;
+
+  void Clear() {
+    i_Buckling_Fixity = 0;
+    i_Buckling_Num_Loads = 0;
+    rd_Buckling_Head_Shear_Input = 0;
+    rd_Buckling_Head_Moment_Input = 0;
+    rd_Buckling_Head_Slope_Input = 0;
+    rd_Buckling_Head_Rot_Stiffness_Input = 0;
+    rd_Buckling_Max_Compression = 0;
+  }
+};
+
+inline StiffnessControl g_StiffnessControl;
+inline PushoverControl g_PushoverControl;
+inline BucklingControl g_BucklingControl;
+
+}  // namespace tarno

@@ -1,0 +1,77 @@
+// Pile-head load cases, distributed lateral loads and the list of distinct axial thrusts.
+#pragma once
+
+#include <cstdint>
+
+#include "model/case_results.h"
+#include "model/table.h"
+
+namespace tarno {
+
+// The input gives at most kMaxLoadCases cases; the analysis drivers reuse the rows as
+// their lists of steps (the stiffness matrix takes two steps per point).
+inline constexpr int32_t kLoadCaseRows = 204;
+inline constexpr int32_t kMaxDistLoadPoints = 50;
+inline constexpr int32_t kMaxUniqueThrusts = 100;
+
+// Pile-head conditions of a load case.
+enum LoadType : int32_t {
+  kShearAndMoment = 1,
+  kShearAndSlope = 2,
+  kShearAndRotationalStiffness = 3,
+  kDeflectionAndMoment = 4,
+  kDeflectionAndSlope = 5,
+};
+
+// Row c of the parallel tables is load case c.
+struct LoadCase {
+  int32_t i_Number_of_Load_Cases = 0;
+  Table1<int32_t, kLoadCaseRows> i_Load_Type{};
+  Table1<double, kLoadCaseRows> rd_Load_Condition_1{};  // shear V (types 1 to 3) or deflection y (4, 5)
+  Table1<double, kLoadCaseRows> rd_Load_Condition_2{};  // moment M (1, 4), slope S (2, 5) or stiffness R (3)
+  Table1<double, kLoadCaseRows> rd_Axial_Thrust_Force{};
+  Table1<bool, kMaxLoadCases> b_Compute_Top_y_vs_Length{};
+
+  void Clear() {
+    i_Number_of_Load_Cases = 0;
+    i_Load_Type.fill(0);
+    rd_Load_Condition_1.fill(0);
+    rd_Load_Condition_2.fill(0);
+    rd_Axial_Thrust_Force.fill(0);
+    b_Compute_Top_y_vs_Length.fill(false);
+  }
+};
+
+// Piecewise-linear lateral load along the pile: profile 0 acts on every load case
+// ("UseDistributedLoading ONE"), profile c on load case c ("ALL"). Point i of profile k
+// is (i, k). Depths are below the pile head, in inches in US customary runs (the reader
+// converts them from feet).
+struct DistributedLoadProfile {
+  Table<int32_t, 0, kMaxLoadCases> i_DistLoad_Num_Points{};
+  Table2<double, 1, kMaxDistLoadPoints, 0, kMaxLoadCases> rd_DistLoad_Depth{};
+  Table2<double, 1, kMaxDistLoadPoints, 0, kMaxLoadCases> rd_DistLoad_Value{};  // load per unit length
+
+  void Clear() {
+    i_DistLoad_Num_Points.fill(0);
+    rd_DistLoad_Depth.fill(0);
+    rd_DistLoad_Value.fill(0);
+  }
+};
+
+// The ascending distinct axial thrusts for which the section analysis computes its
+// moment-curvature tables: kips in US customary runs, kN in SI runs.
+struct UniqueAxialThrusts {
+  int32_t i_Number_of_Unique_Axial_Thrusts = 0;
+  Table1<double, kMaxUniqueThrusts> rd_Unique_Axial_Thrust{};
+
+  void Clear() {
+    i_Number_of_Unique_Axial_Thrusts = 0;
+    rd_Unique_Axial_Thrust.fill(0);
+  }
+};
+
+inline LoadCase g_LoadCases;
+inline DistributedLoadProfile g_DistLoads;
+inline UniqueAxialThrusts g_AxialThrusts;
+
+}  // namespace tarno

@@ -1,0 +1,81 @@
+// Tables that modify the soil springs: lateral soil movements, p- and y-multipliers, the
+// depths of printed p-y curves, and the ground slope and pile batter.
+#pragma once
+
+#include <cstdint>
+
+#include "model/case_results.h"
+#include "model/table.h"
+
+namespace tarno {
+
+inline constexpr int32_t kMaxSoilMovePoints = 100;
+inline constexpr int32_t kMaxPYModRows = 80;
+inline constexpr int32_t kMaxPYOutputDepths = 100;
+inline constexpr int32_t kMaxPYOutputYValues = 50;
+
+// Lateral soil movement against depth below the pile head: profile 0 acts on every load
+// case ("UseSoilMovement ONE"), profile c on load case c ("ALL"). Point i of profile p is
+// (i, p). SI movements are stored in metres (the reader converts them from millimetres).
+struct SoilMovementProfile {
+  Table<int32_t, 0, kMaxLoadCases> i_SoilMove_NumPoints{};  // 2 to 100 once read
+  Table2<double, 1, kMaxSoilMovePoints, 0, kMaxLoadCases> rd_SoilMove_Depth{};
+  Table2<double, 1, kMaxSoilMovePoints, 0, kMaxLoadCases> rd_SoilMove_Value{};
+
+  void Clear() {
+    i_SoilMove_NumPoints.fill(0);
+    rd_SoilMove_Depth.fill(0);
+    rd_SoilMove_Value.fill(0);
+  }
+};
+
+// p- and y-multipliers against depth below the pile head, in depth order. The number of
+// rows is AnalysisOptions::i_Num_PYMod_Rows, which the OPTIONS block presets.
+struct PYModifierTable {
+  Table1<double, kMaxPYModRows> rd_PYMod_Depth{};
+  Table1<double, kMaxPYModRows> rd_PYMod_pMult{};
+  Table1<double, kMaxPYModRows> rd_PYMod_yMult{};
+
+  void Clear() {
+    rd_PYMod_Depth.fill(0);
+    rd_PYMod_pMult.fill(0);
+    rd_PYMod_yMult.fill(0);
+  }
+};
+
+// A depth below the pile head at which the p-y curve is printed. The input gives no
+// y-values: with none the p-y models print their default points.
+struct PYOutputDepth {
+  double rd_PYOut_Depth = 0;
+  Table1<double, kMaxPYOutputYValues> rd_PYOut_y{};
+  int32_t i_PYOut_Num_y = 0;
+  int32_t i_PYOut_Spare = 0;
+};
+
+struct PYOutputDepthTable {
+  int32_t i_Num_PY_Output_Depths = 0;
+  Table1<PYOutputDepth, kMaxPYOutputDepths> PYOutputDepths{};  // ascending, no two within 1e-6
+
+  void Clear() {
+    i_Num_PY_Output_Depths = 0;
+    for (long k = 1; k <= kMaxPYOutputDepths; ++k) {
+      PYOutputDepth& d = PYOutputDepths(k);
+      d.rd_PYOut_Depth = 0;
+      d.rd_PYOut_y.fill(0);
+      d.i_PYOut_Num_y = 0;
+      d.i_PYOut_Spare = 0;
+    }
+  }
+};
+
+inline SoilMovementProfile g_SoilMovements;
+inline PYModifierTable g_PYModifiers;
+inline PYOutputDepthTable g_PYOutputDepths;
+
+// Ground slope and pile batter in radians (entered in degrees); the effective slope is
+// the slope less the batter.
+inline double rd_Ground_Slope = 0;
+inline double rd_Pile_Batter = 0;
+inline double rd_Effective_Slope = 0;
+
+}  // namespace tarno

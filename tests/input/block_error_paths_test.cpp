@@ -1,0 +1,204 @@
+// One small input file per error path of the load, LRFD, soil-side and control blocks:
+// the return code, the whole report and the message file (all but its last line, which
+// holds the run time).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Fixture(const std::string& name) {
+  return test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name);
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The house-form block of input error 92 for a count read by a block.
+Lines Count_Error_Block(const std::string& block, const std::string& item, const std::string& value,
+                        const std::string& lo, const std::string& hi) {
+  return {"",
+          "**** Input Data Error No. 92 ****",
+          "",
+          "Problem:  In the " + block + " data: the " + item + " is " + value + ".",
+          "          The allowed range is " + lo + " to " + hi + ".",
+          "Solution: Correct the input data.",
+          ""};
+}
+
+// The blocks of LRFD LOADS and LRFD FACTORS AND CASES: two empty lines, the headline,
+// the body and two empty lines.
+Lines LRFD_Block(int n, const Lines& body) {
+  return Join({{"", "", "***** Input Data Error No. " + std::to_string(n) + " *****"}, body, {"", ""}});
+}
+
+Lines Block_53(const std::string& count) {
+  return {"**** Input Data Error No. 53 ****", "", "Number of lines specified for soil movement data = " + count,
+          "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+}
+
+Lines Stop_Line(int n) {
+  return {"", "", "Tarno ended prematurely due to input error number INP000" + std::to_string(n)};
+}
+
+Lines Report_End(int n) { return {"", "The analysis ended due to input error No. " + std::to_string(n) + ".", ""}; }
+
+Lines Messages_End(int n) {
+  return {"", "The analysis ended due to input error No. " + std::to_string(n) + ".", "",
+          "Runtime for moment-curvature computations = 0.000 seconds", ""};
+}
+
+const Lines kOptions{"Input of data begun", "Reading analysis options"};
+
+struct ErrorPath {
+  std::string fixture;
+  int error;
+  Lines progress;        // message lines after "Reading analysis options"
+  Lines report_block;    // the report up to the stop line
+  Lines messages_block;  // what the message file receives of it
+};
+
+void Check(const ErrorPath& p) {
+  SCOPED_TRACE(p.fixture);
+  test::EngineRun run;
+  const auto r = run.Run(Fixture(p.fixture));
+  EXPECT_EQ(r.code, 100 + p.error);
+  EXPECT_EQ(r.report, Join({p.report_block, Stop_Line(p.error), Report_End(p.error)}));
+  const Lines messages = Join({kOptions, p.progress, p.messages_block, Messages_End(p.error)});
+  ASSERT_EQ(r.messages.size(), messages.size() + 1);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.end() - 1), messages);
+}
+
+TEST(BlockErrorPaths, LRFDLoads) {
+  const Lines progress{"Reading LRFD unfactored load data"};
+  const ErrorPath paths[] = {
+      {"lrfd_loads_count_0.inp", 98, progress,
+       LRFD_Block(98, {"", "Number of LRFD loads specified is 0", "This is outside of the valid range to 1 to 100"}),
+       {}},
+      {"lrfd_load_out_of_order.inp", 97, progress,
+       LRFD_Block(97, {"", "Input appears to be out-of-order for LRFD loading", "",
+                       "Input load number is 3 and the expected load number is 2"}),
+       {}},
+      {"lrfd_one_distributed_point.inp", 95, progress,
+       LRFD_Block(95, {"",
+                       "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 "
+                       "or 2 to 100.",
+                       "", "The input number of distributed load points is 1"}),
+       {}},
+      {"lrfd_point_out_of_order.inp", 96, progress,
+       LRFD_Block(96, {"", "Input appears to be out-of-order for LRFD distributed load 1", "",
+                       "Input distributed load point is 3", " and the expected point number is 2"}),
+       {}},
+  };
+  for (const ErrorPath& p : paths) Check(p);
+}
+
+TEST(BlockErrorPaths, LRFDCombinations) {
+  const Lines progress{"Reading LRFD load and resistance factor data "};
+  Check({"lrfd_101_combinations.inp", 94, progress,
+         LRFD_Block(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                         "Number of LRFD load combinations input is 101"}),
+         {}});
+  // Combinations 1 and 3 have factors summing to 0: each gets its block and its stop,
+  // and the block is read to its end.
+  const auto block_72 = [](const std::string& c) {
+    return LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
+                           "The number of the LRFD load combination in error is " + c});
+  };
+  Check({"lrfd_zero_factors.inp", 72, progress, Join({block_72("1"), Stop_Line(72), block_72("3")}), {}});
+}
+
+TEST(BlockErrorPaths, SoilMovements) {
+  Check({"soil_movement_count_1.inp", 53, {"Reading soil movement data"}, Block_53("1"), Block_53("1")});
+  Check({"soil_movement_count_101.inp", 53, {"Reading soil movement data"}, Block_53("101"), Block_53("101")});
+  Check({"soil_movement_second_case_count_1.inp", 53,
+         {"Reading pile head loading data", "Reading multiple soil movement profile data"}, Block_53("1"),
+         Block_53("1")});
+}
+
+TEST(BlockErrorPaths, DataLinesOfABlockSwitchedOffAreError99) {
+  const Lines block{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                    "", "2" + std::string(255, ' '), "", ""};
+  Check({"soil_movement_off_with_data.inp", 99, {}, block, block});
+}
+
+TEST(BlockErrorPaths, CountsOutsideTheirTables) {
+  const auto path = [](const std::string& fixture, const Lines& progress, const Lines& block) {
+    return ErrorPath{fixture, 92, progress, block, block};
+  };
+  const Lines loading{"Reading pile head loading data"};
+  const ErrorPath paths[] = {
+      path("loading_101_cases.inp", loading, Count_Error_Block("LOADING", "number of load cases", "101", "0", "100")),
+      path("loading_load_type_6.inp", loading,
+           Count_Error_Block("LOADING", "load type of load case 2", "6", "1", "5")),
+      path("loading_51_common_points.inp", loading,
+           Count_Error_Block("LOADING", "number of distributed load points for all load cases", "51", "0", "50")),
+      path("loading_51_case_points.inp", loading,
+           Count_Error_Block("LOADING", "number of distributed load points of load case 2", "51", "0", "50")),
+      path("axial_thrusts_101.inp", {},
+           Count_Error_Block("AXIAL THRUST LOADS", "number of axial thrusts", "101", "0", "100")),
+      path("lrfd_load_type_14.inp", {"Reading LRFD unfactored load data"},
+           Count_Error_Block("LRFD LOADS", "load type of LRFD load 1", "14", "1", "13")),
+      path("lrfd_60_distributed_points.inp", {"Reading LRFD unfactored load data"},
+           Count_Error_Block("LRFD LOADS", "number of distributed load points of LRFD load 1", "60", "0", "50")),
+      path("tip_shear_53_points.inp", {},
+           Count_Error_Block("TIP SHEAR", "number of tip shear points", "53", "0", "52")),
+      path("group_effect_81_rows.inp", {},
+           Count_Error_Block("GROUP EFFECT FACTORS", "number of p-y modifier rows", "81", "0", "80")),
+      path("printed_depths_101.inp", {"Reading p-y output depths and optional y-values data"},
+           Count_Error_Block("DEPTHS OF PRINTED P-Y CURVES", "number of p-y output depths", "101", "0", "100")),
+  };
+  for (const ErrorPath& p : paths) Check(p);
+}
+
+TEST(BlockErrorPaths, SeriesOfMoreThan101PointsWriteTheirNoticeThenStop) {
+  const auto notice = [](const std::string& problem) { return Lines{"**** INPUT ERROR ****", "", problem}; };
+  struct Case {
+    std::string fixture, notice, block, item;
+  };
+  const Case cases[] = {
+      {"stiffness_102_points.inp", "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101",
+       "FOUNDATION STIFFNESS", "number of points"},
+      {"pushover_102_points.inp", "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101",
+       "PILE PUSHOVER ANALYSIS DATA", "number of pushover points"},
+      {"buckling_102_loads.inp", "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101",
+       "PILE BUCKLING ANALYSIS DATA", "number of axial loads"},
+  };
+  for (const Case& c : cases) {
+    const Lines block = Count_Error_Block(c.block, c.item, "102", "0", "101");
+    Check({c.fixture, 92, {}, Join({notice(c.notice), block}), block});
+  }
+}
+
+TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
+  const Lines block{"",
+                    "**** Input Data Error No. 91 ****",
+                    "",
+                    "Problem:  The input data file ends before its END line, while the LOADING data were being read.",
+                    "Solution: Complete the input data and end the file with a line END.",
+                    ""};
+  Check({"loading_cut_by_eof.inp", 91, {"Reading pile head loading data"}, block, block});
+}
+
+TEST(BlockErrorPaths, NoUnitsLineIsError92AtEnd) {
+  const Lines block{"",
+                    "**** Input Data Error No. 92 ****",
+                    "",
+                    "Problem:  The unit system of the OPTIONS block is 0: no Units line has chosen it.",
+                    "          The allowed range is 1 (Units USCS) to 2 (Units SI).",
+                    "Solution: Add the line Units USCS or Units SI to the OPTIONS block.",
+                    ""};
+  Check({"no_units_line.inp", 92, {}, block, block});
+}
+
+}  // namespace
+}  // namespace tarno
