@@ -1,0 +1,7 @@
+#include "report/echo_soil_layers.h"
+
+namespace tarno {
+
+void Echo_Soil_Layers() {}
+
+}  // namespace tarno
