@@ -41,25 +41,28 @@ class ElasticBlock {
     Write_Text_Value_Line(lower_case_shape ? "   Cross-sectional shape" : "   Cross-sectional Shape", text);
   }
   void Length() { Write_Real_Value_Line("   Length of section", s_.rd_Section_Length, u_.depth); }
+  // Two lines of one kind: the value at the top and at the bottom of the section.
+  void Pair(std::string_view top, std::string_view bottom, double top_value, double bottom_value,
+            const std::string& unit) {
+    Write_Real_Value_Line(top, top_value, unit);
+    Write_Real_Value_Line(bottom, bottom_value, unit);
+  }
   void Widths() {
-    Write_Real_Value_Line("   Width of top of section", s_.rd_Elastic_Width_Top, u_.length);
-    Write_Real_Value_Line("   Width of bottom of section", s_.rd_Elastic_Width_Bottom, u_.length);
+    Pair("   Width of top of section", "   Width of bottom of section", s_.rd_Elastic_Width_Top,
+         s_.rd_Elastic_Width_Bottom, u_.length);
   }
   void Depths() {
-    Write_Real_Value_Line("   Top Section Depth", s_.rd_Elastic_Depth_Top, u_.length);
-    Write_Real_Value_Line("   Bottom Section Depth", s_.rd_Elastic_Depth_Bottom, u_.length);
+    Pair("   Top Section Depth", "   Bottom Section Depth", s_.rd_Elastic_Depth_Top, s_.rd_Elastic_Depth_Bottom,
+         u_.length);
   }
   void Walls() {
-    Write_Real_Value_Line("   Wall Thickness at Top", s_.rd_Elastic_Depth_Top, u_.length);
-    Write_Real_Value_Line("   Wall Thickness at Bottom", s_.rd_Elastic_Depth_Bottom, u_.length);
+    Pair("   Wall Thickness at Top", "   Wall Thickness at Bottom", s_.rd_Elastic_Depth_Top,
+         s_.rd_Elastic_Depth_Bottom, u_.length);
   }
-  void Areas() {
-    Write_Real_Value_Line("   Top Area", s_.rd_Elastic_Area_Top, u_.area);
-    Write_Real_Value_Line("   Bottom Area", s_.rd_Elastic_Area_Bottom, u_.area);
-  }
+  void Areas() { Pair("   Top Area", "   Bottom Area", s_.rd_Elastic_Area_Top, s_.rd_Elastic_Area_Bottom, u_.area); }
   void Inertias() {
-    Write_Real_Value_Line("   Moment of Inertia at Top", s_.rd_Elastic_I_Top, u_.inertia);
-    Write_Real_Value_Line("   Moment of Inertia at Bottom", s_.rd_Elastic_I_Bottom, u_.inertia);
+    Pair("   Moment of Inertia at Top", "   Moment of Inertia at Bottom", s_.rd_Elastic_I_Top, s_.rd_Elastic_I_Bottom,
+         u_.inertia);
   }
   void Modulus() { Write_Real_Value_Line("   Elastic Modulus", s_.rd_Elastic_E, u_.modulus); }
   void H_Pile() {
@@ -72,36 +75,34 @@ class ElasticBlock {
     Modulus();
   }
   void Plastic() {
-    Write_Real_Value_Line("   Plastic Moment Capacity at Top", s_.rd_Plastic_Moment_Top, u_.moment);
-    Write_Real_Value_Line("   Plastic Moment Capacity at Bottom", s_.rd_Plastic_Moment_Bottom, u_.moment);
+    Pair("   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom", s_.rd_Plastic_Moment_Top,
+         s_.rd_Plastic_Moment_Bottom, u_.moment);
   }
   void Stiffness() {
-    Write_Real_Value_Line("   Top Elastic Bending Stiffness", s_.rd_Elastic_I_Top * s_.rd_Elastic_E, u_.stiffness);
-    Write_Real_Value_Line("   Bot Elastic Bending Stiffness", s_.rd_Elastic_I_Bottom * s_.rd_Elastic_E, u_.stiffness);
+    Pair("   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness", s_.rd_Elastic_I_Top * s_.rd_Elastic_E,
+         s_.rd_Elastic_I_Bottom * s_.rd_Elastic_E, u_.stiffness);
   }
   // The drilled hole, the pole's diameters, areas and moments of inertia.
   void Pole_Geometry() {
     Write_Real_Value_Line("   Diameter of drilled hole", s_.rd_Section_Diameter, u_.length);
-    Write_Real_Value_Line("   Diameter of pole at top of section", s_.rd_Elastic_Width_Top, u_.length);
-    Write_Real_Value_Line("   Diameter of pole at bottom of section", s_.rd_Elastic_Width_Bottom, u_.length);
-    Write_Real_Value_Line("   Area of pole at top of section", s_.rd_Elastic_Area_Top, u_.area);
-    Write_Real_Value_Line("   Area of pole area at bottom of section", s_.rd_Elastic_Area_Bottom, u_.area);
-    Write_Real_Value_Line("   Moment of inertia of pole at top of section", s_.rd_Elastic_I_Top, u_.inertia);
-    Write_Real_Value_Line("   Moment of inertia of pole at bottom of section", s_.rd_Elastic_I_Bottom, u_.inertia);
+    Pair("   Diameter of pole at top of section", "   Diameter of pole at bottom of section", s_.rd_Elastic_Width_Top,
+         s_.rd_Elastic_Width_Bottom, u_.length);
+    Pair("   Area of pole at top of section", "   Area of pole area at bottom of section", s_.rd_Elastic_Area_Top,
+         s_.rd_Elastic_Area_Bottom, u_.area);
+    Pair("   Moment of inertia of pole at top of section", "   Moment of inertia of pole at bottom of section",
+         s_.rd_Elastic_I_Top, s_.rd_Elastic_I_Bottom, u_.inertia);
   }
   void Pole_Modulus(bool as_stress) {
     Write_Real_Value_Line("   Elastic modulus of pole", s_.rd_Elastic_E, as_stress ? u_.modulus : u_.pole_modulus);
   }
   void Pole_EI() {
-    Write_Real_Value_Line("   Computed EI at top of section", s_.rd_Elastic_I_Top * s_.rd_Elastic_E, u_.stiffness);
-    Write_Real_Value_Line("   Computed EI at bottom of section", s_.rd_Elastic_I_Bottom * s_.rd_Elastic_E,
-                          u_.stiffness);
+    Pair("   Computed EI at top of section", "   Computed EI at bottom of section", s_.rd_Elastic_I_Top * s_.rd_Elastic_E,
+         s_.rd_Elastic_I_Bottom * s_.rd_Elastic_E, u_.stiffness);
   }
   void Shear_Capacities() {
     const bool given = s_.rd_Shear_Capacity > 0;
-    Write_Real_Value_Line("   Shear Capacity at top of section", given ? s_.rd_Shear_Capacity : 0.0, u_.force);
-    Write_Real_Value_Line("   Shear Capacity at bottom of section", given ? s_.rd_Shear_Capacity_Bottom : 0.0,
-                          u_.force);
+    Pair("   Shear Capacity at top of section", "   Shear Capacity at bottom of section",
+         given ? s_.rd_Shear_Capacity : 0.0, given ? s_.rd_Shear_Capacity_Bottom : 0.0, u_.force);
   }
 
   void Elastic() {
@@ -159,9 +160,8 @@ class ElasticBlock {
       case kPole:
         Caption("=   Embedded Pole");
         Length(); Pole_Geometry(); Pole_Modulus(true); Pole_EI();
-        Write_Real_Value_Line("   Plastic moment capacity at top of section", s_.rd_Plastic_Moment_Top, u_.moment);
-        Write_Real_Value_Line("   Plastic moment capacity at bottom of section", s_.rd_Plastic_Moment_Bottom,
-                              u_.moment);
+        Pair("   Plastic moment capacity at top of section", "   Plastic moment capacity at bottom of section",
+             s_.rd_Plastic_Moment_Top, s_.rd_Plastic_Moment_Bottom, u_.moment);
         break;
       default:
         break;

@@ -71,8 +71,35 @@ void Write_Diameter_Table() {
   }
 }
 
-// The rows of one curve: point number, moment, EI and curvature.
-void Write_Curve_Rows(const PileSection& s, int32_t j, int32_t points) {
+// The table of curve j: its count line, head, unit line and rule, then one row per point
+// with the point number, moment, EI and curvature.
+struct CurveHead {
+  std::string_view count_label;
+  std::string_view head;
+  std::string_view units_us;
+  std::string_view units_si;
+};
+
+constexpr CurveHead kMomentEIHead = {
+    "   Number of Moment-vs.-EI Points on Curve ",
+    "   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
+    "    No.              in-lbs                  lb-in2                  radians/inch   ",
+    "    No.            kN-meters                 kN-m2                  radians/meter   "};
+constexpr CurveHead kMomentCurvatureHead = {
+    "   Number of Moment-vs.-Curvature Points on Curve ",
+    "   Point         Bending Moment            Computed EI            Bending Curvature ",
+    "    No.              in-lbs                   lb-in2                 radians/inch   ",
+    "    No.            kN-meters                  kN-m2                 radians/meter   "};
+
+void Write_Curve_Table(const PileSection& s, int32_t j, int32_t points, const CurveHead& head) {
+  Write_Integer_Value_Line(std::string(head.count_label) + field::I(j, 0), s.i_Input_Num_Points(j), 15);
+  Write(report())
+      .nl()
+      .a(head.head)
+      .nl()
+      .a(Si_Run() ? head.units_si : head.units_us)
+      .nl()
+      .a("   -----      --------------------     --------------------     --------------------");
   for (int32_t i = 1; i <= points; ++i) {
     Write_Blanks(3);
     int32_t width = 4;
@@ -89,7 +116,6 @@ void Write_Curve_Rows(const PileSection& s, int32_t j, int32_t points) {
 
 // The curves of a section with input bending curves, completing each point's third value.
 void Write_Input_Bending_Curves(PileSection& s) {
-  const std::string_view rule = "   -----      --------------------     --------------------     --------------------";
   const int32_t curves = std::clamp(s.i_Input_Num_Thrusts, 0, kMaxInputCurves);
   Write_Integer_Value_Line("   Number of axial thrust force values", s.i_Input_Num_Thrusts, 12);
   for (int32_t j = 1; j <= curves; ++j) {
@@ -100,112 +126,71 @@ void Write_Input_Bending_Curves(PileSection& s) {
     if (s.b_Input_M_vs_EI) {
       for (int32_t i = 1; i <= points; ++i)
         s.rd_Input_Curvature(i, j) = Quotient_Or_Zero(s.rd_Input_Moment(i, j), s.rd_Input_EI(i, j));
-      Write_Integer_Value_Line("   Number of Moment-vs.-EI Points on Curve " + field::I(j, 0),
-                               s.i_Input_Num_Points(j), 15);
-      Write(report())
-          .nl()
-          .a("   Point         Bending Moment         Bending Stiffness        Computed Curvature ")
-          .nl()
-          .a(Si_Run() ? "    No.            kN-meters                 kN-m2                  radians/meter   "
-                      : "    No.              in-lbs                  lb-in2                  radians/inch   ")
-          .nl()
-          .a(rule);
-      Write_Curve_Rows(s, j, points);
+      Write_Curve_Table(s, j, points, kMomentEIHead);
     }
     if (s.b_Input_M_vs_Curvature) {
       for (int32_t i = 1; i <= points; ++i)
         s.rd_Input_EI(i, j) = Quotient_Or_Zero(s.rd_Input_Moment(i, j), s.rd_Input_Curvature(i, j));
       // A curve that starts at zero curvature takes the EI of its second point.
       if (points >= 2 && s.rd_Input_EI(1, j) == 0) s.rd_Input_EI(1, j) = s.rd_Input_EI(2, j);
-      Write_Integer_Value_Line("   Number of Moment-vs.-Curvature Points on Curve " + field::I(j, 0),
-                               s.i_Input_Num_Points(j), 15);
-      Write(report())
-          .nl()
-          .a("   Point         Bending Moment            Computed EI            Bending Curvature ")
-          .nl()
-          .a(Si_Run() ? "    No.            kN-meters                  kN-m2                 radians/meter   "
-                      : "    No.              in-lbs                   lb-in2                 radians/inch   ")
-          .nl()
-          .a(rule);
-      Write_Curve_Rows(s, j, points);
+      Write_Curve_Table(s, j, points, kMomentCurvatureHead);
     }
   }
   Write(report()).nl();
 }
+
+// The first line's ending and the dimension lines (after the length of the section) of
+// the section types whose blocks are a list of dimensions.
+struct DimensionLine {
+  std::string_view label;
+  double PileSection::*value;
+};
+
+struct DimensionBlock {
+  std::string_view ending;
+  int count;
+  DimensionLine lines[3];
+};
+
+constexpr DimensionLine kDiameter(std::string_view label) { return {label, &PileSection::rd_Section_Diameter}; }
+constexpr DimensionLine kVoid = {"   Void Diameter", &PileSection::rd_Void_Diameter};
+constexpr DimensionLine kChamfer = {"   Corner Chamfer", &PileSection::rd_Corner_Chamfer};
+
+// By section type 0..10; type 3 names its core by the filling (below).
+constexpr DimensionBlock kDimensionBlocks[] = {
+    {" is a rectangular concrete pile", 0, {}},
+    {" is a round drilled shaft, bored pile, or CIDH pile", 1, {kDiameter("   Shaft Diameter")}},
+    {" is a drilled shaft with permanent casing", 1, {kDiameter("   Casing outside diameter")}},
+    {" is a drilled shaft with casing and concrete-filled core", 1, {kDiameter("   Section Diameter")}},
+    {" is a steel pipe pile", 1, {kDiameter("   Pile diameter")}},
+    {" is a round prestressed concrete pile", 1, {kDiameter("   Pile Diameter")}},
+    {" is a circular prestressed concrete pile with void", 2, {kDiameter("   Pile Diameter"), kVoid}},
+    {" is a square prestressed concrete pile", 2, {kDiameter("   Pile Width"), kChamfer}},
+    {" is a square prestressed concrete pile with void", 3, {kDiameter("   Pile Width"), kVoid, kChamfer}},
+    {" is an octagonal prestressed concrete pile", 1, {kDiameter("   Pile Width")}},
+    {" is an octagonal prestressed concrete pile with void", 2, {kDiameter("   Pile Width"), kVoid}},
+};
 
 // The block of section k after its "Pile Section No." caption.
 void Write_Section_Block(int32_t k) {
   PileSection& s = g_Sections(k);
   const int32_t type = s.i_Section_Type;
   if (type < kRectangularConcrete || type > kMicropile) return;
-  const std::string_view depth = g_Labels.s_Label_Depth.trimmed();
   const std::string_view length = Length_Unit();
-  const auto dimension = [length](std::string_view label, double v) { Write_Real_Value_Line(label, v, length); };
-  const auto section_length = [&s, depth] { Write_Real_Value_Line("   Length of section", s.rd_Section_Length, depth); };
-  const auto first_line = [k](std::string_view ending) {
-    Write(report()).a("   Section ").i(k).a(ending);
+  const auto section_length = [&s] {
+    Write_Real_Value_Line("   Length of section", s.rd_Section_Length, g_Labels.s_Label_Depth.trimmed());
   };
+  const auto first_line = [k](std::string_view ending) { Write(report()).a("   Section ").i(k).a(ending); };
+  if (type <= kOctagonalPrestressedVoid) {
+    const DimensionBlock& block = kDimensionBlocks[type];
+    const bool void_core = type == kCasedShaftWithCore && !s.b_FillCoreWithConcrete;
+    first_line(void_core ? " is a drilled shaft with casing and void core" : block.ending);
+    section_length();
+    for (int i = 0; i < block.count; ++i) Write_Real_Value_Line(block.lines[i].label, s.*block.lines[i].value, length);
+    Write_Shear_Line(s);
+    return;
+  }
   switch (type) {
-    case kRectangularConcrete:
-      first_line(" is a rectangular concrete pile");
-      section_length();
-      break;
-    case kDrilledShaft:
-      first_line(" is a round drilled shaft, bored pile, or CIDH pile");
-      section_length();
-      dimension("   Shaft Diameter", s.rd_Section_Diameter);
-      break;
-    case kCasedShaft:
-      first_line(" is a drilled shaft with permanent casing");
-      section_length();
-      dimension("   Casing outside diameter", s.rd_Section_Diameter);
-      break;
-    case kCasedShaftWithCore:
-      first_line(s.b_FillCoreWithConcrete ? " is a drilled shaft with casing and concrete-filled core"
-                                          : " is a drilled shaft with casing and void core");
-      section_length();
-      dimension("   Section Diameter", s.rd_Section_Diameter);
-      break;
-    case kSteelPipe:
-      first_line(" is a steel pipe pile");
-      section_length();
-      dimension("   Pile diameter", s.rd_Section_Diameter);
-      break;
-    case kRoundPrestressed:
-      first_line(" is a round prestressed concrete pile");
-      section_length();
-      dimension("   Pile Diameter", s.rd_Section_Diameter);
-      break;
-    case kRoundPrestressedVoid:
-      first_line(" is a circular prestressed concrete pile with void");
-      section_length();
-      dimension("   Pile Diameter", s.rd_Section_Diameter);
-      dimension("   Void Diameter", s.rd_Void_Diameter);
-      break;
-    case kSquarePrestressed:
-      first_line(" is a square prestressed concrete pile");
-      section_length();
-      dimension("   Pile Width", s.rd_Section_Diameter);
-      dimension("   Corner Chamfer", s.rd_Corner_Chamfer);
-      break;
-    case kSquarePrestressedVoid:
-      first_line(" is a square prestressed concrete pile with void");
-      section_length();
-      dimension("   Pile Width", s.rd_Section_Diameter);
-      dimension("   Void Diameter", s.rd_Void_Diameter);
-      dimension("   Corner Chamfer", s.rd_Corner_Chamfer);
-      break;
-    case kOctagonalPrestressed:
-      first_line(" is an octagonal prestressed concrete pile");
-      section_length();
-      dimension("   Pile Width", s.rd_Section_Diameter);
-      break;
-    case kOctagonalPrestressedVoid:
-      first_line(" is an octagonal prestressed concrete pile with void");
-      section_length();
-      dimension("   Pile Width", s.rd_Section_Diameter);
-      dimension("   Void Diameter", s.rd_Void_Diameter);
-      break;
     case kElastic:
     case kElasticPlastic:
       first_line(type == kElastic ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
@@ -214,17 +199,16 @@ void Write_Section_Block(int32_t k) {
     case kUserBendingCurves:
       first_line(" is a pile with user-defined nonlinear bending properties");
       section_length();
-      dimension("   Section diameter", s.rd_Section_Diameter);
+      Write_Real_Value_Line("   Section diameter", s.rd_Section_Diameter, length);
       Write_Shear_Line(s);
       Write_Input_Bending_Curves(s);
       return;
     default:  // micropile
       Write_Text_Value_Line("   Section type", "= Micropile");
       section_length();
-      dimension("   Section Width", s.rd_Section_Diameter);
+      Write_Real_Value_Line("   Section Width", s.rd_Section_Diameter, length);
       return;
   }
-  Write_Shear_Line(s);
 }
 
 bool Any_Diameter_Not_Positive() {
