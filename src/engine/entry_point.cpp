@@ -248,9 +248,7 @@ void Internal_Error(const std::string& what) {
 
 // A time in seconds as F15.3 without its leading and trailing blanks.
 std::string Seconds_Text(double seconds) {
-  const std::string text = field::F(seconds, 15, 3, messages().decimal_mark());
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(Trim_Right(text.substr(first)));
+  return std::string(Trim(field::F(seconds, 15, 3, messages().decimal_mark())));
 }
 
 int32_t End_Of_Run() {

@@ -13,6 +13,11 @@ std::string_view Trim_Right(std::string_view text) {
   return text;
 }
 
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return Trim_Right(text);
+}
+
 void Write_Real_Value(double value, int n) { report().Put(field::Real_Value(value, n, report().decimal_mark())); }
 
 void Write_Integer_Value(int32_t value, int32_t& w) {

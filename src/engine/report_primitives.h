@@ -30,5 +30,7 @@ void Write_Section_Heading(std::string_view title);
 
 // Text without its trailing blanks.
 std::string_view Trim_Right(std::string_view text);
+// Text without its leading and trailing blanks.
+std::string_view Trim(std::string_view text);
 
 }  // namespace tarno

@@ -4,6 +4,7 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_format.h"
+#include "engine/report_primitives.h"
 #include "engine/run_files.h"
 #include "engine/text_file.h"
 #include "input/input_file.h"
@@ -24,9 +25,7 @@ void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_li
 }
 
 std::string Number_Text(double value) {
-  const std::string text = field::Real_Value(value, 12, report().decimal_mark());
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? text : text.substr(first);
+  return std::string(Trim(field::Real_Value(value, 12, report().decimal_mark())));
 }
 
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {

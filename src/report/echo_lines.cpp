@@ -46,10 +46,7 @@ std::string Truncated_Integer_Text(double value, int w) {
 }
 
 std::string Stripped_Fixed_Text(double value, int w, int d, char decimal_mark) {
-  const std::string text = field::F(value, w, d, decimal_mark);
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return std::string(Trim_Right(std::string_view(text).substr(first)));
+  return std::string(Trim(field::F(value, w, d, decimal_mark)));
 }
 
 }  // namespace tarno
