@@ -1,6 +1,5 @@
 #include "input/read_soil_side_blocks.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -125,17 +124,7 @@ void Read_Printed_PY_Depths() {
   const auto depth = [&t](int32_t k) -> double& { return t.PYOutputDepths(k).rd_PYOut_Depth; };
   int32_t n = t.i_Num_PY_Output_Depths;
   Exchange_Sort(n, depth, [&t](int32_t i, int32_t j) { std::swap(t.PYOutputDepths(i), t.PYOutputDepths(j)); });
-  for (int32_t i = 1; i <= n; ++i) {
-    int32_t j = i + 1;
-    while (j <= n) {
-      if (std::fabs(depth(i) - depth(j)) < kSamePrintedDepth) {
-        for (int32_t k = j; k < n; ++k) depth(k) = depth(k + 1);
-        --n;
-      } else {
-        ++j;
-      }
-    }
-  }
+  n = Remove_Close_Entries(n, kSamePrintedDepth, depth, [&depth](int32_t k) { depth(k) = depth(k + 1); });
   t.i_Num_PY_Output_Depths = n;
 }
 

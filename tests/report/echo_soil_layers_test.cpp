@@ -1,0 +1,260 @@
+#include "report/echo_soil_layers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/analysis_options.h"
+#include "model/run_state.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+#include "model/warning_registry.h"
+#include "report/echo_chapter_harness.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::ChapterOutput;
+
+std::string Soil_Input(const std::string& units, const std::string& layers, const std::string& options = "") {
+  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + options + "END OPTIONS\nSOIL LAYERS\n" + layers +
+         "END\n";
+}
+
+ChapterOutput Chapter_Of(const std::string& input) {
+  test::Read_Input(input);
+  return test::Run_Chapter(Echo_Soil_Layers);
+}
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
+  return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+int32_t Warning_Count(int32_t number) { return g_Warnings.i_Warning_Count(number); }
+
+const std::string kRule(80, '-');
+
+// US customary profile: soft clay with a default epsilon-50 at the top, sand whose input
+// top (12 ft) differs from the bottom of the layer above (10 ft), stiff clay with both
+// default notes, a liquefiable sand layer deeper than its limit, and massive rock of rock
+// type 35 (granite, mi = 32); a unit weight of 150 pcf raises the unit-weight warning.
+TEST(EchoSoilLayers, USProfileGivesItsExpectedChapter) {
+  const ChapterOutput out = Chapter_Of(test::Read_File(test::Fixture_Path("soil_layers_us.inp")));
+  EXPECT_EQ(out.report, test::Read_Lines(test::Fixture_Path("soil_layers_us.report")));
+  EXPECT_EQ(out.messages, test::Read_Lines(test::Fixture_Path("soil_layers_us.messages")));
+  EXPECT_EQ(g_Layers.XLayerTop(2), 10.0);  // chained for the analysis too
+  EXPECT_EQ(g_Layers.XLayerTop(3), 20.0);
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(9), 32.0);
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(10), 32.0);
+  EXPECT_EQ(Warning_Count(354), 1);
+  EXPECT_FALSE(Failed());
+}
+
+// SI profile with a layer of every other criterion: soft clay with J, the stiff clays,
+// API sand, both liquefied sands, weak rock, vuggy limestone, cemented silt, loess,
+// Piedmont with each field test type (5 none), elastic subgrade, user p-y curves,
+// massive rock of the unclassified type 71 with an input rock mass modulus; the soil ends
+// 5 m above the pile tip and a unit weight of 22 kN/m3 raises the warning.
+TEST(EchoSoilLayers, SIProfileWithEveryCriterionGivesItsExpectedChapter) {
+  const ChapterOutput out = Chapter_Of(test::Read_File(test::Fixture_Path("soil_layers_si.inp")));
+  EXPECT_EQ(out.report, test::Read_Lines(test::Fixture_Path("soil_layers_si.report")));
+  EXPECT_EQ(out.messages, test::Read_Lines(test::Fixture_Path("soil_layers_si.messages")));
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(37), 32.0);
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(38), 32.0);
+  EXPECT_EQ(Warning_Count(354), 3);  // one liquefiable and two hybrid liquefied sand layers
+}
+
+TEST(EchoSoilLayers, NarrowReportEndsWithoutTheSummaryTable) {
+  std::string input = test::Read_File(test::Fixture_Path("soil_layers_us.inp"));
+  input.replace(input.find("END OPTIONS"), 0, "PrintNarrowReport YES\n");
+  const ChapterOutput out = Chapter_Of(input);
+  std::vector<std::string> expected = test::Read_Lines(test::Fixture_Path("soil_layers_us.report"));
+  const std::size_t summary = test::Find_Line(expected, "                        Summary of Input Soil Properties");
+  ASSERT_LT(summary, expected.size());
+  expected.resize(summary - 3);  // two empty lines and the rule open the table
+  expected.push_back("");
+  EXPECT_EQ(out.report, expected);
+}
+
+struct NoteCase {
+  std::string name;
+  std::string units;
+  std::string layers;
+  std::string note;  // a line of the block
+  bool printed;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class EchoSoilLayerNotes : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(EchoSoilLayerNotes, AppearOnlyWhenTheirConditionHolds) {
+  const NoteCase& c = GetParam();
+  const ChapterOutput out = Chapter_Of(Soil_Input(c.units, c.layers));
+  EXPECT_EQ(Has_Line(out.report, c.note), c.printed);
+}
+
+const std::string kEpsilonNote = "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
+const std::string kSubgradeNote = "   NOTE: Default values for subgrade k will be computed for this layer.";
+const std::string kLiquefiedWarningUS =
+    "   Warning : The depth of this layer is deeper than the recommended depth limit ";
+const std::string kLiquefiedWarningSI = "   Warning : The depth of this layer is deeper than the recommended depth ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EchoSoilLayerNotes,
+    testing::Values(
+        NoteCase{"EpsilonZeroAtTopOnly", "USCS", "1\n1 0 10\n110 500 0\n110 500 0.02\n", kEpsilonNote, true},
+        NoteCase{"EpsilonZeroAtBottomOnly", "USCS", "1\n1 0 10\n110 500 0.02\n110 500 0\n", kEpsilonNote, false},
+        NoteCase{"EpsilonTinyCountsAsZero", "USCS", "1\n3 0 10\n110 500 1e-11\n110 500 0\n", kEpsilonNote, true},
+        NoteCase{"SandKZeroAtBoth", "USCS", "1\n5 0 10\n60 30 0\n60 30 0\n", kSubgradeNote, true},
+        NoteCase{"SandKZeroAtTopOnly", "USCS", "1\n5 0 10\n60 30 0\n60 30 90\n", kSubgradeNote, false},
+        NoteCase{"SandKZeroAtBottomOnly", "USCS", "1\n6 0 10\n60 30 90\n60 30 0\n", kSubgradeNote, false},
+        NoteCase{"LiquefiedAtTheUSLimit", "USCS", "1\n7 0 19.68503937007874\n55\n55\n", kLiquefiedWarningUS, false},
+        NoteCase{"LiquefiedBelowTheUSLimit", "USCS", "1\n7 0 19.6851\n55\n55\n", kLiquefiedWarningUS, true},
+        NoteCase{"LiquefiedUSLimitFromTheGround", "USCS", "1\n7 2 21.6851\n55\n55\n", kLiquefiedWarningUS, true},
+        NoteCase{"LiquefiedNotDeepBelowTheGround", "USCS", "1\n7 2 21.68\n55\n55\n", kLiquefiedWarningUS, false},
+        NoteCase{"LiquefiedAtTheSILimit", "SI", "1\n7 0 6.0\n8\n8\n", kLiquefiedWarningSI, false},
+        NoteCase{"LiquefiedBelowTheSILimit", "SI", "1\n7 0 6.01\n8\n8\n", kLiquefiedWarningSI, true},
+        NoteCase{"HybridResidualZeroAtTopOnly", "USCS", "1\n17 0 10\n55 10 0 0\n55 10 50 0\n",
+                 "   Residual Strength at bottom of layer                =    50.000000 psf", true},
+        NoteCase{"HybridResidualZeroAtBoth", "USCS", "1\n17 0 10\n55 10 0 0\n55 12 0 0\n",
+                 "   SPT (N1)60-cs at bottom of layer                    =    12.000000 blows/ft", true},
+        NoteCase{"HybridZeroBlowCountsAtTopOnly", "USCS", "1\n17 0 10\n55 0 0 0\n55 12 0 0\n",
+                 "   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.", false},
+        NoteCase{"HybridBlowCountAndResidualAtOnePoint", "USCS", "1\n17 0 10\n55 10 20 0\n55 0 20 0\n",
+                 "   Note:  Non-zero values were input for both SPT blowcount and residual ", false},
+        NoteCase{"HybridEpsilonAtBottomOnly", "USCS", "1\n17 0 10\n55 10 0 0\n55 10 0 0.01\n",
+                 "   Note:  Non-zero values were input for epsilon-50. In this case, the input ", false}),
+    [](const testing::TestParamInfo<NoteCase>& info) { return info.param.name; });
+
+TEST(EchoSoilLayers, LiquefiedSandWarningIsRecordedOncePerLayer) {
+  const ChapterOutput out = Chapter_Of(Soil_Input("USCS", "2\n7 0 19.7\n55\n55\n17 19.7 30\n55 0 0 0\n55 0 0 0\n"));
+  EXPECT_EQ(Warning_Count(354), 2);
+  const std::size_t hybrid = test::Find_Line(out.report, "Layer 2 is hybrid liquefied sand, by Franke & Rollins, 2013");
+  // The hybrid text is the same in both unit systems and has no blank before its colon.
+  EXPECT_EQ(
+      test::Find_Line(out.report, "   Warning: The depth of this layer is deeper than the recommended depth ", hybrid),
+      hybrid + 11);
+}
+
+TEST(EchoSoilLayers, PiedmontLayerWithAnUnknownTestTypePrintsOnlyTheCommonLines) {
+  const ChapterOutput out = Chapter_Of(Soil_Input("USCS", "1\n10 0 10\n120 5 20 0 0 0\n120 5 20 0 0 0\n"));
+  const std::size_t block = test::Find_Line(out.report, "Layer 1 is Piedmont residual soil");
+  ASSERT_LT(block, out.report.size());
+  EXPECT_EQ(test::Lines_From(out.report, block, 9),
+            (std::vector<std::string>{"Layer 1 is Piedmont residual soil", "",
+                                      "   Distance from top of pile to top of layer           =       0.0000 ft",
+                                      "   Distance from top of pile to bottom of layer        =    10.000000 ft",
+                                      "   Effective unit weight at top of layer               =   120.000000 pcf",
+                                      "   Effective unit weight at bottom of layer            =   120.000000 pcf", "",
+                                      "", " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)"}));
+}
+
+TEST(EchoSoilLayers, LayerWithoutAModelGetsOnlyItsEmptyLine) {
+  test::Read_Input(Soil_Input("USCS", "2\n1 0 10\n110 500 0.02\n110 500 0.02\n5 10 20\n60 30 90\n60 30 90\n"));
+  g_Layers.i_SoilLayer_py_Type(1) = 18;  // "Frz Soil": no p-y model, so no reader accepts it
+  const ChapterOutput out = test::Run_Chapter(Echo_Soil_Layers);
+  EXPECT_EQ(test::Lines_From(out.report, 4, 4),
+            (std::vector<std::string>{"The soil profile is modelled using 2 layers", "", "",
+                                      "Layer 2 is sand, p-y criteria by Reese et al., 1974"}));
+}
+
+TEST(EchoSoilLayers, ProfileWithoutLayersHasNoLowestLayerLine) {
+  const ChapterOutput out = Chapter_Of(Soil_Input("USCS", "0\n"));
+  EXPECT_EQ(out.report, (std::vector<std::string>{kRule, "                       Soil and Rock Layering Information",
+                                                  kRule, "", "The soil profile is modelled using 0 layers", "", "", "",
+                                                  kRule, "                        Summary of Input Soil Properties",
+                                                  kRule, "", "Layer         Soil Type          Layer      Effective   ",
+                                                  "Layer           Name             Depth       Unit Wt.   ",
+                                                  " Num.     (p-y Curve Type)        ft           pcf      ",
+                                                  "-----   -------------------   ----------   ----------   ", ""}));
+  EXPECT_TRUE(out.messages.empty());
+}
+
+struct UnitWeightCase {
+  std::string name;
+  std::string units;
+  std::string weights;              // top and bottom of one sand layer
+  std::vector<std::string> report;  // the lines after the lowest-layer line and its empty line
+  std::vector<std::string> messages;
+};
+
+void PrintTo(const UnitWeightCase& c, std::ostream* os) { *os << c.name; }
+
+class EchoSoilUnitWeights : public testing::TestWithParam<UnitWeightCase> {};
+
+TEST_P(EchoSoilUnitWeights, AreCheckedAgainstTheLimitsOfTheUnitSystem) {
+  const UnitWeightCase& c = GetParam();
+  const std::string top = c.weights.substr(0, c.weights.find(' '));
+  const std::string bottom = c.weights.substr(c.weights.find(' ') + 1);
+  const ChapterOutput out = Chapter_Of(Soil_Input(c.units, "1\n5 0 10\n" + top + " 30 90\n" + bottom + " 30 90\n"));
+  const std::size_t lowest = test::Find_Line(
+      out.report, c.units == "SI" ? " (Depth of the lowest soil layer extends 10.000 m below the pile tip)"
+                                  : " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)");
+  ASSERT_LT(lowest, out.report.size());
+  EXPECT_EQ(test::Lines_From(out.report, lowest + 2, c.report.size()), c.report);
+  EXPECT_EQ(out.messages, c.messages);
+  EXPECT_EQ(g_Warnings.i_Number_of_Warnings, 0);  // a notice, not a recorded warning
+}
+
+const std::string kHead = "**** Warning - Possible Input Data Error ****";
+const std::string kLimits = "Values entered for effective unit weights of soil were outside the limits of ";
+const std::string kCheck = "This data may be erroneous. Please check your data.";
+const std::vector<std::string> kUSMessages = {"", kHead, "", kLimits, "20 pcf or 140 pcf.", "", kCheck, ""};
+const std::vector<std::string> kSIHead = {
+    "", kHead, "", kLimits, "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EchoSoilUnitWeights,
+    testing::Values(UnitWeightCase{"USAtTheLowerLimit",
+                                   "USCS",
+                                   "20 60",
+                                   {"", kHead, "", kLimits, "20 pcf to 140 pcf.", "",
+                                    "The minimum input value for effective unit weight = 20.00 pcf", "", kCheck, ""},
+                                   kUSMessages},
+                    UnitWeightCase{"USAtTheUpperLimit",
+                                   "USCS",
+                                   "60 140",
+                                   {"", kHead, "", kLimits, "20 pcf to 140 pcf.", "",
+                                    "The maximum input value for effective unit weight = 140.00 pcf", "", kCheck, ""},
+                                   kUSMessages},
+                    UnitWeightCase{"USBothLimits",
+                                   "USCS",
+                                   "19.5 141",
+                                   {"", kHead, "", kLimits, "20 pcf to 140 pcf.", "",
+                                    "The minimum input value for effective unit weight = 19.50 pcf", "",
+                                    "The maximum input value for effective unit weight = 141.00 pcf", "", kCheck, ""},
+                                   kUSMessages},
+                    UnitWeightCase{"USInside", "USCS", "20.01 139.99", {"", "", kRule}, {}},
+                    UnitWeightCase{"SIAtTheLowerLimit",
+                                   "SI",
+                                   "3.15 10",
+                                   {"", kHead, "", kLimits, "3.15 kN/m3 to 22 kN/m3.",
+                                    "The input data may be erroneous. Please check your data.", "",
+                                    "The minimum input value for effective unit weight = 3.15 kN/cu. m", ""},
+                                   kSIHead},
+                    UnitWeightCase{"SIInside", "SI", "3.16 21.99", {"", "", kRule}, {}}),
+    [](const testing::TestParamInfo<UnitWeightCase>& info) { return info.param.name; });
+
+TEST(EchoSoilLayers, GenericUnitsCannotBeChecked) {
+  test::Read_Input(Soil_Input("USCS", "1\n5 0 10\n60 30 90\n60 30 90\n"));
+  g_Options.IUNITS = 3;  // only the earlier input generations choose generic units
+  const ChapterOutput out = test::Run_Chapter(Echo_Soil_Layers);
+  const std::vector<std::string> text = {"",
+                                         "**** Warning ****",
+                                         "",
+                                         "Values of effective unit weight cannot be checked because ",
+                                         "generic units have been selected.",
+                                         ""};
+  EXPECT_EQ(out.messages, text);
+  const std::size_t head = test::Find_Line(out.report, "**** Warning ****");
+  ASSERT_LT(head, out.report.size());
+  EXPECT_EQ(test::Lines_From(out.report, head - 1, text.size()), text);
+}
+
+}  // namespace
+}  // namespace tarno
