@@ -19,6 +19,7 @@
 #include "model/unit_labels.h"
 #include "report/hoek_brown_rock_types.h"
 #include "report/soil_property_summary.h"
+#include "report/echo_lines.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {
@@ -39,17 +40,17 @@ std::string Unit_Text(Unit unit) {
   const UnitLabels& l = g_Labels;
   switch (unit) {
     case Unit::SoilStress:
-      return Unit_After_Value(l.s_Label_Soil_Stress.view());
+      return std::string(Trim_Right(l.s_Label_Soil_Stress.view()));
     case Unit::Stress:
-      return Unit_After_Value(l.s_Label_Stress.view());
+      return std::string(Trim_Right(l.s_Label_Stress.view()));
     case Unit::SubgradeModulus:
-      return Unit_After_Value(l.s_Label_Modulus_k.view());
+      return std::string(Trim_Right(l.s_Label_Modulus_k.view()));
     case Unit::Degrees:
-      return " deg.";
+      return "deg.";
     case Unit::Percent:
-      return " %";
+      return "%";
     case Unit::Blows:
-      return US_Customary_Run() ? " blows/ft" : " blows/0.3 m";
+      return US_Customary_Run() ? "blows/ft" : "blows/0.3 m";
     case Unit::None:
       break;
   }
@@ -120,8 +121,8 @@ void Write_Pair(const ValuePair& pair, int32_t c) {
   const double top = pair.values ? (p.*pair.values)(2 * c - 1) : l.rd_k_Top(c);
   const double bottom = pair.values ? (p.*pair.values)(2 * c) : l.rd_k_Bottom(c);
   const std::string unit = Unit_Text(pair.unit);
-  Write_Echo_Value_Line(pair.top_label, top, unit);
-  Write_Echo_Value_Line(pair.bottom_label, bottom, unit);
+  Write_Real_Value_Line(pair.top_label, top, unit);
+  Write_Real_Value_Line(pair.bottom_label, bottom, unit);
 }
 
 // What a block prints after its value pairs, besides the general notes.
@@ -296,7 +297,7 @@ bool Write_Massive_Rock(int32_t c) {
   Write_Pair(kMassRockStrength, c);
   Write_Pair(kPoissonRatio, c);
   Write_Pair(kIntactRockModulus, c);
-  Write_Echo_Value_Line("   Option 1: Geologic Strength Index for layer ", p.rd_HB_GSI(2 * c - 1), "");
+  Write_Real_Value_Line("   Option 1: Geologic Strength Index for layer ", p.rd_HB_GSI(2 * c - 1), "");
   Write_Pair(kRockMassModulus, c);
   if (p.rd_RockMass_Modulus(2 * c - 1) <= 0)
     Write(report()).a("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
@@ -353,13 +354,13 @@ bool Write_Layer_Block(int32_t c) {
   if (!block) return true;
   const SoilLayers& l = g_Layers;
   const SoilPropertyProfile& p = g_SoilProfile;
-  const std::string depth = Unit_After_Value(g_Labels.s_Label_Depth.view());
-  const std::string weight = Unit_After_Value(g_Labels.s_Label_Unit_Weight.view());
+  const std::string depth(Trim_Right(g_Labels.s_Label_Depth.view()));
+  const std::string weight(Trim_Right(g_Labels.s_Label_Unit_Weight.view()));
   Write(report()).a("Layer ").i(c).a(block->heading).nl();
-  Write_Echo_Value_Line("   Distance from top of pile to top of layer", l.XLayerTop(c), depth);
-  Write_Echo_Value_Line("   Distance from top of pile to bottom of layer", l.XLayerBottom(c), depth);
-  Write_Echo_Value_Line("   Effective unit weight at top of layer", p.rd_Gamma_Eff(2 * c - 1), weight);
-  Write_Echo_Value_Line("   Effective unit weight at bottom of layer", p.rd_Gamma_Eff(2 * c), weight);
+  Write_Real_Value_Line("   Distance from top of pile to top of layer", l.XLayerTop(c), depth);
+  Write_Real_Value_Line("   Distance from top of pile to bottom of layer", l.XLayerBottom(c), depth);
+  Write_Real_Value_Line("   Effective unit weight at top of layer", p.rd_Gamma_Eff(2 * c - 1), weight);
+  Write_Real_Value_Line("   Effective unit weight at bottom of layer", p.rd_Gamma_Eff(2 * c), weight);
   for (const ValuePair* pair : block->pairs)
     if (pair) Write_Pair(*pair, c);
   switch (block->extra) {
@@ -404,7 +405,8 @@ void Write_Lowest_Layer_Line(int32_t n) {
   Write(report())
       .a(" (Depth of the lowest soil layer extends ")
       .f(g_Layers.XLayerBottom(n) - g_Pile.rd_Pile_Length, 0, 3)
-      .a(Unit_After_Value(g_Labels.s_Label_Depth.view()))
+      .x(1)
+      .a(Trim_Right(g_Labels.s_Label_Depth.view()))
       .a(" below the pile tip)")
       .nl();
 }

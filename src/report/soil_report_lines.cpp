@@ -11,14 +11,6 @@ namespace tarno {
 bool US_Customary_Run() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 bool SI_Run() { return g_Options.IUNITS == g_Run.i_Units_SI; }
 
-void Write_Echo_Value_Line(std::string_view label, double value, std::string_view unit) {
-  Write(report(), Advance::No).a(label).t(56).a("= ");
-  Write_Real_Value(value, 12);
-  Write(report()).a(unit);
-}
-
-std::string Unit_After_Value(std::string_view label) { return " " + std::string(Trim_Right(label)); }
-
 void Write_Framed_Title(int rule_length, int indent, std::string_view title) {
   const std::string rule(static_cast<std::size_t>(rule_length), '-');
   Write(report()).a(rule).nl().x(indent).a(title).nl().a(rule).nl();
