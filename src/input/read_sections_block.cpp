@@ -237,12 +237,15 @@ void Read_Sections(const SectionsGrammar& grammar) {
   }
 }
 
-void Read_Sections_Block() {
-  Read_Sections({.shear_capacity_lines = true,
-                 .derive_curve_column = true,
-                 .errors = LineErrorStyle::Quoted99,
-                 .read_concrete = Read_Concrete_Properties});
+const SectionsGrammar& Current_Sections_Grammar() {
+  static constexpr SectionsGrammar kCurrent{.shear_capacity_lines = true,
+                                            .derive_curve_column = true,
+                                            .errors = LineErrorStyle::Quoted99,
+                                            .read_concrete = Read_Concrete_Properties};
+  return kCurrent;
 }
+
+void Read_Sections_Block() { Read_Sections(Current_Sections_Grammar()); }
 
 void Check_Sections_At_End() {
   for (int32_t s = 1; s <= g_Pile.i_Number_of_Sections; ++s) {

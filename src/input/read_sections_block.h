@@ -25,6 +25,9 @@ struct SectionsGrammar {
 
 void Read_Sections(const SectionsGrammar& grammar);
 
+// The grammar of the current format, which Read_Sections_Block reads.
+const SectionsGrammar& Current_Sections_Grammar();
+
 // At the END line: refuses sections that this version cannot analyse (micropiles).
 void Check_Sections_At_End();
 
