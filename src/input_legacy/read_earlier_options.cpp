@@ -86,20 +86,19 @@ bool Read_Units_Line(OptionBuffers& b) {
   return true;
 }
 
-// Columns 9 to 14 hold the loading type, columns 15 to 20 the number of cycles.
+// Columns 9 to 14 hold the loading type, columns 15 to 20 the number of cycles (read once
+// the type is known, for static loading as well).
 bool Read_Loading_Line(OptionBuffers& b) {
   b.line = Read_Keyword_Line();
   b.loading_head = b.line.view().substr(0, 8);
   b.loading_type = b.line.view().substr(8, 6);
-  O().rd_Number_of_Cycles = Read_Fixed_Field_Real(b.line, 15, 6);
-  if (b.loading_type.equals("CYCLIC")) {
-    O().b_Loading_Cyclic = true;
-  } else if (b.loading_type.equals("STATIC")) {
-    O().b_Loading_Cyclic = false;
-  } else {
+  const bool cyclic = b.loading_type.equals("CYCLIC");
+  if (!cyclic && !b.loading_type.equals("STATIC")) {
     Stop_Unrecognized_Option("loading type option");
     return false;
   }
+  O().b_Loading_Cyclic = cyclic;
+  O().rd_Number_of_Cycles = Read_Fixed_Field_Real(b.line, 15, 6);
   return true;
 }
 
