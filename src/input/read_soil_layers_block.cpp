@@ -37,7 +37,6 @@ enum Criterion : int32_t {
   kFrozenSoil = 18,
 };
 
-
 void Write_Error_61(TextFile& file) {
   Write(file)
       .nl()

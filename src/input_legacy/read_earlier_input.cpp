@@ -1,4 +1,8 @@
 // The block loops of the earlier generations and the blocks they read by older rules.
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "engine/run_files.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
@@ -21,45 +25,44 @@ namespace {
 FixedText<256> g_gen2_line;
 FixedText<256> g_gen1_line;
 
-// The keywords of the middle generation, in the order in which a line is compared with
-// them (the order of the current format).
-constexpr InputBlock kGen2Blocks[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Options_Block_Gen2},
-    {"SECTIONS", Read_Sections_Block_Gen2},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"SOIL LAYERS", Read_Soil_Layers_Block_Gen2},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
-    {"GROUPEFF", Read_Group_Effect_Factors},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
-    {"LOADING", Read_Loading_Block},
-    {"SOIL MOVEMENTS", Read_Soil_Movements_Block},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths_Gen2},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Gen2},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pile_Pushover_Data_Gen2},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Pile_Buckling_Data_Gen2},
+// The readers that differ between the two generations.
+struct GenerationReaders {
+  void (*options)();
+  void (*sections)();
+  void (*soil_layers)();
+  void (*printed_depths)();
 };
 
-// The oldest generation knows the first fourteen of them.
-constexpr InputBlock kGen1Blocks[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Options_Block_Gen1},
-    {"SECTIONS", Read_Sections_Block_Gen1},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"SOIL LAYERS", Read_Soil_Layers_Block_Gen1},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
-    {"GROUPEFF", Read_Group_Effect_Factors},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
-    {"LOADING", Read_Loading_Block},
-    {"SOIL MOVEMENTS", Read_Soil_Movements_Block},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_Printed_PY_Depths_Gen1},
-};
+// The keywords of the middle generation, in the order in which a line is compared with
+// them (the order of the current format). The oldest generation knows the first fourteen.
+constexpr std::array<InputBlock, 17> Earlier_Blocks(const GenerationReaders& r) {
+  return {{
+      {"TITLE", Read_Title},
+      {"OPTIONS", r.options},
+      {"SECTIONS", r.sections},
+      {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+      {"SOIL LAYERS", r.soil_layers},
+      {"TIP SHEAR", Read_Tip_Shear},
+      {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+      {"GROUPEFF", Read_Group_Effect_Factors},
+      {"LRFD LOADS", Read_LRFD_Loads},
+      {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+      {"LOADING", Read_Loading_Block},
+      {"SOIL MOVEMENTS", Read_Soil_Movements_Block},
+      {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+      {"DEPTHS OF PRINTED P-Y CURVES", r.printed_depths},
+      {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Gen2},
+      {"PILE PUSHOVER ANALYSIS DATA", Read_Pile_Pushover_Data_Gen2},
+      {"PILE BUCKLING ANALYSIS DATA", Read_Pile_Buckling_Data_Gen2},
+  }};
+}
+
+constexpr std::size_t kGen1Keywords = 14;
+
+constexpr auto kGen2Blocks = Earlier_Blocks(
+    {Read_Options_Block_Gen2, Read_Sections_Block_Gen2, Read_Soil_Layers_Block_Gen2, Read_Printed_PY_Depths_Gen2});
+constexpr auto kGen1Blocks = Earlier_Blocks(
+    {Read_Options_Block_Gen1, Read_Sections_Block_Gen1, Read_Soil_Layers_Block_Gen1, Read_Printed_PY_Depths_Gen1});
 
 // The values that the earlier grammars cannot give take their defaults.
 void Clear_Values_Not_In_Earlier_Formats(bool oldest) {
@@ -106,7 +109,7 @@ void Read_Input_File_Gen2() {
 
 void Read_Input_File_Gen1() {
   Clear_Values_Not_In_Earlier_Formats(true);
-  Read_Input_Blocks(kGen1Blocks, g_gen1_line, Finish_Earlier_Input_At_End);
+  Read_Input_Blocks(std::span(kGen1Blocks).first(kGen1Keywords), g_gen1_line, Finish_Earlier_Input_At_End);
 }
 
 void Read_Loading_Block() {

@@ -24,12 +24,8 @@ using Lines = std::vector<std::string>;
 const std::string kGen2 = Earlier_Options(18);
 const std::string kGen1 = Earlier_Options(16);
 
-struct Generation {
-  const char* name;
-  test::Reader reader;
-  std::size_t option_lines;
-};
-const Generation kGenerations[] = {{"middle", Read_Input_File_Gen2, 18}, {"oldest", Read_Input_File_Gen1, 16}};
+using test::Generation;
+constexpr const auto& kGenerations = test::kEarlierGenerations;
 
 std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
 
@@ -147,8 +143,10 @@ TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
     // Without the count line the next keyword is read as the count.
     r = Read_Text(g.reader, options + cases + "END\n");
     EXPECT_EQ(r.error, 191) << g.name;
-    // 51 points do not fit the table.
+    // 51 points do not fit the table, nor 101 load cases theirs.
     r = Read_Text(g.reader, options + cases + "51\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+    r = Read_Text(g.reader, options + "LOADING\n101\nEND\n");
     EXPECT_EQ(r.error, 192) << g.name;
   }
 }

@@ -6,7 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "input_legacy/earlier_input.h"
+
 namespace tarno::test {
+
+// The keyword loop of a generation and the number of its OPTIONS lines.
+struct Generation {
+  const char* name;
+  void (*reader)();
+  std::size_t option_lines;
+};
 
 // The eighteen OPTIONS lines of the middle generation (no end line); the oldest
 // generation reads the first sixteen. US customary units, bending properties only.
@@ -26,5 +35,8 @@ inline std::string Earlier_Options(std::size_t count, const std::vector<std::pai
   for (std::size_t i = 0; i < count; ++i) block += lines[i] + "\n";
   return block;
 }
+
+inline constexpr Generation kEarlierGenerations[] = {{"middle", Read_Input_File_Gen2, 18},
+                                                     {"oldest", Read_Input_File_Gen1, 16}};
 
 }  // namespace tarno::test

@@ -17,19 +17,15 @@ namespace {
 using test::Read_Text;
 using Lines = std::vector<std::string>;
 
-struct Generation {
-  const char* name;
-  test::Reader reader;
-  std::size_t lines;
-};
-const Generation kGenerations[] = {{"middle", Read_Input_File_Gen2, 18}, {"oldest", Read_Input_File_Gen1, 16}};
+using test::Generation;
+constexpr const auto& kGenerations = test::kEarlierGenerations;
 
 // A file of the OPTIONS block with line k (counted from 1) replaced (an empty
 // replacement list leaves the line out), then END.
 std::string Options_File(const Generation& g, std::size_t k = 0, const Lines& replacement = {}) {
   const Lines lines = test::Earlier_Option_Lines();
   std::string text = "OPTIONS\n";
-  for (std::size_t i = 1; i <= g.lines; ++i) {
+  for (std::size_t i = 1; i <= g.option_lines; ++i) {
     if (i != k) {
       text += lines[i - 1] + "\n";
       continue;
