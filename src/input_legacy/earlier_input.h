@@ -16,7 +16,8 @@ namespace tarno {
 // capacities of every section; k_rm, the rock moduli and the residual strength of every
 // soil point; UseSoilMovement ALL, UseDistributedLoading, PrintNarrowReport and
 // ComputeShearCapacity off; in the oldest generation also ComputePushover and
-// ComputePileBuckling off and the y-values of the printed p-y depths cleared.
+// ComputePileBuckling off and the y-values of the printed p-y depths cleared. At END a
+// file without an OPTIONS block (no unit system chosen) is input error 92.
 void Read_Input_File_Gen2();
 void Read_Input_File_Gen1();
 

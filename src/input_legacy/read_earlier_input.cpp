@@ -1,8 +1,11 @@
 // The block loops of the earlier generations and the blocks they read by older rules.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
 #include "engine/run_files.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
@@ -92,9 +95,19 @@ void Clear_Values_Not_In_Earlier_Formats(bool oldest) {
   }
 }
 
-// At END: the micropile check of the current reader, then the distinct axial thrusts.
-// (The units and the kind of analysis are always chosen by these OPTIONS blocks.)
+// At END: the unit system must have been chosen (these OPTIONS blocks choose it, and the
+// kind of analysis, on their first lines), micropiles are refused as in the current
+// format, and the distinct axial thrusts are built.
 void Finish_Earlier_Input_At_End() {
+  const int32_t units = g_Options.IUNITS;
+  if (units < 1 || units > 3) {
+    Input_Error(92,
+                "The unit system is " + field::I(units, 0) +
+                    ": the input data have no OPTIONS block to choose it.\n"
+                    "The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
+                "Add the OPTIONS block, which begins with the Units line.");
+    return;
+  }
   Check_Sections_At_End();
   if (Failed()) return;
   Build_Distinct_Axial_Thrusts();

@@ -248,18 +248,36 @@ TEST(EarlierBlocks, ValuesTheGrammarLacksStartFromTheirDefaults) {
     g_PYOutputDepths.PYOutputDepths(7).i_PYOut_Num_y = 3;
   };
   for (const Generation& g : kGenerations) {
-    const auto r = Read_Text(g.reader, "END\n", false, stale);
+    const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "END\n", false, stale);
     ASSERT_EQ(r.error, 0) << g.name;
     const test::ModelState state = test::Capture_Model_State();
     const bool oldest = g.option_lines == 16;
     Lines expected;
+    // The middle generation prepares the y-values in its own DEPTHS block.
     if (!oldest)
-      expected = {"Options.b_ComputePileBuckling: true", "Options.b_ComputePushover: true",
-                  "PYOutput.PYOutputDepths(7).i_PYOut_Num_y: 3", "PYOutput.PYOutputDepths(7).rd_PYOut_y(3): 1"};
+      expected = {"PYOutput.PYOutputDepths(7).i_PYOut_Num_y: 3", "PYOutput.PYOutputDepths(7).rd_PYOut_y(3): 1"};
     Lines found;
     for (const auto& [name, value] : state)
-      if (name != "Options.b_PrintFullReport") found.push_back(name + ": " + value);
+      if (name.compare(0, 8, "Options.") != 0) found.push_back(name + ": " + value);
     EXPECT_EQ(found, expected) << g.name;
+    // Of the options, only those of the OPTIONS lines are set (the oldest generation has
+    // no push-over and buckling lines).
+    for (const char* name : {"b_UseSoilMovement_All", "b_UseDistributedLoading_One", "b_UseDistributedLoading_All",
+                             "b_PrintNarrowReport", "b_ComputeShearCapacity", "b_ComputePushover",
+                             "b_ComputePileBuckling"})
+      EXPECT_EQ(state.count(std::string("Options.") + name), 0u) << g.name << " " << name;
+  }
+}
+
+TEST(EarlierBlocks, AFileWithoutOptionsIsInputError92AtEnd) {
+  for (const Generation& g : kGenerations) {
+    const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 6),
+              (Lines{"", "**** Input Data Error No. 92 ****", "",
+                     "Problem:  The unit system is 0: the input data have no OPTIONS block to choose it.",
+                     "          The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
+                     "Solution: Add the OPTIONS block, which begins with the Units line."}));
   }
 }
 
