@@ -10,6 +10,12 @@ namespace tarno {
 
 class TextFile;
 
+// How a section reader reports a line it cannot use. The current format writes its
+// message, then the input error 99 block quoting the line on the report and the message
+// file, and stops with input error 99; the earlier generations of the format write their
+// message on the report only and stop with input error 95.
+enum class LineErrorStyle { Quoted99, ReportOnly95 };
+
 // Writes the lines to each file in turn (one write statement per file), then stops with
 // input error n.
 void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines, int n);

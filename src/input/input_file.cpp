@@ -46,6 +46,19 @@ bool Is_Real_Text(std::string_view s) {
   return true;
 }
 
+// A finite real in the form above (the exponent letter E or D), or false.
+bool Parse_Real(std::string_view token, double& value) {
+  if (!Is_Real_Text(token)) return false;
+  std::string s(token.front() == '+' ? token.substr(1) : token);
+  for (char& c : s)
+    if (c == 'D' || c == 'd') c = 'e';
+  double v = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
 }  // namespace
 
 bool InputFile::Open(const std::string& path) {
@@ -90,6 +103,19 @@ FixedText<256> Read_Keyword_Line() {
 }
 
 bool Is_Keyword(const FixedText<256>& line, std::string_view keyword) { return line == FixedText<256>(keyword); }
+
+double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width) {
+  const std::string_view field = line.view().substr(first_column - 1, width);
+  std::string digits;
+  for (char c : field)
+    if (c != ' ') digits += c;
+  if (digits.empty()) return 0;
+  double value = 0;
+  if (!Parse_Real(digits, value))
+    throw InputReadError{InputReadError::Kind::BadValue, std::string(field), std::string(line.trimmed()),
+                         input().line_number()};
+  return value;
+}
 
 FixedText<7> Read_Header_Word() {
   std::string line;
@@ -161,14 +187,7 @@ DataRead& DataRead::operator>>(int32_t& value) {
 
 DataRead& DataRead::operator>>(double& value) {
   const std::string token = Next_Token(false);
-  if (!Is_Real_Text(token)) Bad_Value(token);
-  std::string s = token.front() == '+' ? token.substr(1) : token;
-  for (char& c : s)
-    if (c == 'D' || c == 'd') c = 'e';
-  double v = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) Bad_Value(token);
-  value = v;
+  if (!Parse_Real(token, value)) Bad_Value(token);
   return *this;
 }
 

@@ -65,6 +65,11 @@ FixedText<256> Read_Keyword_Line();
 // True when the keyword line holds exactly the keyword, followed only by blanks.
 bool Is_Keyword(const FixedText<256>& line, std::string_view keyword);
 
+// A real number in the width columns from first_column (counted from 1) of a line read
+// as a keyword line, as a fixed-column field reads it: blanks in the field are ignored,
+// and an all-blank field is 0. Any other text throws InputReadError.
+double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width);
+
 // The first word of the first line (delimited by blanks, a comma, a slash or the end of
 // the line, cut to 7 characters), or "3" when the line holds none.
 FixedText<7> Read_Header_Word();

@@ -15,9 +15,9 @@ namespace tarno {
 namespace {
 
 // Checks the number of points of a series. Above 101 the block's own notice, which
-// begins with the given text, goes to the report first.
-bool Series_Points_In_Range(std::string_view item, int32_t n, std::string_view notice) {
-  if (n > kMaxControlPoints)
+// begins with the given text, goes to the report first when the format writes it.
+bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice written, std::string_view notice) {
+  if (n > kMaxControlPoints && written == SeriesNotice::Written)
     Write(report())
         .a("**** INPUT ERROR ****")
         .nl(2)
@@ -30,13 +30,16 @@ bool Series_Points_In_Range(std::string_view item, int32_t n, std::string_view n
 
 }  // namespace
 
-void Read_Foundation_Stiffness() {
+void Read_Foundation_Stiffness() { Read_Foundation_Stiffness_Lines(SeriesNotice::Written); }
+void Read_Pushover_Data() { Read_Pushover_Lines(SeriesNotice::Written); }
+void Read_Buckling_Data() { Read_Buckling_Lines(SeriesNotice::Written); }
+
+void Read_Foundation_Stiffness_Lines(SeriesNotice notice) {
   StiffnessControl& k = g_StiffnessControl;
   DataRead() >> k.i_Kmatrix_Method;
   int32_t n = 0;
   DataRead() >> n;
-  if (!Series_Points_In_Range("number of points", n,
-                              "Problem:  The number of point for K matrix  = "))
+  if (!Series_Points_In_Range("number of points", n, notice, "Problem:  The number of point for K matrix  = "))
     return;
   k.i_Kmatrix_Num_Points = n;
   DataRead() >> k.i_Kmatrix_Distribution;
@@ -46,14 +49,14 @@ void Read_Foundation_Stiffness() {
   }
 }
 
-void Read_Pushover_Data() {
+void Read_Pushover_Lines(SeriesNotice notice) {
   if (!g_Options.b_ComputePushover) return;
   PushoverControl& p = g_PushoverControl;
   DataRead() >> p.i_PO_Fixity;
   DataRead() >> p.i_PO_Distribution;
   int32_t n = 0;
   DataRead() >> n;
-  if (!Series_Points_In_Range("number of pushover points", n, "Problem:  The number of pushover steps = "))
+  if (!Series_Points_In_Range("number of pushover points", n, notice, "Problem:  The number of pushover steps = "))
     return;
   p.i_PO_Num_Points = n;
   if (p.i_PO_Distribution == 0 || p.i_PO_Distribution == 1) {
@@ -65,14 +68,13 @@ void Read_Pushover_Data() {
   DataRead() >> p.rd_PO_Axial_Thrust;
 }
 
-void Read_Buckling_Data() {
+void Read_Buckling_Lines(SeriesNotice notice) {
   if (!g_Options.b_ComputePileBuckling) return;
   BucklingControl& b = g_BucklingControl;
   DataRead() >> b.i_Buckling_Fixity;
   int32_t n = 0;
   DataRead() >> n;
-  if (!Series_Points_In_Range("number of axial loads", n,
-                              "Problem:  The number of pile buckling steps = "))
+  if (!Series_Points_In_Range("number of axial loads", n, notice, "Problem:  The number of pile buckling steps = "))
     return;
   b.i_Buckling_Num_Loads = n;
   DataRead() >> b.rd_Buckling_Head_Shear_Input;

@@ -19,4 +19,13 @@ void Read_Pushover_Data();
 // compression.
 void Read_Buckling_Data();
 
+// Whether a series of more than 101 points writes the block's notice before input error
+// 92 (the current format) or only the error (the earlier generations).
+enum class SeriesNotice { Written, Omitted };
+
+// The three blocks above with the given notice for a series above 101 points.
+void Read_Foundation_Stiffness_Lines(SeriesNotice notice);
+void Read_Pushover_Lines(SeriesNotice notice);
+void Read_Buckling_Lines(SeriesNotice notice);
+
 }  // namespace tarno

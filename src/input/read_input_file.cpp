@@ -20,13 +20,8 @@
 namespace tarno {
 namespace {
 
-struct Block {
-  std::string_view keyword;
-  void (*reader)();
-};
-
 // In the order in which the keyword line is compared with them.
-constexpr Block kBlocks[] = {
+constexpr InputBlock kBlocks[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options_Block},
     {"SECTIONS", Read_Sections_Block},
@@ -48,15 +43,14 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
+void Write_Quoted_Line_Block(TextFile& file, std::string_view headline, std::string_view text,
+                             std::string_view line) {
+  Write(file).nl(2).a(headline).nl(2).a(text).nl(2).a(line).nl(2);
+}
+
 void Write_Unrecognized_Line_Block(TextFile& file, std::string_view line) {
-  Write(file)
-      .nl(2)
-      .a("***** Input Error No. 99 *****")
-      .nl(2)
-      .a("The following line is unrecognized or is out-of-order")
-      .nl(2)
-      .a(line)
-      .nl(2);
+  Write_Quoted_Line_Block(file, "***** Input Error No. 99 *****", "The following line is unrecognized or is out-of-order",
+                          line);
 }
 
 void Read_Title() {
@@ -64,15 +58,15 @@ void Read_Title() {
   for (int k = 1; k <= 5; ++k) g_InputText.s_Title(k) = Read_Keyword_Line();
 }
 
-void Read_Input_File() {
+void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)()) {
   Write(messages()).a("Input of data begun");
   for (;;) {
     Set_Input_Block("input");
     try {
-      g_InputText.s_InputLine = Read_Keyword_Line();
-      const Block* block = nullptr;
-      for (const Block& b : kBlocks)
-        if (Is_Keyword(g_InputText.s_InputLine, b.keyword)) {
+      line = Read_Keyword_Line();
+      const InputBlock* block = nullptr;
+      for (const InputBlock& b : blocks)
+        if (Is_Keyword(line, b.keyword)) {
           block = &b;
           break;
         }
@@ -86,19 +80,25 @@ void Read_Input_File() {
       Stop_On_Read_Error(error);
       return;
     }
-    if (Is_Keyword(g_InputText.s_InputLine, "END")) {
-      Check_Sections_At_End();
-      if (Failed()) return;
-      Check_Required_Choices();
-      if (Failed()) return;
-      Build_Distinct_Axial_Thrusts();
+    if (Is_Keyword(line, "END")) {
+      at_end();
       return;
     }
-    Write_Unrecognized_Line_Block(report(), g_InputText.s_InputLine.view());
-    Write_Unrecognized_Line_Block(messages(), g_InputText.s_InputLine.view());
+    Write_Unrecognized_Line_Block(report(), line.view());
+    Write_Unrecognized_Line_Block(messages(), line.view());
     Stop_On_Error("INP00099", 199);
     return;
   }
 }
+
+void Finish_Input_At_End() {
+  Check_Sections_At_End();
+  if (Failed()) return;
+  Check_Required_Choices();
+  if (Failed()) return;
+  Build_Distinct_Axial_Thrusts();
+}
+
+void Read_Input_File() { Read_Input_Blocks(kBlocks, g_InputText.s_InputLine, Finish_Input_At_End); }
 
 }  // namespace tarno

@@ -2,20 +2,43 @@
 // reader, until the line END.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "model/fixed_text.h"
 
 namespace tarno {
 
 // Reads the input file from its second line to END. Failure only through the error number.
 void Read_Input_File();
 
+// A block keyword and the reader of the block's lines.
+struct InputBlock {
+  std::string_view keyword;
+  void (*reader)();
+};
+
+// The block loop of every reader of the input format and its earlier generations: reads
+// keyword lines into the reader's own line buffer and hands each block to the reader of
+// the first keyword that matches, in table order, returning as soon as a block sets the
+// error number. "END" calls at_end and returns; any other line is input error 99. A read
+// error (an unreadable value, the end of the file) is input error 91.
+void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)());
+
+// What the current reader does at "END": the checks of the sections and of the choices
+// that the run cannot do without, then the list of distinct axial thrusts.
+void Finish_Input_At_End();
+
 // TITLE: the next five lines, whatever they hold, are the title lines.
 void Read_Title();
 
-// The input error 99 block quoting a line as read (all 256 characters):
-// two empty lines, the headline, an empty line, the text, an empty line, the line and two
-// empty lines.
+// A block that quotes a line as read (all 256 characters): two empty lines, the
+// headline, an empty line, the text, an empty line, the line and two empty lines.
 class TextFile;
+void Write_Quoted_Line_Block(TextFile& file, std::string_view headline, std::string_view text,
+                             std::string_view line);
+
+// The input error 99 block: "***** Input Error No. 99 *****" quoting an unrecognized line.
 void Write_Unrecognized_Line_Block(TextFile& file, std::string_view line);
 
 }  // namespace tarno

@@ -23,9 +23,9 @@ bool US_Customary() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 std::string Of_Case(std::string_view what, int32_t c) { return std::string(what) + " " + field::I(c, 0); }
 
-// Points 1..m of profile k: point number (not kept), depth, load.
-void Read_Distributed_Load_Points(int32_t k, int32_t m) {
-  const bool feet = US_Customary();
+// Points 1..m of profile k: point number (not kept), depth, load; with feet set the
+// depths are converted from feet to inches.
+void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
   for (int32_t i = 1; i <= m; ++i) {
     int32_t point = 0;
     double depth = 0, load = 0;
@@ -35,21 +35,12 @@ void Read_Distributed_Load_Points(int32_t k, int32_t m) {
   }
 }
 
-// The common profile. A count below 1 clears every point of every profile.
-void Read_Common_Distributed_Load() {
-  int32_t m = 0;
-  DataRead() >> m;
-  if (m > kMaxDistLoadPoints) {
-    Count_In_Range("number of distributed load points for all load cases", m, 0, kMaxDistLoadPoints);
-    return;
+// Sets the depths and loads of points 1 and 2 of profile k to 0.
+void Clear_First_Distributed_Points(int32_t k) {
+  for (int32_t i = 1; i <= 2; ++i) {
+    g_DistLoads.rd_DistLoad_Depth(i, k) = 0;
+    g_DistLoads.rd_DistLoad_Value(i, k) = 0;
   }
-  g_DistLoads.i_DistLoad_Num_Points(0) = m;
-  if (m < 1) {
-    g_DistLoads.rd_DistLoad_Depth.fill(0);
-    g_DistLoads.rd_DistLoad_Value.fill(0);
-    return;
-  }
-  Read_Distributed_Load_Points(0, m);
 }
 
 // One profile per load case. A count of 0 or less clears the profile's first two points.
@@ -63,15 +54,36 @@ void Read_Case_Distributed_Loads() {
     }
     g_DistLoads.i_DistLoad_Num_Points(c) = m;
     if (m <= 0) {
-      for (int32_t i = 1; i <= 2; ++i) {
-        g_DistLoads.rd_DistLoad_Depth(i, c) = 0;
-        g_DistLoads.rd_DistLoad_Value(i, c) = 0;
-      }
+      Clear_First_Distributed_Points(c);
       continue;
     }
-    Read_Distributed_Load_Points(c, m);
+    Read_Distributed_Load_Points(c, m, US_Customary());
   }
 }
+
+}  // namespace
+
+void Read_Common_Distributed_Load(bool earlier_generation) {
+  int32_t m = 0;
+  DataRead() >> m;
+  if (m > kMaxDistLoadPoints) {
+    Count_In_Range("number of distributed load points for all load cases", m, 0, kMaxDistLoadPoints);
+    return;
+  }
+  g_DistLoads.i_DistLoad_Num_Points(0) = m;
+  if (m < 1) {
+    if (earlier_generation) {
+      Clear_First_Distributed_Points(0);
+    } else {
+      g_DistLoads.rd_DistLoad_Depth.fill(0);
+      g_DistLoads.rd_DistLoad_Value.fill(0);
+    }
+    return;
+  }
+  Read_Distributed_Load_Points(0, m, US_Customary() && !earlier_generation);
+}
+
+namespace {
 
 template <class Column>
 void Sort_Ascending(Column& v, int32_t n) {
@@ -80,7 +92,7 @@ void Sort_Ascending(Column& v, int32_t n) {
 
 }  // namespace
 
-void Read_Loading() {
+void Read_Load_Cases() {
   Write(messages()).a("Reading pile head loading data");
   int32_t n = 0;
   DataRead() >> n;
@@ -98,8 +110,13 @@ void Read_Loading() {
     cases.rd_Axial_Thrust_Force(c) = thrust;
     cases.b_Compute_Top_y_vs_Length(c) = flag != 1;  // 1 switches the length study off
   }
+}
+
+void Read_Loading() {
+  Read_Load_Cases();
+  if (Failed()) return;
   if (g_Options.b_UseDistributedLoading_One) {
-    Read_Common_Distributed_Load();
+    Read_Common_Distributed_Load(false);
     if (Failed()) return;
   }
   if (g_Options.b_UseDistributedLoading_All) Read_Case_Distributed_Loads();

@@ -8,6 +8,16 @@ namespace tarno {
 // depths are converted from feet to inches here.
 void Read_Loading();
 
+// The first part of LOADING: the count of load cases and one line per case.
+void Read_Load_Cases();
+
+// The common distributed-load profile (profile 0): its point count, then one line per
+// point of point number (not kept), depth and load. In the current format a count below
+// 1 clears every point of every profile, and US customary depths are converted from feet
+// to inches; the earlier generations clear only points 1 and 2 of the profile and store
+// the depths as read.
+void Read_Common_Distributed_Load(bool earlier_generation);
+
 // AXIAL THRUST LOADS: thrusts for a bending-properties run, sorted ascending. Shares the
 // load-case count and thrust column with LOADING (the later block wins).
 void Read_Axial_Thrust_Loads();

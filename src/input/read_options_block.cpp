@@ -16,7 +16,19 @@ namespace {
 
 AnalysisOptions& O() { return g_Options; }
 
-void Check_Increments() {
+void Check_Deflection_Limit() {
+  if (O().rd_MaxDeflectionLimit > 0) return;
+  Stop_With_Lines({&report(), &messages()},
+                  {"", "**** Input Data Error No. 75 ****", "",
+                   "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                   "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                   ""},
+                  75);
+}
+
+}  // namespace
+
+void Check_Pile_Increments() {
   if (O().i_NumberPileIncrements < 40) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 55 ****", "",
@@ -33,25 +45,16 @@ void Check_Increments() {
   }
 }
 
-void Check_Iterations_Limit() {
+void Check_Iterations_Limit(int error_number) {
   const int32_t m = O().i_IterationsLimit;
   if (m >= 30 && m <= 1000) return;
   const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(m) +
                               (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+  const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
   Stop_With_Lines({&report()},
-                  {"***** Input Data Error No. 81 *****", "", problem,
-                   "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
-                  81);
-}
-
-void Check_Deflection_Limit() {
-  if (O().rd_MaxDeflectionLimit > 0) return;
-  Stop_With_Lines({&report(), &messages()},
-                  {"", "**** Input Data Error No. 75 ****", "",
-                   "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                   "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
+                  {headline, "", problem, "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
                    ""},
-                  75);
+                  error_number);
 }
 
 void Check_Convergence_Tolerance() {
@@ -77,25 +80,30 @@ void Check_Convergence_Tolerance() {
   }
 }
 
-void Read_Interaction_Code() {
-  DataRead() >> O().s_Interaction_Code_Text;
-  const FixedText<11>& code = O().s_Interaction_Code_Text;
-  if (code.equals("AASHTO")) {
-    O().i_Interaction_Code = 1;
-  } else if (code.equals("ACI318")) {
-    O().i_Interaction_Code = 2;
-  } else if (code.equals("Eurocode2")) {
-    O().i_Interaction_Code = 3;
-  } else {
-    Write(report()).a("INPUT ERROR - Unrecognized command for interaction code option");
-    Write_Unrecognized_Line_Block(report(), O().s_OptionLine.view());
-    Write_Unrecognized_Line_Block(messages(), O().s_OptionLine.view());
-    Stop_On_Error("INP00099", 199);
+int32_t Interaction_Code_Of(const FixedText<11>& code) {
+  if (code.equals("AASHTO")) return 1;
+  if (code.equals("ACI318")) return 2;
+  if (code.equals("Eurocode2")) return 3;
+  return 0;
+}
+
+namespace {
+
+void Read_Interaction_Code(const FixedText<256>& line, FixedText<11>& code) {
+  DataRead() >> code;
+  const int32_t known = Interaction_Code_Of(code);
+  if (known != 0) {
+    O().i_Interaction_Code = known;
+    return;
   }
+  Write(report()).a("INPUT ERROR - Unrecognized command for interaction code option");
+  Write_Unrecognized_Line_Block(report(), line.view());
+  Write_Unrecognized_Line_Block(messages(), line.view());
+  Stop_On_Error("INP00099", 199);
 }
 
 // Sets the fields of one option line and reads its value line, if it has one.
-void Apply_Option_Line(const FixedText<256>& line) {
+void Apply_Option_Line(const FixedText<256>& line, FixedText<11>& code) {
   const auto is = [&line](std::string_view keyword) { return Is_Keyword(line, keyword); };
   if (is("Units USCS")) {
     O().IUNITS = 1;
@@ -156,10 +164,10 @@ void Apply_Option_Line(const FixedText<256>& line) {
     O().b_ComputePileBuckling = false;
   } else if (is("NumberPileIncrements")) {
     DataRead() >> O().i_NumberPileIncrements;
-    Check_Increments();
+    Check_Pile_Increments();
   } else if (is("IterationsLimit")) {
     DataRead() >> O().i_IterationsLimit;
-    Check_Iterations_Limit();
+    Check_Iterations_Limit(81);
   } else if (is("MaxDeflectionLimit")) {
     DataRead() >> O().rd_MaxDeflectionLimit;
     Check_Deflection_Limit();
@@ -189,7 +197,7 @@ void Apply_Option_Line(const FixedText<256>& line) {
     O().b_ComputeShearCapacity = false;
   } else if (is("ComputeInteraction YES")) {
     O().b_ComputeInteraction = true;
-    Read_Interaction_Code();
+    Read_Interaction_Code(line, code);
   } else if (is("ComputeInteraction NO")) {
     O().b_ComputeInteraction = false;
   }
@@ -198,14 +206,16 @@ void Apply_Option_Line(const FixedText<256>& line) {
 
 }  // namespace
 
-void Read_Options_Block() {
+void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
   Write(messages()).a("Reading analysis options");
   for (;;) {
-    O().s_OptionLine = Read_Keyword_Line();
-    if (Is_Keyword(O().s_OptionLine, "END OPTIONS")) return;
-    Apply_Option_Line(O().s_OptionLine);
+    line = Read_Keyword_Line();
+    if (Is_Keyword(line, "END OPTIONS")) return;
+    Apply_Option_Line(line, code);
     if (Failed()) return;
   }
 }
+
+void Read_Options_Block() { Read_Option_Lines(O().s_OptionLine, O().s_Interaction_Code_Text); }
 
 }  // namespace tarno

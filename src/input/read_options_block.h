@@ -1,9 +1,27 @@
 // The OPTIONS block: the run's switches and numeric controls.
 #pragma once
 
+#include <cstdint>
+
+#include "model/fixed_text.h"
+
 namespace tarno {
 
 // Reads option lines up to and including "END OPTIONS". Unknown lines are ignored.
 void Read_Options_Block();
+
+// The same, with the caller's buffers for the option line and the interaction code.
+void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
+
+// The checks of the values just read into the options, each stopping the run with its
+// input error: the number of pile increments (55 below 40, 56 above 500), the iterations
+// limit outside 30..1000 (the given error number, with the texts of input error 81) and
+// the convergence tolerance of the unit system chosen so far (65 to 68).
+void Check_Pile_Increments();
+void Check_Iterations_Limit(int error_number);
+void Check_Convergence_Tolerance();
+
+// 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; 0 for any other code.
+int32_t Interaction_Code_Of(const FixedText<11>& code);
 
 }  // namespace tarno

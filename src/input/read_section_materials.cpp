@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/fortran_format.h"
 #include "engine/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
@@ -69,16 +70,25 @@ constexpr double kSquareMetresPerSquareInch = 0.00064516;
 // The section number for the progress lines.
 int32_t Section_Number() { return g_Pile.i_Current_Section; }
 
-// The concrete errors: the text line(s) on the report, then the input error 99 block
-// quoting the line on the report and the message file.
-void Stop_Concrete_Input(std::string_view text, std::string_view line) {
-  Write(report()).nl().a(text);
-  Write_Unrecognized_Line_Block(report(), line);
-  Write_Unrecognized_Line_Block(messages(), line);
-  Stop_On_Error("INP00099", 199);
+// The concrete errors: the message after an empty line on the report and, when
+// to_messages is set, on the message file. The current format follows it in each file
+// with the input error 99 block quoting the line and stops with input error 99; the
+// earlier generations write the message on the report only and stop with input error 95.
+void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool to_messages, std::string_view line) {
+  const bool quoted = errors == LineErrorStyle::Quoted99;
+  for (TextFile* file : {&report(), &messages()}) {
+    const bool to_report = file == &report();
+    if (!to_report && !quoted) continue;
+    if (to_report || to_messages) Write(*file).nl().a(message);
+    if (quoted) Write_Unrecognized_Line_Block(*file, line);
+  }
+  if (quoted)
+    Stop_On_Error("INP00099", 199);
+  else
+    Stop_On_Error("INP00095", 195);
 }
 
-void Read_Concrete_Curve(const FixedText<256>& option_line) {
+void Read_Concrete_Curve(const FixedText<256>& option_line, LineErrorStyle errors) {
   PileSection& sec = Current_Section();
   int32_t m = 0;
   DataRead() >> m;
@@ -93,20 +103,11 @@ void Read_Concrete_Curve(const FixedText<256>& option_line) {
     double stress = 0;
     DataRead() >> number >> strain >> stress;
     if (number != i) {
-      for (TextFile* file : {&report(), &messages()})
-        Write(*file)
-            .nl()
-            .a("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve")
-            .nl(2)
-            .a("Expecting line no. ")
-            .i(i)
-            .a(" but line no. ")
-            .i(number)
-            .a(" was read")
-            .nl(2);
-      Write_Unrecognized_Line_Block(report(), option_line.view());
-      Write_Unrecognized_Line_Block(messages(), option_line.view());
-      Stop_On_Error("INP00099", 199);
+      Stop_Concrete_Input(errors,
+                          "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
+                          "Expecting line no. " +
+                              field::I(i, 0) + " but line no. " + field::I(number, 0) + " was read\n\n",
+                          true, option_line.view());
       return;
     }
     sec.rd_Concrete_Curve_Strain(i) = strain;
@@ -305,7 +306,7 @@ void Set_Strand_Properties(int32_t i, int32_t type, int32_t size) {
   if (type == kDeformedBars) sec.rd_Strand_fpu = s.fpu;
 }
 
-void Read_Concrete_Properties() {
+void Read_Concrete_Lines(LineErrorStyle errors) {
   PileSection& sec = Current_Section();
   Write(messages()).a("Reading concrete property data for Section ").i(Section_Number());
   double aggregate = 0;
@@ -319,23 +320,23 @@ void Read_Concrete_Properties() {
     sec.b_Default_Tensile_Strength = false;
     DataRead() >> sec.rd_Concrete_Tensile_Override;
   } else {
-    Stop_Concrete_Input("INPUT ERROR - Unrecognized command for concrete tensile strength option", tensile.view());
+    Stop_Concrete_Input(errors, "INPUT ERROR - Unrecognized command for concrete tensile strength option", false,
+                        tensile.view());
     return;
   }
   const FixedText<256> curve = Read_Keyword_Line();
   if (Is_Keyword(curve, "Input stress-strain curve for concrete")) {
     sec.b_Input_Concrete_Curve = true;
-    Read_Concrete_Curve(curve);
+    Read_Concrete_Curve(curve, errors);
   } else if (Is_Keyword(curve, "Use internal stress-strain curve for concrete")) {
     sec.b_Input_Concrete_Curve = false;
   } else {
-    for (TextFile* file : {&report(), &messages()}) {
-      Write(*file).nl().a("INPUT ERROR - Unrecognized input for concrete stress-strain option");
-      Write_Unrecognized_Line_Block(*file, curve.view());
-    }
-    Stop_On_Error("INP00099", 199);
+    Stop_Concrete_Input(errors, "INPUT ERROR - Unrecognized input for concrete stress-strain option", true,
+                        curve.view());
   }
 }
+
+void Read_Concrete_Properties() { Read_Concrete_Lines(LineErrorStyle::Quoted99); }
 
 void Read_Rebar_Arrangement() {
   PileSection& sec = Current_Section();

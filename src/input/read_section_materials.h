@@ -4,10 +4,15 @@
 
 #include <cstdint>
 
+#include "input/input_errors.h"
+
 namespace tarno {
 
 // f'c, the aggregate size, the tensile-strength option and the stress-strain option.
 void Read_Concrete_Properties();
+// The same lines, with the given way of reporting an option line or a curve point that
+// cannot be used.
+void Read_Concrete_Lines(LineErrorStyle errors);
 // "No rebar", or the continuation line and a bar circle or a list of bars.
 void Read_Rebar_Arrangement();
 // Autopositioned or manually positioned strands.

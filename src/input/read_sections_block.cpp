@@ -18,7 +18,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kPiOver64 = 0.04908738521234052;
 
-void Stop_Section_Out_Of_Order(int32_t s, int32_t number) {
+void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors) {
   Write(report())
       .a("SECTION DATA OUT-OF-ORDER")
       .nl(2)
@@ -27,14 +27,19 @@ void Stop_Section_Out_Of_Order(int32_t s, int32_t number) {
       .a(", but section number ")
       .i(number)
       .a(" was found");
+  if (errors == LineErrorStyle::ReportOnly95) {
+    Stop_On_Error("INP00095", 195);
+    return;
+  }
   for (TextFile* file : {&report(), &messages()})
     Write(*file).nl(2).a("***** Input Error No. 99 *****").nl(2).a("The input line was unrecognized or is out-of-order").nl();
   Stop_On_Error("INP00099", 199);
 }
 
 // Type 13: per curve its thrust and points, each point a moment and an EI (input 13) or
-// a curvature (input -13); the other of the two is the moment divided by it.
-void Read_User_Bending_Curves(int32_t s, PileSection& sec) {
+// a curvature (input -13); the other of the two is the moment divided by it, stored
+// here when derive is set (otherwise the input echo derives it).
+void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
   int32_t curves = 0;
   DataRead() >> curves;
   const std::string section = "section " + std::to_string(s);
@@ -66,24 +71,24 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec) {
       sec.rd_Input_Moment(i, j) = moment;
       if (sec.b_Input_M_vs_EI) {
         sec.rd_Input_EI(i, j) = divisor;
-        sec.rd_Input_Curvature(i, j) = quotient;
+        if (derive) sec.rd_Input_Curvature(i, j) = quotient;
       } else {
         sec.rd_Input_Curvature(i, j) = divisor;
-        sec.rd_Input_EI(i, j) = quotient;
+        if (derive) sec.rd_Input_EI(i, j) = quotient;
       }
     }
   }
 }
 
 // The lines of the section's type after its type code, with the sub-readers.
-void Read_Section_Lines(int32_t s, PileSection& sec) {
+void Read_Section_Lines(int32_t s, PileSection& sec, const SectionsGrammar& grammar) {
   const int32_t type = sec.i_Section_Type;
   DataRead() >> sec.rd_Section_Length;
   if (type == kElastic) {
     Read_Elastic_Section();
     return;
   }
-  DataRead() >> sec.rd_Shear_Capacity;
+  if (grammar.shear_capacity_lines) DataRead() >> sec.rd_Shear_Capacity;
   switch (type) {
     case kRectangularConcrete:
       sec.rd_Section_Depth = Read_Dimension_Line();
@@ -124,18 +129,18 @@ void Read_Section_Lines(int32_t s, PileSection& sec) {
       sec.rd_Corner_Chamfer = Read_Dimension_Line();
       break;
     case kElasticPlastic:
-      DataRead() >> sec.rd_Shear_Capacity_Bottom;
+      if (grammar.shear_capacity_lines) DataRead() >> sec.rd_Shear_Capacity_Bottom;
       Read_Elastic_Plastic_Section();
       return;
     case kUserBendingCurves:
       sec.rd_Section_Diameter = Read_Dimension_Line();
-      Read_User_Bending_Curves(s, sec);
+      Read_User_Bending_Curves(s, sec, grammar.derive_curve_column);
       return;
     default:  // micropile: the length and the shear capacity only
       return;
   }
   if (type == kSteelPipe) return;
-  Read_Concrete_Properties();
+  grammar.read_concrete();
   if (Failed()) return;
   if (type <= kCasedShaftWithCore)
     Read_Rebar_Arrangement();
@@ -205,7 +210,7 @@ bool Store_Section_Type(int32_t s, PileSection& sec, int32_t code) {
 
 }  // namespace
 
-void Read_Sections_Block() {
+void Read_Sections(const SectionsGrammar& grammar) {
   int32_t count = 0;
   DataRead() >> count;
   if (!Count_In_Range("number of pile sections", count, 0, kMaxPileSections)) return;
@@ -220,17 +225,27 @@ void Read_Sections_Block() {
     int32_t number = 0;
     DataRead() >> number;
     if (number != s) {
-      Stop_Section_Out_Of_Order(s, number);
+      Stop_Section_Out_Of_Order(s, number, grammar.errors);
       return;
     }
     int32_t code = 0;
     DataRead() >> code;
     if (!Store_Section_Type(s, sec, code)) return;
-    Read_Section_Lines(s, sec);
+    Read_Section_Lines(s, sec, grammar);
     if (Failed()) return;
     Store_Section_Geometry(s, sec);
   }
 }
+
+const SectionsGrammar& Current_Sections_Grammar() {
+  static constexpr SectionsGrammar kCurrent{.shear_capacity_lines = true,
+                                            .derive_curve_column = true,
+                                            .errors = LineErrorStyle::Quoted99,
+                                            .read_concrete = Read_Concrete_Properties};
+  return kCurrent;
+}
+
+void Read_Sections_Block() { Read_Sections(Current_Sections_Grammar()); }
 
 void Check_Sections_At_End() {
   for (int32_t s = 1; s <= g_Pile.i_Number_of_Sections; ++s) {

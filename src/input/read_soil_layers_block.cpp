@@ -37,9 +37,6 @@ enum Criterion : int32_t {
   kFrozenSoil = 18,
 };
 
-// The highest criterion index that a p-y model answers to.
-constexpr int32_t kLastCriterion = kHybridLiquefiedSand;
-
 void Write_Error_61(TextFile& file) {
   Write(file)
       .nl()
@@ -85,7 +82,7 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
 
 // The property line of one point (2c-1 the top of layer c, 2c its bottom); k is the
 // layer's subgrade modulus at that point.
-void Read_Property_Line(int32_t criterion, int32_t point, double& k) {
+void Read_Property_Line(const SoilLayersGrammar& grammar, int32_t criterion, int32_t point, double& k) {
   SoilPropertyProfile& p = g_SoilProfile;
   DataRead line;
   line >> p.rd_Gamma_Eff(point);
@@ -109,7 +106,8 @@ void Read_Property_Line(int32_t criterion, int32_t point, double& k) {
       line >> p.rd_SPT_N(point) >> p.rd_Residual_Strength(point) >> p.rd_Epsilon50(point);
       break;
     case kWeakRock:
-      line >> p.rd_Cohesion(point) >> k >> p.rd_RQD(point) >> p.rd_k_rm(point);
+      line >> p.rd_Cohesion(point) >> k >> p.rd_RQD(point) >>
+          (grammar.earlier_rock_lines ? p.rd_Epsilon50(point) : p.rd_k_rm(point));
       break;
     case kVuggyLimestone:
       line >> p.rd_Cohesion(point);
@@ -128,8 +126,11 @@ void Read_Property_Line(int32_t criterion, int32_t point, double& k) {
       line >> p.rd_Elastic_Subgrade(point);
       break;
     case kMassiveRock:
-      line >> p.rd_HB_qu(point) >> p.i_HB_Rock_Type(point) >> p.rd_Poisson_Ratio(point) >> p.rd_HB_GSI(point) >>
-          p.rd_Intact_Rock_Modulus(point) >> p.rd_RockMass_Modulus(point);
+      if (grammar.earlier_rock_lines)
+        line >> p.rd_HB_qu(point) >> p.i_HB_Rock_Type(point) >> p.rd_HB_GSI(point) >> p.rd_Poisson_Ratio(point);
+      else
+        line >> p.rd_HB_qu(point) >> p.i_HB_Rock_Type(point) >> p.rd_Poisson_Ratio(point) >> p.rd_HB_GSI(point) >>
+            p.rd_Intact_Rock_Modulus(point) >> p.rd_RockMass_Modulus(point);
       break;
     default:  // "Liq Sand": the unit weight only
       break;
@@ -155,21 +156,23 @@ void Check_Rock_Values(int32_t c, int32_t criterion) {
     case kVuggyLimestone:
       positive("uniaxial compressive strength", p.rd_Cohesion(2 * c - 1), p.rd_Cohesion(2 * c));
       break;
-    case kMassiveRock: {
+    case kMassiveRock:
       if (!positive("uniaxial compressive strength", p.rd_HB_qu(2 * c - 1), p.rd_HB_qu(2 * c))) return;
-      const double gsi = p.rd_HB_GSI(2 * c - 1);
-      if (gsi < 0 || gsi > 100)
+      for (const int32_t point : {2 * c - 1, 2 * c}) {
+        const double gsi = p.rd_HB_GSI(point);
+        if (gsi >= 0 && gsi <= 100) continue;
         Stop_Input_Unusable("the geological strength index GSI of " + layer + " = " + Number_Text(gsi),
                             "It must lie between 0 and 100.");
+        return;
+      }
       break;
-    }
     default:
       break;
   }
 }
 
 // The two property lines of layer c (its top, then its bottom).
-void Read_Layer_Properties(int32_t c, int32_t criterion) {
+void Read_Layer_Properties(const SoilLayersGrammar& grammar, int32_t c, int32_t criterion) {
   SoilLayers& l = g_Layers;
   SoilPropertyProfile& p = g_SoilProfile;
   const int32_t top = 2 * c - 1;
@@ -180,9 +183,9 @@ void Read_Layer_Properties(int32_t c, int32_t criterion) {
     Read_User_PY_Curve(c, bottom, l.XLayerBottom(c));
     return;
   }
-  Read_Property_Line(criterion, top, l.rd_k_Top(c));
-  Read_Property_Line(criterion, bottom, l.rd_k_Bottom(c));
-  if (criterion == kMassiveRock) {
+  Read_Property_Line(grammar, criterion, top, l.rd_k_Top(c));
+  Read_Property_Line(grammar, criterion, bottom, l.rd_k_Bottom(c));
+  if (criterion == kMassiveRock && !grammar.earlier_rock_lines) {
     // The rock type and GSI of the bottom line are read and replaced by the top's.
     p.i_HB_Rock_Type(bottom) = p.i_HB_Rock_Type(top);
     p.rd_HB_GSI(bottom) = p.rd_HB_GSI(top);
@@ -192,7 +195,7 @@ void Read_Layer_Properties(int32_t c, int32_t criterion) {
 
 }  // namespace
 
-void Read_Soil_Layers_Block() {
+void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   Write(messages()).a("Reading soil layering data");
   SoilLayers& l = g_Layers;
   SoilPropertyProfile& p = g_SoilProfile;
@@ -212,19 +215,19 @@ void Read_Soil_Layers_Block() {
     l.i_SoilLayer_py_Type(c) = criterion;
     l.XLayerTop(c) = top;
     l.XLayerBottom(c) = bottom;
-    if (c == 1 && top < 0 && bottom <= 0) {
+    if (grammar.check_top_layer && c == 1 && top < 0 && bottom <= 0) {
       Write_Error_61(report());
       Write_Error_61(messages());
       Stop_On_Error("INP00061", 161);
       return;
     }
-    if (criterion < 1 || criterion > kLastCriterion) {
+    if (criterion < 1 || criterion > grammar.last_criterion) {
       Stop_Input_Out_Of_Range(
           "the p-y criterion index of layer " + std::to_string(c) + " is " + std::to_string(criterion) + ".",
-          "The allowed range is 1 to 17; index 18 (Frz Soil) has no p-y model.");
+          grammar.allowed_criteria);
       return;
     }
-    Read_Layer_Properties(c, criterion);
+    Read_Layer_Properties(grammar, c, criterion);
     if (Failed()) return;
     m += 2;
     p.rd_SoilData_Depth(m - 1) = p.rd_UnitWeight_Depth(m - 1) = top;
@@ -233,6 +236,13 @@ void Read_Soil_Layers_Block() {
   p.i_Num_SoilData_Points = p.i_Num_UnitWeight_Points = m;
   l.i_Number_of_Layers = m / 2;
   rd_Ground_Surface_Depth = l.XLayerTop(1);
+}
+
+void Read_Soil_Layers_Block() {
+  Read_Soil_Layers({.last_criterion = kHybridLiquefiedSand,
+                    .allowed_criteria = "The allowed range is 1 to 17; index 18 (Frz Soil) has no p-y model.",
+                    .check_top_layer = true,
+                    .earlier_rock_lines = false});
 }
 
 }  // namespace tarno

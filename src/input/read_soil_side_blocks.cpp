@@ -48,10 +48,14 @@ void Read_Soil_Movement_Profile(int32_t p) {
 
 }  // namespace
 
+void Read_Common_Soil_Movement() {
+  Write(messages()).a("Reading soil movement data");
+  Read_Soil_Movement_Profile(0);
+}
+
 void Read_Soil_Movements() {
   if (g_Options.b_UseSoilMovement_One) {
-    Write(messages()).a("Reading soil movement data");
-    Read_Soil_Movement_Profile(0);
+    Read_Common_Soil_Movement();
     if (Failed()) return;
   }
   if (g_Options.b_UseSoilMovement_All) {
@@ -102,6 +106,18 @@ void Read_Group_Effect_Factors() {
   }
 }
 
+void Read_Printed_PY_Depth_Lines() {
+  PYOutputDepthTable& t = g_PYOutputDepths;
+  int32_t n = 0;
+  DataRead() >> n;
+  if (!Count_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
+  t.i_Num_PY_Output_Depths = n;
+  for (int32_t k = 1; k <= n; ++k) {
+    int32_t index = 0;
+    DataRead() >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
+  }
+}
+
 void Read_Printed_PY_Depths() {
   PYOutputDepthTable& t = g_PYOutputDepths;
   for (long k = 1; k <= kMaxPYOutputDepths; ++k) {
@@ -111,14 +127,8 @@ void Read_Printed_PY_Depths() {
   }
   if (g_Options.ib_PrintPYCurves >= 1) {
     Write(messages()).a("Reading p-y output depths and optional y-values data");
-    int32_t n = 0;
-    DataRead() >> n;
-    if (!Count_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
-    t.i_Num_PY_Output_Depths = n;
-    for (int32_t k = 1; k <= n; ++k) {
-      int32_t index = 0;
-      DataRead() >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
-    }
+    Read_Printed_PY_Depth_Lines();
+    if (Failed()) return;
   }
   // The depths held, whether read just now or kept from before.
   const auto depth = [&t](int32_t k) -> double& { return t.PYOutputDepths(k).rd_PYOut_Depth; };

@@ -11,6 +11,9 @@ namespace tarno {
 // more than 100 points is input error 53.
 void Read_Soil_Movements();
 
+// The common soil movement profile (profile 0) with its progress line.
+void Read_Common_Soil_Movement();
+
 // TIP SHEAR: rows of tip deflection and tip shear, read whatever the options say.
 void Read_Tip_Shear();
 
@@ -26,5 +29,9 @@ void Read_Group_Effect_Factors();
 // "PrintPYCurves YES" reads the depths; then sorts the depths held ascending and removes
 // each depth within 1e-6 of a depth kept before it.
 void Read_Printed_PY_Depths();
+
+// The count of printed p-y depths (at most 100) and one line per depth of index (not
+// kept) and depth, stored in input order.
+void Read_Printed_PY_Depth_Lines();
 
 }  // namespace tarno

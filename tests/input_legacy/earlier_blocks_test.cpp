@@ -1,0 +1,295 @@
+// The keyword loops of the earlier generations and the blocks they read by older rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input_legacy/earlier_fixtures.h"
+#include "input_legacy/earlier_input.h"
+#include "input_legacy/reader_harness.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/pile_section.h"
+#include "model/soil_profile.h"
+#include "model/soil_side.h"
+
+namespace tarno {
+namespace {
+
+using test::Earlier_Options;
+using test::Read_Text;
+using Lines = std::vector<std::string>;
+
+const std::string kGen2 = Earlier_Options(18);
+const std::string kGen1 = Earlier_Options(16);
+
+using test::Generation;
+constexpr const auto& kGenerations = test::kEarlierGenerations;
+
+std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
+
+// The input error 99 block for the line, as the report begins with it.
+void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, const std::string& what) {
+  EXPECT_EQ(r.error, 199) << what;
+  ASSERT_GE(r.report.size(), 12u) << what;
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 12),
+            (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                   "", Padded(line), "", "", "", "", "Tarno ended prematurely due to input error number INP00099"}))
+      << what;
+}
+
+TEST(EarlierBlocks, AnUnknownKeywordLineIsInputError99OnBothFiles) {
+  for (const Generation& g : kGenerations) {
+    const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nTITLES\nEND\n");
+    Expect_Unrecognized(r, "TITLES", g.name);
+    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading title data", "", "", "***** Input Error No. 99 *****",
+                                 "", "The following line is unrecognized or is out-of-order", "", Padded("TITLES"),
+                                 "", ""}));
+  }
+}
+
+// The oldest generation knows no stiffness, push-over or buckling block, whatever the
+// options say.
+TEST(EarlierBlocks, TheOldestGenerationHasNoControlBlocks) {
+  for (const std::string keyword :
+       {"FOUNDATION STIFFNESS", "PILE PUSHOVER ANALYSIS DATA", "PILE BUCKLING ANALYSIS DATA"}) {
+    const auto r = Read_Text(Read_Input_File_Gen1,
+                             Earlier_Options(16, {{3, "ComputeKmatrix YES"}}) + keyword + "\n0\n10\n0\nEND\n");
+    Expect_Unrecognized(r, keyword, keyword);
+  }
+}
+
+// A block whose option is off reads no line: its first data line reaches the loop.
+TEST(EarlierBlocks, ABlockSwitchedOffByItsOptionReadsNoLine) {
+  struct Case {
+    std::size_t option_lines;
+    std::string block;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {18, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2"},
+      {16, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2"},
+      {18, "FOUNDATION STIFFNESS\n0\n10\n0\n", "0"},
+      {18, "PILE PUSHOVER ANALYSIS DATA\n1\n0\n10\n1.0\n0.1\n0.0\n", "1"},
+      {18, "PILE BUCKLING ANALYSIS DATA\n2\n10\n1.0\n0.0\n0.0\n0.0\n1000.0\n", "2"},
+      {18, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3"},
+      {16, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3"},
+  };
+  for (const Case& c : cases) {
+    const test::Reader reader = c.option_lines == 18 ? Read_Input_File_Gen2 : Read_Input_File_Gen1;
+    const auto r = Read_Text(reader, Earlier_Options(c.option_lines) + c.block + "END\n");
+    Expect_Unrecognized(r, c.first_line, c.block);
+  }
+}
+
+TEST(EarlierBlocks, ControlBlocksAreReadWithTheirOptionsOn) {
+  const std::string options = Earlier_Options(
+      18, {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}});
+  const auto r = Read_Text(Read_Input_File_Gen2, options +
+                                                     "FOUNDATION STIFFNESS\n2\n10\n1\n1.5\n0.02\n"
+                                                     "PILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.5\n1.0\n30000.0\n"
+                                                     "PILE BUCKLING ANALYSIS DATA\n2\n10\n1.0\n2.0\n3.0\n4.0\n5000.0\n"
+                                                     "END\n");
+  ASSERT_EQ(r.error, 0) << ::testing::PrintToString(r.report);
+  EXPECT_EQ(g_StiffnessControl.i_Kmatrix_Distribution, 1);
+  EXPECT_EQ(g_StiffnessControl.rd_Kmatrix_Max_Rotation, 0.02);
+  EXPECT_EQ(g_PushoverControl.rd_PO_User_Deflection(2), 1.0);
+  EXPECT_EQ(g_PushoverControl.rd_PO_Axial_Thrust, 30000.0);
+  EXPECT_EQ(g_BucklingControl.rd_Buckling_Head_Rot_Stiffness_Input, 4.0);
+  EXPECT_EQ(g_BucklingControl.rd_Buckling_Max_Compression, 5000.0);
+}
+
+// The step tables hold 101 points; these generations write no notice before the error.
+TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
+  const std::string options = Earlier_Options(
+      18, {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}});
+  struct Case {
+    std::string block;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"FOUNDATION STIFFNESS\n0\n102\n0\n", "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102."},
+      {"PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
+       "Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the number of pushover points is 102."},
+      {"PILE BUCKLING ANALYSIS DATA\n0\n102\n",
+       "Problem:  In the PILE BUCKLING ANALYSIS DATA data: the number of axial loads is 102."},
+  };
+  for (const Case& c : cases) {
+    const auto r = Read_Text(Read_Input_File_Gen2, options + c.block + "END\n");
+    EXPECT_EQ(r.error, 192) << c.block;
+    ASSERT_GE(r.report.size(), 5u) << c.block;
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 5),
+              (Lines{"", "**** Input Data Error No. 92 ****", "", c.problem,
+                     "          The allowed range is 0 to 101."}))
+        << c.block;
+  }
+}
+
+// LOADING: always the common distributed-load table after the cases, its depths as read.
+TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
+  const std::string cases = "LOADING\n1\n1 1 1000.0 0.0 5000.0 0\n";
+  for (const Generation& g : kGenerations) {
+    const std::string options = Earlier_Options(g.option_lines);
+    // The table's points in inches, not converted.
+    auto r = Read_Text(g.reader, options + cases + "2\n1 0.0 5.0\n2 120.0 6.0\nEND\n");
+    ASSERT_EQ(r.error, 0) << g.name;
+    EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
+    EXPECT_EQ(g_LoadCases.rd_Axial_Thrust_Force(1), 5000.0);
+    EXPECT_EQ(g_DistLoads.i_DistLoad_Num_Points(0), 2);
+    EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(2, 0), 120.0);
+    EXPECT_EQ(g_DistLoads.rd_DistLoad_Value(2, 0), 6.0);
+    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading analysis options", "Reading pile head loading data"}));
+    // Without the count line the next keyword is read as the count.
+    r = Read_Text(g.reader, options + cases + "END\n");
+    EXPECT_EQ(r.error, 191) << g.name;
+    // 51 points do not fit the table, nor 101 load cases theirs.
+    r = Read_Text(g.reader, options + cases + "51\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+    r = Read_Text(g.reader, options + "LOADING\n101\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+  }
+}
+
+// A count of 0 or less sets only points 1 and 2 of the common table to 0.
+TEST(EarlierBlocks, LoadingWithNoDistributedPointsClearsOnlyTheFirstTwo) {
+  const auto stale = [] {
+    for (long i = 1; i <= 3; ++i) {
+      g_DistLoads.rd_DistLoad_Depth(i, 0) = 10.0 * i;
+      g_DistLoads.rd_DistLoad_Value(i, 0) = 1.0;
+    }
+    g_DistLoads.rd_DistLoad_Depth(1, 1) = 7.0;
+  };
+  const auto r = Read_Text(Read_Input_File_Gen2, kGen2 + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n0\nEND\n", false, stale);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_EQ(g_DistLoads.i_DistLoad_Num_Points(0), 0);
+  EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(1, 0), 0.0);
+  EXPECT_EQ(g_DistLoads.rd_DistLoad_Value(2, 0), 0.0);
+  EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(3, 0), 30.0);
+  EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(1, 1), 7.0);
+}
+
+TEST(EarlierBlocks, SoilMovementsReadTheCommonProfileWithUseSoilMovementYes) {
+  for (const Generation& g : kGenerations) {
+    const std::string si = Earlier_Options(g.option_lines, {{1, "Units SI"}, {5, "UseSoilMovement YES"},
+                                                            {11, "Tolerance 0.0000001"}});
+    auto r = Read_Text(g.reader, si + "SOIL MOVEMENTS\n2\n1 0.0 25.0\n2 6.0 0.0\nEND\n");
+    ASSERT_EQ(r.error, 0) << g.name << ::testing::PrintToString(r.report);
+    EXPECT_EQ(g_SoilMovements.i_SoilMove_NumPoints(0), 2);
+    EXPECT_EQ(g_SoilMovements.rd_SoilMove_Value(1, 0), 0.025);  // millimetres to metres
+    EXPECT_EQ(g_SoilMovements.rd_SoilMove_Depth(2, 0), 6.0);
+    EXPECT_EQ(r.messages.back(), "Reading soil movement data");
+    r = Read_Text(g.reader, si + "SOIL MOVEMENTS\n101\nEND\n");
+    EXPECT_EQ(r.error, 153) << g.name;
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 5),
+              (Lines{"**** Input Data Error No. 53 ****", "", "Number of lines specified for soil movement data = 101",
+                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""}));
+  }
+}
+
+// The middle generation prepares, sorts and merges the printed depths as the current
+// block does; the oldest keeps them as given.
+TEST(EarlierBlocks, PrintedPYDepths) {
+  const std::string block = "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\nEND\n";
+  const auto stale = [] {
+    g_PYOutputDepths.PYOutputDepths(1).i_PYOut_Num_y = 4;
+    g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_y(1) = 0.5;
+  };
+  auto r = Read_Text(Read_Input_File_Gen2, Earlier_Options(18, {{15, "PrintPYCurves YES"}}) + block, false, stale);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 2);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_Depth, 5.0);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(2).rd_PYOut_Depth, 10.0);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).i_PYOut_Num_y, 0);
+  EXPECT_EQ(r.messages.back(), "Reading p-y output depths and optional y-values data");
+
+  r = Read_Text(Read_Input_File_Gen1, Earlier_Options(16, {{15, "PrintPYCurves YES"}}) + block);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 3);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_Depth, 10.0);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(2).rd_PYOut_Depth, 5.0);
+  EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(3).rd_PYOut_Depth, 5.0);
+  EXPECT_EQ(r.messages.back(), "Reading p-y output depths data");
+
+  r = Read_Text(Read_Input_File_Gen1,
+                Earlier_Options(16, {{15, "PrintPYCurves YES"}}) + "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n");
+  EXPECT_EQ(r.error, 192);
+}
+
+TEST(EarlierBlocks, BothGroupEffectKeywordsReadTheMultipliers) {
+  for (const Generation& g : kGenerations)
+    for (const std::string keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {
+      const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines, {{6, "UsePYModifiers YES"}}) + keyword +
+                                             "\n2\n1 0.0 0.5 1.0\n2 10.0 0.6 1.0\nEND\n");
+      ASSERT_EQ(r.error, 0) << g.name << keyword;
+      EXPECT_EQ(g_Options.i_Num_PYMod_Rows, 2);
+      EXPECT_EQ(g_PYModifiers.rd_PYMod_pMult(2), 0.6) << g.name << keyword;
+    }
+}
+
+// The values that these grammars cannot give are set to their defaults before reading,
+// so that nothing left from an earlier file acts on the analysis.
+TEST(EarlierBlocks, ValuesTheGrammarLacksStartFromTheirDefaults) {
+  const auto stale = [] {
+    g_Sections(3).rd_Shear_Capacity = 100.0;
+    g_Sections(20).rd_Shear_Capacity_Bottom = 200.0;
+    g_SoilProfile.rd_k_rm(5) = 0.0005;
+    g_SoilProfile.rd_Intact_Rock_Modulus(80) = 1.0;
+    g_SoilProfile.rd_RockMass_Modulus(1) = 1.0;
+    g_SoilProfile.rd_Residual_Strength(2) = 1.0;
+    g_Options.b_UseSoilMovement_All = true;
+    g_Options.b_UseDistributedLoading_One = true;
+    g_Options.b_UseDistributedLoading_All = true;
+    g_Options.b_PrintNarrowReport = true;
+    g_Options.b_ComputeShearCapacity = true;
+    g_Options.b_ComputePushover = true;
+    g_Options.b_ComputePileBuckling = true;
+    g_PYOutputDepths.PYOutputDepths(7).rd_PYOut_y(3) = 1.0;
+    g_PYOutputDepths.PYOutputDepths(7).i_PYOut_Num_y = 3;
+  };
+  for (const Generation& g : kGenerations) {
+    const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "END\n", false, stale);
+    ASSERT_EQ(r.error, 0) << g.name;
+    const test::ModelState state = test::Capture_Model_State();
+    const bool oldest = g.option_lines == 16;
+    Lines expected;
+    // The middle generation prepares the y-values in its own DEPTHS block.
+    if (!oldest)
+      expected = {"PYOutput.PYOutputDepths(7).i_PYOut_Num_y: 3", "PYOutput.PYOutputDepths(7).rd_PYOut_y(3): 1"};
+    Lines found;
+    for (const auto& [name, value] : state)
+      if (name.compare(0, 8, "Options.") != 0) found.push_back(name + ": " + value);
+    EXPECT_EQ(found, expected) << g.name;
+    // Of the options, only those of the OPTIONS lines are set (the oldest generation has
+    // no push-over and buckling lines).
+    for (const char* name : {"b_UseSoilMovement_All", "b_UseDistributedLoading_One", "b_UseDistributedLoading_All",
+                             "b_PrintNarrowReport", "b_ComputeShearCapacity", "b_ComputePushover",
+                             "b_ComputePileBuckling"})
+      EXPECT_EQ(state.count(std::string("Options.") + name), 0u) << g.name << " " << name;
+  }
+}
+
+TEST(EarlierBlocks, AFileWithoutOptionsIsInputError92AtEnd) {
+  for (const Generation& g : kGenerations) {
+    const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 6),
+              (Lines{"", "**** Input Data Error No. 92 ****", "",
+                     "Problem:  The unit system is 0: the input data have no OPTIONS block to choose it.",
+                     "          The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
+                     "Solution: Add the OPTIONS block, which begins with the Units line."}));
+  }
+}
+
+// Micropile sections are read, but cannot be analysed: the file stops at END.
+TEST(EarlierBlocks, AMicropileSectionStopsTheReadingAtEnd) {
+  for (const Generation& g : kGenerations) {
+    const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "SECTIONS\n1\n1\n14\n10.0\nEND\n");
+    EXPECT_EQ(r.error, 192) << g.name;
+    EXPECT_EQ(g_Sections(1).i_Section_Type, 14);
+    EXPECT_EQ(g_Sections(1).rd_Section_Length, 10.0);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
