@@ -415,7 +415,7 @@ std::vector<std::string> State_Differences(const ModelState& a, const ModelState
   return differences;
 }
 
-std::string Fixture(const std::string& name) {
+std::string Legacy_Fixture(const std::string& name) {
   return Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input_legacy/fixtures/" + name);
 }
 

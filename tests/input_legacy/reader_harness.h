@@ -26,7 +26,7 @@ struct ReadResult {
 ReadResult Read_Text(Reader reader, const std::string& text, bool skip_header = false, void (*prepare)() = nullptr);
 
 // The text of a file in tests/input_legacy/fixtures.
-std::string Fixture(const std::string& name);
+std::string Legacy_Fixture(const std::string& name);
 
 // Every value of the model state that an input reader can write, by name
 // ("Sections(2).rd_Bar_X(3)", "Options.IUNITS"), for the values that are set: reals and

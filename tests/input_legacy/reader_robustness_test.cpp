@@ -43,7 +43,7 @@ TEST(ReaderRobustness, EveryCutOfTheTwinFilesEndsInAnInputError) {
     test::Reader reader;
   };
   for (const Case& c : {Case{"gen2_twin.inp", Read_Input_File_Gen2}, Case{"gen1_twin.inp", Read_Input_File_Gen1}}) {
-    const std::vector<std::string> lines = test::Lines(test::Fixture(c.fixture));
+    const std::vector<std::string> lines = test::Lines(test::Legacy_Fixture(c.fixture));
     std::string text;
     for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
       text += lines[k] + "\n";

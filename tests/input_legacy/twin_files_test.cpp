@@ -14,7 +14,7 @@ namespace tarno {
 namespace {
 
 using test::Capture_Model_State;
-using test::Fixture;
+using test::Legacy_Fixture;
 using test::Read_Text;
 using test::State_Differences;
 using Lines = std::vector<std::string>;
@@ -25,13 +25,13 @@ struct Twin {
 };
 
 Twin Read_Current(const std::string& fixture) {
-  Twin t{Read_Text(Read_Input_File, Fixture(fixture), true), {}};
+  Twin t{Read_Text(Read_Input_File, Legacy_Fixture(fixture), true), {}};
   t.state = Capture_Model_State();
   return t;
 }
 
 Twin Read_With(test::Reader reader, const std::string& fixture) {
-  Twin t{Read_Text(reader, Fixture(fixture)), {}};
+  Twin t{Read_Text(reader, Legacy_Fixture(fixture)), {}};
   t.state = Capture_Model_State();
   return t;
 }
