@@ -22,6 +22,7 @@
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
 #include "section/section_working_set.h"
+#include "support/allocation_counter.h"
 #include "section/section_test_support.h"
 
 namespace tarno {
@@ -137,6 +138,19 @@ TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
     EXPECT_NEAR(between[k - 1], first[k - 1] + 0.25 * (last[k - 1] - first[k - 1]), 1e-6 * last[k - 1]) << k;
   // The nodes keep the moments of the stiffness before the update, in kip-in.
   EXPECT_NEAR(g_Nodes.rd_Node_Moment(50), 1.5e10 * 80e-6 / 1000, 1e-9);
+}
+
+TEST_F(NonlinearEI, AnUpdateAllocatesNothing) {
+  Pile(kDrilledShaft);
+  Thrusts({0, 100});
+  Bilinear_Curve(1, 1e-6, 1e7, 1e6);
+  Bilinear_Curve(2, 1e-6, 2e7, 4e6);
+  Bend(80e-6);
+  test::Start_Counting_Allocations();
+  Update_Nodal_EI(1, 25);
+  const long allocations = test::Stop_Counting_Allocations();
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(NonlinearEI, ElasticNodesKeepTheirStiffness) {

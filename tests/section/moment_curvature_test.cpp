@@ -18,7 +18,10 @@
 #include "model/warning_registry.h"
 #include "section/axial_force.h"
 #include "section/neutral_axis.h"
+#include "section/section_moment.h"
+#include "section/section_setup.h"
 #include "section/section_test_support.h"
+#include "support/allocation_counter.h"
 
 namespace tarno {
 namespace {
@@ -391,6 +394,27 @@ TEST_F(MomentCurvature, EveryStepBalancesItsThrust) {
       }
     }
   }
+}
+
+TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {
+  test::Reinforced_Shaft(Section());
+  test::Prepare_Section();
+  test::Set_Thrusts({500});
+  const SectionWorkingSet& w = g_SectionWork;
+  Initialize_EI_Vars(0, 0, false, w.i_Concrete_Model, w.i_Core_Concrete_Model);
+  c.i_Thrust_Index = 1;
+  c.rd_NA_Start = 18;
+  test::Start_Counting_Allocations();
+  for (int32_t i = 1; i <= 120; ++i) {
+    c.i_Curvature_Step = i;
+    c.rd_Sec_Curvature(i, 1) = 6.25e-7 * i;
+    Find_Neutral_Axis(1);
+    Record_Max_Slice_Stress();
+    Compute_Section_Moment(1);
+  }
+  const long allocations = test::Stop_Counting_Allocations();
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
