@@ -82,76 +82,66 @@ void Compute_Concrete_Force_Inside_Core() {
   g_SectionCurves.rd_Core_Concrete_Force = 0;
 }
 
+ShapeMaterials fn_Shape_Materials(int32_t shape) {
+  ShapeMaterials m;
+  switch (shape) {
+    case kShapeSquare:
+    case kShapeRound:
+    case kShapeNoncircular:
+    case kShapeComposite:
+      m.concrete = m.bars = true;
+      break;
+    case kShapeSquareWithCore:
+      m.concrete = m.bars = m.core = true;
+      break;
+    case kShapeRoundWithPipe:
+      m.concrete = m.bars = m.core = m.inner = true;
+      break;
+    case kShapeCased:
+      m.concrete = m.bars = m.casing = true;
+      break;
+    case kShapeCasedWithCore:
+      m.concrete = m.bars = m.casing = m.core = m.inner = true;
+      break;
+    case kShapeSteelPipe:
+      m.casing = true;
+      break;
+    default:
+      break;  // no section to integrate
+  }
+  return m;
+}
+
 void Compute_Axial_Thrust_Force(double depth) {
   SectionCurveWork& c = g_SectionCurves;
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
   Compute_Slice_Strains(c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index), depth);
-  // The main concrete law comes first: it sets the cracked flag afresh, the laws after it
-  // only raise flags.
-  switch (g_SectionWork.i_Section_Shape) {
-    case kShapeSquare:
-    case kShapeRound:
-    case kShapeNoncircular:
-    case kShapeComposite:
-      Compute_Concrete_Stress();
-      Compute_Rebar_Stress();
-      Compute_Concrete_Force();
-      Compute_Rebar_Force();
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force;
-      break;
-    case kShapeSquareWithCore:
-      Compute_Concrete_Stress();
-      Compute_Rebar_Stress();
-      Compute_Core_Stress();
-      Compute_Concrete_Force();
-      Compute_Rebar_Force();
-      Compute_Core_Force();
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Core_Force;
-      break;
-    case kShapeRoundWithPipe:
-      Compute_Concrete_Stress();
-      Compute_Concrete_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      Compute_Core_Stress();
-      Compute_Core_Force();
-      Compute_Concrete_Stress_Inside_Core();
-      Compute_Concrete_Force_Inside_Core();
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Core_Force + c.rd_Core_Concrete_Force;
-      break;
-    case kShapeCased:
-      Compute_Concrete_Stress();
-      Compute_Concrete_Force();
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Casing_Force + c.rd_Rebar_Force;
-      break;
-    case kShapeCasedWithCore:
-      Compute_Concrete_Stress();
-      Compute_Concrete_Force();
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      Compute_Rebar_Stress();
-      Compute_Rebar_Force();
-      Compute_Core_Stress();
-      Compute_Core_Force();
-      Compute_Concrete_Stress_Inside_Core();
-      Compute_Concrete_Force_Inside_Core();
-      c.rd_Total_Axial_Force =
-          c.rd_Rebar_Force + c.rd_Core_Force + c.rd_Core_Concrete_Force + c.rd_Concrete_Force + c.rd_Casing_Force;
-      break;
-    case kShapeSteelPipe:
-      Compute_Casing_Stress();
-      Compute_Casing_Force();
-      c.rd_Total_Axial_Force = c.rd_Casing_Force;
-      break;
-    default:
-      c.rd_Total_Axial_Force = 0;  // no section to integrate
-      break;
+  // The laws run in this order: the main concrete law sets the cracked flag afresh, the
+  // laws after it only raise flags.
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  if (m.concrete) {
+    Compute_Concrete_Stress();
+    Compute_Concrete_Force();
   }
+  if (m.casing) {
+    Compute_Casing_Stress();
+    Compute_Casing_Force();
+  }
+  if (m.bars) {
+    Compute_Rebar_Stress();
+    Compute_Rebar_Force();
+  }
+  if (m.core) {
+    Compute_Core_Stress();
+    Compute_Core_Force();
+  }
+  if (m.inner) {
+    Compute_Concrete_Stress_Inside_Core();
+    Compute_Concrete_Force_Inside_Core();
+  }
+  c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
+                           c.rd_Core_Concrete_Force;
 }
 
 }  // namespace tarno

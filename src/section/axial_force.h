@@ -7,7 +7,20 @@
 // section moment integrates.
 #pragma once
 
+#include <cstdint>
+
 namespace tarno {
+
+// The materials that a section shape is made of: those whose forces and moments make up
+// the section's.
+struct ShapeMaterials {
+  bool concrete = false;  // main concrete
+  bool bars = false;      // bars or strands
+  bool casing = false;    // casing, or the wall of a steel pipe
+  bool core = false;      // steel core or void
+  bool inner = false;     // concrete filling a core
+};
+ShapeMaterials fn_Shape_Materials(int32_t shape);
 
 // Strains, stresses and forces of every material of the section shape at the depth c of
 // the neutral axis below the compression edge, and the total in rd_Total_Axial_Force.

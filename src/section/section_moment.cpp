@@ -3,6 +3,7 @@
 #include "model/section_curves.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
+#include "section/axial_force.h"
 
 namespace tarno {
 namespace {
@@ -53,57 +54,24 @@ void Compute_Section_Moment(int32_t j) {
   const SectionWorkingSet& w = g_SectionWork;
   const int32_t shape = w.i_Section_Shape;
   c.rd_Concrete_Moment = c.rd_Core_Concrete_Moment = c.rd_Rebar_Moment = c.rd_Core_Moment = c.rd_Casing_Moment = 0;
-
-  double m = 0;
-  switch (shape) {
-    case kShapeSquare:
-    case kShapeRound:
-    case kShapeNoncircular:
-    case kShapeComposite:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      m = c.rd_Concrete_Moment + c.rd_Rebar_Moment;
-      break;
-    case kShapeSquareWithCore:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Core_Moment();
-      m = c.rd_Concrete_Moment + c.rd_Rebar_Moment + c.rd_Core_Moment;
-      break;
-    case kShapeRoundWithPipe:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Core_Moment();
-      Compute_Concrete_Moment_Inside_Core();
-      m = c.rd_Concrete_Moment + c.rd_Rebar_Moment + c.rd_Core_Moment + c.rd_Core_Concrete_Moment;
-      break;
-    case kShapeCased:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Casing_Moment();
-      m = c.rd_Concrete_Moment + c.rd_Rebar_Moment + c.rd_Casing_Moment;
-      break;
-    case kShapeCasedWithCore:
-      Compute_Concrete_Moment();
-      Compute_Rebar_Moment();
-      Compute_Casing_Moment();
-      Compute_Core_Moment();
-      Compute_Concrete_Moment_Inside_Core();
-      m = c.rd_Concrete_Moment + c.rd_Rebar_Moment + c.rd_Casing_Moment + c.rd_Core_Moment +
-          c.rd_Core_Concrete_Moment;
-      break;
-    case kShapeSteelPipe:
+  const ShapeMaterials m = fn_Shape_Materials(shape);
+  if (m.concrete) Compute_Concrete_Moment();
+  if (m.bars) Compute_Rebar_Moment();
+  if (m.casing) {
+    if (shape == kShapeSteelPipe)
       Compute_Steel_Pipe_Moment();
-      m = c.rd_Casing_Moment;
-      break;
-    default:
-      break;
+    else
+      Compute_Casing_Moment();
   }
+  if (m.core) Compute_Core_Moment();
+  if (m.inner) Compute_Concrete_Moment_Inside_Core();
+  const double total = c.rd_Concrete_Moment + c.rd_Rebar_Moment + c.rd_Casing_Moment + c.rd_Core_Moment +
+                       c.rd_Core_Concrete_Moment;
 
   const int32_t i = c.i_Curvature_Step;
   double& moment = c.rd_Sec_Moment(i, j);
-  moment = m;
-  if (shape != kShapeSteelPipe && i > 1 && c.rd_Sec_Moment(i - 1, j) > m) moment = c.rd_Sec_Moment(i - 1, j);
+  moment = total;
+  if (shape != kShapeSteelPipe && i > 1 && c.rd_Sec_Moment(i - 1, j) > total) moment = c.rd_Sec_Moment(i - 1, j);
   const double phi = c.rd_Sec_Curvature(i, j);
   const double na = c.rd_Sec_NA_Depth(i, j);
   c.rd_Sec_EI(i, j) = moment / phi;

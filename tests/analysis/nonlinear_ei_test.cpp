@@ -61,6 +61,14 @@ class NonlinearEI : public ::testing::Test {
     test::Lay_Out_Pile({100, 1200, 1e10, 1000, 0, 20});
     g_Sections(1).i_Section_Type = type;
   }
+  // A concrete pile bent to 80e-6 rad/in, with curves at 0 and 100 kips.
+  static void Two_Curve_Pile() {
+    Pile(kDrilledShaft);
+    Thrusts({0, 100});
+    Bilinear_Curve(1, 1e-6, 1e7, 1e6);
+    Bilinear_Curve(2, 1e-6, 2e7, 4e6);
+    Bend(80e-6);
+  }
   // Deflections whose second difference over h^2 is phi at every node: y = phi x^2 / 2.
   static void Bend(double phi) {
     PileNodeTable& nodes = g_Nodes;
@@ -114,11 +122,7 @@ TEST_F(NonlinearEI, SecantStiffnessOfANode) {
 }
 
 TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
-  Pile(kDrilledShaft);
-  Thrusts({0, 100});
-  Bilinear_Curve(1, 1e-6, 1e7, 1e6);
-  Bilinear_Curve(2, 1e-6, 2e7, 4e6);
-  Bend(80e-6);
+  Two_Curve_Pile();
   const int32_t n = g_Nodes.i_Number_of_Nodes;
   // The EI after an update from the same start.
   const auto update = [&](int32_t j, double p) {
@@ -141,11 +145,7 @@ TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
 }
 
 TEST_F(NonlinearEI, AnUpdateAllocatesNothing) {
-  Pile(kDrilledShaft);
-  Thrusts({0, 100});
-  Bilinear_Curve(1, 1e-6, 1e7, 1e6);
-  Bilinear_Curve(2, 1e-6, 2e7, 4e6);
-  Bend(80e-6);
+  Two_Curve_Pile();
   test::Start_Counting_Allocations();
   Update_Nodal_EI(1, 25);
   const long allocations = test::Stop_Counting_Allocations();
