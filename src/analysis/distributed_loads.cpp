@@ -1,5 +1,6 @@
 #include "analysis/distributed_loads.h"
 
+#include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
@@ -8,6 +9,10 @@ namespace tarno {
 
 double fn_Distributed_Load_at_Depth_X(double x, int32_t p) {
   if (p < 0 || p > kMaxLoadCases) return 0.0;
+  // A profile acts only while its option is on: the profiles are kept between calls, and
+  // one read in an earlier call must not load the pile of a call that has none.
+  const AnalysisOptions& o = g_Options;
+  if (p == 0 ? !o.b_UseDistributedLoading_One : !o.b_UseDistributedLoading_All) return 0.0;
   const int32_t n = std::min(g_DistLoads.i_DistLoad_Num_Points(p), kMaxDistLoadPoints);
   if (n <= 0) return 0.0;
   const double h = g_Nodes.rd_Increment_Length;

@@ -54,7 +54,8 @@ double Integrate_Load_Profile(int32_t n, Depth d, Load w, double a, double b, bo
 }
 
 // The average of profile p over the tributary length of the node at depth x (half an
-// increment at the head and the tip, one increment elsewhere).
+// increment at the head and the tip, one increment elsewhere). Profile 0 acts only with
+// "UseDistributedLoading ONE" and a load case's profile only with "ALL": otherwise 0.
 double fn_Distributed_Load_at_Depth_X(double x, int32_t p);
 
 }  // namespace tarno

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
@@ -15,8 +16,11 @@ struct Point {
   double depth, load;
 };
 
-// A pile of length 100 in 10 increments with profile p given by its points.
+// A pile of length 100 in 10 increments with profile p given by its points, and the
+// option under which that profile acts.
 void Set_Profile(int32_t p, const std::vector<Point>& points) {
+  g_Options.b_UseDistributedLoading_One = p == 0;
+  g_Options.b_UseDistributedLoading_All = p != 0;
   g_Pile.rd_Pile_Length = 100.0;
   g_Nodes.rd_Increment_Length = 10.0;
   g_DistLoads.Clear();
@@ -76,6 +80,26 @@ TEST(DistributedLoads, ProfilesOutsideTheTableOrEmptyGiveNothing) {
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, 0), 0.0);
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, -1), 0.0);
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(50, kMaxLoadCases + 1), 0.0);
+}
+
+TEST(DistributedLoads, AProfileActsOnlyWhileItsOptionIsOn) {
+  // A common profile kept from an earlier call loads nothing once the option is off, and
+  // a case's profile acts only while there is one profile per case.
+  Set_Profile(0, {{0, 3.0}, {100, 3.0}});
+  g_DistLoads.i_DistLoad_Num_Points(2) = 2;
+  g_DistLoads.rd_DistLoad_Depth(2, 2) = 100;
+  g_DistLoads.rd_DistLoad_Value(1, 2) = g_DistLoads.rd_DistLoad_Value(2, 2) = 5.0;
+  struct Case {
+    bool one, all;
+    double profile_0, profile_2;
+  };
+  const Case cases[] = {{true, false, 3.0, 0.0}, {false, true, 0.0, 5.0}, {false, false, 0.0, 0.0}};
+  for (const Case& c : cases) {
+    g_Options.b_UseDistributedLoading_One = c.one;
+    g_Options.b_UseDistributedLoading_All = c.all;
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 0), c.profile_0) << c.one << c.all;
+    EXPECT_DOUBLE_EQ(fn_Distributed_Load_at_Depth_X(50, 2), c.profile_2) << c.one << c.all;
+  }
 }
 
 }  // namespace
