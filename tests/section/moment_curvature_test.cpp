@@ -226,6 +226,18 @@ TEST_F(MomentCurvature, BendingPropertiesOnlyKeepsTheThrustsWithinTheCapacities)
   EXPECT_GT(g_MCTable.i_MC_NumPoints(1, 2), 1);
 }
 
+TEST_F(MomentCurvature, ChecksCoverTheSectionsOwnThrusts) {
+  // The run's list may hold other thrusts (another section's input curves replaced it);
+  // the checks and the curves are those of the thrusts handed to this section.
+  test::Steel_Pipe(Section());
+  test::Prepare_Section();
+  test::Set_Thrusts({0, 100, 1e6});
+  g_SectionWork.i_Section_Thrust_Count = 2;
+  Compute_Moment_Curvature(1);
+  EXPECT_FALSE(Failed());
+  EXPECT_GT(Points(2), 1);
+}
+
 TEST_F(MomentCurvature, CurveEndedAtItsFirstStepTakesThatMoment) {
   // A prestressed pile under tension: the neutral axis lies above the section at once.
   // Stale values at point 2 must not enter the capacity.
