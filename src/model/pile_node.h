@@ -25,7 +25,8 @@ struct PileNodeTable {
   NodeArray rd_Node_Shear{};
   NodeArray rd_Node_Soil_Reaction{};
   NodeArray rd_Node_Slope{};
-  NodeArray rd_Node_Plastic_Moment{};  // nodes of elastic-plastic sections
+  NodeArray rd_Node_Plastic_Moment{};  // moment capacity of nodes of elastic-plastic sections
+  NodeArray rd_Node_Shear_Capacity{};  // shear capacity of nodes of elastic-plastic sections
   NodeArray rd_Node_EI_Initial{};
   Table1<double, 508> rd_SoilMove_AtNode{};
   Table1<int32_t, 512> i_LayerOfNode{};

@@ -28,6 +28,22 @@ struct SectionCurveWork {
   bool b_Steel_Yielded = false;     // raised by the steel laws, reset at every curve
   bool b_Thrust_Cracked_Section = false;  // the thrust alone cracks the concrete
 
+  // Axial forces at the trial neutral axis evaluated last, by material (compression
+  // positive; kips or kN).
+  double rd_Concrete_Force = 0;       // main concrete
+  double rd_Rebar_Force = 0;          // bars or strands
+  double rd_Casing_Force = 0;         // casing, or the wall of a steel pipe
+  double rd_Core_Force = 0;           // steel core wall
+  double rd_Core_Concrete_Force = 0;  // concrete filling a core
+  double rd_Total_Axial_Force = 0;    // the materials of the section shape
+
+  // Moments of the step's materials about the section mid-depth (kip-in or kN-m).
+  double rd_Concrete_Moment = 0;
+  double rd_Core_Concrete_Moment = 0;
+  double rd_Rebar_Moment = 0;
+  double rd_Core_Moment = 0;
+  double rd_Casing_Moment = 0;  // casing, or the steel pipe
+
   CurveTable rd_Sec_Curvature{};
   CurveTable rd_Sec_Moment{};
   CurveTable rd_Sec_EI{};

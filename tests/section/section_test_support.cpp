@@ -4,6 +4,7 @@
 
 #include "engine/run_files.h"
 #include "model/analysis_options.h"
+#include "model/load_case.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_capacities.h"
@@ -11,6 +12,9 @@
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
+#include "model/warning_registry.h"
+#include "section/section_capacities.h"
+#include "section/section_working_set.h"
 
 namespace tarno::test {
 
@@ -31,7 +35,33 @@ void Reset_Section_Model(int32_t units) {
   g_Concrete = ConcreteParameters{};
   g_Core_Concrete = ConcreteParameters{};
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
+  g_AxialThrusts.Clear();
+  g_Options.i_Analysis_Type = g_Run.i_Analysis_Full;
+  g_Options.b_UseLRFD = false;
+  g_Options.b_PrintSummaryOnly = false;
+  g_Warnings.Clear();
   i_Error_Number = 0;
+}
+
+void Prepare_Section() {
+  Fill_Section_Working_Set();
+  const int32_t type = g_Sections(g_Pile.i_Current_Section).i_Section_Type;
+  if (type >= kRectangularConcrete && type <= kSteelPipe) {
+    Compute_Axial_Capacity();
+    Compute_Tensile_Capacities();
+  }
+  if (type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid) Write_Strand_Details();
+}
+
+void Set_Thrusts(std::initializer_list<double> thrusts) {
+  int32_t n = 0;
+  for (double t : thrusts) {
+    ++n;
+    g_SectionWork.rd_Section_Thrust_List(n) = t;
+    g_AxialThrusts.rd_Unique_Axial_Thrust(n) = t;
+  }
+  g_SectionWork.i_Section_Thrust_Count = n;
+  g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = n;
 }
 
 void Place_Bars_On_Circle(PileSection& section, int32_t n, double r, double db, double ab) {
@@ -68,6 +98,29 @@ void Steel_Pipe(PileSection& section) {
   section.rd_Casing_Wall = 0.5;
   section.rd_Casing_E = 29e6;
   section.rd_Casing_Fy = 50000;
+}
+
+void Reinforced_Rectangle(PileSection& section) {
+  Rectangular_Pile(section, 24, 12);
+  section.rd_Section_Diameter = 24;
+  section.rd_Rebar_Fy = 60000;
+  section.rd_Steel_E = 29e6;
+  section.i_Number_of_Bars = 3;
+  for (int32_t i = 1; i <= 3; ++i) {
+    section.rd_Bar_X(i) = -4.0 + 4.0 * (i - 1);
+    section.rd_Bar_Y(i) = -9.5;
+    section.rd_Bar_Diameter(i) = 1.0;
+    section.rd_Bar_Area(i) = 1.0;
+  }
+}
+
+void Reinforced_Shaft(PileSection& section) {
+  section.i_Section_Type = kDrilledShaft;
+  section.rd_Section_Diameter = 36;
+  section.rd_Concrete_fc = 4000;
+  section.rd_Rebar_Fy = 60000;
+  section.rd_Steel_E = 29e6;
+  Place_Bars_On_Circle(section, 12, 14.5, 1.128, 1.0);
 }
 
 void Cased_Shaft_With_Core(PileSection& section, bool filled) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,16 @@
 namespace tarno::test {
 
 // Clears every record the section analysis reads or writes and sets the run's units
-// (1 US customary, 2 SI) with section 1 current.
+// (1 US customary, 2 SI) with section 1 current, in a lateral analysis without LRFD.
 void Reset_Section_Model(int32_t units);
+
+// The working set and the capacities of the current section as the section analysis
+// prepares them before its bending curves: types 0 to 4 with their axial and tensile
+// capacities, types 5 to 10 with their strands.
+void Prepare_Section();
+
+// The thrusts handed to the section's bending curves, also as the run's distinct thrusts.
+void Set_Thrusts(std::initializer_list<double> thrusts);
 
 // Bars given by coordinates: n bars of diameter db and area ab evenly on a circle of
 // radius r around the section centre, the first on the x axis.
@@ -29,6 +38,12 @@ void Place_Bar_Circle(PileSection& section, int32_t n, double r, double db, doub
 void Rectangular_Pile(PileSection& section, double depth, double width);
 // A 24 in steel pipe, wall 0.5 in, E 29000 ksi, Fy 50 ksi.
 void Steel_Pipe(PileSection& section);
+// A 12 in wide, 24 in deep rectangular pile of 4 ksi concrete with three bars of 1 in and
+// 1 sq. in. at y = -9.5 in (21.5 in below the compression edge), fy 60 ksi, E 29000 ksi.
+void Reinforced_Rectangle(PileSection& section);
+// A 36 in drilled shaft of 4 ksi concrete with 12 bars of 1 sq. in. (1.128 in) on a
+// circle of radius 14.5 in, fy 60 ksi, E 29000 ksi.
+void Reinforced_Shaft(PileSection& section);
 // A 36 in shaft of 4 ksi concrete with bars of fy 60 ksi, E 29000 ksi (placed by the
 // caller), a casing of wall 0.5 in (E 29000 ksi, Fy 36 ksi) and a core of 12 in outside
 // diameter and wall 0.5 in (E 29000 ksi, Fy 50 ksi) that may be filled.

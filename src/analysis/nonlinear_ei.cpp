@@ -1,0 +1,171 @@
+#include "analysis/nonlinear_ei.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/node_response.h"
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/moment_curvature_table.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/solution_step.h"
+
+namespace tarno {
+namespace {
+
+// The table holds kip units in US customary runs, the solver pounds.
+double Table_To_Solver() { return g_Options.IUNITS == g_Run.i_Units_USCS ? 1000.0 : 1.0; }
+
+int32_t Section_Type(int32_t s) {
+  return s >= 1 && s <= kMaxPileSections ? g_Sections(s).i_Section_Type : -1;
+}
+
+// Curvature of node k from the deflections of the last solution: the second difference
+// (node 1 with the fictitious node above the head), 0 at the tip.
+double Node_Curvature(int32_t k) {
+  const PileNodeTable& nodes = g_Nodes;
+  const double h = nodes.rd_Increment_Length;
+  if (k >= nodes.i_Number_of_Nodes || h == 0) return 0;
+  const NodeArray& y = nodes.rd_Node_Deflection;
+  const double above = k == 1 ? g_SolutionStep.rd_Y_Above_Head_1 : y(k - 1);
+  return std::fabs(y(k + 1) - 2.0 * y(k) + above) / (h * h);
+}
+
+bool Curve_Exists(int32_t s, int32_t j) {
+  if (s < 1 || s > kMaxPileSections || j < 1 || j > kMaxSectionThrusts) return false;
+  const int32_t points = g_MCTable.i_MC_NumPoints(s, j);
+  return points >= 1 && points <= kMaxMCPoints;
+}
+
+void Stop_Without_Curve(int32_t s, int32_t j) {
+  Runtime_Error(8,
+                "The bending stiffness update has no moment-curvature curve for section " + std::to_string(s) +
+                    "\nand axial thrust number " + std::to_string(j) + ".",
+                "Report this run: the section analysis must compute every curve before the load cases.");
+}
+
+// The first section whose bottom lies at or below depth x; 0 when none does.
+int32_t Section_at_Depth(double x) {
+  int32_t sections = g_Pile.i_Number_of_Sections;
+  if (sections > kMaxPileSections) sections = kMaxPileSections;
+  for (int32_t s = 1; s <= sections; ++s)
+    if (g_PropertyPoints.rd_Point_Depth(2 * s) >= x) return s;
+  return 0;
+}
+
+}  // namespace
+
+int32_t fn_Thrust_Curve_Index(double p) {
+  const UniqueAxialThrusts& list = g_AxialThrusts;
+  int32_t n = list.i_Number_of_Unique_Axial_Thrusts;
+  if (n > kMaxUniqueThrusts) n = kMaxUniqueThrusts;
+  if (n < 1 || std::isnan(p)) return 0;
+  const auto& t = list.rd_Unique_Axial_Thrust;
+  if (p <= t(1)) return 1;
+  for (int32_t j = 1; j < n; ++j)
+    if (t(j) <= p && p < t(j + 1)) return j;
+  return p >= t(n) ? n : 0;
+}
+
+double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
+  PileNodeTable& nodes = g_Nodes;
+  if (!Curve_Exists(s, j)) {
+    Stop_Without_Curve(s, j);
+    return nodes.rd_Node_EI(k);
+  }
+  const MomentCurvatureTable& t = g_MCTable;
+  const double f = Table_To_Solver();
+  const int32_t points = t.i_MC_NumPoints(s, j);
+  const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
+  const auto m = [&](int32_t i) { return t.rd_MC_Moment(s, j, i); };
+  const double initial = f * t.rd_MC_EI(s, j, 1);
+  nodes.rd_Node_EI_Initial(k) = initial;
+  if (std::fabs(nodes.rd_Node_Moment(k)) <= m(1)) return initial;
+  // The curvature decides where on the curve the node lies; the moment only whether it
+  // has left the initial stiffness.
+  const double phi = Node_Curvature(k);
+  if (phi <= c(1)) return initial;
+  if (phi >= c(points)) return f * m(points) / phi;
+  int32_t u = points - 1;
+  for (int32_t i = 1; i <= points - 2; ++i) {
+    if (c(i) < phi && phi <= c(i + 1)) {
+      u = i;
+      break;
+    }
+  }
+  const double moment = m(u) == m(u + 1) ? m(u) : m(u) + (m(u + 1) - m(u)) * (phi - c(u)) / (c(u + 1) - c(u));
+  return f * moment / phi;
+}
+
+void Update_Nodal_EI(int32_t j, double p) {
+  const UniqueAxialThrusts& list = g_AxialThrusts;
+  const int32_t curves = list.i_Number_of_Unique_Axial_Thrusts;
+  if (j < 1 || j > curves || j > kMaxUniqueThrusts || !std::isfinite(p)) {
+    Runtime_Error(8,
+                  "The bending stiffness update was called for axial thrust number " + std::to_string(j) + " of " +
+                      std::to_string(curves) + "\nwith the axial thrust " + field::ES(p, 0, 4) +
+                      "; the thrust must be a number and its curve one of the run's curves.",
+                  "Report this run: every axial thrust is checked when it is read.");
+    return;
+  }
+  PileNodeTable& nodes = g_Nodes;
+  const PilePropertyPoints& pp = g_PropertyPoints;
+  const double f = Table_To_Solver();
+  const auto& thrust = list.rd_Unique_Axial_Thrust;
+  const bool between_curves = j < curves && p > thrust(1) && thrust(j + 1) != thrust(j);
+  int32_t s = 0;
+  for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
+    const int32_t own_section = nodes.i_SectionOfNode(k);
+    const int32_t type = Section_Type(own_section);
+    if (type == kElastic) continue;
+    // The table section follows the depth; a node below every section keeps the one
+    // before it, or its own section when it is the first.
+    const int32_t at_depth = Section_at_Depth(nodes.rd_Node_Depth(k));
+    if (at_depth > 0)
+      s = at_depth;
+    else if (s == 0)
+      s = own_section;
+    if (!Curve_Exists(s, j)) {
+      Stop_Without_Curve(s, j);
+      return;
+    }
+
+    Compute_Node_Response(k);
+    double moment = nodes.rd_Node_Moment(k);
+    if (f != 1.0) {
+      moment /= f;
+      nodes.rd_Node_Moment(k) = moment;
+    }
+    moment = std::fabs(moment);
+
+    if (type == kElasticPlastic) {
+      const double reference = std::fmax(g_MCTable.rd_MC_Moment(s, j, 1), moment);
+      const double plastic = nodes.rd_Node_Plastic_Moment(k) / f;
+      const double phi = Node_Curvature(k);
+      if (plastic > std::fabs(reference) || phi == 0) {
+        nodes.rd_Node_EI(k) = pp.rd_EI_at_X;
+        nodes.rd_Node_EI_Initial(k) = pp.rd_EI_at_X;
+      } else {
+        nodes.rd_Node_EI(k) = std::fabs(plastic / phi) * f;
+      }
+      continue;
+    }
+
+    const double ei1 = fn_Secant_EI_at_Node(k, s, j);
+    nodes.rd_Node_EI(k) = ei1;
+    if (!between_curves) continue;
+    if (!Curve_Exists(s, j + 1)) {
+      Stop_Without_Curve(s, j + 1);
+      return;
+    }
+    const double ei2 = fn_Secant_EI_at_Node(k, s, j + 1);
+    nodes.rd_Node_EI(k) = ei2 - (ei2 - ei1) * (thrust(j + 1) - p) / (thrust(j + 1) - thrust(j));
+  }
+}
+
+}  // namespace tarno

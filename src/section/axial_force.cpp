@@ -1,0 +1,147 @@
+#include "section/axial_force.h"
+
+#include <cstdint>
+
+#include "model/section_curves.h"
+#include "model/section_slices.h"
+#include "model/section_working_set.h"
+#include "section/material_laws.h"
+
+namespace tarno {
+namespace {
+
+constexpr int32_t n = kNumberOfSlices;
+
+// Stress times area into force over slices first..last; the sum of those forces.
+double Sum_Forces(const SliceColumn& stress, const SliceColumn& area, SliceColumn& force, int32_t first,
+                  int32_t last) {
+  double total = 0;
+  for (int32_t k = first; k <= last; ++k) {
+    const double f = stress(k) * area(k);
+    force(k) = f;
+    total += f;
+  }
+  return total;
+}
+
+double Sum_Forces(const SliceColumn& stress, const SliceColumn& area, SliceColumn& force) {
+  return Sum_Forces(stress, area, force, 1, n);
+}
+
+}  // namespace
+
+void Compute_Slice_Strains(double curvature, double depth) {
+  SectionSlices& s = g_Slices;
+  for (int32_t k = 1; k <= n; ++k) s.rd_Slice_Strain(k) = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
+}
+
+void Compute_Concrete_Force() {
+  SectionSlices& s = g_Slices;
+  g_SectionCurves.rd_Concrete_Force =
+      Sum_Forces(s.rd_Concrete_Slice_Stress, s.rd_Concrete_Slice_Area, s.rd_Concrete_Slice_Force);
+}
+
+void Compute_Rebar_Force() {
+  SectionSlices& s = g_Slices;
+  g_SectionCurves.rd_Rebar_Force = Sum_Forces(s.rd_Rebar_Slice_Stress, s.rd_Rebar_Slice_Area, s.rd_Rebar_Slice_Force);
+}
+
+void Compute_Casing_Force() {
+  SectionSlices& s = g_Slices;
+  if (g_SectionWork.rd_Work_Casing_Wall > 0) {
+    g_SectionCurves.rd_Casing_Force =
+        Sum_Forces(s.rd_Casing_Slice_Stress, s.rd_Casing_Slice_Area, s.rd_Casing_Slice_Force);
+    return;
+  }
+  g_SectionCurves.rd_Casing_Force = 0;
+  s.rd_Casing_Slice_Force.fill(0.0);
+}
+
+void Compute_Core_Force() {
+  SectionSlices& s = g_Slices;
+  if (g_SectionWork.rd_Station_Inner_Diameter(1) > 0) {
+    const int32_t first = s.i_Core_First_Slice > 1 ? s.i_Core_First_Slice : 1;
+    const int32_t last = s.i_Core_Last_Slice < n ? s.i_Core_Last_Slice : n;
+    g_SectionCurves.rd_Core_Force = Sum_Forces(s.rd_Core_Slice_Stress, s.rd_Core_Slice_Area, s.rd_Core_Slice_Force,
+                                               first, last);
+    return;
+  }
+  // Without a core no force of an earlier section may reach the section moment.
+  g_SectionCurves.rd_Core_Force = 0;
+  s.rd_Core_Slice_Force.fill(0.0);
+}
+
+void Compute_Concrete_Force_Inside_Core() {
+  SectionSlices& s = g_Slices;
+  const SectionWorkingSet& w = g_SectionWork;
+  if (w.i_Core_Concrete_Model != 1 && w.b_Work_Core_Filled) {
+    g_SectionCurves.rd_Core_Concrete_Force =
+        Sum_Forces(s.rd_Inner_Concrete_Slice_Stress, s.rd_Inner_Concrete_Slice_Area, s.rd_Inner_Concrete_Slice_Force);
+    return;
+  }
+  g_SectionCurves.rd_Core_Concrete_Force = 0;
+}
+
+ShapeMaterials fn_Shape_Materials(int32_t shape) {
+  ShapeMaterials m;
+  switch (shape) {
+    case kShapeSquare:
+    case kShapeRound:
+    case kShapeNoncircular:
+    case kShapeComposite:
+      m.concrete = m.bars = true;
+      break;
+    case kShapeSquareWithCore:
+      m.concrete = m.bars = m.core = true;
+      break;
+    case kShapeRoundWithPipe:
+      m.concrete = m.bars = m.core = m.inner = true;
+      break;
+    case kShapeCased:
+      m.concrete = m.bars = m.casing = true;
+      break;
+    case kShapeCasedWithCore:
+      m.concrete = m.bars = m.casing = m.core = m.inner = true;
+      break;
+    case kShapeSteelPipe:
+      m.casing = true;
+      break;
+    default:
+      break;  // no section to integrate
+  }
+  return m;
+}
+
+void Compute_Axial_Thrust_Force(double depth) {
+  SectionCurveWork& c = g_SectionCurves;
+  c.rd_NA_Trial = depth;
+  c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
+  Compute_Slice_Strains(c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index), depth);
+  // The laws run in this order: the main concrete law sets the cracked flag afresh, the
+  // laws after it only raise flags.
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  if (m.concrete) {
+    Compute_Concrete_Stress();
+    Compute_Concrete_Force();
+  }
+  if (m.casing) {
+    Compute_Casing_Stress();
+    Compute_Casing_Force();
+  }
+  if (m.bars) {
+    Compute_Rebar_Stress();
+    Compute_Rebar_Force();
+  }
+  if (m.core) {
+    Compute_Core_Stress();
+    Compute_Core_Force();
+  }
+  if (m.inner) {
+    Compute_Concrete_Stress_Inside_Core();
+    Compute_Concrete_Force_Inside_Core();
+  }
+  c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
+                           c.rd_Core_Concrete_Force;
+}
+
+}  // namespace tarno

@@ -1,0 +1,20 @@
+// The axial thrusts for which the moment-curvature curves of a section are computed,
+// checked against the section's nominal axial capacities.
+#pragma once
+
+#include <cstdint>
+
+namespace tarno {
+
+// In a bending-properties-only run, keeps the thrusts of the section's list that lie
+// strictly between the tensile and the compressive capacity (the list, its count and the
+// run's count of distinct thrusts shrink to them). In a lateral analysis every thrust must
+// lie within the capacities: the first that does not stops the run with runtime error 24
+// or 25 (26 or 27 with LRFD loads). Writes the thrust count lines. Other run kinds check
+// nothing.
+void Select_Section_Thrusts();
+
+// The error block of a thrust at list position j beyond a capacity: number 24 to 27.
+void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double capacity);
+
+}  // namespace tarno

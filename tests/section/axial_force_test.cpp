@@ -1,0 +1,207 @@
+#include "section/axial_force.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/section_curves.h"
+#include "model/section_slices.h"
+#include "model/section_working_set.h"
+#include "section/section_setup.h"
+#include "section/section_test_support.h"
+
+namespace tarno {
+namespace {
+
+constexpr int32_t n = kNumberOfSlices;
+
+class AxialForce : public test::SectionTest {
+ protected:
+  // The section's slices and laws at curvature phi of step 1 of curve 1.
+  void Set_Up(double phi) {
+    test::Prepare_Section();
+    const SectionWorkingSet& w = g_SectionWork;
+    Initialize_EI_Vars(0, 0, false, w.i_Concrete_Model, w.i_Core_Concrete_Model);
+    g_SectionCurves.i_Curvature_Step = 1;
+    g_SectionCurves.i_Thrust_Index = 1;
+    g_SectionCurves.rd_Sec_Curvature(1, 1) = phi;
+  }
+};
+
+double Sum(const SliceColumn& stress, const SliceColumn& area, int32_t first = 1, int32_t last = n) {
+  double s = 0;
+  for (int32_t k = first; k <= last; ++k) s += stress(k) * area(k);
+  return s;
+}
+
+struct Materials {
+  bool concrete, bars, casing, core, inner;
+};
+
+Materials Materials_Of(int32_t shape) {
+  switch (shape) {
+    case kShapeSquareWithCore: return {true, true, false, true, false};
+    case kShapeRoundWithPipe: return {true, true, false, true, true};
+    case kShapeCased: return {true, true, true, false, false};
+    case kShapeCasedWithCore: return {true, true, true, true, true};
+    case kShapeSteelPipe: return {false, false, true, false, false};
+    default: return {true, true, false, false, false};
+  }
+}
+
+TEST_F(AxialForce, SliceStrainsFollowPlaneSections) {
+  test::Reinforced_Rectangle(Section());
+  Set_Up(1e-4);
+  Compute_Slice_Strains(1e-4, 5.0);
+  for (int32_t k = 1; k <= n; ++k) {
+    const double y = (k - 0.5) * 0.24;
+    EXPECT_NEAR(g_Slices.rd_Slice_Strain(k), (5.0 - y) * 1e-4, 1e-15);
+    EXPECT_EQ(g_Slices.rd_Slice_Strain(k) > 0, y < 5.0);
+  }
+}
+
+TEST_F(AxialForce, EachShapeSumsItsOwnMaterials) {
+  struct Case {
+    std::string name;
+    void (*make)(PileSection&);
+    int32_t shape;
+  };
+  const std::vector<Case> cases = {
+      {"rectangle", test::Reinforced_Rectangle, kShapeSquare},
+      {"drilled shaft", test::Reinforced_Shaft, kShapeRound},
+      {"cased shaft",
+       [](PileSection& s) {
+         test::Cased_Shaft_With_Core(s, false);
+         s.i_Section_Type = kCasedShaft;
+         test::Place_Bars_On_Circle(s, 8, 14, 1, 0.79);
+       },
+       kShapeCased},
+      {"cased shaft with filled core",
+       [](PileSection& s) {
+         test::Cased_Shaft_With_Core(s, true);
+         test::Place_Bars_On_Circle(s, 8, 14, 1, 0.79);
+       },
+       kShapeCasedWithCore},
+      {"steel pipe", test::Steel_Pipe, kShapeSteelPipe},
+      {"square prestressed with void",
+       [](PileSection& s) {
+         test::Prestressed_Square_Pile(s);
+         s.i_Section_Type = kSquarePrestressedVoid;
+         s.rd_Void_Diameter = 6;
+       },
+       kShapeSquareWithCore},
+      {"round prestressed with void",
+       [](PileSection& s) {
+         test::Prestressed_Square_Pile(s);
+         s.i_Section_Type = kRoundPrestressedVoid;
+         s.rd_Void_Diameter = 6;
+       },
+       kShapeRoundWithPipe},
+      {"octagonal prestressed",
+       [](PileSection& s) {
+         test::Prestressed_Square_Pile(s);
+         s.i_Section_Type = kOctagonalPrestressed;
+       },
+       kShapeNoncircular},
+      {"octagonal prestressed with void",
+       [](PileSection& s) {
+         test::Prestressed_Square_Pile(s);
+         s.i_Section_Type = kOctagonalPrestressedVoid;
+         s.rd_Void_Diameter = 6;
+       },
+       kShapeComposite},
+  };
+  for (const Case& k : cases) {
+    test::Reset_Section_Model(1);
+    k.make(Section());
+    Set_Up(2e-4);
+    ASSERT_EQ(g_SectionWork.i_Section_Shape, k.shape) << k.name;
+    Compute_Axial_Thrust_Force(0.4 * g_SectionWork.rd_Depth);
+    const SectionSlices& s = g_Slices;
+    const SectionCurveWork& c = g_SectionCurves;
+    const Materials m = Materials_Of(k.shape);
+    double total = 0;
+    if (m.concrete) {
+      EXPECT_DOUBLE_EQ(c.rd_Concrete_Force, Sum(s.rd_Concrete_Slice_Stress, s.rd_Concrete_Slice_Area)) << k.name;
+      total += c.rd_Concrete_Force;
+    }
+    if (m.bars) {
+      EXPECT_DOUBLE_EQ(c.rd_Rebar_Force, Sum(s.rd_Rebar_Slice_Stress, s.rd_Rebar_Slice_Area)) << k.name;
+      total += c.rd_Rebar_Force;
+    }
+    if (m.casing) {
+      EXPECT_DOUBLE_EQ(c.rd_Casing_Force, Sum(s.rd_Casing_Slice_Stress, s.rd_Casing_Slice_Area)) << k.name;
+      total += c.rd_Casing_Force;
+    }
+    if (m.core) {
+      EXPECT_DOUBLE_EQ(c.rd_Core_Force,
+                       Sum(s.rd_Core_Slice_Stress, s.rd_Core_Slice_Area, s.i_Core_First_Slice, s.i_Core_Last_Slice))
+          << k.name;
+      total += c.rd_Core_Force;
+    }
+    if (m.inner) {
+      const double inner = g_SectionWork.b_Work_Core_Filled && g_SectionWork.i_Core_Concrete_Model == 2
+                               ? Sum(s.rd_Inner_Concrete_Slice_Stress, s.rd_Inner_Concrete_Slice_Area)
+                               : 0.0;
+      EXPECT_DOUBLE_EQ(c.rd_Core_Concrete_Force, inner) << k.name;
+      total += c.rd_Core_Concrete_Force;
+    }
+    EXPECT_NEAR(c.rd_Total_Axial_Force, total, 1e-9 * std::fabs(total)) << k.name;
+    EXPECT_NE(c.rd_Total_Axial_Force, 0.0) << k.name;
+    EXPECT_EQ(c.rd_NA_Trial, 0.4 * g_SectionWork.rd_Depth) << k.name;
+  }
+}
+
+TEST_F(AxialForce, CasingWithoutWallCarriesNothing) {
+  test::Cased_Shaft_With_Core(Section(), false);
+  Section().i_Section_Type = kCasedShaft;
+  Section().rd_Casing_Wall = 0;
+  test::Place_Bars_On_Circle(Section(), 8, 14, 1, 0.79);
+  Set_Up(2e-4);
+  g_Slices.rd_Casing_Slice_Force.fill(5.0);
+  Compute_Axial_Thrust_Force(10);
+  EXPECT_EQ(g_SectionCurves.rd_Casing_Force, 0.0);
+  for (int32_t k = 1; k <= n; ++k) EXPECT_EQ(g_Slices.rd_Casing_Slice_Force(k), 0.0);
+  EXPECT_DOUBLE_EQ(g_SectionCurves.rd_Total_Axial_Force,
+                   g_SectionCurves.rd_Concrete_Force + g_SectionCurves.rd_Rebar_Force);
+}
+
+TEST_F(AxialForce, NoCoreLeavesNoCoreForces) {
+  // Forces left by an earlier section must not stay in the core's slices.
+  test::Prestressed_Square_Pile(Section());
+  Section().i_Section_Type = kSquarePrestressedVoid;
+  Section().rd_Void_Diameter = 0;
+  Set_Up(2e-4);
+  g_Slices.i_Core_First_Slice = 40;
+  g_Slices.i_Core_Last_Slice = 60;
+  g_Slices.rd_Core_Slice_Force.fill(7.0);
+  Compute_Axial_Thrust_Force(5);
+  EXPECT_EQ(g_SectionCurves.rd_Core_Force, 0.0);
+  for (int32_t k = 1; k <= n; ++k) EXPECT_EQ(g_Slices.rd_Core_Slice_Force(k), 0.0);
+}
+
+TEST_F(AxialForce, EmptyCoreGivesNoForceFromInsideIt) {
+  test::Cased_Shaft_With_Core(Section(), false);
+  test::Place_Bars_On_Circle(Section(), 8, 14, 1, 0.79);
+  Set_Up(2e-4);
+  Compute_Axial_Thrust_Force(30);
+  const SectionCurveWork& c = g_SectionCurves;
+  EXPECT_EQ(c.rd_Core_Concrete_Force, 0.0);
+  EXPECT_NEAR(c.rd_Total_Axial_Force, c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force,
+              1e-9);
+}
+
+TEST_F(AxialForce, NeutralAxisBelowTheSectionCompressesEverySlice) {
+  test::Reinforced_Shaft(Section());
+  Set_Up(1.25e-6);
+  Compute_Axial_Thrust_Force(2000);
+  const SectionSlices& s = g_Slices;
+  for (int32_t k = 1; k <= n; ++k) EXPECT_GT(s.rd_Slice_Strain(k), 0.0);
+  EXPECT_DOUBLE_EQ(g_SectionCurves.rd_Total_Axial_Force, Sum(s.rd_Concrete_Slice_Stress, s.rd_Concrete_Slice_Area) +
+                                                             Sum(s.rd_Rebar_Slice_Stress, s.rd_Rebar_Slice_Area));
+}
+
+}  // namespace
+}  // namespace tarno

@@ -1,0 +1,433 @@
+#include "section/moment_curvature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/moment_curvature_table.h"
+#include "model/run_state.h"
+#include "model/section_capacities.h"
+#include "model/section_curves.h"
+#include "model/section_slices.h"
+#include "model/section_working_set.h"
+#include "model/warning_registry.h"
+#include "section/axial_force.h"
+#include "section/neutral_axis.h"
+#include "section/section_moment.h"
+#include "section/section_setup.h"
+#include "section/section_test_support.h"
+#include "support/allocation_counter.h"
+
+namespace tarno {
+namespace {
+
+constexpr double kPi = kSectionPi;
+
+class MomentCurvature : public test::SectionTest {
+ protected:
+  // The curves of section 1 at the thrusts given (kips).
+  void Compute(std::initializer_list<double> thrusts) {
+    test::Prepare_Section();
+    test::Set_Thrusts(thrusts);
+    Compute_Moment_Curvature(1);
+  }
+  int32_t Points(int32_t j) const { return c.i_Sec_Num_Points(j); }
+  double Pc() const { return g_Capacities.rd_Nom_Axial_Capacity; }
+  double Pt() const { return g_Capacities.rd_Nom_Tensile_Capacity; }
+  int32_t Warnings(int32_t number) const { return g_Warnings.i_Warning_Count(number); }
+  // A 12 x 24 in rectangle with one small bar: its curve never reaches the crushing strain.
+  void Lightly_Reinforced_Rectangle() {
+    test::Reinforced_Rectangle(Section());
+    Section().i_Number_of_Bars = 1;
+    Section().rd_Bar_Diameter(1) = 0.375;
+    Section().rd_Bar_Area(1) = 0.11;
+  }
+  SectionCurveWork& c = g_SectionCurves;
+};
+
+TEST_F(MomentCurvature, SteelPipeFollowsItsElasticStiffnessAndNearsItsPlasticMoment) {
+  test::Steel_Pipe(Section());
+  const double d = 24, di = 23, fy = 50, e = 29000;
+  const double area = kPi / 4 * (d * d - di * di);
+  const double mp = fy * (d * d * d - di * di * di) / 6;  // Fy Z
+  Compute({0, 0.5 * fy * area});
+  ASSERT_FALSE(Failed());
+  EXPECT_NEAR(c.rd_Sec_EI(1, 1) / (e * kPi / 64 * (d * d * d * d - di * di * di * di)), 1.0, 1e-4);
+  for (int32_t i = 1; i <= Points(1); ++i) EXPECT_NEAR(c.rd_Sec_NA_Depth(i, 1), 12.0, 1e-6) << "step " << i;
+  // The curve ends at five times the yield strain, just short of the fully plastic moment.
+  const double ratio = c.rd_Sec_Nom_Moment_Cap(1) / mp;
+  EXPECT_GT(ratio, 0.985);
+  EXPECT_LT(ratio, 0.998);
+  EXPECT_EQ(c.rd_Sec_Nom_Moment_Cap(1), c.rd_Sec_Moment(Points(1), 1));
+  // Half the squash load leaves less than the thin ring's cos(pi/4) of the plastic moment.
+  const double loaded = c.rd_Sec_Nom_Moment_Cap(2) / mp;
+  EXPECT_GT(loaded, 0.62);
+  EXPECT_LT(loaded, 0.7072);
+}
+
+// Transformed section of the reinforced rectangle in the concrete law's initial modulus
+// 2 f'c / eps0 = Ec / 0.85: the bars' holes deducted, about the transformed centroid.
+struct Transformed {
+  double modulus, depth_to_centroid, inertia;
+};
+Transformed Transformed_Rectangle(double ec) {
+  const double e0 = ec / 0.85, n = 29000 / e0, as = 3, b = 12, h = 24, d = 21.5;
+  const double area = b * h + (n - 1) * as;
+  const double y = (b * h * h / 2 + (n - 1) * as * d) / area;
+  const double i = b * h * h * h / 12 + b * h * (h / 2 - y) * (h / 2 - y) + (n - 1) * as * (d - y) * (d - y);
+  return {e0, y, i};
+}
+
+TEST_F(MomentCurvature, ReinforcedRectangleStiffnessCrackingAndCapacity) {
+  test::Reinforced_Rectangle(Section());
+  Compute({0});
+  ASSERT_FALSE(Failed());
+  const double ec = 57 * std::sqrt(4000.0);
+  const Transformed t = Transformed_Rectangle(ec);
+  EXPECT_NEAR(c.rd_Sec_EI(1, 1) / (t.modulus * t.inertia), 1.0, 0.005);
+
+  // Uncracked, the moment follows fr I / c; the first step beyond the cracking curvature
+  // is marked cracked.
+  const double fr = 0.0075 * std::sqrt(4000.0);
+  const double phi_cr = -g_Concrete.rd_Concrete_Cracking_Strain / (24 - t.depth_to_centroid);
+  int32_t first_cracked = 0;
+  for (int32_t i = 1; i <= Points(1) && first_cracked == 0; ++i)
+    if (c.c_Sec_Msg_Cracked(i, 1) == 'C') first_cracked = i;
+  ASSERT_EQ(first_cracked, 9);
+  EXPECT_LT(c.rd_Sec_Curvature(8, 1), phi_cr);
+  EXPECT_GT(c.rd_Sec_Curvature(9, 1), phi_cr);
+  const double m_uncracked = fr * t.inertia / (24 - t.depth_to_centroid) * c.rd_Sec_Curvature(8, 1) / phi_cr;
+  EXPECT_NEAR(c.rd_Sec_Moment(8, 1) / m_uncracked, 1.0, 0.02);
+
+  // The rectangular stress block: a = As fy / (0.85 f'c b), Mn = As fy (d - a/2).
+  const double a = 3 * 60 / (0.85 * 4 * 12);
+  const double mn = 3 * 60 * (21.5 - a / 2);
+  EXPECT_NEAR(c.rd_Sec_Nom_Moment_Cap(1) / mn, 1.0, 0.03);
+  EXPECT_EQ(c.rd_Sec_Capacity_Strain(1), 0.003);
+  EXPECT_EQ(Warnings(355), 0);
+}
+
+TEST_F(MomentCurvature, PlainConcreteStartsAtTheLawsInitialStiffness) {
+  // f'c (2 r - r^2) with eps0 = 1.7 f'c / Ec has the slope 2 f'c / eps0 = Ec / 0.85 at 0.
+  test::Rectangular_Pile(Section(), 24, 12);
+  Section().rd_Section_Diameter = 24;
+  Compute({0});
+  ASSERT_FALSE(Failed());
+  const double ec = 57 * std::sqrt(4000.0);
+  EXPECT_NEAR(c.rd_Sec_EI(1, 1) / (ec / 0.85 * 12 * 24 * 24 * 24 / 12), 1.0, 0.005);
+}
+
+TEST_F(MomentCurvature, CurvatureSteps) {
+  EXPECT_EQ(fn_Initial_Curvature_Step(18, true), 1.25e-6);
+  EXPECT_EQ(fn_Initial_Curvature_Step(24, true), 1.25e-6);
+  EXPECT_EQ(fn_Initial_Curvature_Step(30, true), 1.25e-6);
+  EXPECT_EQ(fn_Initial_Curvature_Step(36, true), 6.25e-7);  // 1.5 rounds to 2
+  EXPECT_EQ(fn_Initial_Curvature_Step(60, true), 1.25e-6 / 3);
+  EXPECT_EQ(fn_Initial_Curvature_Step(0.9144, false), 4.9212598425196856e-05 / 2);
+
+  Lightly_Reinforced_Rectangle();
+  Compute({0});
+  ASSERT_FALSE(Failed());
+  ASSERT_EQ(Points(1), 150);
+  const double phi0 = 1.25e-6;
+  const std::vector<std::pair<int32_t, double>> steps = {{1, 1},     {39, 39},   {40, 41},   {45, 51},  {79, 119},
+                                                         {80, 127}, {119, 439}, {120, 487}, {150, 1927}};
+  for (const auto& [i, multiple] : steps) EXPECT_NEAR(c.rd_Sec_Curvature(i, 1) / phi0, multiple, 1e-9) << "step " << i;
+}
+
+TEST_F(MomentCurvature, CurvesOfTheLargestLengthWarn) {
+  // Never reaching 0.003 either, the compressive thrust's capacity is that of point 149.
+  Lightly_Reinforced_Rectangle();
+  Compute({0, 1});
+  ASSERT_FALSE(Failed());
+  EXPECT_EQ(Points(1), 150);
+  EXPECT_EQ(Points(2), 150);
+  EXPECT_EQ(Warnings(305), 2);
+  EXPECT_EQ(Warnings(355), 1);
+  EXPECT_EQ(c.rd_Sec_Nom_Moment_Cap(2), c.rd_Sec_Moment(149, 2));
+  EXPECT_EQ(c.rd_Sec_Capacity_Strain(2), c.rd_Sec_Comp_Strain(149, 2));
+
+  g_Warnings.Clear();
+  g_Options.b_PrintSummaryOnly = true;
+  Compute({0, 1});
+  EXPECT_EQ(Warnings(305), 0);
+  EXPECT_EQ(Warnings(355), 1);
+}
+
+TEST_F(MomentCurvature, ThrustsWithinTheAxialCapacitiesPass) {
+  struct Case {
+    bool lrfd;
+    double beyond;  // added to the capacity in compression (> 0) or tension (< 0)
+    int32_t error;
+  };
+  const std::vector<Case> cases = {{false, 0, 0}, {false, 1, 224}, {false, -1, 225},
+                                   {true, 0, 0},  {true, 1, 226},  {true, -1, 227}};
+  for (const Case& k : cases) {
+    test::Reset_Section_Model(1);
+    test::Steel_Pipe(Section());
+    g_Options.b_UseLRFD = k.lrfd;
+    test::Prepare_Section();
+    const double limit = k.beyond >= 0 ? Pc() + k.beyond : Pt() + k.beyond;
+    test::Set_Thrusts({0, limit});
+    if (k.beyond == 0) test::Set_Thrusts({Pt(), 0, Pc()});
+    Compute_Moment_Curvature(1);
+    EXPECT_EQ(i_Error_Number, k.error) << "LRFD " << k.lrfd << ", beyond " << k.beyond;
+    if (k.error == 0) {
+      EXPECT_EQ(g_MCTable.i_MC_NumPoints(1, 3), Points(3));
+    }
+  }
+}
+
+TEST_F(MomentCurvature, ThrustBeyondTheCapacityWritesItsErrorBlock) {
+  test::Steel_Pipe(Section());
+  test::Prepare_Section();
+  const double pc = Pc();
+  test::Set_Thrusts({0, pc + 1});
+  Compute_Moment_Curvature(1);
+  EXPECT_EQ(i_Error_Number, 224);
+  std::vector<std::string> lines = Report_Lines();
+  while (!lines.empty() && lines.front() != "**** Runtime Error No. 24 ****") lines.erase(lines.begin());
+  const std::vector<std::string> expected = {
+      "**** Runtime Error No. 24 ****",
+      "",
+      "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression.",
+      "          Axial thrust load                  =        1846.686 kips    ",
+      "          Nominal axial compressive capacity =        1845.686 kips    ",
+      "",
+      "Solution: Change the properties of the section to increase the axial structural capacity.",
+      "",
+      "",
+      "",
+      "Tarno ended prematurely due to runtime error number RUN00024",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(MomentCurvature, BendingPropertiesOnlyKeepsTheThrustsWithinTheCapacities) {
+  test::Steel_Pipe(Section());
+  g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
+  test::Prepare_Section();
+  test::Set_Thrusts({Pt(), -10, 0, Pc(), Pc() + 5});
+  Compute_Moment_Curvature(1);
+  ASSERT_FALSE(Failed());
+  const SectionWorkingSet& w = g_SectionWork;
+  EXPECT_EQ(w.i_Section_Thrust_Count, 2);
+  EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 2);
+  EXPECT_EQ(w.rd_Section_Thrust_List(1), -10.0);
+  EXPECT_EQ(w.rd_Section_Thrust_List(2), 0.0);
+  for (int32_t j = 3; j <= kMaxSectionThrusts; ++j) EXPECT_EQ(w.rd_Section_Thrust_List(j), 0.0);
+  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), -10.0);
+  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(2), 0.0);
+  EXPECT_GT(g_MCTable.i_MC_NumPoints(1, 2), 1);
+}
+
+TEST_F(MomentCurvature, ChecksCoverTheSectionsOwnThrusts) {
+  // The run's list may hold other thrusts (another section's input curves replaced it);
+  // the checks and the curves are those of the thrusts handed to this section.
+  test::Steel_Pipe(Section());
+  test::Prepare_Section();
+  test::Set_Thrusts({0, 100, 1e6});
+  g_SectionWork.i_Section_Thrust_Count = 2;
+  Compute_Moment_Curvature(1);
+  EXPECT_FALSE(Failed());
+  EXPECT_GT(Points(2), 1);
+}
+
+TEST_F(MomentCurvature, CurveEndedAtItsFirstStepTakesThatMoment) {
+  // A prestressed pile under tension: the neutral axis lies above the section at once.
+  // Stale values at point 2 must not enter the capacity.
+  test::Prestressed_Square_Pile(Section());
+  c.rd_Sec_Comp_Strain(2, 1) = 0.01;
+  c.rd_Sec_Moment(2, 1) = 1e9;
+  Compute({-100});
+  ASSERT_FALSE(Failed());
+  ASSERT_EQ(Points(1), 1);
+  EXPECT_EQ(c.c_Sec_Msg_Yield(1, 1), 'Z');
+  EXPECT_EQ(c.rd_Sec_Nom_Moment_Cap(1), c.rd_Sec_Moment(1, 1));
+  EXPECT_EQ(c.rd_Sec_Capacity_Strain(1), c.rd_Sec_Comp_Strain(1, 1));
+  EXPECT_EQ(Warnings(355), 0);
+}
+
+TEST_F(MomentCurvature, PrestressedPileEndsWhenTheNeutralAxisRisesAboveATenthOfItsDepth) {
+  test::Prestressed_Square_Pile(Section());
+  Compute({-140});  // beyond the cracking load: the strands alone carry the tension
+  ASSERT_FALSE(Failed());
+  const int32_t n = Points(1);
+  ASSERT_GT(n, 1);
+  EXPECT_LT(c.rd_Sec_NA_Depth(n, 1), 1.4);
+  EXPECT_GE(c.rd_Sec_NA_Depth(n - 1, 1), 1.4);
+  EXPECT_EQ(c.c_Sec_Msg_Yield(n, 1), 'Z');
+  EXPECT_EQ(c.c_Sec_Msg_Cracked(1, 1), 'C');
+  EXPECT_TRUE(c.b_Thrust_Cracked_Section);
+  EXPECT_DOUBLE_EQ(g_SectionWork.rd_Steel_Prestrain, -140 / (4 * 0.153) / 28000.0);
+  // The record holds the set-up's capacities in pounds.
+  EXPECT_DOUBLE_EQ(Section().rd_Nom_Axial_Capacity_Sec, 1000 * Pc());
+  EXPECT_DOUBLE_EQ(Section().rd_Nom_Tensile_Capacity_Sec, 1000 * Pt());
+}
+
+TEST_F(MomentCurvature, RunMessagesAndBarStrains) {
+  test::Reinforced_Rectangle(Section());
+  Compute({0});
+  ASSERT_FALSE(Failed());
+  bool yielded = false;
+  for (int32_t i = 1; i <= Points(1); ++i) {
+    const double phi = c.rd_Sec_Curvature(i, 1);
+    const double bar = phi * (c.rd_Sec_NA_Depth(i, 1) - 21.5);
+    EXPECT_NEAR(c.rd_Sec_Min_Bar_Strain(i, 1), bar, 1e-15) << "step " << i;
+    EXPECT_EQ(c.c_Sec_Msg_Cracked(i, 1), i >= 9 ? 'C' : ' ');
+    if (yielded) {
+      EXPECT_EQ(c.c_Sec_Msg_Yield(i, 1), 'Y') << "step " << i;
+    }
+    yielded = yielded || c.c_Sec_Msg_Yield(i, 1) == 'Y';
+    const bool t = bar < -0.005 && c.rd_Sec_Comp_Strain(i, 1) >= 0.003;
+    EXPECT_EQ(c.c_Sec_Msg_Tension(i, 1), t ? 'T' : ' ') << "step " << i;
+  }
+  EXPECT_TRUE(yielded);
+  EXPECT_EQ(c.c_Sec_Msg_Tension(Points(1) - 1, 1), 'T');
+}
+
+TEST_F(MomentCurvature, SteelStressesAreThoseOfTheSlicesThatHoldSteel) {
+  test::Reinforced_Rectangle(Section());
+  Compute({0});
+  ASSERT_FALSE(Failed());
+  // After the last step the slices hold the last search's state, which the record
+  // describes: the bars lie in slices 89 to 94, not at the tension face.
+  const SectionSlices& s = g_Slices;
+  const int32_t n = Points(1);
+  double bars = 0, concrete = s.rd_Concrete_Slice_Stress(1);
+  for (int32_t k = 1; k <= kNumberOfSlices; ++k) {
+    if (s.rd_Rebar_Slice_Area(k) != 0 && std::fabs(s.rd_Rebar_Slice_Stress(k)) > std::fabs(bars))
+      bars = s.rd_Rebar_Slice_Stress(k);
+    concrete = std::fmax(concrete, s.rd_Concrete_Slice_Stress(k));
+  }
+  EXPECT_EQ(c.rd_Sec_Rebar_Stress(n, 1), bars);
+  EXPECT_EQ(c.rd_Sec_Max_Concrete_Stress(n, 1), concrete);
+  // At the first step no bar has yielded, though the tension face is strained further.
+  EXPECT_LT(std::fabs(c.rd_Sec_Rebar_Stress(1, 1)), std::fabs(29000 * c.rd_Sec_Tension_Face_Strain(1, 1)));
+  EXPECT_NEAR(c.rd_Sec_Rebar_Stress(1, 1), 29000 * c.rd_Sec_Min_Bar_Strain(1, 1), 0.05);
+}
+
+TEST_F(MomentCurvature, CurvesGoIntoTheRunsTable) {
+  for (int32_t units : {1, 2}) {
+    test::Reset_Section_Model(units);
+    g_Pile.i_Number_of_Sections = 2;
+    g_Pile.i_Current_Section = 2;
+    const double inch = units == 1 ? 1.0 : 0.0254;
+    PileSection& s = g_Sections(2);
+    test::Steel_Pipe(s);
+    s.rd_Section_Diameter *= inch;
+    s.rd_Casing_Wall *= inch;
+    if (units == 2) {
+      s.rd_Casing_E = 29000 * kKpaPerKsi;
+      s.rd_Casing_Fy = 50 * kKpaPerKsi;
+    }
+    Compute({0, 100});
+    ASSERT_FALSE(Failed());
+    const MomentCurvatureTable& t = g_MCTable;
+    for (int32_t j = 1; j <= 2; ++j) {
+      EXPECT_EQ(t.i_MC_NumPoints(2, j), Points(j));
+      EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(j), g_SectionWork.rd_Section_Thrust_List(j));
+      EXPECT_EQ(t.rd_NomMomentCap(2, j), c.rd_Sec_Nom_Moment_Cap(j) * (units == 1 ? 1000 : 1));
+      for (int32_t i = 1; i <= Points(j); ++i) {
+        EXPECT_EQ(t.rd_MC_Curvature(2, j, i), c.rd_Sec_Curvature(i, j));
+        EXPECT_EQ(t.rd_MC_Moment(2, j, i), c.rd_Sec_Moment(i, j));
+        EXPECT_EQ(t.rd_MC_EI(2, j, i), c.rd_Sec_EI(i, j));
+        if (i > 1) {
+          EXPECT_GT(t.rd_MC_Curvature(2, j, i), t.rd_MC_Curvature(2, j, i - 1));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MomentCurvature, PipeWithoutStrengthIsRefused) {
+  test::Steel_Pipe(Section());
+  Section().rd_Casing_Fy = 0;
+  Compute({0});
+  EXPECT_EQ(i_Error_Number, 193);
+}
+
+// Sections of every family for the equilibrium check.
+void Cased_Shaft(PileSection& s, bool with_core, bool filled) {
+  test::Cased_Shaft_With_Core(s, filled);
+  if (!with_core) s.i_Section_Type = kCasedShaft;
+  test::Place_Bars_On_Circle(s, 12, 14.0, 1.0, 0.79);
+}
+void Prestressed(PileSection& s, int32_t type, double void_diameter) {
+  test::Prestressed_Square_Pile(s);
+  s.i_Section_Type = type;
+  s.rd_Section_Diameter = 24;
+  s.rd_Void_Diameter = void_diameter;
+  test::Place_Bars_On_Circle(s, 8, 9.0, 0.5, 0.153);
+  s.b_Autoposition_Strands = false;
+  s.i_Number_of_Strands = 8;
+}
+
+TEST_F(MomentCurvature, EveryStepBalancesItsThrust) {
+  struct Family {
+    const char* name;
+    void (*make)(PileSection&);
+    std::vector<double> thrusts;
+  };
+  const std::vector<Family> families = {
+      {"rectangle", test::Reinforced_Rectangle, {0, -100}},
+      {"drilled shaft", test::Reinforced_Shaft, {0, 1000, 0.95 * 4139.98, -300}},
+      {"cased shaft", [](PileSection& s) { Cased_Shaft(s, false, false); }, {0, 1500}},
+      {"cased shaft, filled core", [](PileSection& s) { Cased_Shaft(s, true, true); }, {0, 1500, -500}},
+      {"cased shaft, empty core", [](PileSection& s) { Cased_Shaft(s, true, false); }, {0, 1500}},
+      {"steel pipe", test::Steel_Pipe, {0, 900, -900}},
+      {"square prestressed", [](PileSection& s) { test::Prestressed_Square_Pile(s); }, {0, 300, -50}},
+      {"round prestressed with void", [](PileSection& s) { Prestressed(s, kRoundPrestressedVoid, 10); }, {0, 500}},
+      {"octagonal prestressed with void", [](PileSection& s) { Prestressed(s, kOctagonalPrestressedVoid, 10); },
+       {0, 500}},
+      {"chamfered square", [](PileSection& s) {
+         Prestressed(s, kSquarePrestressed, 0);
+         s.rd_Corner_Chamfer = 2;
+       }, {0, 500}},
+  };
+  for (const Family& f : families) {
+    for (double thrust : f.thrusts) {
+      test::Reset_Section_Model(1);
+      f.make(Section());
+      Compute({thrust});
+      ASSERT_FALSE(Failed()) << f.name << " at " << thrust;
+      ASSERT_GT(Points(1), 1) << f.name << " at " << thrust;
+      // The stored depth and curvature of every step give the thrust back.
+      const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
+      for (int32_t i = 1; i <= Points(1); ++i) {
+        c.i_Curvature_Step = i;
+        Compute_Axial_Thrust_Force(c.rd_Sec_NA_Depth(i, 1));
+        EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, tolerance) << f.name << " at " << thrust << ", step " << i;
+      }
+    }
+  }
+}
+
+TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {
+  test::Reinforced_Shaft(Section());
+  test::Prepare_Section();
+  test::Set_Thrusts({500});
+  const SectionWorkingSet& w = g_SectionWork;
+  Initialize_EI_Vars(0, 0, false, w.i_Concrete_Model, w.i_Core_Concrete_Model);
+  c.i_Thrust_Index = 1;
+  c.rd_NA_Start = 18;
+  test::Start_Counting_Allocations();
+  for (int32_t i = 1; i <= 120; ++i) {
+    c.i_Curvature_Step = i;
+    c.rd_Sec_Curvature(i, 1) = 6.25e-7 * i;
+    Find_Neutral_Axis(1);
+    Record_Max_Slice_Stress();
+    Compute_Section_Moment(1);
+  }
+  const long allocations = test::Stop_Counting_Allocations();
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace tarno
