@@ -238,6 +238,17 @@ TEST(UserCurves, ADepthAlongThePileOutsideTheCurveDepthsGivesNoResistance) {
   EXPECT_EQ(User_Es_At(20, 0), 0.0);
 }
 
+TEST(UserCurves, TwoCurvesAtOneDepthGiveTheTopCurve) {
+  Set_Soil_Layers({{kSandType, 0, 150}, {kUserPYType, 150, 150}, {kSandType, 150, 300}});
+  Lay_Out_Soil_Pile(30, 300, 24, 24);
+  Set_Curve(3, {{0, 0}, {0.5, 100}});
+  Set_Curve(4, {{0, 0}, {0.5, 300}});
+  g_Nodes.rd_Node_Deflection(16) = 0.25;
+  i_Current_TopNode = i_Current_BottomNode = 16;
+  Compute_PY_UserPY(2);
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(16), 200.0);
+}
+
 TEST(UserCurves, CurvesTheInterpolationCannotUseAreInputError93) {
   const struct {
     const char* name;

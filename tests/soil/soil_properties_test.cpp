@@ -370,6 +370,13 @@ TEST(InterpolatedProperties, EpsilonAndJAtInterfacesInsideAndBelowTheProfile) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
+TEST(InterpolatedProperties, AboveAFirstLayerOfNoThicknessTheTopValue) {
+  test::Set_Soil_Layers({{kSandType, 50, 50}, {kSandType, 50, 100}});
+  test::Set_Friction_Angle(1, 28, 30);
+  EXPECT_EQ(fn_Phi_at_Depth_X(10), 28.0);
+  EXPECT_EQ(i_Error_Number, 0);
+}
+
 TEST(InterpolatedProperties, FrictionAngleBelowTheProfileIsInputError4) {
   for (int32_t units : {1, 2}) {
     test::RunFileCapture files;
