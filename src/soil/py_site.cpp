@@ -5,6 +5,8 @@
 #include <string>
 
 #include "analysis/distributed_loads.h"
+#include "analysis/lrfd_loads.h"
+#include "model/load_case.h"
 #include "analysis/pile_properties.h"
 #include "engine/errors.h"
 #include "input/input_errors.h"
@@ -115,15 +117,7 @@ void Write_PY_Load_Term(const PYSite& s) {
   PileNodeTable& nodes = g_Nodes;
   double load = 0.0;
   if (g_Options.b_UseLRFD) {
-    if (g_PY_Factored_Nodal_Load == nullptr) {
-      Runtime_Error(8,
-                    "The factored nodal loads of the LRFD combination are not available for the\n"
-                    "load term of node " +
-                        std::to_string(s.index) + " with soil movement.",
-                    "Please report this problem together with the input data file.");
-      return;
-    }
-    load = g_PY_Factored_Nodal_Load(s.index);
+    load = fn_Factored_Load_at_Node(s.index, i_Current_Load_Case);
   } else {
     load = fn_Distributed_Load_at_Depth_X(s.x, i_DistLoad_Profile);
   }

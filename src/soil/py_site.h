@@ -132,12 +132,6 @@ void Write_PY_Load_Term(const PYSite& s);
 // Store_PY_Modulus, then Write_PY_Load_Term.
 void Store_PY_Spring(const PYSite& s, double es);
 
-// In LRFD runs the load term adds the combination's factored nodal load at the node; the
-// LRFD nodal load tables set this when they are built. Unset in an LRFD run with soil
-// movement, the load term stops the run with runtime error 8.
-using Factored_Nodal_Load = double (*)(int32_t node);
-inline Factored_Nodal_Load g_PY_Factored_Nodal_Load = nullptr;
-
 // The corrections that four models make to rd_Number_of_Cycles before their loop; the
 // corrected value stays for the rest of the run.
 enum class CycleCorrection {

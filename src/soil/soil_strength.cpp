@@ -152,10 +152,10 @@ void Write_Runtime_Error_30(Strength s, double x, int32_t upper, int32_t lower, 
   Write w(report());
   w.nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
   if (s == Strength::Cohesion)
-    w.a("Error in fn_c, please report by email to support@volmar.example").nl(2).a(" X value for f(c) = ");
+    w.a("Error in fn_c, please report by email to the program's maintainers").nl(2).a(" X value for f(c) = ");
   else
     w.a(" Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
-        "support@volmar.example")
+        "the program's maintainers")
         .nl(2)
         .a(" X value for f(qu) = ");
   w.a(Free_Real(x)).nl();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/lrfd_node_loads.h"
+
+#include "model/lrfd.h"
+
 #include <cmath>
 #include <limits>
 
@@ -166,7 +170,6 @@ class StoredSpring : public ::testing::Test {
   }
   void TearDown() override {
     g_DistLoads.Clear();
-    g_PY_Factored_Nodal_Load = nullptr;
   }
   static PYSite Site(PYModel model) {
     PYSite s;
@@ -183,6 +186,7 @@ TEST_F(StoredSpring, WithoutSoilMovementTheLoadTermStays) {
 
 TEST_F(StoredSpring, WithSoilMovementModulusTimesMovementPlusTheDistributedLoad) {
   g_Options.b_UseSoilMovement_One = true;
+  g_Options.b_UseDistributedLoading_One = true;  // profile 0 acts only while its option is on
   Store_PY_Spring(Site(kPYSand), 40);
   EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Load_Term(16), 40 * 0.25 + 5);
   // The four models without a load term leave it.
@@ -193,19 +197,16 @@ TEST_F(StoredSpring, WithSoilMovementModulusTimesMovementPlusTheDistributedLoad)
   }
 }
 
-double Factored_Load(int32_t node) { return 100.0 + node; }
-
 TEST_F(StoredSpring, LRFDRunsAddTheFactoredNodalLoad) {
-  RunFileCapture files;
   g_Options.b_UseSoilMovement_All = true;
   g_Options.b_UseLRFD = true;
-  g_PY_Factored_Nodal_Load = Factored_Load;
+  i_Current_Load_Case = 3;
+  g_LrfdCombinations.rd_LRFD_Load_Factor(1, 3) = 1.25;  // dead
+  g_LrfdCombinations.rd_LRFD_Load_Factor(5, 3) = 0.5;   // wind
+  g_LrfdNodeLoads.rd_LRFD_Node_Dist_Load(16, 1) = 80.0;
+  g_LrfdNodeLoads.rd_LRFD_Node_Dist_Load(16, 5) = 32.0;
   Store_PY_Spring(Site(kPYElastSG), 40);
-  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Load_Term(16), 40 * 0.25 + 116);
-  // Without the nodal loads the run stops rather than use the wrong load.
-  g_PY_Factored_Nodal_Load = nullptr;
-  Store_PY_Spring(Site(kPYElastSG), 40);
-  EXPECT_EQ(i_Error_Number, 208);
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Load_Term(16), 40 * 0.25 + 1.25 * 80 + 0.5 * 32);
   g_Options.b_UseLRFD = false;
 }
 

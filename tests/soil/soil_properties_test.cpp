@@ -142,7 +142,7 @@ TEST(StrengthAtInterface, NoCommonStrengthWritesRuntimeError30) {
   const Lines expected = {
       " ***** Runtime Error No. 30 *****",
       "",
-      "Error in fn_c, please report by email to support@volmar.example",
+      "Error in fn_c, please report by email to the program's maintainers",
       "",
       " X value for f(c) = 1.20000000E+02",
       " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)",
