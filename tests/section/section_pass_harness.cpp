@@ -15,8 +15,9 @@
 namespace tarno::test {
 
 void SectionPassRun::Read(const std::string& input_text, const std::vector<std::string>& report_names) {
-  EngineRun run;
-  const RunResult r = run.Run(input_text);
+  // A run keeps the options its input does not name; every test starts without LRFD.
+  g_Options.b_UseLRFD = false;
+  const RunResult r = engine_.Run(input_text);
   ASSERT_EQ(r.code, 0) << "the input was not read";
   // The echo prepares the data of later steps (the factored thrusts of LRFD runs and
   // the columns of input bending curves); its lines are not looked at here.
@@ -34,7 +35,7 @@ void SectionPassRun::Read(const std::string& input_text, const std::vector<std::
     Convert_Input_Units_SI();
   g_Warnings.Clear();
   RunFiles& f = g_RunFiles;
-  f.s_Input_File_Name = run.input().string();
+  f.s_Input_File_Name = engine_.input().string();
   f.s_Report_File_Name = (dir_ / "pass.report").string();
   f.s_Plot_File_Name = Plot_Path().string();
   f.s_Run_Message_File_Name = (dir_ / "pass.messages").string();

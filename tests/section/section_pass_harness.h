@@ -31,6 +31,7 @@ class SectionPassRun {
   std::filesystem::path Plot_Path() const { return dir_ / "pass.plot"; }
 
  private:
+  EngineRun engine_;  // keeps the input file for the run's checks of file names
   TempDir dir_;
 };
 
