@@ -3,7 +3,10 @@
 // report blocks' edge cases.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "model/moment_curvature_table.h"
 #include "model/pile_section.h"
 #include "model/run_files.h"
+#include "model/run_state.h"
 #include "model/section_curves.h"
 #include "model/section_working_set.h"
 #include "section/moment_curvature_report.h"
@@ -397,6 +401,62 @@ TEST_F(BarBlocks, PileSectionTypeNamesTheShape) {
   EXPECT_EQ(lines[0], line);
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], line);
+}
+
+
+TEST_F(BarBlocks, ANumberThatIsNotFiniteWritesTheTwoZeroRecord) {
+  TempDir dir;
+  RunFiles& f = g_RunFiles;
+  f.s_Input_File_Name = f.s_Report_File_Name = f.s_Plot_File_Name = f.s_Run_Message_File_Name = "";
+  f.i_Number_of_MvsEI_Report_Names = 1;
+  f.s_MvsEI_Report_Name(1) = (dir / "curve.txt").string();
+  g_MCFiles.i_MC_Curves_Written = 0;
+  g_SectionWork.i_Section_Units = 1;
+  ASSERT_TRUE(plot().Open((dir / "plot.txt").string(), '.'));
+  MomentCurvatureTable& t = g_MCTable;
+  t.i_MC_NumPoints(1, 1) = 3;
+  const double m[] = {1.25, std::nan(""), 2.5}, phi[] = {1e-5, 2e-5, std::numeric_limits<double>::infinity()};
+  for (int i = 1; i <= 3; ++i) {
+    t.rd_MC_Moment(1, 1, i) = m[i - 1];
+    t.rd_MC_Curvature(1, 1, i) = phi[i - 1];
+    t.rd_MC_EI(1, 1, i) = 1.0;
+  }
+  Write_Moment_Curvature_Curve_Output(1, 1);
+  plot().Close();
+  ASSERT_EQ(i_Error_Number, 0);
+  const auto lines = Read_Lines(dir / "curve.txt");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 0.12500000E+04 0.10000000E-04");  // inch-pounds in a US run
+  EXPECT_EQ(lines[1], " 0.00000000E+00 0.00000000E+00");
+  EXPECT_EQ(lines[2], " 0.00000000E+00 0.00000000E+00");
+  const auto records = Read_Lines(dir / "plot.txt");
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[2].substr(0, 15), "            NaN");  // the plot record shows the number as it is
+}
+
+TEST_F(BarBlocks, TheWarningOfACurveOfTheLargestLength) {
+  Write_Too_Many_Points_Warning(3);
+  const std::vector<std::string> expected = {
+      "",
+      "Warning: 150 values were calculated for moment-curvature for axial thrust 3.",
+      "",
+      "This usually indicates that the pile is too weak or is under-reinforced,",
+      "where all reinforcing steel has yielded.",
+      "The input data should be examined and the amount of steel reinforcement ",
+      "should be increased if necessary.",
+      ""};
+  EXPECT_EQ(Report_Lines(), expected);
+}
+
+TEST(ThrustHandOver, BendingPropertiesOnlyDropsThrustsBeyondTheCapacityWithANotice) {
+  SectionPassRun run;
+  run.Read(EI_Only_Input({Shaft()}, "3\n1 0.0\n2 50000.0\n3 1.0e9\n"), Names(3));
+  const SectionPass pass = run.Analyse();
+  ASSERT_EQ(pass.error, 0);
+  EXPECT_TRUE(Contains(
+      pass.report, "The following computations were performed only for the axial thrust values in the valid range."));
+  EXPECT_TRUE(Contains(pass.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"));
+  EXPECT_FALSE(std::filesystem::exists(run.File("mc3.txt")));
 }
 
 }  // namespace
