@@ -63,16 +63,16 @@ void Write_Notice(const std::string& text) {
 void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view what, std::string_view name) {
   Runtime_Error(7,
                 "The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
-                    std::to_string(j) + " (entry " + std::to_string(entry) +
-                    " of M_vs_EI_report_names.txt)\n" + std::string(what) + ": " + std::string(name),
+                    std::to_string(j) + " (entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)\n" +
+                    std::string(what) + ": " + std::string(name),
                 "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
                 "none of the four files named in NAMES.DAT.");
 }
 
 bool Is_Run_File(const std::string& name) {
   const RunFiles& f = g_RunFiles;
-  for (const auto* run_file : {&f.s_Input_File_Name, &f.s_Report_File_Name, &f.s_Plot_File_Name,
-                               &f.s_Run_Message_File_Name}) {
+  for (const auto* run_file :
+       {&f.s_Input_File_Name, &f.s_Report_File_Name, &f.s_Plot_File_Name, &f.s_Run_Message_File_Name}) {
     const std::string other(run_file->trimmed());
     if (!other.empty() && Is_Same_File(name, other)) return true;
   }
@@ -88,10 +88,25 @@ void Write_File_Record(TextFile& file, double moment, double curvature) {
 
 }  // namespace
 
+void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i) {
+  const MomentCurvatureTable& t = g_MCTable;
+  PlotRecord()
+      .es(t.rd_MC_Moment(s, j, i))
+      .es(t.rd_MC_EI(s, j, i))
+      .es(t.rd_MC_Curvature(s, j, i))
+      .label(label)
+      .i(s)
+      .a(", AxLd#=")
+      .i(j)
+      .a(", CurvPnt#=")
+      .i(i);
+}
+
 void Write_EI_Only_Thrust_Count(bool some_dropped) {
   const int32_t count = Thrust_Count();
   if (some_dropped)
-    Write(report()).nl().a("The following computations were performed only for the axial thrust values in the valid range.");
+    Write(report()).nl().a(
+        "The following computations were performed only for the axial thrust values in the valid range.");
   Write(report())
       .nl(2)
       .a("Input Axial Thrust Forces:")
@@ -219,17 +234,9 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
       .a(", Thrust ")
       .i(j);
   for (int32_t i = 1; i <= n; ++i) {
-    PlotRecord()
-        .es(t.rd_MC_Moment(s, j, i))
-        .es(t.rd_MC_EI(s, j, i))
-        .es(t.rd_MC_Curvature(s, j, i))
-        .label(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-                  : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
-        .i(s)
-        .a(", AxLd#=")
-        .i(j)
-        .a(", CurvPnt#=")
-        .i(i);
+    Write_Curve_Point_Record(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                                : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+                             s, j, i);
     Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
   if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, "could not be written completely", name);
@@ -367,8 +374,7 @@ void Write_Moment_Capacity_Summary() {
   Write(report()).nl();
 }
 
-void Interpolate_Section_Curve(int32_t j, double x, double& y, const CurveTable& xt, const CurveTable& yt,
-                               int32_t n) {
+void Interpolate_Section_Curve(int32_t j, double x, double& y, const CurveTable& xt, const CurveTable& yt, int32_t n) {
   std::array<double, kMaxMCPoints + 1> xw{}, yw{};
   if (n > kMaxMCPoints) n = kMaxMCPoints;
   if (j >= 1 && j <= kMaxSectionThrusts)

@@ -267,8 +267,7 @@ void Write_Prestressed_Pile(const PileSection& sec) {
       Write_Fixed_Line("Pile Width", d);
       Write_Fixed_Line("Inside Void Diameter", sec.rd_Void_Diameter);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

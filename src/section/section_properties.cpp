@@ -21,6 +21,7 @@
 #include "section/bar_placement.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
+#include "section/moment_curvature_report.h"
 #include "section/section_capacities.h"
 #include "section/section_dimension_blocks.h"
 #include "section/section_report_blocks.h"
@@ -32,8 +33,8 @@ namespace {
 // Places the bar circle of a shaft again inside its casing (types 2 and 3) or in the
 // whole shaft (type 1). False when the placement failed (its error is set).
 bool Place_Bar_Circle(PileSection& sec) {
-  const double d =
-      sec.i_Section_Type == kDrilledShaft ? sec.rd_Section_Diameter : sec.rd_Section_Diameter - 2.0 * sec.rd_Casing_Wall;
+  const double d = sec.i_Section_Type == kDrilledShaft ? sec.rd_Section_Diameter
+                                                       : sec.rd_Section_Diameter - 2.0 * sec.rd_Casing_Wall;
   const int32_t per_bundle = sec.i_Bars_per_Bundle;
   const int32_t bundles = per_bundle > 0 ? sec.i_Number_of_Bars / per_bundle : 0;
   bool placed = false;
@@ -59,14 +60,6 @@ double Edge_To_Edge_Spacing(const PileSection& sec) {
   return std::sqrt(dx * dx + dy * dy) - sec.rd_Bar_Diameter_Circle;
 }
 
-double Total_Working_Bar_Area() {
-  const SectionWorkingSet& w = g_SectionWork;
-  const int32_t n = w.i_Work_Number_of_Bars < kMaxBars ? w.i_Work_Number_of_Bars : kMaxBars;
-  double as = 0;
-  for (int32_t i = 1; i <= n; ++i) as += w.rd_Work_Bar_Area(i);
-  return as;
-}
-
 // The thrusts of the bending curves: the LRFD factored thrusts or the run's list.
 void Hand_Over_Thrusts() {
   SectionWorkingSet& w = g_SectionWork;
@@ -86,7 +79,7 @@ void Hand_Over_Thrusts() {
 void Write_Section_Blocks(PileSection& sec, double spacing) {
   const int32_t type = sec.i_Section_Type;
   const double kilo = g_SectionWork.i_Section_Units == 1 ? 1000.0 : 1.0;  // kips to pounds
-  Write_Section_Dimensions(type <= kCasedShaftWithCore ? Total_Working_Bar_Area() : 0.0, spacing);
+  Write_Section_Dimensions(type <= kCasedShaftWithCore ? Sum_Working_Bar_Areas() : 0.0, spacing);
   if (type >= kRoundPrestressed) {
     Write_Strand_Details();
     return;
@@ -140,10 +133,11 @@ void Stop_Curve_Unusable(int32_t k, int32_t j, const std::string& why, const std
 // do: between two of those points M and EI change linearly, so M / EI is monotonic.
 bool Input_Curve_Usable(int32_t k, int32_t j, const InputCurve& c) {
   if (c.count < 2) {
-    Stop_Curve_Unusable(k, j,
-                        std::string(c.count == 0 ? "the curve has no point" : "the curve has a single point, of zero moment") +
-                            ";\nits table needs two points at least.",
-                        "Give each bending curve at least two points.");
+    Stop_Curve_Unusable(
+        k, j,
+        std::string(c.count == 0 ? "the curve has no point" : "the curve has a single point, of zero moment") +
+            ";\nits table needs two points at least.",
+        "Give each bending curve at least two points.");
     return false;
   }
   double previous = 0;
@@ -270,17 +264,10 @@ void Build_Input_Bending_Curves(int32_t k) {
                      "Section ")
         .i(k);
     for (int32_t i = 1; i <= n; ++i)
-      PlotRecord()
-          .es(t.rd_MC_Moment(k, j, i))
-          .es(t.rd_MC_EI(k, j, i))
-          .es(t.rd_MC_Curvature(k, j, i))
-          .label(us_labels ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
-                           : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=")
-          .i(k)
-          .a(", AxLd#=")
-          .i(j)
-          .a(", CurvPnt#=")
-          .i(i);
+      Write_Curve_Point_Record(us_labels
+                                   ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
+                                   : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
+                               k, j, i);
   }
 }
 
@@ -288,8 +275,8 @@ void Compute_Section_Properties() {
   const int32_t k = g_Pile.i_Current_Section;
   if (k < 1 || k > kMaxPileSections) {
     Runtime_Error(8,
-                  "The section analysis was called for section " + std::to_string(k) + "; the pile holds sections 1 to " +
-                      std::to_string(kMaxPileSections) + ".",
+                  "The section analysis was called for section " + std::to_string(k) +
+                      "; the pile holds sections 1 to " + std::to_string(kMaxPileSections) + ".",
                   "Please report this problem together with the input data file.");
     return;
   }

@@ -88,10 +88,10 @@ bool Select_Wide_Columns(int32_t shape, int32_t steel) {
   constexpr int32_t w = 13, gap = 1;
   const bool bars = steel == kSteelModelRebar;
   const bool prestressed = steel >= kSteelModelFirstPrestressing;
-  const bool plain = (bars && (shape == kShapeSquare || shape == kShapeRound)) ||
-                     (prestressed && (shape == kShapeSquare || shape == kShapeSquareWithCore || shape == kShapeRound ||
-                                      shape == kShapeRoundWithPipe || shape == kShapeNoncircular ||
-                                      shape == kShapeComposite));
+  const bool plain =
+      (bars && (shape == kShapeSquare || shape == kShapeRound)) ||
+      (prestressed && (shape == kShapeSquare || shape == kShapeSquareWithCore || shape == kShapeRound ||
+                       shape == kShapeRoundWithPipe || shape == kShapeNoncircular || shape == kShapeComposite));
   if (plain) {
     Select_Columns({1, 2, 3, 4, 5, 6, 7, 8, 9}, w, gap);
   } else if (shape == kShapeCased && bars) {
@@ -231,13 +231,7 @@ void Write_Moment_Curvature_Heading(int32_t mode) {
   if (mode == 0 || mode == 1) {
     const int32_t j = g_SectionCurves.i_Thrust_Index;
     const double thrust = j >= 1 && j <= kMaxSectionThrusts ? w.rd_Section_Thrust_List(j) : 0.0;
-    Write(report())
-        .nl(2)
-        .a("Axial Thrust Force = ")
-        .f(thrust, 10, 3)
-        .x(1)
-        .a(g_Labels.s_Label_Sec_Force.view())
-        .nl();
+    Write(report()).nl(2).a("Axial Thrust Force = ").f(thrust, 10, 3).x(1).a(g_Labels.s_Label_Sec_Force.view()).nl();
   }
   Set_Column_Cells();
   if (g_Options.b_PrintNarrowReport) {
@@ -259,7 +253,9 @@ void Write_Moment_Curvature_Columns() {
   Write_Heading_Row("   ", [&](int32_t code) {
     Write_Centred_Text_10((us ? c.s_MC_Unit_US(code) : c.s_MC_Unit_SI(code)).view(), width);
   });
-  Write_Heading_Row("---", [&](int32_t) { Write(report(), Advance::No).a(std::string(static_cast<std::size_t>(width > 0 ? width : 0), '-')); });
+  Write_Heading_Row("---", [&](int32_t) {
+    Write(report(), Advance::No).a(std::string(static_cast<std::size_t>(width > 0 ? width : 0), '-'));
+  });
 }
 
 void Write_Run_Message_Definitions(int32_t kind) {

@@ -103,7 +103,8 @@ std::string Match_Fragments(const std::vector<std::string>& lines, const std::ve
     }
     if (found) continue;
     std::string why = "block " + std::to_string(b + 1) + " " + names[b] + ": ";
-    if (best_at == lines.size()) return why + "first line not found after line " + std::to_string(from) + ": [" + block[0] + "]";
+    if (best_at == lines.size())
+      return why + "first line not found after line " + std::to_string(from) + ": [" + block[0] + "]";
     return why + "line " + std::to_string(best + 1) + " differs:\n  expected [" + block[best] + "]\n  found    [" +
            (best_at + best < lines.size() ? lines[best_at + best] : std::string("<end>")) + "]";
   }

@@ -1,6 +1,8 @@
 // The section analysis driver and the moment-curvature report files: file numbering and
 // names, the hand-over of the thrusts, input bending curves, refused sections, and the
 // report blocks' edge cases.
+#include "section/section_properties.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,7 +24,6 @@
 #include "model/section_working_set.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_pass_harness.h"
-#include "section/section_properties.h"
 #include "section/section_report_blocks.h"
 #include "section/section_test_support.h"
 
@@ -81,7 +82,8 @@ TEST(MomentCurvatureFiles, AShortListWritesWhatItCanAndSaysSo) {
   run.Read(EI_Only_Input({Shaft(), Shaft()}, kThreeThrusts), Names(4));
   const SectionPass pass = run.Analyse();
   ASSERT_EQ(pass.error, 0);
-  for (int entry = 1; entry <= 4; ++entry) EXPECT_TRUE(std::filesystem::exists(run.File("mc" + std::to_string(entry) + ".txt")));
+  for (int entry = 1; entry <= 4; ++entry)
+    EXPECT_TRUE(std::filesystem::exists(run.File("mc" + std::to_string(entry) + ".txt")));
   EXPECT_FALSE(std::filesystem::exists(run.File("mc5.txt")));
   for (const auto* lines : {&pass.report, &pass.messages}) {
     EXPECT_TRUE(Contains(*lines,
@@ -165,7 +167,8 @@ TEST(ThrustHandOver, LrfdRunTakesTheFactoredThrusts) {
   ASSERT_EQ(pass.error, 0);
   EXPECT_TRUE(Contains(pass.report, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2"));
   ASSERT_FALSE(pass.plot.empty());
-  EXPECT_EQ(pass.plot[0], std::string("    2") + std::string(99, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses");
+  EXPECT_EQ(pass.plot[0],
+            std::string("    2") + std::string(99, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses");
   // 1.0 x 50 + 1.0 x 20 and 1.25 x 50 + 1.75 x 20 kips.
   EXPECT_NEAR(g_SectionWork.rd_Section_Thrust_List(1), 70.0, 1e-9);
   EXPECT_NEAR(g_SectionWork.rd_Section_Thrust_List(2), 97.5, 1e-9);
@@ -258,7 +261,8 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
 }
 
 TEST(InputBendingCurves, ThrustsMustMatchThoseOfTheSectionsAnalysedBefore) {
-  const std::string curves = Curves("2\n0.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n50000.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n");
+  const std::string curves =
+      Curves("2\n0.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n50000.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n");
   {
     SectionPassRun run;  // thrusts 0 and 50 kips after a shaft analysed at 0, 50 and 100
     run.Read(EI_Only_Input({Shaft(), curves}, kThreeThrusts));
@@ -291,10 +295,10 @@ TEST(InputBendingCurves, RefinementAndTheInputAsItIs) {
   ASSERT_EQ(run.Analyse().error, 0);
   EXPECT_EQ(g_MCTable.i_MC_NumPoints(1, 1), 136);
   EXPECT_EQ(g_MCTable.i_MC_NumPoints(2, 1), 150);
-  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(2, 1, 150), 1.49);       // 1490 in-lb in kip-in
-  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_EI(2, 1, 150), 510.0);          // kip-in^2
-  EXPECT_DOUBLE_EQ(g_MCTable.rd_NomMomentCap(2, 1), 1490.0);       // in-lb
-  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(1, 1, 16), 0.1);         // the second input point
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(2, 1, 150), 1.49);  // 1490 in-lb in kip-in
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_EI(2, 1, 150), 510.0);     // kip-in^2
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_NomMomentCap(2, 1), 1490.0);  // in-lb
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(1, 1, 16), 0.1);    // the second input point
   for (int i = 1; i < 136; ++i) EXPECT_LT(g_MCTable.rd_MC_Curvature(1, 1, i), g_MCTable.rd_MC_Curvature(1, 1, i + 1));
 }
 
@@ -314,10 +318,10 @@ TEST(InterpolateSectionCurve, BracketsExtrapolatesAndGuardsShortRows) {
     double expected;
   };
   const Case cases[] = {
-      {1.5, 5, 15.0},  {3.0, 5, 30.0},  {0.0, 5, 0.0},   // between points 1 and 2: below, it extrapolates
-      {100.0, 5, 80.0}, {6.0, 5, 80.0},                  // the last segment and beyond: the last value
-      {1.5, 2, 20.0},  {0.5, 1, 10.0},  {0.5, 0, 0.0},   // two points: the second; one: the first
-      {4.0, 4, 40.0},                                    // at x(3) of four points: still segment 2-3
+      {1.5, 5, 15.0},   {3.0, 5, 30.0}, {0.0, 5, 0.0},  // between points 1 and 2: below, it extrapolates
+      {100.0, 5, 80.0}, {6.0, 5, 80.0},                 // the last segment and beyond: the last value
+      {1.5, 2, 20.0},   {0.5, 1, 10.0}, {0.5, 0, 0.0},  // two points: the second; one: the first
+      {4.0, 4, 40.0},                                   // at x(3) of four points: still segment 2-3
   };
   for (const Case& c : cases) {
     double v = -1;
@@ -402,7 +406,6 @@ TEST_F(BarBlocks, PileSectionTypeNamesTheShape) {
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], line);
 }
-
 
 TEST_F(BarBlocks, ANumberThatIsNotFiniteWritesTheTwoZeroRecord) {
   TempDir dir;

@@ -38,8 +38,7 @@ TEST_P(SectionFamilies, ReportPlotAndFilesMatchTheirLayouts) {
   ASSERT_EQ(pass.error, 0);
 
   for (const char* part : {"dims", "heads", "blocks"})
-    EXPECT_EQ(Match_Fragments(pass.report, Read_Lines(Section_Fixture(stem + "." + part + ".expected"))), "")
-        << part;
+    EXPECT_EQ(Match_Fragments(pass.report, Read_Lines(Section_Fixture(stem + "." + part + ".expected"))), "") << part;
   EXPECT_EQ(Match_Fragments(pass.plot, Read_Lines(Section_Fixture(stem + ".plot.expected"))), "");
 
   // The rows under the first heading: every numeric column and the three messages.
