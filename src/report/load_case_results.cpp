@@ -139,13 +139,15 @@ void Write_Head_Conditions(int32_t c) {
 void Write_Case_Heading(int32_t c) {
   const std::string rule(80, '-');
   const bool lrfd = g_Options.b_UseLRFD;
-  Write w(report());
-  w.nl(2).a(rule).nl().x(17).a("Computed Values of Pile Loading and Deflection").nl();
-  if (lrfd)
-    w.x(17).a("for Lateral Loading for LRFD Load Case Number ").i(c);
-  else
-    w.x(19).a("for Lateral Loading for Load Case Number ").i(c);
-  w.nl().a(rule).nl();
+  {
+    Write w(report());
+    w.nl(2).a(rule).nl().x(17).a("Computed Values of Pile Loading and Deflection").nl();
+    if (lrfd)
+      w.x(17).a("for Lateral Loading for LRFD Load Case Number ").i(c);
+    else
+      w.x(19).a("for Lateral Loading for Load Case Number ").i(c);
+    w.nl().a(rule).nl();
+  }
   if (lrfd && Combination_Row(c))
     Write(report()).nl().a("Load Case No. ").i(c).a(":  ").a(g_LrfdCombinations.s_LRFD_Combination_Name(c).view()).nl(2);
 }

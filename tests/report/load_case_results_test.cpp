@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "model/lrfd_factored_loads.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
+#include "model/run_state.h"
 #include "model/soil_side.h"
 #include "model/solution_step.h"
 #include "model/stiffness_matrix.h"
@@ -257,6 +257,184 @@ TEST_F(LoadCaseResultsTest, PrintingIncrementChoosesTheRows) {
     for (const std::string& row : Table_Rows(out.report)) printed.push_back(std::stod(row.substr(0, 10)));
     EXPECT_EQ(printed, c.depths_ft) << "increment " << c.increment;
     EXPECT_EQ(out.plot.size(), 42u);
+  }
+}
+
+// A pile of 4 increments with no load: the node values are then set directly.
+void Lay_Out_Small_Pile() {
+  TestPile pile;
+  pile.increments = 4;
+  Lay_Out_Pile(pile);
+  g_LoadCases.i_Number_of_Load_Cases = 1;
+  g_LoadCases.i_Load_Type(1) = kShearAndMoment;
+}
+
+std::string Summary_Line(const Lines& report, const std::string& label) {
+  for (const std::string& l : report)
+    if (l.rfind(label, 0) == 0) return l.substr(label.size());
+  return "(none)";
+}
+
+TEST_F(LoadCaseResultsTest, ZeroDeflectionPointsCountStrictSignChanges) {
+  struct Case {
+    std::vector<double> y;  // nodes 1..5 and the node below the tip
+    int32_t points;
+  };
+  const Case cases[] = {
+      {{1, 1, 0, -1, -1, -1}, 0},  // the zero breaks both pairs
+      {{1, -1, 1, 1, 1, 1}, 2},
+      {{1, 1, 1, 1, 1, -1}, 1},  // between the tip and the node below it
+  };
+  for (const Case& c : cases) {
+    Lay_Out_Small_Pile();
+    for (int32_t i = 1; i <= 6; ++i) g_Nodes.rd_Node_Deflection(i) = 1e-3 * c.y[static_cast<std::size_t>(i - 1)];
+    const ResultFiles out = Capture_Files([] { Write_Load_Case_Results(1, 6); });
+    EXPECT_EQ(Summary_Line(out.report, "Number of zero deflection points = "), field::I(c.points, 14));
+  }
+}
+
+TEST_F(LoadCaseResultsTest, TinyDeflectionIsPrintedAsZeroButKept) {
+  Lay_Out_Small_Pile();
+  g_Nodes.rd_Node_Deflection(3) = 1e-21;
+  const ResultFiles out = Capture_Files([] { Write_Load_Case_Results(1, 6); });
+  EXPECT_EQ(Table_Rows(out.report)[2].substr(10, 11), " " + Real(0.0, 10));
+  ASSERT_EQ(out.plot.size(), 6u);
+  EXPECT_EQ(out.plot[3].substr(15, 15), field::ES(0.0, 15, 7));
+  EXPECT_EQ(g_CaseResults.rd_Case_Node_Deflection(3, 1), 1e-21);
+}
+
+TEST_F(LoadCaseResultsTest, CaseWithoutMomentReportsItsMaximaAtThePileHead) {
+  int32_t k = Solve_Case(kShearAndMoment, 1000.0, 0.0);
+  Capture_Files([&] { Write_Load_Case_Results(1, k); });
+  ASSERT_GT(g_CaseSummary.rd_Case_Depth_Max_Moment(1), 0.0);
+  // Case 2 has no load at all: every moment and shear is 0.
+  k = Solve_Case(kShearAndMoment, 0.0, 0.0, 0.0, 2);
+  const ResultFiles out = Capture_Files([&] { Write_Load_Case_Results(2, k); });
+  EXPECT_EQ(g_CaseSummary.rd_Case_Depth_Max_Moment(2), 0.0);
+  EXPECT_EQ(g_CaseSummary.rd_Case_Depth_Max_Shear(2), 0.0);
+  EXPECT_EQ(Summary_Line(out.report, "Depth of maximum bending moment  = "), Real(0.0, 14) + " feet below pile head");
+}
+
+TEST_F(LoadCaseResultsTest, SectionMaximaNameANodeOfTheirSection) {
+  int32_t k = Solve_Case(kShearAndMoment, 1000.0, 0.0);
+  // Two sections: nodes 1..20 and 21..41.
+  PileNodeTable& nodes = g_Nodes;
+  for (int32_t i = 21; i <= 41; ++i) nodes.i_SectionOfNode(i) = 2;
+  nodes.i_BottomNodeOfSection(1) = 20;
+  nodes.i_TopNodeOfSection(2) = 21;
+  nodes.i_BottomNodeOfSection(2) = 41;
+  g_Pile.i_Number_of_Sections = 2;
+  Capture_Files([&] { Write_Load_Case_Results(1, k); });
+  int32_t deepest = 21;
+  for (int32_t i = 22; i <= 41; ++i)
+    if (std::fabs(g_CaseResults.rd_Case_Node_Moment(i, 1)) > std::fabs(g_CaseResults.rd_Case_Node_Moment(deepest, 1)))
+      deepest = i;
+  EXPECT_EQ(g_CaseResults.i_Case_Section_Max_Moment_Node(2, 1), deepest);
+  EXPECT_EQ(g_CaseResults.rd_Case_Section_Max_Moment(2, 1), g_CaseResults.rd_Case_Node_Moment(deepest, 1));
+  EXPECT_EQ(g_CaseResults.i_Case_Section_Max_Shear_Node(1, 1), 1);
+
+  // Without any moment or shear each section keeps its own top node.
+  k = Solve_Case(kShearAndMoment, 0.0, 0.0, 0.0, 2);
+  for (int32_t i = 21; i <= 41; ++i) nodes.i_SectionOfNode(i) = 2;
+  Capture_Files([&] { Write_Load_Case_Results(2, k); });
+  EXPECT_EQ(g_CaseResults.i_Case_Section_Max_Moment_Node(2, 2), 21);
+  EXPECT_EQ(g_CaseResults.i_Case_Section_Max_Shear_Node(2, 2), 21);
+  EXPECT_EQ(g_CaseResults.i_Case_Section_Max_Moment_Node(1, 2), 1);
+}
+
+TEST_F(LoadCaseResultsTest, SummaryOnlyWritesNoReportButPlotsAndKeepsTheCase) {
+  g_Options.b_PrintSummaryOnly = true;
+  const int32_t k = Solve_Case(kShearAndMoment, 1000.0, 0.0);
+  const ResultFiles out = Capture_Files([&] { Write_Load_Case_Results(1, k); });
+  EXPECT_TRUE(out.report.empty());
+  EXPECT_EQ(out.plot.size(), 42u);
+  EXPECT_EQ(g_CaseSummary.rd_Case_Head_Deflection(1), g_Nodes.rd_Node_Deflection(1));
+  EXPECT_EQ(g_CaseResults.rd_Case_Node_Deflection(41, 1), g_Nodes.rd_Node_Deflection(41));
+}
+
+TEST_F(LoadCaseResultsTest, StiffnessStepKeepsOnlyItsHeadValues) {
+  g_Options.b_PrintSummaryOnly = true;
+  b_Kmatrix_Run = true;
+  // A step beyond the load cases' tables: nothing but the head values may be kept.
+  const int32_t step = 150;
+  const int32_t k = Solve_Case(kDeflectionAndSlope, 0.02, 0.0, 0.0, step);
+  g_LoadCases.i_Number_of_Load_Cases = 202;
+  const Walk walk = Walk_Nodes();
+  const ResultFiles out = Capture_Files([&] { Write_Load_Case_Results(step, k); });
+  EXPECT_TRUE(out.report.empty());
+  EXPECT_TRUE(out.plot.empty());
+  EXPECT_EQ(i_Error_Number, 0);
+  const CaseSummary& cs = g_CaseSummary;
+  EXPECT_EQ(cs.rd_Case_K_Head_Deflection(step), g_Nodes.rd_Node_Deflection(1));
+  EXPECT_EQ(cs.rd_Case_K_Head_Slope(step), walk.head_slope);
+  EXPECT_EQ(cs.rd_Case_K_Head_Moment(step), walk.head_moment);
+  EXPECT_EQ(cs.rd_Case_K_Head_Shear(step), walk.head_shear);
+  EXPECT_EQ(cs.rd_Case_Head_Rotation(step), walk.head_slope);
+}
+
+TEST_F(LoadCaseResultsTest, CaseNumberWithoutASummaryRowIsAnInternalError) {
+  const int32_t k = Solve_Case(kShearAndMoment, 1000.0, 0.0);
+  const ResultFiles out = Capture_Files([&] { Write_Load_Case_Results(205, k); });
+  EXPECT_EQ(i_Error_Number, 208);
+  EXPECT_TRUE(Has_Line(out.report, "**** Runtime Error No. 8 ****"));
+  EXPECT_TRUE(out.plot.empty());
+}
+
+TEST_F(LoadCaseResultsTest, LrfdCombinationIsShownWithItsNameAndFactoredLoads) {
+  g_Options.b_UseLRFD = true;
+  const int32_t k = Solve_Case(kShearAndMoment, 1500.0, 20000.0, 3000.0);
+  g_LoadCases.i_Load_Type(1) = 0;  // LRFD runs read no LOADING rows
+  g_LrfdCombinations.s_LRFD_Combination_Name(1) = "Strength I";
+  g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1) = 1500.0;
+  g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(1) = 20000.0;
+  g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(1) = 3000.0;
+  const ResultFiles out = Capture_Files([&] { Write_Load_Case_Results(1, k); });
+  const Lines expected = {"                 for Lateral Loading for LRFD Load Case Number 1",
+                          kRule,
+                          "",
+                          "",
+                          "Load Case No. 1:  " + Padded("Strength I", 256),
+                          "",
+                          "",
+                          "Pile-head conditions are Shear and Moment (Loading Type 1)",
+                          "",
+                          "Shear force at pile head                               =       1500.0 lbs",
+                          "Applied moment at pile head                            =      20000.0 in-lbs",
+                          "Axial thrust load on pile head                         =       3000.0 lbs"};
+  EXPECT_EQ(Lines(out.report.begin() + 4, out.report.begin() + 4 + static_cast<long>(expected.size())), expected);
+}
+
+TEST_F(LoadCaseResultsTest, SoilReactionTakesTheSoilMovementOfTheCase) {
+  Solve_Case(kShearAndMoment, 1000.0, 0.0);
+  PileNodeTable& nodes = g_Nodes;
+  const int32_t n = nodes.i_Number_of_Nodes;
+  // The soil moves with the pile, and a distributed load of 5 lb/in acts along it.
+  for (int32_t i = 1; i <= n; ++i) nodes.rd_SoilMove_AtNode(i) = nodes.rd_Node_Deflection(i);
+  g_Options.b_UseDistributedLoading_One = true;
+  g_DistLoads.i_DistLoad_Num_Points(0) = 2;
+  g_DistLoads.rd_DistLoad_Depth(1, 0) = 0.0;
+  g_DistLoads.rd_DistLoad_Value(1, 0) = 5.0;
+  g_DistLoads.rd_DistLoad_Depth(2, 0) = g_Pile.rd_Pile_Length;
+  g_DistLoads.rd_DistLoad_Value(2, 0) = 5.0;
+
+  struct Case {
+    bool one, all;
+    int32_t case_points;
+    double reaction_at_node_10;  // with y = ys the movement form leaves -q
+  };
+  const double y10 = nodes.rd_Node_Deflection(10);
+  const Case cases[] = {
+      {false, false, 0, -1000.0 * y10},
+      {true, false, 0, -5.0},
+      {false, true, 2, -5.0},    // the case's own profile acts as well
+      {false, true, 0, -1000.0 * y10},  // ALL without a profile for the case
+  };
+  for (const Case& c : cases) {
+    g_Options.b_UseSoilMovement_One = c.one;
+    g_Options.b_UseSoilMovement_All = c.all;
+    g_SoilMovements.i_SoilMove_NumPoints(1) = c.case_points;
+    Capture_Files([] { Write_Load_Case_Results(1, 6); });
+    EXPECT_NEAR(nodes.rd_Node_Soil_Reaction(10), c.reaction_at_node_10, 1e-12) << c.one << c.all << c.case_points;
   }
 }
 

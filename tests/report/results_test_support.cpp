@@ -50,9 +50,10 @@ void Set_Full_Analysis(int32_t units) {
   Set_Unit_Labels(units);
 }
 
-int32_t Solve_Case(int32_t type, double condition1, double condition2, double thrust, int32_t case_number) {
+int32_t Solve_Case(int32_t type, double condition1, double condition2, double thrust, int32_t case_number,
+                   int32_t increments) {
   TestPile pile;
-  pile.increments = 40;
+  pile.increments = increments;
   Lay_Out_Pile(pile);
   Set_Head(type, condition1, condition2, thrust);
   LoadCase& l = g_LoadCases;
@@ -99,6 +100,10 @@ void ResultsTest::TearDown() {
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.i_Number_of_Property_Points = 0;
   g_SoilMovements.Clear();
+  g_DistLoads.Clear();
+  LrfdFactoredLoads& f = g_LrfdFactoredLoads;
+  for (auto* t : {&f.rd_LRFD_Factored_Shear, &f.rd_LRFD_Factored_Moment, &f.rd_LRFD_Factored_Axial}) t->fill(0.0);
+  f.i_LRFD_Thrust_Index.fill(0);
   g_Nodes.rd_SoilMove_AtNode.fill(0.0);
   for (int32_t s = 1; s <= kMaxPileSections; ++s) {
     g_Sections(s).i_Section_Type = 0;

@@ -26,11 +26,11 @@ ResultFiles Capture_Files(const std::function<void()>& body, char decimal_mark =
 // labels; every other option as in the first run of a process, printing every node.
 void Set_Full_Analysis(int32_t units);
 
-// A solved elastic pile of 40 increments (US customary: 100 ft long, EI 1e10 lb-in^2,
-// Es 1000 lb/in^2; SI: the same numbers in kN and metres would not matter) under load
-// case 1 with the given head condition, the load-case row filled to match; returns the
-// number of solutions the harness made.
-int32_t Solve_Case(int32_t type, double condition1, double condition2, double thrust = 0, int32_t case_number = 1);
+// A solved elastic pile, 1200 long, of EI 1e10 and soil modulus 1000 (lb and in, or the
+// same numbers in the SI units), under the head condition of the given load case, whose
+// load-case row is filled to match; returns the number of solutions made.
+int32_t Solve_Case(int32_t type, double condition1, double condition2, double thrust = 0, int32_t case_number = 1,
+                   int32_t increments = 40);
 
 // "text" padded with blanks to the given width.
 std::string Padded(const std::string& text, std::size_t width);
