@@ -183,42 +183,19 @@ void Write_Node_Row(const TableLayout& table, int32_t i) {
   const PileNodeTable& nodes = g_Nodes;
   const NodeResponse& r = g_NodeResponse;
   const int32_t n = nodes.i_Number_of_Nodes;
-  Write_Table_Row(table, [&](int32_t id) {
-    double v = 0;
-    switch (id) {
-      case 1:
-        v = nodes.rd_Node_Depth(i) / (US_Customary_Run() ? 12.0 : 1.0);
-        break;
-      case 2:
-        v = Printed(nodes.rd_Node_Deflection(i));
-        break;
-      case 3:
-        v = Printed(r.rd_Moment_at_Node);
-        break;
-      case 4:
-        v = Printed(r.rd_Shear_at_Node);
-        break;
-      case 5:
-        v = r.rd_Slope_at_Node;
-        break;
-      case 6:
-        v = r.rd_Total_Stress_at_Node;
-        break;
-      case 7:
-        v = nodes.rd_Node_EI(i);
-        break;
-      case 8:
-        v = Printed(nodes.rd_Node_Soil_Reaction(i));
-        break;
-      case 9:
-        v = nodes.rd_Node_Es(i) * (i == 1 || i == n ? nodes.rd_Increment_Length / 2 : nodes.rd_Increment_Length);
-        break;
-      default:
-        v = nodes.rd_Node_Load_Term(i);
-        break;
-    }
-    Write_Real_Value(v, table.width);
-  });
+  const double h = nodes.rd_Increment_Length;
+  // The values of columns 1 to 10.
+  const double values[] = {nodes.rd_Node_Depth(i) / (US_Customary_Run() ? 12.0 : 1.0),
+                           Printed(nodes.rd_Node_Deflection(i)),
+                           Printed(r.rd_Moment_at_Node),
+                           Printed(r.rd_Shear_at_Node),
+                           r.rd_Slope_at_Node,
+                           r.rd_Total_Stress_at_Node,
+                           nodes.rd_Node_EI(i),
+                           Printed(nodes.rd_Node_Soil_Reaction(i)),
+                           nodes.rd_Node_Es(i) * (i == 1 || i == n ? h / 2 : h),
+                           nodes.rd_Node_Load_Term(i)};
+  Write_Table_Row(table, [&](int32_t id) { Write_Real_Value(values[id - 1], table.width); });
 }
 
 // ---- Per-case state ----

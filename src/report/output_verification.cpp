@@ -33,57 +33,39 @@ bool Raise_Imbalance(double value, double& current) {
   return take;
 }
 
-constexpr std::string_view kReportBlockUSCS[] = {
-    "",
-    "",
-    "**** Warning - POSSIBLE Solution ERROR 5501 ****",
-    "",
-    "Problem: The force and moment imbalances may be too large for a good solution.",
-    "",
+// The warning blocks: a headline, a problem line, the cause and the advice.
+constexpr std::string_view kImbalanceProblem = "Force and moment imbalances may be too large for a good solution.";
+constexpr std::string_view kCauseNearHead[] = {
     "The cause of the imbalance may be due to extreme changes in magnitude",
     "of nonlinear bending stiffness within three nodal points of the top of the pile",
     "which may affect the finite difference computation of shear force.",
-    "",
+};
+constexpr std::string_view kCauseTopNodes[] = {
+    "The cause of the imbalance may be due to extreme changes in magnitude",
+    "of nonlinear bending stiffness within the top three nodal points of the pile",
+    "which may affect the finite difference computation of shear force.",
+};
+constexpr std::string_view kAdvice[] = {
+    "Please examine curves and printed output for deflection, moment, shear force,",
+    "and number of iterations to determine if computed values are reasonable.",
+    "If the shear force shows large changes, increase the number of nodal points",
+    "(pile increments) and repeat the analysis.",
+};
+constexpr std::string_view kSolutionUSCS[] = {
     "Solution: Please examine curves and printed output for deflection, moment, ",
     "shear force, and number of iterations to determine if computed values are ",
     "reasonable. If the shear force shows large changes, increase the number of ",
     "pile increments and repeat the analysis.",
-    "",
 };
 
-constexpr std::string_view kReportBlockSI[] = {
-    "",
-    "",
-    "**** Warning - Possible Solution Error 5501 ****",
-    "",
-    "Force and moment imbalances may be too large for a good solution.",
-    "",
-    "The cause of the imbalance may be due to extreme changes in magnitude",
-    "of nonlinear bending stiffness within the top three nodal points of the pile",
-    "which may affect the finite difference computation of shear force.",
-    "",
-    "Please examine curves and printed output for deflection, moment, shear force,",
-    "and number of iterations to determine if computed values are reasonable.",
-    "If the shear force shows large changes, increase the number of nodal points",
-    "(pile increments) and repeat the analysis.",
-    "",
-};
-
-// The run-time message file's block after its headline.
-constexpr std::string_view kMessageBlock[] = {
-    "",
-    "Force and moment imbalances may be too large for a good solution.",
-    "",
-    "The cause of the imbalance may be due to extreme changes in magnitude",
-    "of nonlinear bending stiffness within three nodal points of the top of the pile",
-    "which may affect the finite difference computation of shear force.",
-    "",
-    "Please examine curves and printed output for deflection, moment, shear force,",
-    "and number of iterations to determine if computed values are reasonable.",
-    "If the shear force shows large changes, increase the number of nodal points",
-    "(pile increments) and repeat the analysis.",
-    "",
-};
+void Write_Warning_Block(TextFile& f, std::string_view headline, std::string_view problem,
+                         std::span<const std::string_view> cause, std::span<const std::string_view> advice) {
+  Write(f).nl(2).a(headline).nl(2).a(problem).nl();
+  for (std::string_view line : cause) Write(f).a(line);
+  f.End_Line();
+  for (std::string_view line : advice) Write(f).a(line);
+  f.End_Line();
+}
 
 std::string Moment_Unit() {
   const UnitLabels& u = g_Labels;
@@ -95,9 +77,13 @@ std::string Moment_Unit() {
 
 void Write_Report_Warning(bool us) {
   const OutputVerification& v = g_Verify;
-  for (std::string_view line : us ? std::span<const std::string_view>(kReportBlockUSCS)
-                                  : std::span<const std::string_view>(kReportBlockSI))
-    Write_Text_Line(line);
+  if (us)
+    Write_Warning_Block(report(), "**** Warning - POSSIBLE Solution ERROR 5501 ****",
+                        "Problem: The force and moment imbalances may be too large for a good solution.", kCauseNearHead,
+                        kSolutionUSCS);
+  else
+    Write_Warning_Block(report(), "**** Warning - Possible Solution Error 5501 ****", kImbalanceProblem,
+                        kCauseTopNodes, kAdvice);
   const std::string force(g_Labels.s_Label_Force.trimmed());
   Write_Real_Value_After("Maximum internal moment imbalance for pile        = ", v.rd_Max_Moment_Imbalance,
                          " " + Moment_Unit());
@@ -110,8 +96,8 @@ void Write_Report_Warning(bool us) {
 void Write_Message_Warning(bool us) {
   const OutputVerification& v = g_Verify;
   TextFile& f = messages();
-  Write(f).nl(2).a(us ? "**** Warning - POSSIBLE Solution ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****");
-  for (std::string_view line : kMessageBlock) Write(f).a(line);
+  Write_Warning_Block(f, us ? "**** Warning - POSSIBLE Solution ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****",
+                      kImbalanceProblem, kCauseNearHead, kAdvice);
   const std::string force(g_Labels.s_Label_Force.trimmed());
   Write(f)
       .a("Maximum internal moment imbalance for pile solution         = ")

@@ -56,35 +56,20 @@ void Write_Step(const TableLayout& table, int32_t s, bool fixed_head) {
   const PushoverSteps& p = g_PushoverSteps;
   const int32_t type = g_LoadCases.i_Load_Type(s);
   const double depth_unit = US_Customary_Run() ? 12.0 : 1.0;
+  // The values of columns 3 to 8.
+  const double values[] = {p.rd_PO_Head_Deflection(s), p.rd_PO_Head_Shear(s),
+                           p.rd_PO_Max_Moment(s),      p.rd_PO_Max_Shear(s),
+                           p.rd_PO_Depth_Max_Moment(s) / depth_unit, p.rd_PO_Depth_Max_Shear(s) / depth_unit};
   Write_Table_Row(table, [&](int32_t id) {
-    switch (id) {
-      case 1:
-        Write(report(), Advance::No).i(s, 5).x(3);
-        break;
-      case 2:
-        if (fixed_head || type == kDeflectionAndSlope)
-          Write(report(), Advance::No).a("Fixed-head");
-        else if (type == kDeflectionAndMoment)
-          Write(report(), Advance::No).a(" Free-head");
-        break;
-      case 3:
-        Write_Real_Value(p.rd_PO_Head_Deflection(s), table.width);
-        break;
-      case 4:
-        Write_Real_Value(p.rd_PO_Head_Shear(s), table.width);
-        break;
-      case 5:
-        Write_Real_Value(p.rd_PO_Max_Moment(s), table.width);
-        break;
-      case 6:
-        Write_Real_Value(p.rd_PO_Max_Shear(s), table.width);
-        break;
-      case 7:
-        Write_Real_Value(p.rd_PO_Depth_Max_Moment(s) / depth_unit, table.width);
-        break;
-      default:
-        Write_Real_Value(p.rd_PO_Depth_Max_Shear(s) / depth_unit, table.width);
-        break;
+    if (id == 1) {
+      Write(report(), Advance::No).i(s, 5).x(3);
+    } else if (id == 2) {
+      if (fixed_head || type == kDeflectionAndSlope)
+        Write(report(), Advance::No).a("Fixed-head");
+      else if (type == kDeflectionAndMoment)
+        Write(report(), Advance::No).a(" Free-head");
+    } else {
+      Write_Real_Value(values[id - 3], table.width);
     }
   });
   PlotRecord()
