@@ -71,6 +71,8 @@ struct UniqueAxialThrusts {
 };
 
 inline LoadCase g_LoadCases;
+// The load case (or LRFD combination) being solved.
+inline int32_t i_Current_Load_Case = 0;
 inline DistributedLoadProfile g_DistLoads;
 inline UniqueAxialThrusts g_AxialThrusts;
 

@@ -1,0 +1,94 @@
+#include "soil/py_print.h"
+
+#include <string>
+
+#include "engine/fortran_format.h"
+#include "engine/plot_record.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_options.h"
+#include "model/soil_layer.h"
+#include "model/soil_side.h"
+
+namespace tarno {
+namespace {
+
+constexpr int kEqualsColumn = 56;
+constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
+
+void Write_Unit(Write& w, PYUnits unit) {
+  const std::string_view text = Trim_Right(PY_Unit(unit));
+  if (!text.empty()) w.a(" ").a(text);
+}
+
+}  // namespace
+
+bool PY_US_Units() { return g_Options.IUNITS == 1; }
+
+std::string_view PY_Unit(PYUnits u) { return PY_US_Units() ? u.us : u.si; }
+
+double PY_Report_Depth(double v) { return PY_US_Units() ? v / 12 : v; }
+
+void Write_PY_Block_Title(std::string_view title) { Write(report()).nl(2).a(title).nl(); }
+
+void Write_PY_Value_Line(std::string_view label, double value, PYField field, PYUnits unit) {
+  Write w(report());
+  w.a(label).t(kEqualsColumn).a("= ");
+  switch (field.kind) {
+    case PYField::Kind::Fixed:
+      w.f(value, field.w, field.d);
+      break;
+    case PYField::Kind::Exponent:
+      w.es(value, field.w, field.d);
+      break;
+    case PYField::Kind::Integer:
+      w.i(static_cast<long long>(value), field.w);
+      break;
+    case PYField::Kind::RealValue:
+      w.a(field::Real_Value(value, field.w, report().decimal_mark()));
+      break;
+  }
+  Write_Unit(w, unit);
+}
+
+void Write_PY_Integer_Line(std::string_view label, int32_t value, int w, PYUnits unit) {
+  Write line(report());
+  line.a(label).t(kEqualsColumn).a("= ").i(value, w);
+  Write_Unit(line, unit);
+}
+
+void Write_PY_Layer_Lines(const PYSite& s, int layer_width) {
+  Write_PY_Integer_Line("Soil Layer Number", s.layer, layer_width);
+  Write_PY_Value_Line("Depth of top of Layer " + std::to_string(s.layer) + " below pile head",
+                      PY_Report_Depth(g_Layers.XLayerTop(s.layer)), F12(3), kDepthUnit);
+  Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Depth(s.xv), F12(3), kDepthUnit);
+  Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Depth(s.z), F12(3), kDepthUnit);
+}
+
+void Write_PY_Slope_Angle_Lines() {
+  Write_PY_Value_Line("Ground slope angle", rd_Ground_Slope * kDegreesPerRadian, F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Pile batter angle", rd_Pile_Batter * kDegreesPerRadian, F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Effective slope angle", rd_Effective_Slope * kDegreesPerRadian, F12(3), kDegreesUnit);
+}
+
+void Write_PY_Diameter_Line(std::string_view label, double b) {
+  Write_PY_Value_Line(label, PY_US_Units() ? b : b * 1000, F12(3), {"in", "mm"});
+}
+
+void Write_PY_Plot_Line7(int32_t slot, const PYPlotLabels& labels, int32_t points) {
+  const double depth = slot >= 1 && slot <= kMaxPYOutputDepths ? g_PYOutputDepths.PYOutputDepths(slot).rd_PYOut_Depth : 0.0;
+  PlotRecord().es(depth).i5(points).label(PY_US_Units() ? labels.line7_us : labels.line7_si).i(slot);
+}
+
+void Write_PY_Point(int32_t k, double y, double p, const PYPlotLabels& labels) {
+  Write_PY_Table_Row(y, p);
+  PlotRecord().es(y).es(p).label("Line 8(").i(k).a(PY_US_Units() ? labels.line8_us : labels.line8_si);
+}
+
+void Write_PY_Curve_Start(const PYSite& s, const PYPlotLabels& labels, int32_t points) {
+  Write_PY_Table_Heading(g_Options.IUNITS);
+  Write_PY_Plot_Line7(s.index, labels, points);
+}
+
+}  // namespace tarno

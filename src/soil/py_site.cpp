@@ -1,0 +1,147 @@
+#include "soil/py_site.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/distributed_loads.h"
+#include "analysis/lrfd_loads.h"
+#include "model/load_case.h"
+#include "analysis/pile_properties.h"
+#include "engine/errors.h"
+#include "input/input_errors.h"
+#include "model/analysis_options.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
+#include "model/py_state.h"
+#include "model/run_state.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+#include "soil/py_multipliers.h"
+
+namespace tarno {
+namespace {
+
+bool Soil_Movement_On() { return g_Options.b_UseSoilMovement_One || g_Options.b_UseSoilMovement_All; }
+
+bool Index_In_Range(bool print, int32_t i) {
+  if (print) return i >= 1 && i <= kMaxPYOutputDepths;
+  return i >= 1 && i <= std::min(g_Nodes.i_Number_of_Nodes, kMaxNodes);
+}
+
+}  // namespace
+
+bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
+  const PileNodeTable& nodes = g_Nodes;
+  s = PYSite{};
+  s.model = model;
+  s.layer = c;
+  s.index = i;
+  s.print = g_Options.ib_PrintPYCurves != 0;
+  if (!Index_In_Range(s.print, i)) {
+    Runtime_Error(8,
+                  "The p-y model of soil layer " + std::to_string(c) + " was given " + (s.print ? "slot " : "node ") +
+                      std::to_string(i) + ", which lies outside the " +
+                      (s.print ? "printed p-y curve depths." : "pile nodes."),
+                  "Please report this problem together with the input data file.");
+    return false;
+  }
+  s.x = nodes.rd_Node_Depth(i);
+  s.xv = s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i);
+  s.z = s.xv - rd_Ground_Surface_Depth;
+  s.ze = g_PY_Models[model].uses_equivalent_depth ? fn_PY_Equivalent_Depth(c, s.xv, s.z) : s.z;
+  Compute_Pile_Properties_at_Depth(s.x);
+  s.b = g_PropertyPoints.rd_Diameter_at_X;
+  g_PYWork.rd_PY_Diameter = s.b;
+  s.pmult = fn_Pmult_at_Depth_X(s.xv);
+  s.ymult = fn_Ymult_at_Depth_X(s.xv);
+  if (!(s.ymult > 0)) {
+    Input_Error(93,
+                "The y-multiplier at the depth " + Number_Text(s.xv) + " below the pile head is " +
+                    Number_Text(s.ymult) + ".\nThe p-y curves divide their deflections by it.",
+                "Give y-multipliers greater than zero in the p- and y-multiplier table.");
+    return false;
+  }
+  if (s.print) {
+    s.yd = fn_Deflection_at_Vertical_Depth(s.xv);
+    return true;
+  }
+  s.yd = nodes.rd_Node_Deflection(i);
+  s.ys = Soil_Movement_On() ? nodes.rd_SoilMove_AtNode(i) : 0.0;
+  s.y = std::fabs(s.yd - s.ys) / s.ymult;
+  return true;
+}
+
+double PY_Deflection_Without_Movement(const PYSite& s) {
+  return s.print ? 0.0 : std::fabs(g_Nodes.rd_Node_Deflection(s.index)) / s.ymult;
+}
+
+double fn_Deflection_at_Vertical_Depth(double xv) {
+  const PileNodeTable& nodes = g_Nodes;
+  const int32_t n = std::clamp(nodes.i_Number_of_Nodes, 0, kMaxNodes);
+  if (n == 0) return 0.0;
+  int32_t k = 1;
+  while (k <= n && nodes.rd_Node_Depth_Vertical(k) < xv) ++k;
+  if (k > n) return nodes.rd_Node_Deflection(n);
+  if (k == 1) return nodes.rd_Node_Deflection(1);
+  const double z1 = nodes.rd_Node_Depth_Vertical(k - 1);
+  const double z2 = nodes.rd_Node_Depth_Vertical(k);
+  const double y1 = nodes.rd_Node_Deflection(k - 1);
+  const double y2 = nodes.rd_Node_Deflection(k);
+  return y1 + (xv - z1) * (y2 - y1) / (z2 - z1);
+}
+
+double fn_Uncorrected_Equivalent_Top_Depth(int32_t c) { return g_Layers.XLayerTop(c) - rd_Ground_Surface_Depth; }
+
+double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
+  const SoilLayers& l = g_Layers;
+  double ze = z;
+  if (c > 1 && i_Num_Rock_Layers_Above == 0) {
+    // Until the layering correction has run, a layer's equivalent top depth holds its
+    // start value; the layer then takes its top below the ground surface, which makes
+    // the equivalent depth the true depth.
+    double top = l.rd_Equiv_Top_Depth(c);
+    if (top == kEquivDepthNotComputed) top = fn_Uncorrected_Equivalent_Top_Depth(c);
+    ze = top + xv - l.XLayerTop(c);
+  }
+  if (l.XLayerBottom(1) < -1e-8 || l.XLayerBottom(2) < -1e-8) ze = xv - l.XLayerTop(1);
+  return ze;
+}
+
+void Store_PY_Modulus(const PYSite& s, double es) {
+  if (!s.print) g_Nodes.rd_Node_Es(s.index) = es;
+}
+
+void Write_PY_Load_Term(const PYSite& s) {
+  if (s.print || !g_PY_Models[s.model].writes_load_term || !Soil_Movement_On()) return;
+  PileNodeTable& nodes = g_Nodes;
+  double load = 0.0;
+  if (g_Options.b_UseLRFD) {
+    load = fn_Factored_Load_at_Node(s.index, i_Current_Load_Case);
+  } else {
+    load = fn_Distributed_Load_at_Depth_X(s.x, i_DistLoad_Profile);
+  }
+  nodes.rd_Node_Load_Term(s.index) = nodes.rd_Node_Es(s.index) * s.ys + load;
+}
+
+void Store_PY_Spring(const PYSite& s, double es) {
+  Store_PY_Modulus(s, es);
+  Write_PY_Load_Term(s);
+}
+
+void Correct_Number_of_Cycles(CycleCorrection rule) {
+  double& n = g_Options.rd_Number_of_Cycles;
+  switch (rule) {
+    case CycleCorrection::ExactZeroToOne:
+      if (n == 0) n = 1;
+      break;
+    case CycleCorrection::NonPositiveToOne:
+      if (n <= 0) n = 1;
+      break;
+    case CycleCorrection::BelowOneToOne:
+      if (n < 1) n = 1;
+      break;
+  }
+}
+
+}  // namespace tarno

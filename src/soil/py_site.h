@@ -1,0 +1,144 @@
+// What every p-y model does at each index of its range, written once: the depths, the
+// pile at the depth, the multipliers, the deflection the curve sees, the equivalent depth,
+// the secant modulus with the model's rule for very small deflections, and the load term.
+//
+// A model's routine is a loop over its range:
+//
+//   int32_t Compute_PY_Xxx(int32_t c) {
+//     for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
+//       PYSite s;
+//       if (!Begin_PY_Site(kPYXxx, c, i, s)) return 0;
+//       ... the model's property calls (return when Failed()), its curve ...
+//       if (s.print) { ... report block, Write_PY_Curve ... continue; }
+//       Store_PY_Spring(s, PY_Secant_Modulus(curve, s, rule).es);
+//       if (Failed()) return 0;
+//     }
+//     return 0;
+//   }
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "soil/py_models.h"
+
+namespace tarno {
+
+// One curve: a node in compute mode, a printed-depth slot in print mode.
+struct PYSite {
+  PYModel model = kPYSoftClay;
+  int32_t layer = 0;
+  int32_t index = 0;   // node or slot number
+  bool print = false;  // ib_PrintPYCurves is set
+  double x = 0;        // depth along the pile: pile properties and distributed load
+  double xv = 0;       // vertical depth below the pile head: soil properties, multipliers
+  double z = 0;        // depth below the ground surface, xv - rd_Ground_Surface_Depth
+  double ze = 0;       // equivalent depth for the models that use it, else z
+  double b = 0;        // pile diameter at x
+  double pmult = 1;
+  double ymult = 1;
+  // Direction deflection for the sloping-ground rules: the node deflection (not reduced
+  // by the soil movement); in print mode the node deflections interpolated at xv.
+  double yd = 0;
+  double ys = 0;  // soil movement at the node when soil movement is on, else 0
+  double y = 0;   // compute mode: |deflection - ys| / ymult, the deflection of the curve
+};
+
+// Fills s for index i of the current range of layer c and sets rd_PY_Diameter. False
+// (with the error set) when the index lies outside the node or slot tables, or when the
+// y-multiplier at the depth is not positive: every curve divides by it.
+bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s);
+
+// The curve's deflection without the soil movement, |deflection| / ymult ("Vuggy LS").
+double PY_Deflection_Without_Movement(const PYSite& s);
+
+// The node deflections (regular node layout) interpolated at a vertical depth: between
+// the first node whose vertical depth is not above it and the node before.
+double fn_Deflection_at_Vertical_Depth(double xv);
+
+// The equivalent depth of a curve at vertical depth xv (z below the ground) in layer c:
+// z in layer 1 and below rock, else the layer's equivalent top depth plus the depth into
+// the layer; the true depth whenever layer 1 or 2 ends above the pile head.
+double fn_PY_Equivalent_Depth(int32_t c, double xv, double z);
+
+// The equivalent top depth of layer c without the layering correction: its top below the
+// ground surface. It stands in for a layer whose equivalent depth has not been computed.
+double fn_Uncorrected_Equivalent_Top_Depth(int32_t c);
+
+// The modulus a model stores at very small deflections.
+struct SmallDeflectionRule {
+  enum class Test {
+    None,       // the secant at every deflection
+    Below,      // y < limit
+    ExactZero,  // y == 0
+    Always,     // the value at every deflection (a linear spring)
+  };
+  enum class Multipliers {
+    None,      // value stored as it is
+    YOnly,     // value / ymult
+    PandY,     // pmult * value / ymult
+  };
+  Test test = Test::None;
+  double limit = 0;
+  double value = 0;
+  Multipliers multipliers = Multipliers::None;
+};
+
+struct PYModulus {
+  double es = 0;
+  bool small = false;  // the small-deflection rule gave it
+};
+
+// Es = pmult p(y) / (ymult y) at the site's deflection y, or the rule's value. The rule's
+// test is written so that a NaN deflection or limit falls to the secant.
+template <class Curve>
+PYModulus PY_Secant_Modulus(const Curve& p, const PYSite& s, const SmallDeflectionRule& rule) {
+  using Test = SmallDeflectionRule::Test;
+  const double y = s.y;
+  bool small = false;
+  switch (rule.test) {
+    case Test::None:
+      break;
+    case Test::Below:
+      small = y < rule.limit;
+      break;
+    case Test::ExactZero:
+      small = y == 0;
+      break;
+    case Test::Always:
+      small = true;
+      break;
+  }
+  if (!small) return {s.pmult * p(y) / (s.ymult * y), false};
+  switch (rule.multipliers) {
+    case SmallDeflectionRule::Multipliers::None:
+      return {rule.value, true};
+    case SmallDeflectionRule::Multipliers::YOnly:
+      return {rule.value / s.ymult, true};
+    case SmallDeflectionRule::Multipliers::PandY:
+      break;
+  }
+  return {s.pmult * rule.value / s.ymult, true};
+}
+
+// Stores rd_Node_Es of the site's node (compute mode only).
+void Store_PY_Modulus(const PYSite& s, double es);
+
+// The load term of the site's node, for the models that write it and only when soil
+// movement is on: Es x movement + the distributed load of the case at x, or in LRFD runs
+// the factored nodal load of the combination. Otherwise the caller's load term stays.
+void Write_PY_Load_Term(const PYSite& s);
+
+// Store_PY_Modulus, then Write_PY_Load_Term.
+void Store_PY_Spring(const PYSite& s, double es);
+
+// The corrections that four models make to rd_Number_of_Cycles before their loop; the
+// corrected value stays for the rest of the run.
+enum class CycleCorrection {
+  ExactZeroToOne,    // 0 becomes 1
+  NonPositiveToOne,  // 0 or less becomes 1
+  BelowOneToOne,     // below 1 becomes 1
+};
+void Correct_Number_of_Cycles(CycleCorrection rule);
+
+}  // namespace tarno

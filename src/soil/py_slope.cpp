@@ -1,0 +1,99 @@
+#include "soil/py_slope.h"
+
+#include <cmath>
+
+#include "model/soil_side.h"
+
+namespace tarno {
+namespace {
+
+constexpr double kPi_4 = 0.7853981633974483;
+
+double Pow2(double v) { return v * v; }
+
+double Wedge_Bracket(const WedgeSoil& w, double d, double f) {
+  const double alpha = w.phi / 2;
+  const double beta = kPi_4 + w.phi / 2;
+  const double tphi = std::tan(w.phi);
+  const double tb = std::tan(beta);
+  const double ta = std::tan(alpha);
+  const double sb = std::sin(beta);
+  const double ca = std::cos(alpha);
+  const double tbp = std::tan(beta - w.phi);
+  return w.gamma * w.z *
+         (f * w.k0 * w.h * tphi * sb / (tbp * ca) + (tb / tbp) * (w.b / d + w.h * tb * ta / (d * d)) +
+          f * w.k0 * w.h * tb * (tphi * sb - ta) - w.ka_wedge * w.b);
+}
+
+}  // namespace
+
+SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s) {
+  const double slope = rd_Effective_Slope;
+  const double t = std::fabs(slope);
+  const double f1 = 1 / (1 + std::tan(t));
+  const double f2 = std::cos(t) * cos45 / std::cos(t + kPi_4);
+  SlopeFactors out;
+  out.sloped = t > 1e-20;
+  out.positive = slope > 1e-20 ? f1 : f2;
+  out.negative = slope > 1e-20 ? f2 : f1;
+  const double yd = s.yd;
+  if (s.print || yd > 1e-20)
+    out.applied = out.positive;
+  else if (rule == SlopeRule::A ? yd < -1e-20 : yd < 1e-20)
+    out.applied = out.negative;
+  else
+    out.applied = 1.0;
+  return out;
+}
+
+WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w, double yd, double psd) {
+  const double slope = rd_Effective_Slope;
+  const double t = std::fabs(slope);
+  WedgeResistance out;
+  out.pst = Wedge_Bracket(w, 1.0, 1.0);
+  const double gate = variant == WedgeVariant::Sand ? 1e-15 : variant == WedgeVariant::APISand ? 1e-10 : 1e-20;
+  if (!(t > gate)) return out;
+  out.sloped = true;
+  const double tt = std::tan(t) * std::tan(kPi_4 + w.phi / 2);
+  bool same_side = false;
+  bool level_d = false;
+  switch (variant) {
+    case WedgeVariant::Sand:
+      same_side = (yd > 1e-14) == (slope > 1e-14);
+      break;
+    case WedgeVariant::APISand:
+      same_side = !(yd < -1e-14) == (slope > 1e-14);
+      break;
+    case WedgeVariant::CementedSilt:
+      level_d = yd == 1e-14 || slope == 1e-14;
+      same_side = (yd > 1e-14) == (slope > 1e-14);
+      break;
+  }
+  out.d = level_d ? 1.0 : same_side ? 1 + tt : 1 - tt;
+  if (out.d > 1e-20) {
+    const double r = tt / out.d;
+    out.f = 4 * r * r * r - 3 * r * r + 1;
+    out.pst = Wedge_Bracket(w, out.d, out.f);
+  }
+  const bool flow = variant == WedgeVariant::Sand           ? out.d <= 1e-10 && t > 1e-10
+                    : variant == WedgeVariant::APISand      ? out.d <= 1e-10
+                                                            : out.d <= 1e-20;
+  if (flow) out.pst = psd;
+  return out;
+}
+
+double Reese_Flow_Resistance(double gamma, double z, double b, double phi, double k0, double ka) {
+  const double tb = std::tan(kPi_4 + phi / 2);
+  const double tb4 = Pow2(Pow2(tb));
+  return gamma * z * b * (ka * (tb4 * tb4 - 1) + k0 * std::tan(phi) * tb4);
+}
+
+double Sloped_Active_Coefficient(double phi, double ka) {
+  const double t = std::fabs(rd_Effective_Slope);
+  if (!(t > 1e-10)) return ka;
+  const double ct = std::cos(t);
+  const double r = std::sqrt(ct * ct - Pow2(std::cos(phi)));
+  return ct * (ct - r) / (ct + r);
+}
+
+}  // namespace tarno

@@ -1,0 +1,192 @@
+// The interpolated soil properties (friction angle, epsilon-50, J) and the two averages
+// from the ground surface (effective unit weight, cohesion). The interpolation compares
+// depths exactly; at an interface it takes the mean of the two values when both are
+// usable.
+
+#include "soil/soil_properties.h"
+
+#include <cstdint>
+
+#include "engine/errors.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_options.h"
+#include "model/pile_node.h"
+#include "model/pile_section.h"
+#include "model/soil_profile.h"
+
+namespace tarno {
+namespace {
+
+// A value below this counts as not given at an interface.
+constexpr double kNotGiven = 1e-20;
+constexpr double kSurfaceTolerance = 1e-6;
+// An average may reach this fraction of an increment beyond the last point.
+constexpr double kExcessFraction = 1e-6;
+
+using PointValues = Table1<double, kMaxSoilPoints>;
+
+enum class BelowProfile { FrictionAngleError, DeepestValue, Zero };
+
+bool US_Units() { return g_Options.IUNITS == 1; }
+
+void Write_Error_4(TextFile& file, double x) {
+  const bool in_report = &file == &report();
+  Write w(file);
+  w.nl().a("**** Input Data Error No. 4 ****").nl(2);
+  w.a("An error was detected that is related to an incompatibility");
+  if (in_report) w.x(17);
+  w.nl().a("between the input data defining the embedment of the pile and").nl();
+  w.a("the maximum depth of the soil shear strength data.").nl(2);
+  w.a("Problem:  The value for a pile station depth is ");
+  if (US_Units())
+    w.f(x / 12, 0, 3).a(in_report ? " feet." : " feet");
+  else
+    w.f(x, 0, 3).a(in_report ? " meters." : " meters");
+  w.nl().a("This depth is below the deepest extent of the input data for").nl();
+  w.a("soil friction angle versus depth.").nl(2);
+  w.a("Solution:  Please revise the input data by either extending ").nl();
+  w.a("the maximum depth for soil friction angle or shorten the ").nl();
+  w.a("pile to correct this problem.").nl();
+}
+
+// Friction angle, epsilon-50 and J: linear within a layer with exact depth comparisons.
+double Interpolated_Property(const PointValues& v, double x, BelowProfile below) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const PointValues& d = p.rd_SoilData_Depth;
+  const int32_t n = p.i_Num_SoilData_Points;
+  int32_t k = 0;
+  for (int32_t j = 2; j <= n; ++j) {
+    if (x <= d(j)) {
+      k = j;
+      break;
+    }
+  }
+  if (k == 0) {
+    switch (below) {
+      case BelowProfile::FrictionAngleError:
+        Write_Error_4(report(), x);
+        Write_Error_4(messages(), x);
+        Stop_On_Error("INP00004", 104);
+        return 0.0;
+      case BelowProfile::DeepestValue:
+        return n >= 1 ? v(n) : 0.0;
+      case BelowProfile::Zero:
+        return 0.0;
+    }
+  }
+  if (x == d(n)) return v(k);
+  if (x != d(k)) {
+    const double dz = d(k) - d(k - 1);
+    // Only a depth above a first layer of no thickness meets a zero divisor here.
+    if (dz == 0) return v(k - 1);
+    return v(k - 1) + (x - d(k - 1)) * (v(k) - v(k - 1)) / dz;
+  }
+  if (d(k) != d(k + 1)) return v(k);
+  // Exactly on an interface: the mean of two usable values, else the usable one, the
+  // upper value at the pile tip.
+  const double a = v(k);
+  const double b = v(k + 1);
+  double m = a < kNotGiven ? b : (a + b) * 0.5;
+  if (b < kNotGiven) m = a;
+  return x == g_Pile.rd_Pile_Length ? a : m;
+}
+
+void Write_Error_15(TextFile& file, double x) {
+  const bool in_report = &file == &report();
+  Write w(file);
+  w.nl().a("**** Input Data Error No. 15 ****").nl(2);
+  w.a("An error was encountered due to an incompatibility between the data ").nl();
+  w.a("defining pile penetration depth and effective unit weights versus depth. ").nl(2);
+  w.a("Problem:  The value for a pile nodal depth is ");
+  if (US_Units())
+    w.f(x / 12, 0, 4).a(in_report ? " ft" : " feet.");
+  else
+    w.f(x, 0, 4).a(in_report ? " m " : " meters. ");
+  if (in_report) {
+    w.nl().a("          The pile penetration depth is below the deepest extent of the input ").nl();
+    w.a("          data for effective unit weight versus depth.").nl(2);
+  } else {
+    w.nl().a("          This depth is below the deepest extent of the input data for").nl();
+    w.a("          effective unit weight versus depth.").nl(2);
+  }
+  w.a("Solution: Please revise the input data by either extending the maximum").nl();
+  w.a("          depth for effective unit weight or shorten the length of pile").nl();
+  w.a("          to be within the range of defined soil layers.").nl();
+}
+
+void Write_Error_3(TextFile& file, double x, double deepest) {
+  Write w(file);
+  w.a("**** Input Data Error No. 3 ****").nl(2);
+  w.a("An error was detected that is related to an incompatibility").nl();
+  w.a("between the input data defining the embedment of the pile and").nl();
+  w.a("the maximum depth of the soil shear strength data.").nl(2);
+  w.a("Problem:  The value for a pile station depth is ").es(x, 12, 4).nl();
+  w.a("          This depth is ").es(x - deepest, 12, 4).a(" below the deepest extent of the ").nl();
+  w.a("          input data for soil shear strength versus depth.").nl(2);
+  w.a("Solution: Please revise the input data by either extending the maximum").nl();
+  w.a("          depth for soil shear strength or shorten the pile to correct").nl();
+  w.a("          this problem.").nl();
+}
+
+enum class Average { UnitWeight, Cohesion };
+
+// The trapezoid mean of a profile from its first point down to x, divided by the depth
+// below the ground surface.
+double Average_From_Surface(Average which, double x) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const bool gamma = which == Average::UnitWeight;
+  const PointValues& d = gamma ? p.rd_UnitWeight_Depth : p.rd_SoilData_Depth;
+  const PointValues& v = gamma ? p.rd_Gamma_Eff : p.rd_Cohesion;
+  const int32_t m = gamma ? p.i_Num_UnitWeight_Points : p.i_Num_SoilData_Points;
+  if (x < rd_Ground_Surface_Depth) return 0.0;
+  const double z = x - rd_Ground_Surface_Depth;
+  if (z < kSurfaceTolerance) {
+    if (!gamma) return fn_Cu_at_Depth_X(x);
+    for (int32_t k = 1; k <= m; ++k)
+      if (v(k) > 0) return v(k);
+    return m >= 1 ? v(m) : 0.0;
+  }
+  double sum = 0.0;
+  int32_t k = 2;
+  for (; k <= m && x >= d(k); ++k) sum += (v(k) + v(k - 1)) * 0.5 * (d(k) - d(k - 1)) / z;
+  if (k > m) {
+    const double deepest = m >= 1 ? d(m) : 0.0;
+    if (x - deepest >= g_Nodes.rd_Increment_Length * kExcessFraction) {
+      if (gamma) {
+        Write_Error_15(messages(), x);
+        Write_Error_15(report(), x);
+        Stop_On_Error("INP00015", 115);
+      } else {
+        Write_Error_3(report(), x, deepest);
+        Write_Error_3(messages(), x, deepest);
+        Stop_On_Error("INP00003", 103);
+      }
+    }
+    return sum;
+  }
+  const double dz = d(k) - d(k - 1);
+  if (dz >= kSurfaceTolerance) {
+    const double part = x - d(k - 1);
+    sum += (2 * v(k - 1) + (v(k) - v(k - 1)) * part / dz) * 0.5 * part / z;
+  }
+  return sum;
+}
+
+}  // namespace
+
+double fn_Phi_at_Depth_X(double x) {
+  return Interpolated_Property(g_SoilProfile.rd_Friction_Angle, x, BelowProfile::FrictionAngleError);
+}
+
+double fn_Epsilon_50_at_Depth_X(double x) {
+  return Interpolated_Property(g_SoilProfile.rd_Epsilon50, x, BelowProfile::DeepestValue);
+}
+
+double fn_J_at_Depth_X(double x) { return Interpolated_Property(g_SoilProfile.rd_J_Factor, x, BelowProfile::Zero); }
+
+double fn_Avg_Gamma_at_Depth_X(double x) { return Average_From_Surface(Average::UnitWeight, x); }
+
+double fn_Avg_Cu_at_Depth_X(double x) { return Average_From_Surface(Average::Cohesion, x); }
+
+}  // namespace tarno

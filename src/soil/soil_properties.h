@@ -1,0 +1,40 @@
+// Soil and rock properties at any depth, from the values the profile holds at the top and
+// the bottom of every layer.
+//
+// Every function takes a depth X below the pile head in the internal length unit. Within a
+// layer the profile is linear; at an interface between layers the strength functions
+// decide by the kinds of the two layers, the others by the two values. On an error the
+// function writes its block, stops the run and returns 0 (the averages: the sum formed so
+// far); the caller tests Failed() and uses no such value.
+#pragma once
+
+namespace tarno {
+
+// Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
+// Sets b_AtNode. Input errors 5 (below the profile) and 60 (zero layer thickness),
+// runtime error 30 (an interface of kinds that have no common strength) and the internal
+// error 999 (an interface without its pair of layers).
+double fn_Cu_at_Depth_X(double x);
+
+// Uniaxial compressive strength of massive rock; the same rules and errors in the rock
+// wording.
+double fn_HB_qu_at_Depth_X(double x);
+
+// Friction angle in degrees. Input error 4 below the profile.
+double fn_Phi_at_Depth_X(double x);
+
+// Epsilon-50; below the profile the deepest value.
+double fn_Epsilon_50_at_Depth_X(double x);
+
+// The J factor; 0 below the profile.
+double fn_J_at_Depth_X(double x);
+
+// Mean effective unit weight from the ground surface down to X. Input error 15 below the
+// unit-weight profile.
+double fn_Avg_Gamma_at_Depth_X(double x);
+
+// Mean cohesion from the ground surface down to X. Input error 3 below the profile, and
+// the errors of fn_Cu_at_Depth_X at the surface.
+double fn_Avg_Cu_at_Depth_X(double x);
+
+}  // namespace tarno
