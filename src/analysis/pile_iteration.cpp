@@ -108,6 +108,10 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
       Stop_Not_A_Number(k);
       return result;
     }
+    if (settings.end_on_non_finite && !(std::isfinite(y_top) && std::isfinite(change))) {
+      result.end = PileIterationEnd::NonFinite;
+      return result;
+    }
     if (settings.trace) Write_Trace(settings, k);
     result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
