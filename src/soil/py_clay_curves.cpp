@@ -117,6 +117,16 @@ MatlockCurve Matlock_Curve(double pu, double y50, double ze, double xr, MatlockE
   return m;
 }
 
+std::array<double, 17> Matlock_Static_Printed_Multiples() {
+  std::array<double, 17> m{};
+  for (int k = 1; k <= 15; ++k) {
+    const double t = 2.0 * k / 15;
+    m[k] = t * t * t;
+  }
+  m[16] = 8.5;
+  return m;
+}
+
 MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, const MatlockRules& rules) {
   MatlockDepth d;
   d.xr = Matlock_Transition_Depth(soil.c, soil.gamma, soil.j, s.b);
@@ -128,6 +138,28 @@ MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, c
   d.y50 = 2.5 * soil.eps50 * s.b;
   d.curve = Matlock_Curve(d.pu, d.y50, d.ze, d.xr, rules.end);
   return d;
+}
+
+void Write_Matlock_Block_Opening(const PYSite& s, const MatlockDepth& d, std::string_view static_title,
+                                 std::string_view cyclic_title) {
+  Write_PY_Block_Title(Clay_Number_of_Cycles() >= 2 ? cyclic_title : static_title);
+  Write_PY_Layer_Lines(s, 12);
+  Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(d.ze), F12(3), kDepthUnit);
+  Write_PY_Slope_Angle_Lines();
+  Write_PY_Diameter_Line("Pile diameter", s.b);
+}
+
+void Write_Matlock_Slope_Factor_Lines(const MatlockDepth& d) {
+  Write_PY_Value_Line("Positive-y Sloping Ground Factor", d.slope.positive, F12(3));
+  Write_PY_Value_Line("Negative-y Sloping Ground Factor", d.slope.negative, F12(3));
+  Write_PY_Value_Line("Sloping Ground Factor", d.slope.applied, F12(3));
+}
+
+void Write_Matlock_Curve(const PYSite& s, const PYPlotLabels& labels, const std::array<double, 17>& multiples,
+                         const MatlockDepth& d) {
+  std::array<double, 17> y = multiples;
+  for (double& v : y) v *= d.y50;
+  Write_PY_Curve(s, labels, y, d.curve);
 }
 
 bool Store_Matlock_Spring(const PYSite& s, const MatlockDepth& d, const MatlockModulusErrors& errors) {

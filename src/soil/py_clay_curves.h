@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "soil/py_print.h"
 #include "soil/py_site.h"
 #include "soil/py_slope.h"
 
@@ -169,6 +170,15 @@ MatlockCurve Matlock_Curve(double pu, double y50, double ze, double xr, MatlockE
 // The factor that the limiting modulus of SI runs carries (not 1).
 inline constexpr double kSoftClaySIModulusFactor = 0.1751268;
 
+// The soft clay models warn of a cohesion above 1250 psf (US) or 59.85 kPa (SI).
+inline constexpr CohesionRangeWarnings kSoftClayCohesionWarnings{
+    0, 8.680555555555555, 0, 59.850323725416665, 0, 3041, 0, 3042};
+
+// The deflections at which the soft clay models print their static curve, in multiples
+// of y50: 0, then (2 k / 15)^3 for k = 1..15 (the last is 8, where the curve reaches pu),
+// and 8.5.
+std::array<double, 17> Matlock_Static_Printed_Multiples();
+
 // The soil of a soft clay curve at its depth.
 struct MatlockSoil {
   double c = 0;      // undrained cohesion
@@ -200,6 +210,21 @@ struct MatlockDepth {
 // factor F1 on a positive slope, chosen by the sign of the node's deflection), the
 // ultimate resistance and the curve of the site.
 MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, const MatlockRules& rules);
+
+// Print mode, the first lines of a soft clay block: the title for static loading, or for
+// cyclic loading when the run has two or more cycles; the layer's lines, the equivalent
+// depth, the slope angles and the pile diameter.
+void Write_Matlock_Block_Opening(const PYSite& s, const MatlockDepth& d, std::string_view static_title,
+                                 std::string_view cyclic_title);
+
+// The positive-y, negative-y and applied sloping-ground factors.
+void Write_Matlock_Slope_Factor_Lines(const MatlockDepth& d);
+
+// Print mode: the table heading, "Line 7" and the points of the curve at the deflections
+// multiples x y50. (The plot record "Line 7" follows the block's cycles line; the report
+// and the plot file are written separately, so it is written with the points it heads.)
+void Write_Matlock_Curve(const PYSite& s, const PYPlotLabels& labels, const std::array<double, 17>& multiples,
+                         const MatlockDepth& d);
 
 // The report texts of the two modulus checks of a soft clay model: the limiting modulus
 // and the secant modulus that are not a number.

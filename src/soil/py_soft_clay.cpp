@@ -30,9 +30,6 @@ constexpr PYPlotLabels kLabels{
     "): y(m),  p(kN/m),  for soft clay",
 };
 
-// Above 1250 psf (US) or 59.85 kPa (SI).
-constexpr CohesionRangeWarnings kCohesionWarnings{0, 8.680555555555555, 0, 59.850323725416665, 0, 3041, 0, 3042};
-
 constexpr MatlockRules kRules{true, MatlockEnd::CappedAtPlateau};
 
 constexpr MatlockModulusErrors kModulusErrors{
@@ -51,13 +48,14 @@ constexpr PYUnits kUnitWeightUnit{"pci", "kN/m3"};
 // The printed deflections in multiples of y50: static through 6.504 y50, 8 y50 (where the
 // curve reaches pu) and 8.5 y50; cyclic through 3 y50, 15 y50 and 16 y50.
 std::array<double, kPrintedPoints> Printed_Multiples(bool cyclic) {
+  if (!cyclic) return Matlock_Static_Printed_Multiples();
   std::array<double, kPrintedPoints> m{};
-  for (int k = 2; k <= 15; ++k) {
-    const double t = cyclic ? (k - 1) / 14.0 : 2.0 * (k - 1) / 15;
-    m[k - 1] = (cyclic ? 3 : 1) * t * t * t;
+  for (int k = 1; k <= 14; ++k) {
+    const double t = k / 14.0;
+    m[k] = 3 * t * t * t;
   }
-  m[15] = cyclic ? 15 : 8;
-  m[16] = cyclic ? 16 : 8.5;
+  m[15] = 15;
+  m[16] = 16;
   return m;
 }
 
@@ -90,12 +88,9 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   const bool us = PY_US_Units();
   const double cycles = Clay_Number_of_Cycles();
   const bool cyclic_lines = cycles >= 2;
-  Write_PY_Block_Title(cyclic_lines ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                                    : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
-  Write_PY_Layer_Lines(s, 12);
-  Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(d.ze), F12(3), kDepthUnit);
-  Write_PY_Slope_Angle_Lines();
-  Write_PY_Diameter_Line("Pile diameter", s.b);
+  Write_Matlock_Block_Opening(s, d,
+                              "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+                              "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading");
   Write_PY_Value_Line("Average effective unit weight", soil.gamma, F12(5), kUnitWeightUnit);
   if (us) Write_PY_Value_Line("Average effective unit weight", soil.gamma * 1728, F12(3), {"pcf", ""});
   Write_PY_Value_Line("Undrained cohesion", soil.c, F12(3), {"psi", "kPa"});
@@ -110,16 +105,10 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   Write_PY_Value_Line("y-multiplier", s.ymult, F12(3));
   if (cyclic_lines)
     Write_PY_Value_Line("Number of cycles of loading", std::trunc(cycles), F12(0), {"cycles", "cycles"});
-  Write_PY_Value_Line("Positive-y Sloping Ground Factor", d.slope.positive, F12(3));
-  Write_PY_Value_Line("Negative-y Sloping Ground Factor", d.slope.negative, F12(3));
-  Write_PY_Value_Line("Sloping Ground Factor", d.slope.applied, F12(3));
+  Write_Matlock_Slope_Factor_Lines(d);
   Write_PY_Value_Line("Positive-y, static pu", d.pu, F12(3), kForcePerLengthUnit);
   if (cyclic_lines) Write_PY_Value_Line("Positive-y, cyclic pu", d.curve.pcyc, F12(3), kForcePerLengthUnit);
-  // The plot file's "Line 7" belongs after the cycles line; it is the plot file's only
-  // record of the curve before its points, so it is written with them.
-  std::array<double, kPrintedPoints> y = Printed_Multiples(g_Options.b_Loading_Cyclic);
-  for (double& v : y) v *= d.y50;
-  Write_PY_Curve(s, kLabels, y, d.curve);
+  Write_Matlock_Curve(s, kLabels, Printed_Multiples(g_Options.b_Loading_Cyclic), d);
 }
 
 }  // namespace
@@ -143,7 +132,7 @@ int32_t Compute_PY_SoftClay(int32_t c) {
     soil.eps50 = fn_Epsilon_50_at_Depth_X(s.xv);
     if (Failed()) return 0;
     if (soil.eps50 <= 0) soil.eps50 = Default_Epsilon_50(kSoftClayDefaults, soil.c);
-    Record_Cohesion_Range_Warnings(kCohesionWarnings, soil.c, at_interface);
+    Record_Cohesion_Range_Warnings(kSoftClayCohesionWarnings, soil.c, at_interface);
     if (Zero_Cohesion_Below_Layer_Top(i, soil.c)) {
       Stop_On_Zero_Cohesion();
       return 0;

@@ -28,9 +28,6 @@ constexpr PYPlotLabels kLabels{
     "): y(m),  p(kN/m),  for API soft clay",
 };
 
-// Above 1250 psf (US) or 59.85 kPa (SI).
-constexpr CohesionRangeWarnings kCohesionWarnings{0, 8.680555555555555, 0, 59.850323725416665, 0, 3041, 0, 3042};
-
 constexpr MatlockRules kRules{false, MatlockEnd::Proportional};
 
 constexpr MatlockModulusErrors kModulusErrors{
@@ -51,14 +48,7 @@ constexpr std::array<double, kPrintedPoints> kCyclicMultiples = {0,   0.05, 0.1,
                                                                  1.0, 1.5,  2.0, 2.5, 3.0, 9,   15,  16};
 
 std::array<double, kPrintedPoints> Printed_Multiples(bool cyclic) {
-  if (cyclic) return kCyclicMultiples;
-  std::array<double, kPrintedPoints> m{};
-  for (int k = 2; k <= 16; ++k) {
-    const double t = 2.0 * (k - 1) / 15;
-    m[k - 1] = t * t * t;
-  }
-  m[16] = 8.5;
-  return m;
+  return cyclic ? kCyclicMultiples : Matlock_Static_Printed_Multiples();
 }
 
 void Stop_On_Zero_Cohesion() {
@@ -77,12 +67,9 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   const bool us = PY_US_Units();
   const double cycles = Clay_Number_of_Cycles();
   const bool cyclic_lines = cycles >= 2;
-  Write_PY_Block_Title(cyclic_lines ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                                    : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading");
-  Write_PY_Layer_Lines(s, 12);
-  Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(d.ze), F12(3), kDepthUnit);
-  Write_PY_Slope_Angle_Lines();
-  Write_PY_Diameter_Line("Pile diameter", s.b);
+  Write_Matlock_Block_Opening(s, d,
+                              "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+                              "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading");
   Write_PY_Value_Line("Average effective unit weight", us ? soil.gamma * 1728 : soil.gamma, F12(5), {"pcf", "kN/m3"});
   Write_PY_Value_Line("Undrained cohesion", us ? soil.c * 144 : soil.c, F12(3), {"psf", "kPa"});
   Write_PY_Value_Line("Epsilon_50", soil.eps50, F12(3));
@@ -95,16 +82,10 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   // Whole cycles; a count too large for the field comes out as asterisks.
   if (cyclic_lines)
     Write_PY_Value_Line("Number of cycles of loading", std::clamp(std::trunc(cycles), -1e12, 1e12), I_Field(12));
-  Write_PY_Value_Line("Positive-y Sloping Ground Factor", d.slope.positive, F12(3));
-  Write_PY_Value_Line("Negative-y Sloping Ground Factor", d.slope.negative, F12(3));
-  Write_PY_Value_Line("Sloping Ground Factor", d.slope.applied, F12(3));
+  Write_Matlock_Slope_Factor_Lines(d);
   Write_PY_Value_Line("pu_static", d.pu, F12(3), kForcePerLengthUnit);
   if (cyclic_lines) Write_PY_Value_Line("pu_cyclic", d.curve.pcyc, F12(3), kForcePerLengthUnit);
-  // The plot file's "Line 7" belongs after the cycles line; it is the plot file's only
-  // record of the curve before its points, so it is written with them.
-  std::array<double, kPrintedPoints> y = Printed_Multiples(g_Options.b_Loading_Cyclic);
-  for (double& v : y) v *= d.y50;
-  Write_PY_Curve(s, kLabels, y, d.curve);
+  Write_Matlock_Curve(s, kLabels, Printed_Multiples(g_Options.b_Loading_Cyclic), d);
 }
 
 }  // namespace
@@ -126,7 +107,7 @@ int32_t Compute_PY_SoftClyJ(int32_t c) {
     g_PYWork.rd_PY_Cohesion = soil.c;
     g_PYWork.rd_PY_Avg_Gamma = soil.gamma;
     g_PYWork.rd_PY_J = soil.j;
-    Record_Cohesion_Range_Warnings(kCohesionWarnings, soil.c, at_interface);
+    Record_Cohesion_Range_Warnings(kSoftClayCohesionWarnings, soil.c, at_interface);
     if (Zero_Cohesion_Below_Layer_Top(i, soil.c)) {
       Stop_On_Zero_Cohesion();
       return 0;

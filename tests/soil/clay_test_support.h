@@ -3,7 +3,10 @@
 // plot lines the printed curves are compared with.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -92,6 +95,73 @@ inline void Run_Layer(int32_t (*model)(int32_t), int32_t c) {
 
 // The soil resistance the stored modulus gives at node k: Es times the node's deflection.
 inline double Reaction_At(int32_t k) { return g_Nodes.rd_Node_Es(k) * std::abs(g_Nodes.rd_Node_Deflection(k)); }
+
+// Node k deflected by multiples[k % N] y50, to the right at even nodes and to the left at
+// odd ones, for the nodes below the head (2 to 51).
+template <std::size_t N>
+void Deflect_Nodes(const double (&multiples)[N], double y50) {
+  for (int32_t k = 2; k <= 51; ++k)
+    g_Nodes.rd_Node_Deflection(k) = (k % 2 == 0 ? 1 : -1) * multiples[k % N] * y50;
+}
+
+// The reaction of every node 2 to 51 against the closed form p(z, |y|) at its depth.
+template <class ClosedForm>
+void Expect_Reactions_On(const ClosedForm& m, const std::string& what) {
+  for (int32_t k = 2; k <= 51; ++k) {
+    const double expected = m.p(g_Nodes.rd_Node_Depth_Vertical(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
+    EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * std::abs(expected)) << what << " node " << k;
+  }
+}
+
+// The lines that open a printed block of layer 1 (its top at the pile head, the ground
+// surface there): the title between empty lines, the layer number and the depths of the
+// layer's top, of the curve below the pile head and below the ground surface.
+inline TextLines Block_Opening(const std::string& title, const std::string& depth, const std::string& unit) {
+  return {"",
+          "",
+          title,
+          "",
+          Value("Soil Layer Number", "           1"),
+          Value("Depth of top of Layer 1 below pile head", "       0.000", unit),
+          Value("Depth of p-y curve below pile head", depth, unit),
+          Value("Depth of p-y curve below ground surface", depth, unit)};
+}
+
+// The head of the p-y table: an empty line, the column titles and the rule.
+inline TextLines Table_Heading(bool us) {
+  return {"", us ? "   y, inches         p, lbs/in   " : "   y, meters          p, kN/m    ",
+          "---------------   ---------------"};
+}
+
+inline TextLines Joined(TextLines a, const TextLines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The report of one printed curve of one layer: the block up to the table's rule, then 17
+// rows and the three empty lines that close the layer.
+inline void Expect_Printed_Block(const TextLines& report, const TextLines& head) {
+  ASSERT_EQ(report.size(), head.size() + 17 + 3);
+  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  EXPECT_EQ(Slice(report, head.size() + 17, 3), TextLines(3, ""));
+}
+
+// The 17 "Line 8" records after the "Line 7" record: the point k at y[k] with the curve's
+// p there (for a point on a joint of two branches, where a curve steps by a little, the p
+// just beside it) and the model's label.
+template <class Curve>
+void Expect_Printed_Points(const TextLines& plot, const std::array<double, 17>& y, const Curve& p,
+                           const std::string& label) {
+  ASSERT_EQ(plot.size(), 18u);
+  for (int k = 0; k < 17; ++k) {
+    const auto [yk, pk] = Point_Of(plot[1 + k]);
+    EXPECT_NEAR(yk, y[k], 1e-7 * (1 + std::abs(y[k]))) << k;
+    bool on_curve = false;
+    for (double f : {1.0, 1 - 1e-9, 1 + 1e-9}) on_curve = on_curve || std::abs(pk - p(y[k] * f)) <= 1e-6 * (1 + std::abs(pk));
+    EXPECT_TRUE(on_curve) << "point " << k + 1 << ": p " << pk << ", the curve gives " << p(y[k]);
+    EXPECT_EQ(plot[1 + k].substr(104), "Line 8(" + std::to_string(k + 1) + label);
+  }
+}
 
 // Matlock's (1970) soft clay curve on level ground, written from the method: pu from the
 // shallow wedge 3 + gamma z / c + J z / b, capped at 9, times c b; the static cube root

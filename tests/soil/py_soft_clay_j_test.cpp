@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -43,15 +44,10 @@ TEST(SoftClayWithJ, ReactionsAtTheNodesLieOnTheCurveOfTheLayersJ) {
       MatlockClosedForm m = Layer_With_J(u, 500, 50, 0.02, 0.25);
       g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
       g_Options.rd_Number_of_Cycles = cyclic ? 10 : 1;
-      for (int32_t k = 2; k <= 51; ++k)
-        g_Nodes.rd_Node_Deflection(k) = (k % 2 == 0 ? 1 : -1) * multiples[k % 14] * m.y50();
+      Deflect_Nodes(multiples, m.y50());
       Run_Layer(Compute_PY_SoftClyJ, 1);
       ASSERT_EQ(i_Error_Number, 0);
-      for (int32_t k = 2; k <= 51; ++k) {
-        const double expected = m.p(Depth_Of(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
-        EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * expected)
-            << (u.us ? "US" : "SI") << (cyclic ? " cyclic" : " static") << " node " << k;
-      }
+      Expect_Reactions_On(m, std::string(u.us ? "US" : "SI") + (cyclic ? " cyclic" : " static"));
     }
   }
 }
@@ -163,51 +159,37 @@ TEST(SoftClayWithJ, PrintedStaticCurveInUSUnits) {
   const MatlockClosedForm m = Layer_With_J(kUS, 500, 50, 0.02, 0.25);
   Set_Printed_Depths({120});
   Compute_PY_Printed_Curves();
-  const TextLines head = {
-      "",
-      "",
-      "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
-      "",
-      Value("Soil Layer Number", "           1"),
-      Value("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value("Ground slope angle", "       0.000", "degrees"),
-      Value("Pile batter angle", "       0.000", "degrees"),
-      Value("Effective slope angle", "       0.000", "degrees"),
-      Value("Pile diameter", "      24.000", "in"),
-      Value("Average effective unit weight", "    50.00000", "pcf"),
-      Value("Undrained cohesion", "     500.000", "psf"),
-      Value("Epsilon_50", "       0.020"),
-      Value("J parameter", "       0.250"),
-      Value("pu_s", "     437.500", "lb/in"),
-      Value("pu_d", "     750.000", "lb/in"),
-      Value("y_50", "     1.20000", "in"),
-      Value("p-multiplier", "       1.000"),
-      Value("y-multiplier", "       1.000"),
-      Value("Positive-y Sloping Ground Factor", "       1.000"),
-      Value("Negative-y Sloping Ground Factor", "       1.000"),
-      Value("Sloping Ground Factor", "       1.000"),
-      Value("pu_static", "     437.500", "lb/in"),
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-  };
-  const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  const TextLines head = Joined(
+      Block_Opening("p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading", "      10.000", "ft"),
+      {
+          Value("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+          Value("Ground slope angle", "       0.000", "degrees"),
+          Value("Pile batter angle", "       0.000", "degrees"),
+          Value("Effective slope angle", "       0.000", "degrees"),
+          Value("Pile diameter", "      24.000", "in"),
+          Value("Average effective unit weight", "    50.00000", "pcf"),
+          Value("Undrained cohesion", "     500.000", "psf"),
+          Value("Epsilon_50", "       0.020"),
+          Value("J parameter", "       0.250"),
+          Value("pu_s", "     437.500", "lb/in"),
+          Value("pu_d", "     750.000", "lb/in"),
+          Value("y_50", "     1.20000", "in"),
+          Value("p-multiplier", "       1.000"),
+          Value("y-multiplier", "       1.000"),
+          Value("Positive-y Sloping Ground Factor", "       1.000"),
+          Value("Negative-y Sloping Ground Factor", "       1.000"),
+          Value("Sloping Ground Factor", "       1.000"),
+          Value("pu_static", "     437.500", "lb/in"),
+      });
+  Expect_Printed_Block(files.Report(), Joined(head, Table_Heading(true)));
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0],
             Plot("  1.2000000E+02   17", "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1"));
-  for (int k = 0; k < 17; ++k) {
-    const double r = k < 16 ? std::pow(2.0 * k / 15, 3) : 8.5;
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, r * 1.2, 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, m.p(120, y), 1e-6 * (1 + p)) << k;
-    EXPECT_EQ(plot[1 + k].substr(104), "Line 8(" + std::to_string(k + 1) + "): y(in), p(lb/in), for API soft clay");
-  }
+  std::array<double, 17> y{};
+  for (int k = 0; k < 16; ++k) y[k] = std::pow(2.0 * k / 15, 3) * 1.2;
+  y[16] = 8.5 * 1.2;
+  Expect_Printed_Points(plot, y, [&](double v) { return m.p(120, v); }, "): y(in), p(lb/in), for API soft clay");
 }
 
 TEST(SoftClayWithJ, PrintedCyclicCurveInSIUnits) {
@@ -228,15 +210,12 @@ TEST(SoftClayWithJ, PrintedCyclicCurveInSIUnits) {
   EXPECT_EQ(report[26], Value("pu_static", "      76.618", "kN/m"));
   EXPECT_EQ(report[27], Value("pu_cyclic", "      55.251", "kN/m"));
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0].substr(104), "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. 1");
-  EXPECT_EQ(plot[17].substr(104), "Line 8(17): y(m),  p(kN/m),  for API soft clay");
-  const double multiples[] = {0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 9, 15, 16};
-  for (int k = 0; k < 17; ++k) {
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, multiples[k] * m.y50(), 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, m.p(3.048, y), 1e-6 * (1 + p)) << k;
-  }
+  // Ten points up to y50, four more up to 3 y50, then 9, 15 and 16 y50.
+  std::array<double, 17> y = {0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 9, 15, 16};
+  for (double& v : y) v *= m.y50();
+  Expect_Printed_Points(plot, y, [&](double v) { return m.p(3.048, v); }, "): y(m),  p(kN/m),  for API soft clay");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -46,16 +47,11 @@ TEST(SoftClay, ReactionsAtTheNodesLieOnMatlocksCurve) {
       MatlockClosedForm m = Soft_Clay_Layer(u, 500, 50, 0.02);
       g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
       g_Options.rd_Number_of_Cycles = cyclic ? 10 : 1;
-      for (int32_t k = 2; k <= 51; ++k)
-        g_Nodes.rd_Node_Deflection(k) = (k % 2 == 0 ? 1 : -1) * multiples[k % 14] * m.y50();
+      Deflect_Nodes(multiples, m.y50());
       Run_Layer(Compute_PY_SoftClay, 1);
       ASSERT_EQ(i_Error_Number, 0);
       // Nodes above and below the transition depth (about 17 ft here).
-      for (int32_t k = 2; k <= 51; ++k) {
-        const double expected = m.p(Depth_Of(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
-        EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * expected)
-            << (u.us ? "US" : "SI") << (cyclic ? " cyclic" : " static") << " node " << k;
-      }
+      Expect_Reactions_On(m, std::string(u.us ? "US" : "SI") + (cyclic ? " cyclic" : " static"));
     }
   }
 }
@@ -316,40 +312,33 @@ TEST(SoftClay, EpsilonFiftyOfZeroTakesTheDefaultOfTheCohesionClass) {
 
 // The printed block of a curve at 10 ft in 500 psf clay, before the table.
 TextLines Static_Block_US() {
-  return {
-      "",
-      "",
-      "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
-      "",
-      Value("Soil Layer Number", "           1"),
-      Value("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value("Ground slope angle", "       0.000", "degrees"),
-      Value("Pile batter angle", "       0.000", "degrees"),
-      Value("Effective slope angle", "       0.000", "degrees"),
-      Value("Pile diameter", "      24.000", "in"),
-      Value("Average effective unit weight", "     0.02894", "pci"),
-      Value("Average effective unit weight", "      50.000", "pcf"),
-      Value("Undrained cohesion", "       3.472", "psi"),
-      Value("Undrained cohesion", "     500.000", "psf"),
-      Value("Epsilon_50", "      0.0200"),
-      Value("J (default value)", "      0.5000"),
-      Value("Transition depth Xr", "      17.143", "ft"),
-      Value("Static pu_s for flat ground", "     541.667", "lb/in"),
-      Value("Static pu_d for flat ground", "     750.000", "lb/in"),
-      Value("y_50", "     1.20000", "in"),
-      Value("p-multiplier", "       1.000"),
-      Value("y-multiplier", "       1.000"),
-      Value("Positive-y Sloping Ground Factor", "       1.000"),
-      Value("Negative-y Sloping Ground Factor", "       1.000"),
-      Value("Sloping Ground Factor", "       1.000"),
-      Value("Positive-y, static pu", "     541.667", "lb/in"),
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-  };
+  return Joined(Block_Opening("p-y Curve Computed Using the Soft Clay Criteria for Static Loading", "      10.000", "ft"),
+                {
+                    Value("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+                    Value("Ground slope angle", "       0.000", "degrees"),
+                    Value("Pile batter angle", "       0.000", "degrees"),
+                    Value("Effective slope angle", "       0.000", "degrees"),
+                    Value("Pile diameter", "      24.000", "in"),
+                    Value("Average effective unit weight", "     0.02894", "pci"),
+                    Value("Average effective unit weight", "      50.000", "pcf"),
+                    Value("Undrained cohesion", "       3.472", "psi"),
+                    Value("Undrained cohesion", "     500.000", "psf"),
+                    Value("Epsilon_50", "      0.0200"),
+                    Value("J (default value)", "      0.5000"),
+                    Value("Transition depth Xr", "      17.143", "ft"),
+                    Value("Static pu_s for flat ground", "     541.667", "lb/in"),
+                    Value("Static pu_d for flat ground", "     750.000", "lb/in"),
+                    Value("y_50", "     1.20000", "in"),
+                    Value("p-multiplier", "       1.000"),
+                    Value("y-multiplier", "       1.000"),
+                    Value("Positive-y Sloping Ground Factor", "       1.000"),
+                    Value("Negative-y Sloping Ground Factor", "       1.000"),
+                    Value("Sloping Ground Factor", "       1.000"),
+                    Value("Positive-y, static pu", "     541.667", "lb/in"),
+                    "",
+                    "   y, inches         p, lbs/in   ",
+                    "---------------   ---------------",
+                });
 }
 
 TEST(SoftClay, PrintedStaticCurveInUSUnits) {
@@ -359,26 +348,22 @@ TEST(SoftClay, PrintedStaticCurveInUSUnits) {
   Compute_PY_Printed_Curves();
   const TextLines head = Static_Block_US();
   const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  Expect_Printed_Block(report, head);
   // The points step evenly in p up to 8 y50, where the curve reaches pu.
   EXPECT_EQ(report[head.size()], "       0.00000           0.00000");
   EXPECT_EQ(report[head.size() + 1], "       0.00284          36.11111");
   EXPECT_EQ(report[head.size() + 15], "       9.60000         541.66667");
   EXPECT_EQ(report[head.size() + 16], "      10.20000         541.66667");
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0], Plot("  1.2000000E+02   17", "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1"));
   EXPECT_EQ(plot[2], Plot("  2.8444444E-03  3.6111111E+01", "Line 8(2): y(in), p(lb/in), for soft clay"));
-  const double static_multiples[] = {0, 8.0 / 3375, 64.0 / 3375, 216.0 / 3375, 512.0 / 3375, 1000.0 / 3375,
-                                     1728.0 / 3375, 2744.0 / 3375, 4096.0 / 3375, 5832.0 / 3375, 8000.0 / 3375,
-                                     10648.0 / 3375, 13824.0 / 3375, 17576.0 / 3375, 21952.0 / 3375, 8, 8.5};
-  for (int k = 0; k < 17; ++k) {
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, static_multiples[k] * 1.2, 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, m.p(120, y), 1e-6 * (1 + p)) << k;
-    EXPECT_EQ(plot[1 + k].substr(104), "Line 8(" + std::to_string(k + 1) + "): y(in), p(lb/in), for soft clay");
-  }
+  // (2 (k - 1) / 15)^3 y50 up to 6.504 y50, then 8 and 8.5 y50.
+  std::array<double, 17> y{};
+  for (int k = 0; k < 15; ++k) y[k] = std::pow(2.0 * k / 15, 3) * 1.2;
+  y[15] = 8 * 1.2;
+  y[16] = 8.5 * 1.2;
+  Expect_Printed_Points(plot, y, [&](double v) { return m.p(120, v); }, "): y(in), p(lb/in), for soft clay");
 }
 
 TEST(SoftClay, PrintedCyclicCurveInSIUnitsWithMultipliers) {
@@ -389,15 +374,8 @@ TEST(SoftClay, PrintedCyclicCurveInSIUnitsWithMultipliers) {
   Set_Uniform_Multipliers(0.5, 2);
   Set_Printed_Depths({3.048});
   Compute_PY_Printed_Curves();
-  const TextLines head = {
-      "",
-      "",
-      "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
-      "",
-      Value("Soil Layer Number", "           1"),
-      Value("Depth of top of Layer 1 below pile head", "       0.000", "m"),
-      Value("Depth of p-y curve below pile head", "       3.048", "m"),
-      Value("Depth of p-y curve below ground surface", "       3.048", "m"),
+  const TextLines head = Joined(
+      Block_Opening("p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", "       3.048", "m"), {
       Value("Equiv. depth of p-y curve below ground surface", "       3.048", "m"),
       Value("Ground slope angle", "       0.000", "degrees"),
       Value("Pile batter angle", "       0.000", "degrees"),
@@ -419,24 +397,15 @@ TEST(SoftClay, PrintedCyclicCurveInSIUnitsWithMultipliers) {
       Value("Sloping Ground Factor", "       1.000"),
       Value("Positive-y, static pu", "      94.860", "kN/m"),
       Value("Positive-y, cyclic pu", "      68.406", "kN/m"),
-      "",
-      "   y, meters          p, kN/m    ",
-      "---------------   ---------------",
-  };
-  const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  });
+  Expect_Printed_Block(files.Report(), Joined(head, Table_Heading(false)));
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0].substr(104), "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 1");
-  EXPECT_EQ(plot[17].substr(104), "Line 8(17): y(m),  p(kN/m),  for soft clay");
   // Cyclic points through 3 y50, then 15 and 16 y50, each (ymult y, pmult p(y)).
-  for (int k = 0; k < 17; ++k) {
-    const double r = k < 15 ? 3 * std::pow(k / 14.0, 3) : k + 0.0;
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, 2 * r * m.y50(), 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, 0.5 * m.p(3.048, r * m.y50()), 1e-6 * (1 + p)) << k;
-  }
+  std::array<double, 17> y{};
+  for (int k = 0; k < 17; ++k) y[k] = 2 * (k < 15 ? 3 * std::pow(k / 14.0, 3) : k + 0.0) * m.y50();
+  Expect_Printed_Points(plot, y, [&](double v) { return 0.5 * m.p(3.048, v / 2); }, "): y(m),  p(kN/m),  for soft clay");
 }
 
 TEST(SoftClay, AStaticRunPrintsTheStaticHeadingWhateverItsNumberOfCycles) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -86,16 +87,6 @@ ReeseStiffClay Stiff_Clay_Layer(const ClayUnits& u, double c_psf, double gamma_p
   return {u.Stress(c_psf), u.Stress(c_psf), u.Unit_Weight(gamma_pcf), eps50, 24 * u.length, u.Modulus(k_pci), false};
 }
 
-double Depth_Of(int32_t k) { return g_Nodes.rd_Node_Depth_Vertical(k); }
-
-// A printed point read back from the plot file: its p on the curve at its y, or, for a
-// point on a joint of two branches (where the curve steps by a little), at y just beside.
-::testing::AssertionResult On_Curve(const ReeseStiffClay& m, double z, double y, double p) {
-  for (double f : {1.0, 1 - 1e-9, 1 + 1e-9})
-    if (std::abs(p - m.p(z, y * f)) <= 1e-6 * (1 + std::abs(p))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "p " << p << " at y " << y << ", the curve gives " << m.p(z, y);
-}
-
 TEST(StiffClayFreeWater, ReactionsAtTheNodesLieOnTheCurveOfReeseCoxAndKoop) {
   // Deflections in multiples of y50 across every branch (As runs from 0.23 to 0.6).
   const double multiples[] = {0.05, 0.1, 0.2, 0.5, 0.8, 1, 1.5, 2, 3, 4, 5, 8, 12, 20};
@@ -105,15 +96,11 @@ TEST(StiffClayFreeWater, ReactionsAtTheNodesLieOnTheCurveOfReeseCoxAndKoop) {
       for (double k_pci : {1000.0, 30.0}) {
         ReeseStiffClay m = Stiff_Clay_Layer(u, 2000, 50, 0.005, k_pci);
         g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
-        for (int32_t k = 1; k <= 51; ++k)
-          g_Nodes.rd_Node_Deflection(k) = (k % 2 == 0 ? 1 : -1) * multiples[k % 14] * m.y50();
+        Deflect_Nodes(multiples, m.y50());
         Run_Layer(Compute_PY_StfClyBW, 1);
         ASSERT_EQ(i_Error_Number, 0);
-        for (int32_t k = 1; k <= 51; ++k) {
-          const double expected = m.p(Depth_Of(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
-          EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * std::abs(expected))
-              << (u.us ? "US" : "SI") << (cyclic ? " cyclic" : " static") << " k " << k_pci << " node " << k;
-        }
+        Expect_Reactions_On(m, std::string(u.us ? "US" : "SI") + (cyclic ? " cyclic" : " static") + " k " +
+                                   std::to_string(k_pci));
       }
     }
   }
@@ -293,53 +280,39 @@ TEST(StiffClayFreeWater, PrintedStaticCurveInUSUnits) {
   const ReeseStiffClay m = Stiff_Clay_Layer(kUS, 2000, 50, 0.005, 1000);
   Set_Printed_Depths({120});
   Compute_PY_Printed_Curves();
-  const TextLines head = {
-      "",
-      "",
-      "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
-      "",
-      Value("Soil Layer Number", "           1"),
-      Value("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value("Equivalent depth of p-y curve", "      10.000", "ft"),
-      Value("Pile diameter", "      24.000", "in"),
-      Value("Undrained cohesion at curve depth", "    2000.000", "psf"),
-      Value("Average cohesion between ground surface and depth", "  2000.00000", "psf"),
-      Value("Average Eff. Unit Weight", "      50.000", "pcf"),
-      Value("k", "    1000.000", "pci"),
-      Value("Epsilon50", "     0.00500"),
-      Value("y50", "       0.120", "in"),
-      Value("As", "     0.60000"),
-      Value("Ac (not used)", "     0.30000"),
-      Value("pct", "    5466.667", "lb/in"),
-      Value("pcd", "    3666.667", "lb/in"),
-      Value("pc", "    3666.667", "lb/in"),
-      Value("pu", "     321.505", "lb/in"),
-      Value("p-multiplier", "     1.00000"),
-      Value("y-multiplier", "     1.00000"),
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-  };
+  const TextLines head = Joined(
+      Block_Opening("p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water", "      10.000", "ft"),
+      {
+          Value("Equivalent depth of p-y curve", "      10.000", "ft"),
+          Value("Pile diameter", "      24.000", "in"),
+          Value("Undrained cohesion at curve depth", "    2000.000", "psf"),
+          Value("Average cohesion between ground surface and depth", "  2000.00000", "psf"),
+          Value("Average Eff. Unit Weight", "      50.000", "pcf"),
+          Value("k", "    1000.000", "pci"),
+          Value("Epsilon50", "     0.00500"),
+          Value("y50", "       0.120", "in"),
+          Value("As", "     0.60000"),
+          Value("Ac (not used)", "     0.30000"),
+          Value("pct", "    5466.667", "lb/in"),
+          Value("pcd", "    3666.667", "lb/in"),
+          Value("pc", "    3666.667", "lb/in"),
+          Value("pu", "     321.505", "lb/in"),
+          Value("p-multiplier", "     1.00000"),
+          Value("y-multiplier", "     1.00000"),
+      });
   const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  Expect_Printed_Block(report, Joined(head, Table_Heading(true)));
+  // The last point lies on the residual resistance.
+  EXPECT_EQ(report[head.size() + 3 + 16], "       1.36800         321.50543");
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0], Plot("  1.2000000E+02   17",
                           "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1"));
   // Multiples of As y50: half steps to 6, then 10, 14, 18 and 19.
-  const double multiples[] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 10, 14, 18, 19};
-  for (int k = 0; k < 17; ++k) {
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, multiples[k] * 0.6 * 0.12, 1e-7 * (1 + y)) << k;
-    EXPECT_TRUE(On_Curve(m, 120, y, p)) << k;
-    EXPECT_EQ(plot[1 + k].substr(104),
-              "Line 8(" + std::to_string(k + 1) + "): y(in), p(lb/in), for static stiff clay w/free water");
-  }
-  // The last point lies on the residual resistance.
-  EXPECT_EQ(report[head.size() + 16], "       1.36800         321.50543");
+  std::array<double, 17> y = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 10, 14, 18, 19};
+  for (double& v : y) v *= 0.6 * 0.12;
+  Expect_Printed_Points(plot, y, [&](double v) { return m.p(120, v); },
+                        "): y(in), p(lb/in), for static stiff clay w/free water");
 }
 
 TEST(StiffClayFreeWater, PrintedCyclicCurveInSIUnits) {
@@ -349,15 +322,8 @@ TEST(StiffClayFreeWater, PrintedCyclicCurveInSIUnits) {
   g_Options.rd_Number_of_Cycles = 100.9;
   Set_Printed_Depths({3.048});
   Compute_PY_Printed_Curves();
-  const TextLines head = {
-      "",
-      "",
-      "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water",
-      "",
-      Value("Soil Layer Number", "           1"),
-      Value("Depth of top of Layer 1 below pile head", "       0.000", "m"),
-      Value("Depth of p-y curve below pile head", "       3.048", "m"),
-      Value("Depth of p-y curve below ground surface", "       3.048", "m"),
+  const TextLines head = Joined(
+      Block_Opening("p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water", "       3.048", "m"), {
       Value("Equivalent Depth of p-y curve", "       3.048", "m"),
       Value("Pile diameter", "     609.600", "mm"),
       Value("c (at curve depth)", "      95.761", "kPa"),
@@ -375,30 +341,22 @@ TEST(StiffClayFreeWater, PrintedCyclicCurveInSIUnits) {
       Value("p-multiplier", "     1.00000"),
       Value("y-multiplier", "     1.00000"),
       Value("Number of Cycles of Loading", "        100.", "cycles"),
-      "",
-      "   y, meters          p, kN/m    ",
-      "---------------   ---------------",
-  };
+  });
   const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  Expect_Printed_Block(report, Joined(head, Table_Heading(false)));
   // The cyclic rows take the general number field: three blanks, the value in 12
   // columns, five blanks, the value in 12 columns.
-  EXPECT_EQ(report[head.size()].size(), 32u);
-  EXPECT_EQ(report[head.size()].substr(0, 4), "    ");
+  EXPECT_EQ(report[head.size() + 3].size(), 32u);
+  EXPECT_EQ(report[head.size() + 3].substr(0, 4), "    ");
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0].substr(104),
             "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. 1");
-  const double yp = 4.1 * 0.6 * m.y50();
-  const double multiples[] = {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 1.0, 1.4, 1.8, 1.9};
-  for (int k = 0; k < 17; ++k) {
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, multiples[k] * yp, 1e-7 * (1 + y)) << k;
-    EXPECT_TRUE(On_Curve(m, 3.048, y, p)) << k;
-    EXPECT_EQ(plot[1 + k].substr(104),
-              "Line 8(" + std::to_string(k + 1) + "): y(m),  p(kN/m),  for cyclic stiff clay w/free water");
-  }
+  // Multiples of the cyclic reference deflection 4.1 As y50.
+  std::array<double, 17> y = {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 1.0, 1.4, 1.8, 1.9};
+  for (double& v : y) v *= 4.1 * 0.6 * m.y50();
+  Expect_Printed_Points(plot, y, [&](double v) { return m.p(3.048, v); },
+                        "): y(m),  p(kN/m),  for cyclic stiff clay w/free water");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -67,49 +68,38 @@ WelchReese Stiff_Clay_Layer(int32_t type, const ClayUnits& u, double c_psf, doub
   return {u.Stress(c_psf), u.Unit_Weight(gamma_pcf), eps50, 24 * u.length, 0, false, 1};
 }
 
-double Depth_Of(int32_t k) { return g_Nodes.rd_Node_Depth_Vertical(k); }
+// The printed deflections: fourth-power steps up to the curve's end
+// (16 + 9.6 log10 N) y50, then 1.25 times the end.
+std::array<double, 17> Printed_Deflections(const WelchReese& m) {
+  const double end = (16 + 9.6 * std::log10(m.cyclic ? m.cycles : 1.0)) * m.y50();
+  std::array<double, 17> y{};
+  for (int k = 0; k < 16; ++k) y[k] = std::pow(k / 15.0, 4) * end;
+  y[16] = 1.25 * end;
+  return y;
+}
 
 // Deflections in multiples of y50 up to past the end of the cyclic curve.
 constexpr double kMultiples[] = {0.01, 0.1, 0.5, 1, 2, 4, 8, 15.9, 16, 16.1, 20, 25.5, 26, 40};
 
-void Deflect_Nodes(double y50) {
-  for (int32_t k = 2; k <= 51; ++k) g_Nodes.rd_Node_Deflection(k) = (k % 2 == 0 ? 1 : -1) * kMultiples[k % 14] * y50;
-}
-
 TEST(StiffClayNoWater, ReactionsAtTheNodesLieOnTheCurveOfWelchAndReese) {
-  for (const ClayUnits& u : {kUS, kSI}) {
-    for (bool cyclic : {false, true}) {
-      WelchReese m = Stiff_Clay_Layer(kStfClyAWType, u, 2000, 110, 0.005);
-      g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
-      g_Options.rd_Number_of_Cycles = m.cycles = cyclic ? 10 : 0;
-      Deflect_Nodes(m.y50());
-      Run_Layer(Compute_PY_StfClyAW, 1);
-      ASSERT_EQ(i_Error_Number, 0);
-      for (int32_t k = 2; k <= 51; ++k) {
-        const double expected = m.p(Depth_Of(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
-        EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * expected)
-            << (u.us ? "US" : "SI") << (cyclic ? " cyclic" : " static") << " node " << k;
-      }
-    }
-  }
-}
-
-TEST(StiffClayNoWater, WithAnInitialModulusTheCurveIsLimitedToKz) {
-  for (const ClayUnits& u : {kUS, kSI}) {
-    for (bool cyclic : {false, true}) {
-      WelchReese m = Stiff_Clay_Layer(kStfClyAKType, u, 2000, 110, 0.005);
-      // A soft k, so that the line governs at small deflections.
-      Set_k(1, u.Modulus(20), u.Modulus(20));
-      m.k = u.Modulus(20);
-      g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
-      g_Options.rd_Number_of_Cycles = m.cycles = cyclic ? 10 : 0;
-      Deflect_Nodes(m.y50());
-      Run_Layer(Compute_PY_StfClyAK, 1);
-      ASSERT_EQ(i_Error_Number, 0);
-      for (int32_t k = 2; k <= 51; ++k) {
-        const double expected = m.p(Depth_Of(k), std::abs(g_Nodes.rd_Node_Deflection(k)));
-        EXPECT_NEAR(Reaction_At(k), expected, 1e-9 * expected)
-            << (u.us ? "US" : "SI") << (cyclic ? " cyclic" : " static") << " node " << k;
+  // "StfClyAK" with a soft k, so that the initial line governs at small deflections.
+  const struct {
+    int32_t type;
+    int32_t (*model)(int32_t);
+    double k_pci;
+  } forms[] = {{kStfClyAWType, Compute_PY_StfClyAW, 0}, {kStfClyAKType, Compute_PY_StfClyAK, 20}};
+  for (const auto& f : forms) {
+    for (const ClayUnits& u : {kUS, kSI}) {
+      for (bool cyclic : {false, true}) {
+        WelchReese m = Stiff_Clay_Layer(f.type, u, 2000, 110, 0.005);
+        Set_k(1, u.Modulus(f.k_pci), u.Modulus(f.k_pci));
+        m.k = u.Modulus(f.k_pci);
+        g_Options.b_Loading_Cyclic = m.cyclic = cyclic;
+        g_Options.rd_Number_of_Cycles = m.cycles = cyclic ? 10 : 0;
+        Deflect_Nodes(kMultiples, m.y50());
+        Run_Layer(f.model, 1);
+        ASSERT_EQ(i_Error_Number, 0);
+        Expect_Reactions_On(m, std::to_string(f.type) + (u.us ? " US" : " SI") + (cyclic ? " cyclic" : " static"));
       }
     }
   }
@@ -308,25 +298,14 @@ TEST(StiffClayNoWater, PrintedStaticCurveOfTheLimitingModulusFormInUSUnits) {
       Value("y50", "     0.30000", "in"),
       Value("p-multiplier", "     1.00000"),
       Value("y-multiplier", "     1.00000"),
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
   };
-  const TextLines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 17 + 3);
-  EXPECT_EQ(Slice(report, 0, head.size()), head);
+  Expect_Printed_Block(files.Report(), Joined(head, Table_Heading(true)));
   const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
+  ASSERT_FALSE(plot.empty());
   EXPECT_EQ(plot[0], Plot("  1.2000000E+02   17",
                           "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1"));
-  // Fourth-power steps to the end of the curve at 16 y50, then 20 y50.
-  for (int k = 0; k < 17; ++k) {
-    const double r = k < 16 ? 16 * std::pow(k / 15.0, 4) : 20;
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, r * 0.3, 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, m.p(120, r * 0.3), 1e-6 * (1 + p)) << k;
-    EXPECT_EQ(plot[1 + k].substr(104), "Line 8(" + std::to_string(k + 1) + "): y(in), p(lb/in), for stiff clay w/o water");
-  }
+  Expect_Printed_Points(plot, Printed_Deflections(m), [&](double v) { return m.p(120, v); },
+                        "): y(in), p(lb/in), for stiff clay w/o water");
 }
 
 TEST(StiffClayNoWater, PrintedCyclicCurveOfTheLimitingModulusFormInSIUnits) {
@@ -345,16 +324,8 @@ TEST(StiffClayNoWater, PrintedCyclicCurveOfTheLimitingModulusFormInSIUnits) {
   EXPECT_EQ(report[19], Value("y50", "     0.00762", "m"));
   // The number of cycles in F12.0, rounded.
   EXPECT_EQ(report[22], Value("Number of cycles of loading", "         11.", "cycles"));
-  const TextLines plot = files.Plot();
-  ASSERT_EQ(plot.size(), 18u);
-  EXPECT_EQ(plot[17].substr(104), "Line 8(17): y(m),  p(kN/m),  for stiff clay w/o water");
-  const double end = (16 + 9.6 * std::log10(10.7)) * m.y50();
-  for (int k = 0; k < 17; ++k) {
-    const double y_k = k < 16 ? std::pow(k / 15.0, 4) * end : 1.25 * end;
-    const auto [y, p] = Point_Of(plot[1 + k]);
-    EXPECT_NEAR(y, y_k, 1e-7 * (1 + y)) << k;
-    EXPECT_NEAR(p, m.p(3.048, y_k), 1e-6 * (1 + p)) << k;
-  }
+  Expect_Printed_Points(files.Plot(), Printed_Deflections(m), [&](double v) { return m.p(3.048, v); },
+                        "): y(m),  p(kN/m),  for stiff clay w/o water");
 }
 
 TEST(StiffClayNoWater, PrintedEquivalentDepthIsTheTrueDepthWhereTheFlowResistanceGoverns) {
@@ -416,22 +387,13 @@ TEST(StiffClayNoWater, PrintedCurvesOfTheInitialModulusForm) {
     };
     TextLines expected = head;
     if (cyclic) expected.push_back(Value("Number of Cycles of Loading", "         10.", "cycles"));
-    expected.insert(expected.end(), {"", "   y, inches         p, lbs/in   ", "---------------   ---------------"});
-    const TextLines report = files.Report();
-    ASSERT_EQ(report.size(), expected.size() + 17 + 3) << cyclic;
-    EXPECT_EQ(Slice(report, 0, expected.size()), expected);
+    Expect_Printed_Block(files.Report(), Joined(expected, Table_Heading(true)));
     const TextLines plot = files.Plot();
-    ASSERT_EQ(plot.size(), 18u);
+    ASSERT_FALSE(plot.empty());
     EXPECT_EQ(plot[0].substr(104),
               "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1");
-    const double end = (16 + 9.6 * std::log10(m.cycles)) * m.y50();
-    for (int k = 0; k < 17; ++k) {
-      const double y_k = k < 16 ? std::pow(k / 15.0, 4) * end : 1.25 * end;
-      const auto [y, p] = Point_Of(plot[1 + k]);
-      EXPECT_NEAR(p, m.p(120, y_k), 1e-6 * (1 + p)) << k;
-      EXPECT_EQ(plot[1 + k].substr(104),
-                "Line 8(" + std::to_string(k + 1) + "): y(in), p(lb/in), for stiff clay w/o water with k");
-    }
+    Expect_Printed_Points(plot, Printed_Deflections(m), [&](double v) { return m.p(120, v); },
+                          "): y(in), p(lb/in), for stiff clay w/o water with k");
   }
 }
 
