@@ -32,13 +32,14 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
+#include "model/stiffness_matrix.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "report/input_echo.h"
 #include "report/load_case_results.h"
-#include "report/response_summary.h"
-#include "section/section_driver.h"
+#include "report/pile_head_summary.h"
+#include "section/section_properties.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {
@@ -240,6 +241,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
   const PileIterationResult result = Iterate_Pile_Solution(settings);
   switch (result.end) {
     case PileIterationEnd::Stopped:
+    case PileIterationEnd::NonFinite:  // not asked for: undefined values are error 28 here
       return;
     case PileIterationEnd::DeflectionLimit:
       Stop_Excess_Deflection();
@@ -281,7 +283,6 @@ void Run_Full_Analysis() {
     cases = g_LrfdCombinations.i_Number_of_LRFD_Combinations;
     g_LoadCases.i_Number_of_Load_Cases = cases;
   }
-  Compute_Layering_Equivalent_Depths();
   const double pile_length = g_Pile.rd_Pile_Length;
   for (int32_t c = 1; c <= cases; ++c) {
     i_Current_Load_Case = c;

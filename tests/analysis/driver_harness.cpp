@@ -68,13 +68,6 @@ std::vector<std::string> From_Line(const std::vector<std::string>& lines, const 
   return {};
 }
 
-std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag) {
-  std::vector<std::string> out;
-  for (const std::string& line : plot)
-    if (line.size() > 104 && line.compare(104, tag.size(), tag) == 0) out.push_back(line);
-  return out;
-}
-
 double Plot_Real(const std::string& record, int i) {
   return std::stod(record.substr(static_cast<std::size_t>(15 * i), 15));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "soil/soil_harness.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 
@@ -35,9 +36,6 @@ void Set_Load_Case(int32_t c, int32_t type, double condition1, double condition2
 
 // The lines of a file from the first one that starts with the text; empty when none does.
 std::vector<std::string> From_Line(const std::vector<std::string>& lines, const std::string& start);
-
-// The plot records whose label (from column 105) starts with the tag.
-std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag);
 
 // The numeric field i (0-based) of a plot record whose fields are all ES15.7.
 double Plot_Real(const std::string& record, int i);
