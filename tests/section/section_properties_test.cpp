@@ -491,6 +491,59 @@ TEST_F(BarBlocks, TheWarningOfACurveOfTheLargestLength) {
   EXPECT_EQ(Report_Lines(), expected);
 }
 
+TEST_F(BarBlocks, CapacitySummaryRowsAndTheFactoredStiffnessAlongTheCurve) {
+  SectionWorkingSet& w = g_SectionWork;
+  SectionCurveWork& c = g_SectionCurves;
+  g_Pile.i_Current_Section = 1;
+  w.i_Section_Shape = kShapeRound;
+  w.i_Section_Thrust_Count = 2;
+  w.rd_Section_Thrust_List(1) = 0.0;
+  w.rd_Section_Thrust_List(2) = 100.0;
+  // Moments 0, 500, 1000, 1200 in-kip at EI 4, 3, 2, 1 million kip-in^2; the second
+  // curve stops at its third point.
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 4; ++i) {
+      c.rd_Sec_Moment(i, j) = i == 4 ? 1200.0 : 500.0 * (i - 1);
+      c.rd_Sec_EI(i, j) = 1.0e6 * (5 - i);
+    }
+  g_MCTable.i_MC_NumPoints(1, 1) = 4;
+  g_MCTable.i_MC_NumPoints(1, 2) = 3;
+  c.rd_Sec_Nom_Moment_Cap(1) = 1000.0;
+  c.rd_Sec_Nom_Moment_Cap(2) = 1150.0;
+  c.rd_Sec_Capacity_Strain(1) = 0.003;
+  c.rd_Sec_Capacity_Strain(2) = 0.0025;
+  Write_Moment_Capacity_Summary();
+  const std::vector<std::string> lines = Report_Lines();
+  const std::vector<std::string> rows = {
+      "   1                 0.000              1000.000           0.00300000",
+      "   2               100.000              1150.000           0.00250000",
+  };
+  // phi Mn = 650, 700, 750 along the segment from 500 to 1000 of the first curve: EI 2.7,
+  // 2.6, 2.5 million; the second curve's last segment gives its last EI, 2 million.
+  const std::vector<std::string> factored = {
+      "   1       0.65       1000.000000        0.0000    650.000000      2700000.",
+      "   2       0.65             1150.     65.000000    747.500000      2000000.",
+      " ",
+      "   1       0.70       1000.000000        0.0000    700.000000      2600000.",
+      "   2       0.70             1150.     70.000000    805.000000      2000000.",
+      " ",
+      "   1       0.75       1000.000000        0.0000    750.000000      2500000.",
+      "   2       0.75             1150.     75.000000    862.500000      2000000.",
+      "",
+      "",
+  };
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != " ----         ----------------     ------------------     ------------") ++at;
+  ASSERT_LT(at + 2, lines.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                     lines.begin() + static_cast<std::ptrdiff_t>(at + 3)),
+            rows);
+  while (at < lines.size() && lines[at] != "-----  ------------  ------------  ------------  ------------  ------------")
+    ++at;
+  ASSERT_EQ(lines.size(), at + 1 + factored.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), lines.end()), factored);
+}
+
 TEST(ThrustHandOver, BendingPropertiesOnlyDropsThrustsBeyondTheCapacityWithANotice) {
   SectionPassRun run;
   run.Read(EI_Only_Input({Shaft()}, "3\n1 0.0\n2 50000.0\n3 1.0e9\n"), Names(3));
