@@ -147,17 +147,6 @@ void Read_Names_File() {
   }
 }
 
-// True when the two names refer to one file (the same path, or two links to one file).
-bool Same_File(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code ec1, ec2;
-  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec1), ec1);
-  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec2), ec2);
-  if (!ec1 && !ec2 && pa == pb) return true;
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
-}
-
 void Open_Run_Files() {
   const std::string names[] = {
       std::string(g_RunFiles.s_Input_File_Name.trimmed()), std::string(g_RunFiles.s_Report_File_Name.trimmed()),
@@ -166,7 +155,7 @@ void Open_Run_Files() {
                                                "runtime message file"};
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
-      if (Same_File(names[i], names[j])) {
+      if (Is_Same_File(names[i], names[j])) {
         Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
                        " named in NAMES.DAT\nare the same file: " + names[i]);
         return;

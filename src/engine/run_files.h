@@ -6,6 +6,8 @@
 // console(): the process's standard error, for what no run file can take.
 #pragma once
 
+#include <string>
+
 #include "engine/text_file.h"
 
 namespace tarno {
@@ -17,5 +19,8 @@ TextFile& console();
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();
+
+// True when the two names refer to one file (the same path, or two links to one file).
+bool Is_Same_File(const std::string& a, const std::string& b);
 
 }  // namespace tarno

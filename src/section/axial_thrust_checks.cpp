@@ -11,7 +11,7 @@
 #include "model/section_capacities.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
-#include "section/section_report_hooks.h"
+#include "section/moment_curvature_report.h"
 
 namespace tarno {
 

@@ -17,7 +17,8 @@
 #include "section/axial_thrust_checks.h"
 #include "section/neutral_axis.h"
 #include "section/section_moment.h"
-#include "section/section_report_hooks.h"
+#include "section/moment_curvature_report.h"
+#include "section/section_report_blocks.h"
 #include "section/section_setup.h"
 
 namespace tarno {
@@ -209,6 +210,7 @@ void Store_Curves(int32_t s) {
       t.rd_MC_Curvature(s, j, i) = c.rd_Sec_Curvature(i, j);
     }
     Write_Moment_Curvature_Curve_Output(s, j);
+    if (Failed()) return;
   }
 }
 
@@ -289,6 +291,7 @@ void Compute_Moment_Curvature(int32_t mode) {
     if (Failed()) return;
   }
   Store_Curves(s);
+  if (Failed()) return;
   Write_Moment_Capacity_Summary();
 }
 

@@ -23,14 +23,6 @@ constexpr double kPi = kSectionPi;
 double Circle(double d) { return 0.25 * kPi * d * d; }
 double Ring(double d, double t) { return 0.25 * kPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }
 
-double Sum_Working_Bar_Areas() {
-  const SectionWorkingSet& w = g_SectionWork;
-  const int32_t bars = w.i_Work_Number_of_Bars < kMaxPolygonPoints ? w.i_Work_Number_of_Bars : kMaxPolygonPoints;
-  double as = 0;
-  for (int32_t i = 1; i <= bars; ++i) as += w.rd_Work_Bar_Area(i);
-  return as;
-}
-
 bool Is_Bar_Shaft(int32_t shape) { return shape == kShapeRound && g_SectionWork.i_Steel_Model == kSteelModelRebar; }
 
 void Write_Force_Line(std::string_view label, double value) {
@@ -74,6 +66,14 @@ constexpr std::array<StandardBar, 41> kStandardBars = {{
 }};
 
 }  // namespace
+
+double Sum_Working_Bar_Areas() {
+  const SectionWorkingSet& w = g_SectionWork;
+  const int32_t bars = w.i_Work_Number_of_Bars < kMaxPolygonPoints ? w.i_Work_Number_of_Bars : kMaxPolygonPoints;
+  double as = 0;
+  for (int32_t i = 1; i <= bars; ++i) as += w.rd_Work_Bar_Area(i);
+  return as;
+}
 
 void Compute_Axial_Capacity() {
   SectionWorkingSet& w = g_SectionWork;

@@ -4,6 +4,9 @@
 
 namespace tarno {
 
+// The sum of the areas of the working bars.
+double Sum_Working_Bar_Areas();
+
 // Nominal axial compression capacity of a concrete section with bars, a cased shaft or a
 // steel pipe, with its report lines.
 void Compute_Axial_Capacity();

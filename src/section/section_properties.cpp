@@ -1,0 +1,318 @@
+#include "section/section_properties.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/plot_record.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/lrfd_factored_loads.h"
+#include "model/moment_curvature_report.h"
+#include "model/moment_curvature_table.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/section_capacities.h"
+#include "model/section_working_set.h"
+#include "section/bar_placement.h"
+#include "section/elastic_sections.h"
+#include "section/moment_curvature.h"
+#include "section/moment_curvature_report.h"
+#include "section/section_capacities.h"
+#include "section/section_dimension_blocks.h"
+#include "section/section_report_blocks.h"
+#include "section/section_working_set.h"
+
+namespace tarno {
+namespace {
+
+// Places the bar circle of a shaft again inside its casing (types 2 and 3) or in the
+// whole shaft (type 1). False when the placement failed (its error is set).
+bool Place_Bar_Circle(PileSection& sec) {
+  const double d = sec.i_Section_Type == kDrilledShaft ? sec.rd_Section_Diameter
+                                                       : sec.rd_Section_Diameter - 2.0 * sec.rd_Casing_Wall;
+  const int32_t per_bundle = sec.i_Bars_per_Bundle;
+  const int32_t bundles = per_bundle > 0 ? sec.i_Number_of_Bars / per_bundle : 0;
+  bool placed = false;
+  Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, d, sec.rd_Rebar_Cover, sec.rd_Bar_Diameter_Circle, bundles,
+                                 per_bundle, placed);
+  return placed && !Failed();
+}
+
+// The clear distance between neighbouring bundles of a bar circle: between bars 1 and 2
+// (single bars), 2 and 3 (pairs) or 2 and 4 (bundles of three); 0 when the circle has no
+// second bundle.
+double Edge_To_Edge_Spacing(const PileSection& sec) {
+  int32_t a = 0, b = 0;
+  switch (sec.i_Bars_per_Bundle) {
+    case 1: a = 1, b = 2; break;
+    case 2: a = 2, b = 3; break;
+    case 3: a = 2, b = 4; break;
+    default: return 0.0;
+  }
+  if (b > sec.i_Number_of_Bars) return 0.0;
+  const double dx = sec.rd_Bar_X(a) - sec.rd_Bar_X(b);
+  const double dy = sec.rd_Bar_Y(a) - sec.rd_Bar_Y(b);
+  return std::sqrt(dx * dx + dy * dy) - sec.rd_Bar_Diameter_Circle;
+}
+
+// The thrusts of the bending curves: the LRFD factored thrusts or the run's list.
+void Hand_Over_Thrusts() {
+  SectionWorkingSet& w = g_SectionWork;
+  if (g_Options.b_UseLRFD) {
+    const LrfdFactoredLoads& lrfd = g_LrfdFactoredLoads;
+    w.i_Section_Thrust_Count = lrfd.i_Number_of_LRFD_Unique_Thrusts;
+    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = lrfd.rd_LRFD_Sorted_Axial_Thrust(j);
+  } else {
+    const UniqueAxialThrusts& run = g_AxialThrusts;
+    w.i_Section_Thrust_Count = run.i_Number_of_Unique_Axial_Thrusts;
+    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = run.rd_Unique_Axial_Thrust(j);
+  }
+  w.i_MC_Mode = 1;
+}
+
+// Dimension block, strand details or capacities, and bar tables of types 0 to 10.
+void Write_Section_Blocks(PileSection& sec, double spacing) {
+  const int32_t type = sec.i_Section_Type;
+  const double kilo = g_SectionWork.i_Section_Units == 1 ? 1000.0 : 1.0;  // kips to pounds
+  Write_Section_Dimensions(type <= kCasedShaftWithCore ? Sum_Working_Bar_Areas() : 0.0, spacing);
+  if (type >= kRoundPrestressed) {
+    Write_Strand_Details();
+    return;
+  }
+  Compute_Axial_Capacity();
+  Compute_Tensile_Capacities();
+  sec.rd_Nom_Axial_Capacity_Sec = g_Capacities.rd_Nom_Axial_Capacity * kilo;
+  sec.rd_Nom_Tensile_Capacity_Sec = g_Capacities.rd_Nom_Tensile_Capacity * kilo;
+  if (type >= kDrilledShaft && type <= kCasedShaftWithCore) Write_Rebar_Positions();
+  if (type == kRectangularConcrete && !sec.b_Rebar_In_Circle) Write_Rectangular_Bar_Table();
+}
+
+// ---- Input bending curves (type 13) ----
+
+constexpr int32_t kWorkPoints = kMaxInputCurvePoints + 1;
+using WorkCurve = std::array<double, kWorkPoints + 1>;  // one-based
+
+// The curve j that the table is built from, in the section units: a first point of zero
+// moment ahead of the input points when the first input moment is not 0 (added = 1), or
+// the input points alone (refined = false: the table is then the input itself).
+struct InputCurve {
+  int32_t count = 0;  // points of m and ei
+  int32_t added = 0;
+  int32_t steps = 0;  // table points per interval
+  WorkCurve m{}, ei{};
+};
+
+void Form_Work_Curve(const PileSection& sec, int32_t j, double kilo, InputCurve& c) {
+  const int32_t points = sec.i_Input_Num_Points(j);
+  c.added = points >= 1 && sec.rd_Input_Moment(1, j) != 0.0 ? 1 : 0;
+  const int32_t intervals = points + c.added - 1;
+  c.steps = intervals >= 1 ? (kMaxMCPoints - points) / intervals : 0;
+  const int32_t first = c.steps >= 1 ? c.added : 0;  // the added point serves the refined table only
+  c.count = points + first;
+  if (first == 1) {
+    c.m[1] = 0.0;
+    c.ei[1] = sec.rd_Input_EI(1, j) / kilo;
+  }
+  for (int32_t i = 1; i <= points; ++i) {
+    c.m[static_cast<std::size_t>(i + first)] = sec.rd_Input_Moment(i, j) / kilo;
+    c.ei[static_cast<std::size_t>(i + first)] = sec.rd_Input_EI(i, j) / kilo;
+  }
+}
+
+void Stop_Curve_Unusable(int32_t k, int32_t j, const std::string& why, const std::string& solution) {
+  Input_Error(93, "SECTIONS block, Section " + std::to_string(k) + ", bending curve " + std::to_string(j) + ": " + why,
+              solution);
+}
+
+// The points of the table rise in curvature M / EI when the points they are built from
+// do: between two of those points M and EI change linearly, so M / EI is monotonic.
+bool Input_Curve_Usable(int32_t k, int32_t j, const InputCurve& c) {
+  if (c.count < 2) {
+    Stop_Curve_Unusable(
+        k, j,
+        std::string(c.count == 0 ? "the curve has no point" : "the curve has a single point, of zero moment") +
+            ";\nits table needs two points at least.",
+        "Give each bending curve at least two points.");
+    return false;
+  }
+  double previous = 0;
+  for (int32_t p = 1; p <= c.count; ++p) {
+    const double m = c.m[static_cast<std::size_t>(p)];
+    const double ei = c.ei[static_cast<std::size_t>(p)];
+    const double curvature = m / ei;
+    if (!(ei > 0) || !std::isfinite(curvature)) {
+      Stop_Curve_Unusable(k, j,
+                          "a point of moment " + field::ES(m, 0, 4) + " has the bending stiffness " +
+                              field::ES(ei, 0, 4) + ";\nthe stiffness of every point must be a number above 0.",
+                          "Enter a positive bending stiffness EI for every point of the curve.");
+      return false;
+    }
+    if (p >= 2 && !(curvature > previous)) {
+      Stop_Curve_Unusable(k, j,
+                          "the curvature M / EI of its points falls or stays at " + field::ES(curvature, 0, 4) +
+                              ";\nthe pile analysis needs curvatures that rise from point to point.",
+                          "Enter the points in the order of rising curvature, each with a moment\n"
+                          "that gives a larger curvature than the point before.");
+      return false;
+    }
+    previous = curvature;
+  }
+  return true;
+}
+
+// The pile analysis reads every section's curve j at thrust j of the one thrust list of
+// the run. The curves of this section replace that list: where another section's curves
+// follow the list handed over, both lists must be the same.
+bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
+  const SectionWorkingSet& w = g_SectionWork;
+  const bool others = g_Options.b_UseLRFD ? g_Pile.i_Number_of_Sections > 1 : k > 1;
+  if (!others) return true;
+  const int32_t nt = sec.i_Input_Num_Thrusts;
+  bool same = nt == w.i_Section_Thrust_Count;
+  for (int32_t j = 1; same && j <= nt; ++j) {
+    const double a = sec.rd_Input_Thrust(j) / kilo;
+    const double b = w.rd_Section_Thrust_List(j);
+    same = std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+  }
+  if (same) return true;
+  Input_Error(93,
+              "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given for " +
+                  std::to_string(nt) + " axial thrusts\nthat are not the " + std::to_string(w.i_Section_Thrust_Count) +
+                  " axial thrusts of the other sections of the pile; the pile analysis\nreads the curves of every "
+                  "section at one list of thrusts.",
+              "Give the bending curves of the section for the axial thrusts of the pile-head\nloadings, or describe "
+              "every nonlinear section of the pile by input bending curves\nwith the same thrusts.");
+  return false;
+}
+
+}  // namespace
+
+void Build_Input_Bending_Curves(int32_t k) {
+  PileSection& sec = g_Sections(k);
+  MomentCurvatureTable& t = g_MCTable;
+  UniqueAxialThrusts& run = g_AxialThrusts;
+  const bool us = g_SectionWork.i_Section_Units == 1;
+  const double kilo = us ? 1000.0 : 1.0;
+  int32_t nt = sec.i_Input_Num_Thrusts;
+  if (nt > kMaxInputCurves) nt = kMaxInputCurves;
+
+  static InputCurve curve;  // 2.4 kB, reused
+  for (int32_t j = 1; j <= nt; ++j) {
+    Form_Work_Curve(sec, j, kilo, curve);
+    if (!Input_Curve_Usable(k, j, curve)) return;
+  }
+  if (!Thrusts_Agree_With_Pile(k, sec, kilo)) return;
+
+  if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
+  run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
+  for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
+  if (nt <= 0) return;
+
+  for (int32_t j = 1; j <= nt; ++j) {
+    Form_Work_Curve(sec, j, kilo, curve);
+    const auto M = [&](int32_t p) { return curve.m[static_cast<std::size_t>(p)]; };
+    const auto EI = [&](int32_t p) { return curve.ei[static_cast<std::size_t>(p)]; };
+    int32_t n = 0;
+    const auto add = [&](double m, double ei) {
+      ++n;
+      t.rd_MC_Moment(k, j, n) = m;
+      t.rd_MC_EI(k, j, n) = ei;
+      t.rd_MC_Curvature(k, j, n) = m / ei;
+    };
+    const int32_t s = curve.steps;
+    if (s >= 1) {
+      for (int32_t p = 1; p < curve.count; ++p) {
+        const double dm = (M(p + 1) - M(p)) / s;
+        const double dei = (EI(p + 1) - EI(p)) / s;
+        for (int32_t q = 0; q < s; ++q) add(M(p) + q * dm, EI(p) + q * dei);
+      }
+    }
+    for (int32_t p = s >= 1 ? curve.count : 1; p <= curve.count; ++p) add(M(p), EI(p));
+    t.i_MC_NumPoints(k, j) = n;
+    if (j == 1)
+      Write(report())
+          .a("Moment-Curvature properties for Section ")
+          .i(k)
+          .a(" were determined from input nonlinear ")
+          .nl()
+          .a("M-EI properties. Bending stiffness values for computations will be determined by ")
+          .nl()
+          .a("interpolation along and in between curves using curvature and axial thrust values. ")
+          .nl();
+    double largest = t.rd_MC_Moment(k, j, 1);
+    for (int32_t i = 2; i <= n; ++i) largest = std::fmax(largest, t.rd_MC_Moment(k, j, i));
+    t.rd_NomMomentCap(k, j) = largest * kilo;
+  }
+
+  const bool us_labels = g_Options.IUNITS == 1;
+  for (int32_t j = 1; j <= nt; ++j) {
+    const int32_t n = t.i_MC_NumPoints(k, j);
+    PlotRecord()
+        .i5(n)
+        .x10()
+        .es(run.rd_Unique_Axial_Thrust(j))
+        .es(t.rd_NomMomentCap(k, j) / kilo)
+        .label(us_labels
+                   ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
+                     "Section "
+                   : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
+                     "Section ")
+        .i(k);
+    for (int32_t i = 1; i <= n; ++i)
+      Write_Curve_Point_Record(us_labels
+                                   ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
+                                   : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
+                               k, j, i);
+  }
+}
+
+void Compute_Section_Properties() {
+  const int32_t k = g_Pile.i_Current_Section;
+  if (k < 1 || k > kMaxPileSections) {
+    Runtime_Error(8,
+                  "The section analysis was called for section " + std::to_string(k) +
+                      "; the pile holds sections 1 to " + std::to_string(kMaxPileSections) + ".",
+                  "Please report this problem together with the input data file.");
+    return;
+  }
+  if (k == 1) g_MCFiles.i_MC_Curves_Written = 0;  // the run's first section
+  PileSection& sec = g_Sections(k);
+  const int32_t type = sec.i_Section_Type;
+  if (type == kMicropile) {
+    Input_Error(92,
+                "Section " + std::to_string(k) +
+                    " is a micropile section (type 14). Micropile sections are not available\nin this version of "
+                    "Tarno; the section types 0 to 13 can be analysed.",
+                "Describe the section by one of the section types 0 to 13.");
+    return;
+  }
+
+  double spacing = 0;
+  if (type >= kDrilledShaft && type <= kCasedShaftWithCore && sec.b_Rebar_In_Circle && sec.i_Number_of_Bars > 0) {
+    if (!Place_Bar_Circle(sec)) return;
+    spacing = Edge_To_Edge_Spacing(sec);
+  }
+  Fill_Section_Working_Set();
+  if (Failed()) return;
+  if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid) {
+    Write_Section_Blocks(sec, spacing);
+    if (Failed()) return;
+  }
+  Hand_Over_Thrusts();
+
+  if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid)
+    Compute_Moment_Curvature(g_SectionWork.i_MC_Mode);
+  else if (type == kElastic)
+    Compute_Elastic_Section_Stiffness(k);
+  else if (type == kElasticPlastic)
+    Compute_Elastic_Plastic_Section_Stiffness(k);
+  else if (type == kUserBendingCurves)
+    Build_Input_Bending_Curves(k);
+}
+
+}  // namespace tarno
