@@ -43,6 +43,8 @@ struct NodeResponse {
   double rd_Max_Total_Stress = 0;   // raised by every call
   double rd_Max_Moment = 0;         // signed value of the largest magnitude
   double rd_Max_Shear = 0;
+  double rd_Depth_of_Max_Moment = 0;  // depths of the two maxima below the pile head
+  double rd_Depth_of_Max_Shear = 0;
 };
 
 inline SolutionStep g_SolutionStep;
