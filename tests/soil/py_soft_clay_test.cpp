@@ -453,14 +453,28 @@ TEST(SoftClay, PrintedCyclicCurveInSIUnitsWithMultipliers) {
   Expect_Printed_Points(plot, y, [&](double v) { return 0.5 * m.p(3.048, v / 2); }, "): y(m),  p(kN/m),  for soft clay");
 }
 
-TEST(SoftClay, AStaticRunPrintsTheStaticHeadingWhateverItsNumberOfCycles) {
-  RunFileCapture files;
-  Soft_Clay_Layer(kUS, 500, 50, 0.02);
-  g_Options.rd_Number_of_Cycles = 10;  // left by an earlier run
-  Set_Printed_Depths({120});
-  Compute_PY_Printed_Curves();
-  const TextLines head = Static_Block_US();
-  EXPECT_EQ(Slice(files.Report(), 0, head.size()), head);
+TEST(SoftClay, TheHeadingFollowsTheNumberOfCyclesAndTheCurveTheLoading) {
+  // A static run with a number of cycles left by an earlier run prints the static block
+  // and curve; a cyclic load with a single cycle prints the static block over the cyclic
+  // curve, whose last points lie at 15 and 16 y50.
+  const struct {
+    bool cyclic;
+    double cycles;
+    double last_y;  // inches
+  } cases[] = {{false, 10, 8.5 * 1.2}, {true, 1, 16 * 1.2}};
+  for (const auto& t : cases) {
+    RunFileCapture files;
+    Soft_Clay_Layer(kUS, 500, 50, 0.02);
+    g_Options.b_Loading_Cyclic = t.cyclic;
+    g_Options.rd_Number_of_Cycles = t.cycles;
+    Set_Printed_Depths({120});
+    Compute_PY_Printed_Curves();
+    const TextLines head = Static_Block_US();
+    EXPECT_EQ(Slice(files.Report(), 0, head.size()), head) << t.cyclic;
+    const TextLines plot = files.Plot();
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_NEAR(Point_Of(plot[17]).first, t.last_y, 1e-6) << t.cyclic;
+  }
 }
 
 }  // namespace
