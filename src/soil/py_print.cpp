@@ -81,9 +81,13 @@ void Write_PY_Plot_Line7(int32_t slot, const PYPlotLabels& labels, int32_t point
   PlotRecord().es(depth).i5(points).label(PY_US_Units() ? labels.line7_us : labels.line7_si).i(slot);
 }
 
+void Write_PY_Plot_Line8(int32_t k, double y, double p, const PYPlotLabels& labels) {
+  PlotRecord().es(y).es(p).label("Line 8(").i(k).a(PY_US_Units() ? labels.line8_us : labels.line8_si);
+}
+
 void Write_PY_Point(int32_t k, double y, double p, const PYPlotLabels& labels) {
   Write_PY_Table_Row(y, p);
-  PlotRecord().es(y).es(p).label("Line 8(").i(k).a(PY_US_Units() ? labels.line8_us : labels.line8_si);
+  Write_PY_Plot_Line8(k, y, p, labels);
 }
 
 void Write_PY_Curve_Start(const PYSite& s, const PYPlotLabels& labels, int32_t points) {

@@ -76,6 +76,9 @@ struct PYPlotLabels {
 // and the slot number.
 void Write_PY_Plot_Line7(int32_t slot, const PYPlotLabels& labels, int32_t points = 17);
 
+// "Line 8" of point k of a printed curve.
+void Write_PY_Plot_Line8(int32_t k, double y, double p, const PYPlotLabels& labels);
+
 // One point of a printed curve: the table row and "Line 8" with the same two values.
 void Write_PY_Point(int32_t k, double y, double p, const PYPlotLabels& labels);
 

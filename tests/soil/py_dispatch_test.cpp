@@ -256,11 +256,17 @@ TEST(PYModelTable, KeywordsClassesAndLoadTerms) {
   for (int32_t c = 2; c <= 5; ++c) EXPECT_EQ(Find_PY_Model(c), nullptr) << c;
 }
 
+// A criterion whose model is not in the build: its entry names the stop routine.
+int32_t Soft_Clay_Not_Available(int32_t layer) { return PY_Model_Not_Available(kPYSoftClay, layer); }
+
 TEST(PYModelTable, ACriterionWithoutAModelStopsThePassWithInputError92) {
   RunFileCapture files;
+  const auto saved = g_PY_Models;
+  g_PY_Models[kPYSoftClay].routine = Soft_Clay_Not_Available;
   Set_Soil_Layers({{kSoftClayType, 0, 100}, {kElastSGType, 100, 300}});
   Lay_Out_Soil_Pile(30, 300, 24, 24);
   Compute_PY_All_Layers(1);
+  g_PY_Models = saved;
   EXPECT_EQ(i_Error_Number, 192);
   const std::vector<std::string> messages = files.Messages();
   ASSERT_GE(messages.size(), 4u);
