@@ -62,7 +62,8 @@ struct MatlockCubeRootCurve {
 };
 
 // Sr in kPa from the residual strength as stored for the run (psi in US customary runs,
-// kPa otherwise).
+// kPa otherwise). The hybrid p-y curve and the hybrid layer's resistance in the layering
+// correction both convert with this, so that the two see the same strength.
 double Residual_Strength_kPa(double stored, bool us_units);
 
 // The residual strength from the blow count N: in psf a linear rise below N = 5, a cubic

@@ -17,6 +17,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_models.h"
+#include "soil/py_report_lines.h"
 #include "soil/soil_harness.h"
 
 namespace tarno {
@@ -28,19 +29,6 @@ using Lines = std::vector<std::string>;
 constexpr double kInch = 0.0254;                // metres
 constexpr double kPciPerKNPerM3 = 1 / 271.4471312;
 constexpr double kLbPerInPerKNPerM = 5.710147152;
-
-std::string Value(const std::string& label, const std::string& field, const std::string& unit = "") {
-  std::string line = label + std::string(55 - label.size(), ' ') + "= " + field;
-  return unit.empty() ? line : line + " " + unit;
-}
-
-std::string Plot(const std::string& numbers, const std::string& label) {
-  return numbers + std::string(104 - numbers.size(), ' ') + label;
-}
-
-std::pair<double, double> Point_Of(const std::string& record) {
-  return {std::strtod(record.substr(0, 15).c_str(), nullptr), std::strtod(record.substr(15, 15).c_str(), nullptr)};
-}
 
 // The published curve: p (kN/m) of a pile of bm metres at normalized depth zn (m) and
 // deflection y (m).
