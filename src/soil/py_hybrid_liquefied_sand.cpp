@@ -147,7 +147,8 @@ void Classify_Intersection(HybridCurve& h) {
     h.intersection = kCaseUndetermined;
 }
 
-// The curve of one site. Fails only when a property function fails.
+// The curve of one site. Fails when a property function fails or the curve has values
+// that are not finite numbers.
 bool Hybrid_Curve(const PYSite& s, HybridCurve& h) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const int32_t c = s.layer;
@@ -181,6 +182,20 @@ bool Hybrid_Curve(const PYSite& s, HybridCurve& h) {
   h.zn = c == 1 ? h.zm : h.gamma * h.zm / 10;
   h.dilative = Rollins_Dilative_Curve(h.zn, pd);
   h.yu_dil = h.dilative.yu_mm / kMillimetresPerMetre;
+  const RollinsDilativeCurve& r = h.dilative;
+  if (!Liquefied_Curve_Is_Finite("hybrid liquefied sand", c, s.xv, h.zn, gamma,
+                                 {{"A", r.k.A},
+                                  {"B", r.k.B},
+                                  {"C", r.k.C},
+                                  {"Pd", r.pd},
+                                  {"Sr", h.sr},
+                                  {"Epsilon_50", h.eps50},
+                                  {"Pu_res", h.pu_res()},
+                                  {"Y50", h.residual.y50},
+                                  {"Yu_res", h.residual.yu()},
+                                  {"Pu_dil", h.pu_dil()},
+                                  {"Yu_dil", h.yu_dil}}))
+    return false;
   Classify_Intersection(h);
   return true;
 }

@@ -1,6 +1,10 @@
 #include "soil/py_liquefied_curves.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "input/input_errors.h"
 
 namespace tarno {
 namespace {
@@ -65,6 +69,28 @@ double Residual_Ultimate_Resistance(double sr_kpa, double bm, double gamma, doub
   const double deep = 9 * sr_kpa * bm;
   const double shallow = sr_kpa * bm * (3 + gamma * zm / sr_kpa + 0.5 * zm / bm);
   return shallow < deep ? shallow : deep;
+}
+
+bool Liquefied_Curve_Is_Finite(std::string_view model, int32_t layer, double xv, double zn, double gamma,
+                               std::initializer_list<LiquefiedCurveValue> values) {
+  std::string bad;
+  for (const LiquefiedCurveValue& v : values)
+    if (!std::isfinite(v.value)) bad += (bad.empty() ? "" : ", ") + std::string(v.name) + " = " + Number_Text(v.value);
+  if (bad.empty()) return true;
+  const std::string where = "The " + std::string(model) + " p-y curve of soil layer " + std::to_string(layer) +
+                            " at the depth " + Number_Text(xv) + " below the pile head";
+  if (!(zn > -1)) {
+    Input_Error(93,
+                where + " has the normalized depth " + Number_Text(zn) +
+                    " m,\nfrom the average effective unit weight " + Number_Text(gamma) +
+                    " down to that depth. The curve is defined for normalized depths above -1 m.",
+                "Give effective unit weights that are not negative.");
+    return false;
+  }
+  Runtime_Error(8, where + " has values that are not finite numbers:\n" + bad + ".",
+                "Check the soil data of the layer; if they are sound, please report this problem\ntogether with "
+                "the input data file.");
+  return false;
 }
 
 }  // namespace tarno

@@ -10,6 +10,10 @@
 // converts its own run units with its own constants.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
 namespace tarno {
 
 // ---------------------------------------------------------------------------------------
@@ -84,5 +88,24 @@ double Epsilon_50_From_SPT(double n);
 // surface. No resistance without a positive strength and a positive diameter (the
 // second form would divide by them).
 double Residual_Ultimate_Resistance(double sr_kpa, double bm, double gamma, double zm);
+
+// ---------------------------------------------------------------------------------------
+// The check of a formed curve.
+
+// One value of a formed curve, by the name the report gives it.
+struct LiquefiedCurveValue {
+  std::string_view name;
+  double value = 0;
+};
+
+// True when every value of the curve of layer `layer` at the vertical depth xv is a finite
+// number. Otherwise the run stops, and nothing of the curve may be stored or printed:
+//   - with input error 93 when the normalized depth zn is -1 m or less, where the
+//     coefficients (zn + 1)^k are not defined; only a negative average effective unit
+//     weight (gamma, in the run's units) gives such a depth;
+//   - with runtime error 8 otherwise, naming the values that are not finite.
+// `model` names the curve in the messages ("liquefied sand").
+bool Liquefied_Curve_Is_Finite(std::string_view model, int32_t layer, double xv, double zn, double gamma,
+                               std::initializer_list<LiquefiedCurveValue> values);
 
 }  // namespace tarno

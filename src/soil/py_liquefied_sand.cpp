@@ -138,6 +138,11 @@ int32_t Compute_PY_LiqSand(int32_t c) {
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = gamma;
     const LiquefiedSandCurve curve = Liquefied_Sand_Curve(s, gamma);
+    const RollinsDilativeCurve& r = curve.rollins;
+    if (!Liquefied_Curve_Is_Finite(
+            "liquefied sand", c, s.xv, curve.zn, gamma,
+            {{"A", r.k.A}, {"B", r.k.B}, {"C", r.k.C}, {"Pd", r.pd}, {"Pu", curve.pu}, {"Yu", curve.yu}}))
+      return 0;
     if (s.print) {
       Print_Curve(s, gamma, curve);
       continue;

@@ -412,20 +412,30 @@ TEST(HybridLiquefiedSand, PrintedBlockOfTheFirstLayerInSIUnits) {
   EXPECT_EQ(out.plot[16], Plot("  1.6260741E-01  4.2000000E+01", "Line 8(16): y(m), p(kN/m), hybrid model for liquefied sand"));
 }
 
-TEST(HybridLiquefiedSand, NotesBelowTheFirstLayerInSIUnits) {
-  Set_Soil_Layers({{kHyLiqSndType, 0, 2}, {kHyLiqSndType, 2, 10}});
-  Use_Units(false);
-  Set_Unit_Weight(1, 10, 10);
-  Set_Unit_Weight(2, 10, 10);
-  Set_Hybrid_Soil(1, 10, 0, 0);
-  Set_Hybrid_Soil(2, 10, 0, 0);
-  Lay_Out_Soil_Pile(20, 10, 0.6, 0.6);
-  for (const auto& [depth, deep] : {std::pair{4.0, false}, std::pair{7.0, true}}) {
-    const Printed out = Print_At(2, {depth});
-    Lines expected = {Value("y-multiplier", "     1.00000"), "",
-                      "The depth of the p-y curve was normalized to the initial vertical stress divided ",
-                      "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)"};
-    if (deep) {
+TEST(HybridLiquefiedSand, NotesByLayerAndNormalizedDepthInSIUnits) {
+  // Below the first layer (from 2 m, 10 kN/m3: zn = z) the stress note, with the depth
+  // warning beyond 6 m; in the first layer (down to 8 m) the warning alone.
+  struct Case {
+    int32_t layer;
+    double split, depth;
+    bool stress, deep;
+  } cases[] = {{2, 2, 4, true, false}, {2, 2, 7, true, true}, {1, 8, 7, false, true}, {1, 8, 5, false, false}};
+  for (const Case& t : cases) {
+    Set_Soil_Layers({{kHyLiqSndType, 0, t.split}, {kHyLiqSndType, t.split, 10}});
+    Use_Units(false);
+    Set_Unit_Weight(1, 10, 10);
+    Set_Unit_Weight(2, 10, 10);
+    Set_Hybrid_Soil(1, 10, 0, 0);
+    Set_Hybrid_Soil(2, 10, 0, 0);
+    Lay_Out_Soil_Pile(20, 10, 0.6, 0.6);
+    const Printed out = Print_At(t.layer, {t.depth});
+    ASSERT_EQ(i_Error_Number, 0);
+    Lines expected = {Value("y-multiplier", "     1.00000"), ""};
+    if (t.stress) {
+      expected.push_back("The depth of the p-y curve was normalized to the initial vertical stress divided ");
+      expected.push_back("by 10 kN/cu. m., as recommended by Rollins, et al. (2005)");
+    }
+    if (t.deep) {
       expected.push_back("WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
       expected.push_back("of 6.0 meters recommended by Rollins, et al. (2005)");
     }
@@ -433,8 +443,13 @@ TEST(HybridLiquefiedSand, NotesBelowTheFirstLayerInSIUnits) {
     expected.push_back("   y, meters          p, kN/m    ");
     const auto at = std::find(out.report.begin(), out.report.end(), expected[0]);
     ASSERT_NE(at, out.report.end());
-    EXPECT_EQ(Lines(at, at + static_cast<long>(expected.size())), expected) << depth;
-    EXPECT_EQ(Field_Of(out.report, "Normalized depth below ground surface in meters"), depth) << depth;
+    EXPECT_EQ(Lines(at, at + static_cast<long>(expected.size())), expected) << t.layer << " " << t.depth;
+    const double zn = Field_Of(out.report, "Normalized depth below ground surface in meters");
+    if (t.layer == 1) {
+      EXPECT_TRUE(std::isnan(zn)) << t.depth;
+    } else {
+      EXPECT_EQ(zn, t.depth) << t.depth;
+    }
   }
   EXPECT_EQ(g_Warnings.i_Number_of_Warnings, 0);  // report text only
 }
@@ -556,6 +571,75 @@ TEST(HybridLiquefiedSand, OneNoteAfterTheLastCurveOfTheCall) {
   EXPECT_FALSE(Has_Line(out.report, kTwoCrossingsNote[0]));
   EXPECT_EQ(std::count(out.report.begin(), out.report.end(), kOneCrossingNote[0]), 1);
   EXPECT_EQ(std::count(out.report.begin(), out.report.end(), kTitle[0]), 2);
+}
+
+// The error blocks that a curve with values that are not finite numbers stops with, in
+// the report and the message file; nothing of the curve is stored or printed, and no
+// note. Layer 2 starts at the depth of the curve, its first node.
+TEST(HybridLiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
+  struct Case {
+    const char* name;
+    double gamma, eps50;
+    int32_t error;
+    Lines block;
+  } cases[] = {
+      // A negative unit weight makes the normalized depth -2.5 m at 5 m.
+      {"negative unit weight",
+       -5,
+       0.005,
+       193,
+       {"**** Input Data Error No. 93 ****",
+        "",
+        "Problem:  The hybrid liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has "
+        "the normalized depth -2.500000 m,",
+        "          from the average effective unit weight -5.000000 down to that depth. The curve is defined for "
+        "normalized depths above -1 m.",
+        "Solution: Give effective unit weights that are not negative."}},
+      // An epsilon-50 too large for the deflections of the residual curve.
+      {"overflow",
+       10,
+       1e307,
+       208,
+       {"**** Runtime Error No. 8 ****",
+        "",
+        "Problem:  The hybrid liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has "
+        "values that are not finite numbers:",
+        "          Yu_res = Infinity.",
+        "Solution: Check the soil data of the layer; if they are sound, please report this problem",
+        "          together with the input data file."}},
+  };
+  for (const Case& t : cases) {
+    for (bool print : {false, true}) {
+      Set_Soil_Layers({{kHyLiqSndType, 0, 5}, {kHyLiqSndType, 5, 10}});
+      Use_Units(false);
+      Set_Unit_Weight(1, t.gamma, t.gamma);
+      Set_Unit_Weight(2, t.gamma, t.gamma);
+      Set_Hybrid_Soil(1, 10, 10, t.eps50);
+      Set_Hybrid_Soil(2, 10, 10, t.eps50);
+      Lay_Out_Soil_Pile(20, 10, 1.0, 1.0);
+      g_Nodes.rd_Node_Es.fill(-1.0);
+      for (int32_t k = 1; k <= 21; ++k) g_Nodes.rd_Node_Deflection(k) = 0.01;
+      RunFileCapture files;
+      if (print) Set_Printed_Depths({5});
+      Run_Layer(2);
+      EXPECT_EQ(i_Error_Number, t.error) << t.name;
+      const Lines report = files.Report();
+      const Lines messages = files.Messages();
+      for (const Lines* lines : {&report, &messages}) {
+        const auto at = std::find(lines->begin(), lines->end(), t.block[0]);
+        ASSERT_NE(at, lines->end()) << t.name;
+        EXPECT_EQ(Lines(at, std::min(lines->end(), at + static_cast<long>(t.block.size()))), t.block) << t.name;
+      }
+      if (print) {
+        EXPECT_TRUE(files.Plot().empty()) << t.name;
+        EXPECT_FALSE(Has_Line(report, kTitle[0])) << t.name;
+        for (const std::string& line : report) EXPECT_NE(line.rfind("NOTE:", 0), 0u) << t.name;
+      } else {
+        for (int32_t k = 11; k <= 21; ++k) EXPECT_EQ(g_Nodes.rd_Node_Es(k), -1.0) << t.name << " " << k;
+      }
+      i_Error_Number = 0;
+    }
+  }
 }
 
 TEST(HybridLiquefiedSand, AUnitWeightErrorEndsTheModelWithoutANote) {

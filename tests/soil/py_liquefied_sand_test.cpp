@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/warning_registry.h"
 #include "soil/py_models.h"
 #include "soil/py_report_lines.h"
 #include "soil/soil_harness.h"
@@ -296,6 +298,116 @@ TEST(LiquefiedSand, SIPrintedDeflectionsBelowTheLimitAndTheDiameterFactor) {
       const double expected = Rollins_p(0, t.b, printed[k - 1]);
       EXPECT_NEAR(y, printed[k - 1], 1e-9) << k;
       EXPECT_NEAR(p, expected, 1e-6 * (1e-3 + expected)) << t.b << " " << k;
+    }
+  }
+}
+
+TEST(LiquefiedSand, NotesFollowTheLayerAndTheNormalizedDepthInBothUnitSystems) {
+  // Layer 1 takes the depth itself, so at 7 m (layer 1 down to 8 m) it gets the depth
+  // note alone; layer 2 at 3 m (from 2 m, zn = 2.6 m) the stress note alone. The deep curve is limited, and its printed
+  // deflections are fifteenths of the printed Yu in either unit system.
+  const Lines stress = {"The depth of the p-y curve was equated to the initial vertical stress divided ",
+                        "by 10 kN/m3, as recommended by Rollins, et al. (2005)"};
+  const Lines deep = {"NOTE: The normalized depth of the p-y curve is deeper than the depth of ",
+                      "6.0 meters recommended by Rollins, et al. (2005)"};
+  struct Case {
+    int32_t layer;
+    double split, depth;  // metres
+    const Lines* note;
+  } cases[] = {{1, 8, 7, &deep}, {2, 2, 3, &stress}};
+  for (bool us : {false, true}) {
+    for (const Case& t : cases) {
+      const double f = us ? 1 / kInch : 1;
+      Two_Liquefied_Layers(us, t.split);
+      const Printed out = Print_At(t.layer, t.depth * f);
+      ASSERT_EQ(i_Error_Number, 0);
+      const auto at = std::find(out.report.begin(), out.report.end(), Value("y-multiplier", "     1.00000"));
+      ASSERT_NE(at, out.report.end());
+      Lines expected = {*at, ""};
+      expected.insert(expected.end(), t.note->begin(), t.note->end());
+      expected.push_back("");
+      EXPECT_EQ(Lines(at, at + static_cast<long>(expected.size())), expected) << t.layer << (us ? " US" : " SI");
+      if (t.layer != 1) continue;
+      const auto yu_line = std::find_if(out.report.begin(), out.report.end(),
+                                        [](const std::string& l) { return l.rfind("Yu ", 0) == 0; });
+      ASSERT_NE(yu_line, out.report.end());
+      const double yu = std::strtod(yu_line->substr(57).c_str(), nullptr);
+      const double yu_exact = std::exp(std::log(15 / (3e-7 * std::pow(8, 6.05))) / (2.85 * std::pow(8, -0.41))) /
+                              (2.8 * std::pow(8, 0.11)) / (us ? 25.4 : 1000);
+      EXPECT_NEAR(yu, yu_exact, 1e-5) << (us ? "US" : "SI");
+      for (int k = 1; k <= 17; ++k) {
+        const double yk = k <= 15 ? (k - 1) * yu_exact / 15 : k == 16 ? yu_exact : 1.05 * yu_exact;
+        EXPECT_NEAR(Point_Of(out.plot[k]).first, yk, 1e-7 * yu_exact) << k << (us ? " US" : " SI");
+      }
+    }
+  }
+  EXPECT_EQ(g_Warnings.i_Number_of_Warnings, 0);  // report text only
+}
+
+// The error blocks that a curve with values that are not finite numbers stops with, in
+// the report and the message file; nothing of the curve is stored or printed. Layer 2
+// starts at the depth of the curve, its first node.
+TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
+  struct Case {
+    const char* name;
+    double top, bottom, gamma;  // layer 2, m and kN/m3
+    int32_t error;
+    Lines block;
+  } cases[] = {
+      // A negative unit weight makes the normalized depth -1.5 m at 5 m.
+      {"negative unit weight",
+       5,
+       10,
+       -3,
+       193,
+       {"**** Input Data Error No. 93 ****",
+        "",
+        "Problem:  The liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has the "
+        "normalized depth -1.500000 m,",
+        "          from the average effective unit weight -3.000000 down to that depth. The curve is defined for "
+        "normalized depths above -1 m.",
+        "Solution: Give effective unit weights that are not negative."}},
+      // At a depth of 1e60 m the coefficient A overflows.
+      {"overflow",
+       1e60,
+       2e60,
+       10,
+       208,
+       {"**** Runtime Error No. 8 ****",
+        "",
+        "Problem:  The liquefied sand p-y curve of soil layer 2 at the depth 1.0000E+60 below the pile head has "
+        "values that are not finite numbers:",
+        "          A = Infinity.",
+        "Solution: Check the soil data of the layer; if they are sound, please report this problem",
+        "          together with the input data file."}},
+  };
+  for (const Case& t : cases) {
+    for (bool print : {false, true}) {
+      Set_Soil_Layers({{kLiqSandType, 0, t.top}, {kLiqSandType, t.top, t.bottom}});
+      Use_Units(false);
+      Set_Unit_Weight(1, t.gamma, t.gamma);
+      Set_Unit_Weight(2, t.gamma, t.gamma);
+      Lay_Out_Soil_Pile(20, t.bottom, 0.6, 0.6);
+      g_Nodes.rd_Node_Es.fill(-1.0);
+      for (int32_t k = 1; k <= 21; ++k) g_Nodes.rd_Node_Deflection(k) = 0.01;
+      RunFileCapture files;
+      if (print) Set_Printed_Depths({t.top});
+      Run_Layer(2);
+      EXPECT_EQ(i_Error_Number, t.error) << t.name;
+      const Lines report = files.Report();
+      const Lines messages = files.Messages();
+      for (const Lines* lines : {&report, &messages}) {
+        const auto at = std::find(lines->begin(), lines->end(), t.block[0]);
+        ASSERT_NE(at, lines->end()) << t.name;
+        EXPECT_EQ(Lines(at, std::min(lines->end(), at + static_cast<long>(t.block.size()))), t.block) << t.name;
+      }
+      if (print) {
+        EXPECT_TRUE(files.Plot().empty()) << t.name;
+        for (const std::string& line : report) EXPECT_EQ(line.find("Liquefied Sand Criteria"), std::string::npos);
+      } else {
+        for (int32_t k = 11; k <= 21; ++k) EXPECT_EQ(g_Nodes.rd_Node_Es(k), -1.0) << t.name << " " << k;
+      }
+      i_Error_Number = 0;
     }
   }
 }
