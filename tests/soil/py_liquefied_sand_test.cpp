@@ -395,12 +395,8 @@ TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
       Run_Layer(2);
       EXPECT_EQ(i_Error_Number, t.error) << t.name;
       const Lines report = files.Report();
-      const Lines messages = files.Messages();
-      for (const Lines* lines : {&report, &messages}) {
-        const auto at = std::find(lines->begin(), lines->end(), t.block[0]);
-        ASSERT_NE(at, lines->end()) << t.name;
-        EXPECT_EQ(Lines(at, std::min(lines->end(), at + static_cast<long>(t.block.size()))), t.block) << t.name;
-      }
+      EXPECT_EQ(Lines_Like(report, t.block), t.block) << t.name;
+      EXPECT_EQ(Lines_Like(files.Messages(), t.block), t.block) << t.name;
       if (print) {
         EXPECT_TRUE(files.Plot().empty()) << t.name;
         for (const std::string& line : report) EXPECT_EQ(line.find("Liquefied Sand Criteria"), std::string::npos);

@@ -1,10 +1,13 @@
 // The lines that printed p-y curves write, as the tests expect them: report value lines
-// and plot records, and the two numbers of a "Line 8" point record.
+// and plot records, the two numbers of a "Line 8" point record, and a block of lines
+// within a file.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tarno::test {
 
@@ -22,6 +25,16 @@ inline std::string Plot(const std::string& numbers, const std::string& label) {
 // The two reals of a "Line 8" record.
 inline std::pair<double, double> Point_Of(const std::string& record) {
   return {std::strtod(record.substr(0, 15).c_str(), nullptr), std::strtod(record.substr(15, 15).c_str(), nullptr)};
+}
+
+// The lines from the first one that equals the first line of `block`, as many as the
+// block has (fewer at the end of the file); empty when no line equals it.
+inline std::vector<std::string> Lines_Like(const std::vector<std::string>& lines,
+                                           const std::vector<std::string>& block) {
+  if (block.empty()) return {};
+  const auto at = std::find(lines.begin(), lines.end(), block.front());
+  const auto size = std::min<std::ptrdiff_t>(lines.end() - at, static_cast<std::ptrdiff_t>(block.size()));
+  return {at, at + size};
 }
 
 }  // namespace tarno::test
