@@ -555,6 +555,8 @@ TEST(HybridLiquefiedSand, TheReachesResidualNoteInUSCustomaryUnits) {
   Set_Hybrid_Soil(1, 0, 2 * kPsfPerKpa / 144, 0.0005);
   Lay_Out_Soil_Pile(20, 10 / kInch, 0.3 / kInch, 0.3 / kInch);
   const Printed out = Print_At(1, {1 / kInch});
+  // At zn = 1 m the A coefficient is small enough for its exponent form.
+  EXPECT_TRUE(Has_Line(out.report, Value("A Coefficient", " 1.98771E-05")));
   EXPECT_EQ(Lines(out.report.end() - 3, out.report.end()),
             Lines({"NOTE: The dilative curve for liquefied sand intercepts the residual stress ",
                    "curve at a pile displacement less than 5.906 inches (150 mm).",
