@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "input/input_errors.h"
 #include "engine/run_files.h"
 #include "engine/text_file.h"
+#include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
@@ -238,7 +238,8 @@ double Pile_EI(const PYSite& s, double previous) {
   const PilePropertyPoints& pp = g_PropertyPoints;
   const int32_t sections = std::clamp(pp.i_Number_of_Property_Points / 2, 0, 20);
   for (int32_t k = 1; k <= sections; ++k)
-    if (pp.rd_Point_Depth(2 * k) >= s.xv) return nodes.rd_Node_EI_Initial(std::clamp(nodes.i_TopNodeOfSection(k), 0, 505));
+    if (pp.rd_Point_Depth(2 * k) >= s.xv)
+      return nodes.rd_Node_EI_Initial(std::clamp(nodes.i_TopNodeOfSection(k), 0, 505));
   return previous;
 }
 
@@ -256,15 +257,15 @@ bool Read_Layer_Values(int32_t c, double x, MassiveRockCurve& w) {
                                 false, x);
     return false;
   }
-  w.nu = p.rd_Poisson_Ratio(2 * c - 1) + (p.rd_Poisson_Ratio(2 * c) - p.rd_Poisson_Ratio(2 * c - 1)) * (x - d1) / (d2 - d1);
+  w.nu = fn_Layer_Value_at_Depth_X(p.rd_Poisson_Ratio, c, x);
   if (w.nu <= 0) {
     Stop_With_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", c,
                           "Interpolated value of Poisson's ratio = ", w.nu);
     return false;
   }
   if (w.nu >= 0.5) {
-    Stop_With_Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ", c,
-                          "Interpolated value of Poisson's ratio = ", w.nu);
+    Stop_With_Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
+                          c, "Interpolated value of Poisson's ratio = ", w.nu);
     return false;
   }
   w.ei = fn_Ei_at_Depth_X(c, x);
@@ -308,10 +309,11 @@ void Shallow_Resistance(const PYSite& s, MassiveRockCurve& w) {
   const double q = w.sigma3_s + 0.5 * gamma * h;
   const double c1 = c + k0 * q * std::tan(phi) + h * std::tan(beta) / std::cos(alpha);
   const double a = 2 * h * std::tan(beta) * std::tan(alpha);
-  const double c2 = (((w.sigma3_s + gamma * h) * b + (2 * w.sigma3_s + gamma * h) * h * std::tan(beta) * std::tan(alpha)) *
-                         std::tan(beta) +
-                     2 * c1 * std::cos(alpha) * std::cos(beta) + (a + b) * c) /
-                    (std::sin(beta) - std::tan(phi) * std::cos(beta));
+  const double c2 =
+      (((w.sigma3_s + gamma * h) * b + (2 * w.sigma3_s + gamma * h) * h * std::tan(beta) * std::tan(alpha)) *
+           std::tan(beta) +
+       2 * c1 * std::cos(alpha) * std::cos(beta) + (a + b) * c) /
+      (std::sin(beta) - std::tan(phi) * std::cos(beta));
   const double c3 = (a + b) * c / std::cos(beta) + c2 * std::tan(phi);
   const double c4 = k0 * h * std::tan(beta) * q / std::cos(alpha);
   // K0 b gamma (H - 2 c / (gamma |tan(pi/4 - phi/2)|) + sigma3 / gamma), multiplied out so
@@ -423,10 +425,8 @@ void Print_Curve(const PYSite& s, const MassiveRockCurve& w) {
   Write_PY_Value_Line("K_i", w.k_i, F12(3), kStress);
   Write_PY_Value_Line("p-multiplier", s.pmult, F12(5));
   Write_PY_Value_Line("y-multiplier", s.ymult, F12(5));
-  Write(report())
-      .nl()
-      .a(w.option2() ? "Computation Option 2: Input value for rock mass modulus used in computations."
-                     : "Computation Option 1: Rock mass modulus value computed internally.");
+  Write(report()).nl().a(w.option2() ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                                     : "Computation Option 1: Rock mass modulus value computed internally.");
   const double y_r = w.k_i > 0 ? w.p_u / w.k_i : 0.0;
   std::array<double, 17> y{};
   y[0] = 0;

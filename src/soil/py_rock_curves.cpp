@@ -3,7 +3,8 @@
 namespace tarno {
 
 SmallDeflectionRule Initial_Modulus_Rule(double modulus) {
-  return {SmallDeflectionRule::Test::Below, kInitialModulusDeflection, modulus, SmallDeflectionRule::Multipliers::YOnly};
+  return {SmallDeflectionRule::Test::Below, kInitialModulusDeflection, modulus,
+          SmallDeflectionRule::Multipliers::YOnly};
 }
 
 double fn_Layer_Value_at_Depth_X(const Table1<double, kMaxSoilPoints>& v, int32_t c, double x) {

@@ -265,8 +265,15 @@ double fn_k_rm_at_Depth_X(double x, int32_t c) {
   return fn_Layer_Value_at_Depth_X(kr, c, x);
 }
 
-// Eir at depth x inside layer c, linear between its top and bottom values. Runtime
-// error 20 and 0 when the layer has no thickness.
+// Eir at depth x, linear between the top and bottom values of layer c (which has a
+// thickness).
+double Eir_Between_Layer_Ends(int32_t c, double x) {
+  const SoilLayers& l = g_Layers;
+  return l.rd_k_Top(c) +
+         (x - l.XLayerTop(c)) * (l.rd_k_Bottom(c) - l.rd_k_Top(c)) / (l.XLayerBottom(c) - l.XLayerTop(c));
+}
+
+// Eir at depth x inside layer c. Runtime error 20 and 0 when the layer has no thickness.
 double fn_Eir_at_Depth_X(int32_t c, double x) {
   const SoilLayers& l = g_Layers;
   if (l.XLayerTop(c) == l.XLayerBottom(c)) {
@@ -275,7 +282,7 @@ double fn_Eir_at_Depth_X(int32_t c, double x) {
     Write_Runtime_Error_20(messages());
     return 0.0;
   }
-  return l.rd_k_Top(c) + (x - l.XLayerTop(c)) * (l.rd_k_Bottom(c) - l.rd_k_Top(c)) / (l.XLayerBottom(c) - l.XLayerTop(c));
+  return Eir_Between_Layer_Ends(c, x);
 }
 
 bool Is_Weak_Or_Vuggy_Rock(int32_t c) {
@@ -293,10 +300,10 @@ double Depth_Into_Rock(int32_t c, double x) {
   return xr;
 }
 
+// Eir of the curve: the layer's value when it does not vary.
 double Initial_Rock_Modulus(int32_t c, double x) {
   const SoilLayers& l = g_Layers;
-  if (l.rd_k_Top(c) == l.rd_k_Bottom(c)) return l.rd_k_Top(c);
-  return l.rd_k_Top(c) + (x - l.XLayerTop(c)) * (l.rd_k_Bottom(c) - l.rd_k_Top(c)) / (l.XLayerBottom(c) - l.XLayerTop(c));
+  return l.rd_k_Top(c) == l.rd_k_Bottom(c) ? l.rd_k_Top(c) : Eir_Between_Layer_Ends(c, x);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -306,8 +313,8 @@ struct WeakRockCurve {
   double qu = 0;
   double rqd = 0;
   double alpha_r = 0;
-  double eir = 0;          // at the depth, the value printed
-  double gamma = 0;        // average effective unit weight from the surface
+  double eir = 0;    // at the depth, the value printed
+  double gamma = 0;  // average effective unit weight from the surface
   double krm = 0;
   double xr = 0;
   double pu = 0;
@@ -417,7 +424,8 @@ void Print_Curve(const PYSite& s, const WeakRockCurve& w) {
   std::array<double, 17> y{};
   y[0] = 0;
   y[1] = w.ya;
-  for (std::size_t k = 0; k < kPrintedFractions.size(); ++k) y[k + 2] = w.ya + kPrintedFractions[k] * (16 * w.yrm - w.ya);
+  for (std::size_t k = 0; k < kPrintedFractions.size(); ++k)
+    y[k + 2] = w.ya + kPrintedFractions[k] * (16 * w.yrm - w.ya);
   y[15] = 16 * w.yrm;
   y[16] = 20 * w.yrm;
   Write_PY_Curve(s, kLabels, y, w);

@@ -1,6 +1,8 @@
 // The loess p-y model: the curve and its number of cycles, the depth adjustment of the
 // cone resistance, the modulus at zero deflection, the printed curve and input error 70.
 
+#include "soil/py_loess.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +19,6 @@
 #include "model/soil_profile.h"
 #include "soil/py_curve_checks.h"
 #include "soil/py_dispatch.h"
-#include "soil/py_loess.h"
 #include "soil/py_models.h"
 #include "soil/soil_harness.h"
 
@@ -33,8 +34,7 @@ void Single_Layer(bool us, double qc_top, double qc_bottom, double n) {
   const double b = us ? 24 : 0.6;
   Set_Soil_Layers({{kKSLoessType, 0, 10 * b}});
   Lay_Out_Soil_Pile(20, 10 * b, b, b);
-  g_Options.IUNITS = us ? 1 : 2;
-  Set_Unit_Labels(g_Options.IUNITS);
+  Use_Units(us ? 1 : 2);
   Set_Layer_Points(g_SoilProfile.rd_CPT_qc, 1, qc_top, qc_bottom);
   g_Options.b_Loading_Cyclic = n != 0;
   g_Options.rd_Number_of_Cycles = n;
@@ -50,11 +50,7 @@ LoessReference Reference(double qc, double b, double cycles, double y_ref) {
   return {b * 0.409 * qc / (1 + 0.24 * std::log(cycles)), y_ref};
 }
 
-double Es_At(int32_t node, double deflection) {
-  g_Nodes.rd_Node_Deflection(node) = deflection;
-  Run_Nodes(1, node, node, Compute_PY_KSLoess);
-  return g_Nodes.rd_Node_Es(node);
-}
+double Es_At(int32_t node, double deflection) { return Es_At_Node(1, node, deflection, Compute_PY_KSLoess); }
 
 TEST(Loess, CurveByNumberOfCyclesInBothUnitSystems) {
   struct Case {
@@ -69,7 +65,8 @@ TEST(Loess, CurveByNumberOfCyclesInBothUnitSystems) {
     const std::string name = (t.us ? "US N " : "SI N ") + std::to_string(t.cycles);
     // Node 5 lies 2 b deep, where qc is not adjusted.
     for (double m : {0.1, 1.0, 4.0, 50.0})
-      EXPECT_NEAR(Es_At(5, m * r.y_ref), r.p(m * r.y_ref) / (m * r.y_ref), 1e-9 * r.p_u / r.y_ref) << name << " m " << m;
+      EXPECT_NEAR(Es_At(5, m * r.y_ref), r.p(m * r.y_ref) / (m * r.y_ref), 1e-9 * r.p_u / r.y_ref)
+          << name << " m " << m;
     EXPECT_NEAR(r.p(50 * r.y_ref), 50.0 / 51.0 * r.p_u, 1e-6 * r.p_u);
     EXPECT_EQ(i_Error_Number, 0) << name;
     EXPECT_EQ(g_Options.rd_Number_of_Cycles, t.cycles) << name;  // never changed
@@ -181,43 +178,27 @@ TEST(Loess, PrintedBlockAndRecords) {
     Single_Layer(true, 1000, 1000, 10);
     Set_Printed_Depths({12});
     Compute_PY_Printed_Curves();
-    const Lines expected = {
-        "",
-        "",
-        "p-y Curve for Loess",
-        "",
-        Value_Line("Soil Layer Number", "         1"),
-        Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-        Value_Line("Depth of p-y curve below pile head", "       1.000", "ft"),
-        Value_Line("Depth of p-y curve below ground surface", "       1.000", "ft"),
-        Value_Line("Pile diameter", "      24.000", "in"),
-        Value_Line("Depth Adj. Cone tip resistance", "     750.000", "psi"),
-        Value_Line("Initial Modulus, Ei", "   40527.019", "psi"),
-        Value_Line("p_u0", "     306.750", "psi"),
-        Value_Line("p_u", "    4741.661", "lb/in"),
-        Value_Line("Number of Cycles of Loading", "         10.", "cycles"),
-        Value_Line("p-multiplier", "     1.00000"),
-        Value_Line("y-multiplier", "     1.00000"),
-        "",
-        "   y, inches         p, lbs/in   ",
-        "---------------   ---------------",
-        "       0.00000           0.00000",
-        "       0.02925         933.78755",
-    };
+    const Lines expected =
+        Join({US_Block_Head("p-y Curve for Loess", 1, "         1", "       0.000", "       1.000", "       1.000"),
+              {Value_Line("Pile diameter", "      24.000", "in"),
+               Value_Line("Depth Adj. Cone tip resistance", "     750.000", "psi"),
+               Value_Line("Initial Modulus, Ei", "   40527.019", "psi"), Value_Line("p_u0", "     306.750", "psi"),
+               Value_Line("p_u", "    4741.661", "lb/in"),
+               Value_Line("Number of Cycles of Loading", "         10.", "cycles")},
+              US_Block_Tail_Without_Multipliers(),
+              {"       0.02925         933.78755"}});
     const Lines report = files.Report();
-    ASSERT_EQ(report.size(), expected.size() + 15 + 3);
-    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+    Expect_Report_Begins(report, expected, 15 + 3);
     const Lines plot = files.Plot();
     ASSERT_EQ(plot.size(), 18u);
-    EXPECT_EQ(plot[0], Plot_Record("  1.2000000E+01   17", "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
+    EXPECT_EQ(plot[0], Plot_Record("  1.2000000E+01   17",
+                                   "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
     const LoessReference r = Reference(750, 24, 10, 0.117);
-    const double multiples[] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
-    for (int32_t k = 1; k <= 17; ++k) {
-      const double y = multiples[k - 1] * 0.117;
-      const auto [yk, pk] = Point_Of(plot[k]);
-      EXPECT_NEAR(yk, y, 1e-7 * y) << k;
-      EXPECT_NEAR(pk, r.p(y), 1e-7 * r.p(y)) << k;
-    }
+    std::vector<double> y;
+    for (double m : {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 23.0, 30.0, 40.0, 50.0})
+      y.push_back(m * 0.117);
+    Expect_Plot_Points(
+        plot, y, [&](double v) { return r.p(v); }, "US");
     EXPECT_EQ(plot[17].substr(104), "Line 8(17): y(in), p(lb/in), for Loess");
   }
   RunFileCapture files;
@@ -232,6 +213,39 @@ TEST(Loess, PrintedBlockAndRecords) {
   EXPECT_EQ(plot[0].substr(104), "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. 1");
   EXPECT_EQ(plot[4].substr(104), "Line 8(4): y(m),  p(kN/m),  for Loess");
   EXPECT_NEAR(Point_Of(plot[17]).first, 50 * 0.0029718, 1e-9);
+}
+
+TEST(Loess, BelowWeakRockInAFullPassOfTheRockAndFieldTestModels) {
+  // Weak rock, loess, Piedmont residual soil and vuggy limestone under one pass with
+  // zero deflections: each node gets its curve's initial modulus, and the layers below
+  // the weak rock are marked below rock (the Piedmont layer counts as rock).
+  Set_Soil_Layers(
+      {{kWeakRockType, 0, 100}, {kKSLoessType, 100, 200}, {kPiedmontType, 200, 300}, {kVuggyLSType, 300, 400}});
+  SoilPropertyProfile& p = g_SoilProfile;
+  p.rd_RQD.fill(0.0);
+  p.rd_k_rm.fill(0.0);
+  for (int32_t c = 1; c <= 4; ++c) Set_Unit_Weight(c, 0.04, 0.04);
+  Set_Cohesion(1, 500, 500);
+  Set_Layer_Points(p.rd_RQD, 1, 40, 40);
+  Set_Layer_Points(p.rd_k_rm, 1, 0.0002, 0.0002);
+  g_Layers.rd_k_Top(1) = g_Layers.rd_k_Bottom(1) = 2e5;
+  Set_Layer_Points(p.rd_CPT_qc, 2, 900, 900);
+  p.i_Field_Test_Type(5) = 1;
+  Set_Layer_Points(p.rd_SPT_N, 3, 30, 30);
+  Set_Cohesion(4, 1500, 1500);
+  Lay_Out_Soil_Pile(40, 400, 24, 24);
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(i_Error_Number, 0);
+  for (int32_t k = 1; k <= 41; ++k) {
+    const double es = g_Nodes.rd_Node_Es(k);
+    EXPECT_TRUE(std::isfinite(es) && es > 0) << "node " << k << ": " << es;
+  }
+  EXPECT_NEAR(g_Nodes.rd_Node_Es(15), 0.409 * 24 * 900 / 0.117, 1e-6);  // loess, 140 in
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(25), 24 * 22 * 30.0);             // Piedmont, 240 in
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(31), 2000 * 750.0);               // vuggy limestone at its top
+  EXPECT_FALSE(g_Layers.b_Layer_Below_Rock(1));
+  for (int32_t c = 2; c <= 4; ++c) EXPECT_TRUE(g_Layers.b_Layer_Below_Rock(c)) << c;
+  EXPECT_EQ(i_Num_Rock_Layers_Above, 3);
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ void Profile(bool us, const MassRock& r, double length, double b, double ei, dou
     t->fill(0.0);
   Lay_Out_Soil_Pile(40, length, b, b);
   g_Nodes.rd_Node_EI_Initial.fill(ei);
-  g_Options.IUNITS = us ? 1 : 2;
-  Set_Unit_Labels(g_Options.IUNITS);
+  Use_Units(us ? 1 : 2);
   Set_Rock(2, r);
   Set_Unit_Weight(1, gamma, gamma);
   Set_Unit_Weight(2, gamma, gamma);
@@ -81,11 +80,7 @@ struct Hyperbola {
 constexpr Hyperbola kCurveUS{86387.04357946005, 14050.754146969306};
 constexpr Hyperbola kCurveSI{3653098.332945168, 5136.405681962392};
 
-double Es_At(int32_t node, double deflection) {
-  g_Nodes.rd_Node_Deflection(node) = deflection;
-  Run_Nodes(2, node, node, Compute_PY_MassRock);
-  return g_Nodes.rd_Node_Es(node);
-}
+double Es_At(int32_t node, double deflection) { return Es_At_Node(2, node, deflection, Compute_PY_MassRock); }
 
 void Expect_Relative(double actual, double expected, const std::string& what) {
   EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected)) << what;
@@ -182,15 +177,9 @@ TEST(MassiveRock, PrintedBlockInUSUnits) {
   Compute_PY_Printed_Curves();
   const Lines report = files.Report();
   auto rv = [](double v) { return field::Real_Value(v, 12); };
-  const Lines expected = {
-      "",
-      "",
-      "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009",
-      "",
-      Value_Line("Soil Layer Number", "         2"),
-      Value_Line("Depth of top of Layer 2 below pile head", "      18.000", "ft"),
-      Value_Line("Depth of p-y curve below pile head", "      20.000", "ft"),
-      Value_Line("Depth of p-y curve below ground surface", "      20.000", "ft"),
+  const Lines head = US_Block_Head("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", 2,
+                                   "         2", "      18.000", "      20.000", "      20.000");
+  const Lines block = {
       Value_Line("Pile diameter", "      24.000", "in"),
       Value_Line("Bending Stiffness of pile", rv(1e10), "lb-in^2"),
       Value_Line("Uniaxial compressive strength", "    5000.000", "psi"),
@@ -235,12 +224,12 @@ TEST(MassiveRock, PrintedBlockInUSUnits) {
       "---------------   ---------------",
       "       0.00000           0.00000",
   };
-  ASSERT_EQ(report.size(), expected.size() + 16 + 3);
-  EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+  const Lines expected = Join({head, block});
+  Expect_Report_Begins(report, expected, 16 + 3);
   const Lines plot = files.Plot();
   ASSERT_EQ(plot.size(), 18u);
-  EXPECT_EQ(plot[0],
-            Plot_Record("  2.4000000E+02   17", "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1"));
+  EXPECT_EQ(plot[0], Plot_Record("  2.4000000E+02   17",
+                                 "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1"));
   EXPECT_EQ(plot[9].substr(104), "Line 8(9): y (in), p (lb/in), for Massive Rock");
 }
 
@@ -256,8 +245,7 @@ TEST(MassiveRock, PrintedBlockInSIUnitsWithTheInputRockMassModulus) {
         Value_Line("Average Effective Unit Weight", "      10.000", "kN/m3"),
         Value_Line("Rock Mass Modulus (from input)", field::Real_Value(2e6, 12), "kPa"),
         Value_Line("H_socket", "       0.600", "m"), Value_Line("p_ud", "    5136.406", "kN/m"),
-        Value_Line("p_u (deep conditions control)", "    5136.406", "kN/m"),
-        Value_Line("K_i", " 3653098.333", "kPa"),
+        Value_Line("p_u (deep conditions control)", "    5136.406", "kN/m"), Value_Line("K_i", " 3653098.333", "kPa"),
         std::string("Computation Option 2: Input value for rock mass modulus used in computations."),
         std::string("   y, meters          p, kN/m    ")})
     EXPECT_EQ(Lines_After(report, line, 1).size(), 1u) << line;
@@ -283,8 +271,8 @@ TEST(MassiveRock, ModulusRatioWarnings) {
     int32_t warning;
   };
   // qu = 5000: option 2 (Em given) against 10..350, option 1 (Ei) against 75..350.
-  const Case cases[] = {{1e6, 49950, 330}, {1e6, 50000, 0},   {0, 1.75e6, 0},    {0, 1.755e6, 330},
-                        {370000, 0, 331},  {375000, 0, 0},    {1.75e6, 0, 0},    {1.76e6, 0, 331}};
+  const Case cases[] = {{1e6, 49950, 330}, {1e6, 50000, 0}, {0, 1.75e6, 0}, {0, 1.755e6, 330},
+                        {370000, 0, 331},  {375000, 0, 0},  {1.75e6, 0, 0}, {1.76e6, 0, 331}};
   for (const Case& t : cases) {
     Profile(true, {5000, 10, 50, 0.25, t.ei, t.em}, 480, 24, 1e10, kGammaUS);
     Es_At(21, 0.0);
@@ -307,17 +295,16 @@ TEST(MassiveRock, DepthErrors83And84) {
     Reference_US();
     Es_At(17, 0.0);  // 192 in, above the rock
     EXPECT_EQ(i_Error_Number, 183);
-    Expect_Block_In_Both(files, {"", "", "***** Input Error No. 83 *****", "",
-                                 "The nodal point depth is out-of-range for Poisson's ratio for layer 2.", "",
-                                 "Top depth of layer         = ,216.000 in ", "Bottom depth of layer      = ,480.000 in ",
-                                 "Nodal point depth of layer = ,192.000 in ", "Please revise the input data for this layer.",
-                                 ""});
+    Expect_Block_In_Both(
+        files, {"", "", "***** Input Error No. 83 *****", "",
+                "The nodal point depth is out-of-range for Poisson's ratio for layer 2.", "",
+                "Top depth of layer         = ,216.000 in ", "Bottom depth of layer      = ,480.000 in ",
+                "Nodal point depth of layer = ,192.000 in ", "Please revise the input data for this layer.", ""});
   }
   RunFileCapture files;
   Set_Soil_Layers({{kSandType, 0, 3}, {kMassRockType, 3, 3}, {kMassRockType, 3, 12}});
   Lay_Out_Soil_Pile(40, 12, 0.9, 0.9);
-  g_Options.IUNITS = 2;
-  Set_Unit_Labels(2);
+  Use_Units(2);
   for (int32_t c = 2; c <= 3; ++c) Set_Rock(c, kRockSI);
   for (int32_t c = 1; c <= 3; ++c) Set_Unit_Weight(c, kGammaSI, kGammaSI);
   g_Nodes.rd_Node_EI_Initial.fill(2e6);
@@ -336,15 +323,24 @@ TEST(MassiveRock, ValueErrors85To89And82) {
     Lines block;
   };
   const Case cases[] = {
-      {0, 1e6, 0, 185,
+      {0,
+       1e6,
+       0,
+       185,
        {"", "", "***** Input Error No. 85 *****", "",
         "The interpolated value for Poisson's ratio is less than or equal to zero for layer 2.", "",
         "Interpolated value of Poisson's ratio =  0.000E+00", "Please revise the input data for this layer.", ""}},
-      {0.5, 1e6, 0, 186,
+      {0.5,
+       1e6,
+       0,
+       186,
        {"", "", "***** Input Error No. 86 *****", "",
         "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer 2.", "",
         "Interpolated value of Poisson's ratio =  5.000E-01", "Please revise the input data for this layer.", ""}},
-      {0.25, 1e6, -1, 189,
+      {0.25,
+       1e6,
+       -1,
+       189,
        {"", "", "***** Input Error No. 89 *****", "",
         "The interpolated value for rock mass modulus is less than zero for layer 2.", "",
         "Interpolated value of rock mass modulus = -1.000E+00", "Please revise the input data for this layer.", ""}},

@@ -48,8 +48,7 @@ void Single_Layer(bool us, int32_t type, double top, double bottom) {
   const double b = us ? 24 : 0.6096;
   Set_Soil_Layers({{kPiedmontType, 0, 10 * b}});
   Lay_Out_Soil_Pile(20, 10 * b, b, b);
-  g_Options.IUNITS = us ? 1 : 2;
-  Set_Unit_Labels(g_Options.IUNITS);
+  Use_Units(us ? 1 : 2);
   g_SoilProfile.i_Field_Test_Type(1) = g_SoilProfile.i_Field_Test_Type(2) = type;
   for (int32_t t = 1; t <= 4; ++t) Set_Layer_Points(Test_Array(t), 1, 0, 0);
   Set_Layer_Points(Test_Array(type), 1, top, bottom);
@@ -65,11 +64,7 @@ struct ResidualSoilCurve {
   }
 };
 
-double Es_At(int32_t node, double deflection) {
-  g_Nodes.rd_Node_Deflection(node) = deflection;
-  Run_Nodes(1, node, node, Compute_PY_Piedmont);
-  return g_Nodes.rd_Node_Es(node);
-}
+double Es_At(int32_t node, double deflection) { return Es_At_Node(1, node, deflection, Compute_PY_Piedmont); }
 
 TEST(Piedmont, InitialModulusOfEachFieldTestInBothUnitSystems) {
   struct Case {
@@ -147,44 +142,31 @@ TEST(Piedmont, PrintedBlockAndRecords) {
     Single_Layer(true, 1, 20, 20);
     Set_Printed_Depths({24});
     Compute_PY_Printed_Curves();
-    const Lines expected = {
-        "",
-        "",
-        "p-y Curve Computed Using the Piedmont Residual Soil Criteria",
-        "",
-        Value_Line("Soil Layer Number", "         1"),
-        Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-        Value_Line("Depth of p-y curve below pile head", "       2.000", "ft"),
-        Value_Line("Depth of p-y curve below ground surface", "       2.000", "ft"),
-        Value_Line("Pile diameter", "      24.000", "in"),
-        Value_Line("Type of Field Test", "Standard Penetration Test"),
-        Value_Line("SPT  N60-value", "      20.000", " blows/ft"),
-        Value_Line("Initial p-y Modulus from Field Tests", "     440.000", "psi/in"),
-        Value_Line("p-multiplier", "     1.00000"),
-        Value_Line("y-multiplier", "     1.00000"),
-        "",
-        "   y, inches         p, lbs/in   ",
-        "---------------   ---------------",
-        "       0.00000           0.00000",
-        "       0.02400         253.44000",
-    };
+    const Lines expected = Join({US_Block_Head("p-y Curve Computed Using the Piedmont Residual Soil Criteria", 1,
+                                               "         1", "       0.000", "       2.000", "       2.000"),
+                                 {Value_Line("Pile diameter", "      24.000", "in"),
+                                  Value_Line("Type of Field Test", "Standard Penetration Test"),
+                                  Value_Line("SPT  N60-value", "      20.000", " blows/ft"),
+                                  Value_Line("Initial p-y Modulus from Field Tests", "     440.000", "psi/in")},
+                                 US_Block_Tail_Without_Multipliers(),
+                                 {"       0.02400         253.44000"}});
     const Lines report = files.Report();
-    ASSERT_EQ(report.size(), expected.size() + 15 + 3);
-    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+    Expect_Report_Begins(report, expected, 15 + 3);
     const Lines plot = files.Plot();
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[0], Plot_Record("  2.4000000E+01   17",
                                    "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 1"));
     // Points 3 to 15 step evenly from y1 to y2; the last two both carry p_u.
     const ResidualSoilCurve r{24, 440};
-    for (int32_t k = 3; k <= 15; ++k) {
-      const double y = 0.024 + (k - 2) * (0.9 - 0.024) / 14;
-      const auto [yk, pk] = Point_Of(plot[k]);
-      EXPECT_NEAR(yk, y, 1e-7 * y) << k;
-      EXPECT_NEAR(pk, r.p(y), 1e-7 * r.p(y)) << k;
-    }
-    EXPECT_EQ(plot[16], Plot_Record("  9.0000000E-01  2.0559125E+03", "Line 8(16): y(in), p(lb/in), for Piedmont residual soil"));
-    EXPECT_EQ(plot[17], Plot_Record("  9.4500000E-01  2.0559125E+03", "Line 8(17): y(in), p(lb/in), for Piedmont residual soil"));
+    std::vector<double> y = {0, 0.024};
+    for (int32_t k = 3; k <= 15; ++k) y.push_back(0.024 + (k - 2) * (0.9 - 0.024) / 14);
+    y.insert(y.end(), {0.9 * (1 + 1e-12), 0.945});
+    Expect_Plot_Points(
+        plot, y, [&](double v) { return r.p(v); }, "US");
+    EXPECT_EQ(plot[16],
+              Plot_Record("  9.0000000E-01  2.0559125E+03", "Line 8(16): y(in), p(lb/in), for Piedmont residual soil"));
+    EXPECT_EQ(plot[17],
+              Plot_Record("  9.4500000E-01  2.0559125E+03", "Line 8(17): y(in), p(lb/in), for Piedmont residual soil"));
   }
   RunFileCapture files;
   Single_Layer(false, 3, 20000, 20000);
@@ -210,7 +192,8 @@ TEST(Piedmont, FieldTestTypeOutsideOneToFourStops) {
     const Lines report = files.Report();
     ASSERT_GE(report.size(), 4u);
     EXPECT_EQ(report[1], "**** Input Data Error No. 92 ****");
-    EXPECT_EQ(report[3], "Problem:  The field test type of Piedmont residual soil layer 1 is " + std::to_string(type) + ".");
+    EXPECT_EQ(report[3],
+              "Problem:  The field test type of Piedmont residual soil layer 1 is " + std::to_string(type) + ".");
   }
 }
 

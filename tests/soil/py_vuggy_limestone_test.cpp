@@ -33,8 +33,7 @@ void Single_Layer(bool us, double qu, double gamma) {
   const double b = us ? 24 : 0.6;
   Set_Soil_Layers({{kVuggyLSType, 0, 10 * b}});
   Lay_Out_Soil_Pile(20, 10 * b, b, b);
-  g_Options.IUNITS = us ? 1 : 2;
-  Set_Unit_Labels(g_Options.IUNITS);
+  Use_Units(us ? 1 : 2);
   Set_Cohesion(1, qu, qu);
   Set_Unit_Weight(1, gamma, gamma);
 }
@@ -50,11 +49,7 @@ struct StrongRockCurve {
   }
 };
 
-double Es_At(int32_t node, double deflection) {
-  g_Nodes.rd_Node_Deflection(node) = deflection;
-  Run_Nodes(1, node, node, Compute_PY_VuggyLS);
-  return g_Nodes.rd_Node_Es(node);
-}
+double Es_At(int32_t node, double deflection) { return Es_At_Node(1, node, deflection, Compute_PY_VuggyLS); }
 
 TEST(VuggyLimestone, CurveInBothUnitSystems) {
   struct Case {
@@ -76,13 +71,11 @@ TEST(VuggyLimestone, CurveInBothUnitSystems) {
     Set_Printed_Depths({2 * b});
     Compute_PY_Printed_Curves();
     const Lines plot = files.Plot();
-    ASSERT_EQ(plot.size(), 18u) << name;
-    for (int32_t k = 1; k <= 17; ++k) {
-      const double y = k == 1 ? 0.0 : k == 17 ? 0.0024 * b : 0.0004 * b + (k - 2) * 0.002 * b / 15;
-      const auto [yk, pk] = Point_Of(plot[k]);
-      EXPECT_NEAR(yk, y, 1e-7 * y) << name << " point " << k;
-      EXPECT_NEAR(pk, r.p(y), 1e-7 * r.p(y)) << name << " point " << k;
-    }
+    std::vector<double> y = {0};
+    for (int32_t k = 2; k <= 16; ++k) y.push_back(0.0004 * b + (k - 2) * 0.002 * b / 15);
+    y.push_back(0.0024 * b);
+    Expect_Plot_Points(
+        plot, y, [&](double v) { return r.p(v); }, name);
     EXPECT_NEAR(Point_Of(plot[2]).second, 0.8 * b * r.c, 1e-7 * b * r.c);
     EXPECT_NEAR(Point_Of(plot[17]).second, b * r.c, 1e-7 * b * r.c);
     EXPECT_EQ(i_Error_Number, 0);
@@ -121,9 +114,9 @@ TEST(VuggyLimestone, StrengthWarningBelowTheLayerTop) {
     double qu;
     bool warned;
   };
-  const Case cases[] = {{true, 1000, false},     {true, 2500, false},     {true, 999.99, true},
-                        {true, 2500.01, true},   {false, 6894.76, false}, {false, 17236.89, false},
-                        {false, 6894.75, true},  {false, 17236.9, true},  {true, 0, true}};
+  const Case cases[] = {{true, 1000, false},    {true, 2500, false},     {true, 999.99, true},
+                        {true, 2500.01, true},  {false, 6894.76, false}, {false, 17236.89, false},
+                        {false, 6894.75, true}, {false, 17236.9, true},  {true, 0, true}};
   for (const Case& t : cases) {
     Single_Layer(t.us, t.qu, 0.04);
     Es_At(3, 0.001);
@@ -145,35 +138,22 @@ TEST(VuggyLimestone, PrintedBlockAndRecords) {
     Single_Layer(true, 2000, 0.04);
     Set_Printed_Depths({24});
     Compute_PY_Printed_Curves();
-    const Lines expected = {
-        "",
-        "",
-        "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",
-        "",
-        Value_Line("Soil Layer Number", "           1"),
-        Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-        Value_Line("Depth of p-y curve below pile head", "       2.000", "ft"),
-        Value_Line("Depth of p-y curve below ground surface", "       2.000", "ft"),
-        Value_Line("Pile diameter", "      24.000", "in"),
-        Value_Line("Uniaxial compressive strength", "    2000.000", "psi"),
-        Value_Line("p-multiplier", "     1.00000"),
-        Value_Line("y-multiplier", "     1.00000"),
-        "",
-        "   y, inches         p, lbs/in   ",
-        "---------------   ---------------",
-        "       0.00000           0.00000",
-        "       0.00960       19200.00000",
-    };
+    const Lines expected = Join({US_Block_Head("p-y Curve for Vuggy Limestone (Strong Rock) Criteria", 1,
+                                               "           1", "       0.000", "       2.000", "       2.000"),
+                                 {Value_Line("Pile diameter", "      24.000", "in"),
+                                  Value_Line("Uniaxial compressive strength", "    2000.000", "psi")},
+                                 US_Block_Tail_Without_Multipliers(),
+                                 {"       0.00960       19200.00000"}});
     const Lines report = files.Report();
     // The block, 17 rows and the three empty lines of the print pass.
-    ASSERT_EQ(report.size(), expected.size() + 15 + 3);
-    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+    Expect_Report_Begins(report, expected, 15 + 3);
     EXPECT_EQ(report[report.size() - 4], "       0.05760       24000.00000");
     const Lines plot = files.Plot();
     ASSERT_EQ(plot.size(), 18u);
-    EXPECT_EQ(plot[0],
-              Plot_Record("  2.4000000E+01   17", "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1"));
-    EXPECT_EQ(plot[17], Plot_Record("  5.7600000E-02  2.4000000E+04", "Line 8(17): y(in), p(lb/in), for vuggy limestone rock"));
+    EXPECT_EQ(plot[0], Plot_Record("  2.4000000E+01   17",
+                                   "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. 1"));
+    EXPECT_EQ(plot[17],
+              Plot_Record("  5.7600000E-02  2.4000000E+04", "Line 8(17): y(in), p(lb/in), for vuggy limestone rock"));
   }
   RunFileCapture files;
   Single_Layer(false, 10000, 9);

@@ -59,11 +59,6 @@ void Profile(std::initializer_list<LayerSpec> layers, int32_t increments, double
   Lay_Out_Soil_Pile(increments, length, b, b);
 }
 
-void Use_Units(int32_t units) {
-  g_Options.IUNITS = units;
-  Set_Unit_Labels(units);
-}
-
 // One weak-rock layer from the pile head down to 10 b; a node every b / 2.
 void Single_Layer(bool us, const Rock& r) {
   const double b = us ? 24 : 0.6;
@@ -90,11 +85,7 @@ ReeseCurve Reese(const Rock& r, double b, double xr) {
   return {pu, kir, yrm, std::pow(pu / (2 * std::pow(yrm, 0.25) * kir), 1.333)};
 }
 
-double Es_At(int32_t node, double deflection) {
-  g_Nodes.rd_Node_Deflection(node) = deflection;
-  Run_Nodes(1, node, node, Compute_PY_WeakRock);
-  return g_Nodes.rd_Node_Es(node);
-}
+double Es_At(int32_t node, double deflection) { return Es_At_Node(1, node, deflection, Compute_PY_WeakRock); }
 
 void Expect_Near_Relative(double actual, double expected, const std::string& what) {
   EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected)) << what;
@@ -134,16 +125,12 @@ TEST(WeakRock, CurveFollowsReeseInBothUnitSystems) {
     Set_Printed_Depths({x});
     Compute_PY_Printed_Curves();
     const Lines plot = files.Plot();
-    ASSERT_EQ(plot.size(), 18u) << name;
     std::vector<double> y = {0, r.ya};
     for (double f : {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9})
       y.push_back(r.ya + f * (16 * r.yrm - r.ya));
     y.insert(y.end(), {16 * r.yrm, 20 * r.yrm});
-    for (std::size_t k = 0; k < y.size(); ++k) {
-      const auto [yk, pk] = Point_Of(plot[k + 1]);
-      EXPECT_NEAR(yk, y[k], 1e-7 * y[k]) << name << " point " << k + 1;
-      EXPECT_NEAR(pk, r.p(y[k]), 1e-7 * r.p(y[k])) << name << " point " << k + 1;
-    }
+    Expect_Plot_Points(
+        plot, y, [&](double v) { return r.p(v); }, name);
     EXPECT_NEAR(Point_Of(plot[17]).second, r.pu, 1e-7 * r.pu) << name;
     EXPECT_EQ(i_Error_Number, 0) << name;
   }
@@ -157,7 +144,8 @@ TEST(WeakRock, LinearRangeStoresKirWithoutTheMultipliers) {
   Expect_Near_Relative(Es_At(3, 0.0), r.kir, "y 0");
   Expect_Near_Relative(Es_At(3, -1.9 * r.ya), r.kir, "y -1.9 y_A");
   // Above it both do: Es = 0.5 p(y / 2) / y.
-  for (double y : {2.1 * r.ya, -0.1, 3.0}) Expect_Near_Relative(Es_At(3, y), 0.5 * r.p(std::fabs(y) / 2) / std::fabs(y), "y " + std::to_string(y));
+  for (double y : {2.1 * r.ya, -0.1, 3.0})
+    Expect_Near_Relative(Es_At(3, y), 0.5 * r.p(std::fabs(y) / 2) / std::fabs(y), "y " + std::to_string(y));
 }
 
 TEST(WeakRock, SoilMovementReducesTheDeflectionAndSetsTheLoadTerm) {
@@ -221,43 +209,25 @@ TEST(WeakRock, PrintedBlockAndRecordsInBothUnitSystems) {
     Single_Layer(true, {});
     Set_Printed_Depths({24});
     Compute_PY_Printed_Curves();
-    const Lines expected = {
-        "",
-        "",
-        "p-y Curve Computed Using Weak Rock Criteria",
-        "",
-        Value_Line("Soil Layer Number", "           1"),
-        Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-        Value_Line("Depth of p-y curve below pile head", "       2.000", "ft"),
-        Value_Line("Depth of p-y curve below ground surface", "       2.000", "ft"),
-        Value_Line("Pile diameter", "      24.000", "in"),
-        Value_Line("Average effective unit weight", "      69.120", "pcf"),
-        Value_Line("Unconfined compressive strength", "    1000.000", "psi"),
-        Value_Line("Eir", "     100000.", "psi"),
-        Value_Line("RQD", "      50.000", "%"),
-        Value_Line("k_rm", "     0.00050"),
-        Value_Line("Alpha_r", "       0.667"),
-        Value_Line("Xr", "      24.000", "in"),
-        Value_Line("K_ir", " 2.33333E+07", "lb/in"),
-        Value_Line("Yu", "     0.90000", "in"),
-        Value_Line("Yrm", "     0.01200", "in"),
-        Value_Line("Y_A", " 3.37474E-04", "in"),
-        Value_Line("Pu", "   38400.000", "lb/in"),
-        Value_Line("p-multiplier", "     1.00000"),
-        Value_Line("y-multiplier", "     1.00000"),
-        "",
-        "   y, inches         p, lbs/in   ",
-        "---------------   ---------------",
-        "       0.00000           0.00000",
-    };
+    const Lines expected = Join({US_Block_Head("p-y Curve Computed Using Weak Rock Criteria", 1, "           1",
+                                               "       0.000", "       2.000", "       2.000"),
+                                 {Value_Line("Pile diameter", "      24.000", "in"),
+                                  Value_Line("Average effective unit weight", "      69.120", "pcf"),
+                                  Value_Line("Unconfined compressive strength", "    1000.000", "psi"),
+                                  Value_Line("Eir", "     100000.", "psi"), Value_Line("RQD", "      50.000", "%"),
+                                  Value_Line("k_rm", "     0.00050"), Value_Line("Alpha_r", "       0.667"),
+                                  Value_Line("Xr", "      24.000", "in"), Value_Line("K_ir", " 2.33333E+07", "lb/in"),
+                                  Value_Line("Yu", "     0.90000", "in"), Value_Line("Yrm", "     0.01200", "in"),
+                                  Value_Line("Y_A", " 3.37474E-04", "in"), Value_Line("Pu", "   38400.000", "lb/in")},
+                                 US_Block_Tail_Without_Multipliers()});
     const Lines report = files.Report();
     // The block, 17 rows, the empty line after them and the three of the print pass.
-    ASSERT_EQ(report.size(), expected.size() - 1 + 17 + 1 + 3);
-    EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
+    Expect_Report_Begins(report, expected, 16 + 1 + 3);
     EXPECT_EQ(Lines(report.end() - 4, report.end()), Lines(4, ""));
     const Lines plot = files.Plot();
     ASSERT_EQ(plot.size(), 18u);
-    EXPECT_EQ(plot[0], Plot_Record("  2.4000000E+01   17", "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 1"));
+    EXPECT_EQ(plot[0], Plot_Record("  2.4000000E+01   17",
+                                   "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 1"));
     EXPECT_EQ(plot[1], Plot_Record("  0.0000000E+00  0.0000000E+00", "Line 8(1): y(in), p(lb/in), for weak rock"));
     EXPECT_EQ(plot[17].substr(104), "Line 8(17): y(in), p(lb/in), for weak rock");
   }
@@ -291,9 +261,9 @@ TEST(WeakRock, StrengthWarningsByUnitSystem) {
     double qu;
     int32_t warning;  // 0: none
   };
-  const Case cases[] = {{true, 99, 3071},    {true, 100, 0},    {true, 1000, 0},     {true, 1001, 3072},
-                        {false, 689, 3073},  {false, 689.5, 0}, {false, 6895, 0},    {false, 6896, 3074},
-                        {true, 5000, 3072},  {false, 50, 3073}};
+  const Case cases[] = {{true, 99, 3071},   {true, 100, 0},    {true, 1000, 0},  {true, 1001, 3072},
+                        {false, 689, 3073}, {false, 689.5, 0}, {false, 6895, 0}, {false, 6896, 3074},
+                        {true, 5000, 3072}, {false, 50, 3073}};
   for (const Case& t : cases) {
     Single_Layer(t.us, {t.qu, 50, 1e5, 0.0005, 0.04});
     Es_At(3, 0.01);
@@ -324,7 +294,7 @@ TEST(WeakRock, NoStrengthChecksAtAnInterfaceButError16AfterTheFirstNode) {
   // Node 11 lies on the interface and is the first of layer 2: no warning, no error.
   Run_Layer_Model(2, Compute_PY_WeakRock);
   EXPECT_EQ(i_Error_Number, 0);
-  EXPECT_EQ(g_Warnings.i_Warning_Count(3071), 1);  // node 12, 50 psi
+  EXPECT_EQ(g_Warnings.i_Warning_Count(3071), 1);                 // node 12, 50 psi
   EXPECT_EQ(files.Messages(), Lines({"ERROR 2 BEFORE EQN 11"}));  // the curve of no strength
   // The same interface node after another node of the range.
   RunFileCapture again;
@@ -395,9 +365,8 @@ TEST(WeakRock, StrainFactorWarningsAndError63) {
     double krm;
     int32_t warning;  // 0 none, -1 error 63
   };
-  const Case cases[] = {{0.00005, 0}, {0.0005, 0},  {0.0002, 0},       {0.00004, 316},
-                        {0.0006, 317}, {0.01, 317}, {0.0100001, -1}, {0, -1},
-                        {-0.001, -1}};
+  const Case cases[] = {{0.00005, 0}, {0.0005, 0},     {0.0002, 0}, {0.00004, 316}, {0.0006, 317},
+                        {0.01, 317},  {0.0100001, -1}, {0, -1},     {-0.001, -1}};
   for (const Case& t : cases) {
     Single_Layer(true, {1000, 50, 1e5, t.krm, 0.04});
     Es_At(3, 0.01);
@@ -495,10 +464,12 @@ TEST(WeakRock, RuntimeErrors20And22) {
     Set_Rock(1, {});
     Es_At(3, 0.01);
     EXPECT_EQ(i_Error_Number, 222);
-    const Lines block = {"**** Runtime Error No. 22 ****", "",
+    const Lines block = {"**** Runtime Error No. 22 ****",
+                         "",
                          "An error was detected when computing the p-y curve for weak rock. ",
                          "Problem:  The input value for k_rm is less than or equal to zero. ",
-                         "Solution: Check the input values for weak rock properties in soil layer 1", ""};
+                         "Solution: Check the input values for weak rock properties in soil layer 1",
+                         ""};
     EXPECT_EQ(files.Messages(), block);
     Lines report = block;
     report.insert(report.end(), {"", "", "Tarno ended prematurely due to runtime error number RUN00022"});
