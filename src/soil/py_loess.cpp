@@ -100,7 +100,11 @@ void Print_Curve(const PYSite& s, bool adjusted, double cycles, const LoessCurve
 }  // namespace
 
 double fn_Qc_at_Depth_X(int32_t c, int32_t /*u*/, double x) {
-  return fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_CPT_qc, c, x);
+  PYWorkValues& w = g_PYWork;
+  w.i_PY_Point_Top = 2 * c - 1;
+  w.i_PY_Point_Bottom = 2 * c;
+  w.rd_PY_Test_Value = fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_CPT_qc, c, x);
+  return w.rd_PY_Test_Value;
 }
 
 int32_t Compute_PY_KSLoess(int32_t c) {

@@ -3,6 +3,8 @@
 // curve is linear with b E_py up to 0.001 b, logarithmic up to 0.0375 b and constant
 // beyond. Soil movement changes the deflection of the curve but is not applied as a load.
 
+#include "soil/py_piedmont.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -149,6 +151,16 @@ void Print_Curve(const PYSite& s, int32_t type, double v, const PiedmontCurve& w
 
 }  // namespace
 
+double fn_Initial_PY_Modulus_at_Depth_X(int32_t c, int32_t u, double x) {
+  PYWorkValues& w = g_PYWork;
+  const int32_t type = g_SoilProfile.i_Field_Test_Type(2 * c - 1);
+  w.i_PY_Point_Top = 2 * c - 1;
+  w.i_PY_Point_Bottom = 2 * c;
+  w.i_PY_Test_Type = type;
+  w.rd_PY_Test_Value = type >= kSPT && type <= kPMT ? fn_Layer_Value_at_Depth_X(Test_Values(type), c, x) : 0.0;
+  return Initial_PY_Modulus(type, u, w.rd_PY_Test_Value);
+}
+
 int32_t Compute_PY_Piedmont(int32_t c) {
   if (i_Current_BottomNode < i_Current_TopNode) return 0;
   const int32_t type = g_SoilProfile.i_Field_Test_Type(2 * c - 1);
@@ -165,8 +177,9 @@ int32_t Compute_PY_Piedmont(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYPiedmont, c, i, s)) return 0;
-    const double v = fn_Layer_Value_at_Depth_X(Test_Values(type), c, s.xv);
-    if (Known_Units()) e_py = Initial_PY_Modulus(type, g_Options.IUNITS, v);
+    const double e_here = fn_Initial_PY_Modulus_at_Depth_X(c, g_Options.IUNITS, s.xv);
+    if (Known_Units()) e_py = e_here;
+    const double v = g_PYWork.rd_PY_Test_Value;
     const PiedmontCurve w(s.b, e_py);
     if (s.print) {
       Print_Curve(s, type, v, w);

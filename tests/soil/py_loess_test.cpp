@@ -170,6 +170,10 @@ TEST(Loess, ConeResistanceThroughTheLayer) {
   Set_Soil_Layers({{kSandType, 0, 120}, {kKSLoessType, 120, 120}, {kSandType, 120, 240}});
   Set_Layer_Points(g_SoilProfile.rd_CPT_qc, 2, 800, 900);
   EXPECT_DOUBLE_EQ(fn_Qc_at_Depth_X(2, 1, 120), 800);  // no thickness: the top value
+  // The value and the layer's points stay in the curve's scratch values.
+  EXPECT_EQ(g_PYWork.rd_PY_Test_Value, 800);
+  EXPECT_EQ(g_PYWork.i_PY_Point_Top, 3);
+  EXPECT_EQ(g_PYWork.i_PY_Point_Bottom, 4);
 }
 
 TEST(Loess, PrintedBlockAndRecords) {

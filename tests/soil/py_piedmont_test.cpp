@@ -18,6 +18,7 @@
 #include "soil/py_curve_checks.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
+#include "soil/py_piedmont.h"
 #include "soil/soil_harness.h"
 
 namespace tarno {
@@ -120,6 +121,30 @@ TEST(Piedmont, TheTestValueVariesThroughTheLayer) {
   g_Nodes.rd_Node_Deflection(11) = 0;
   Run_Nodes(2, 11, 11, Compute_PY_Piedmont);
   EXPECT_NEAR(g_Nodes.rd_Node_Es(11), 24 * 0.235 * 700, 1e-9);
+}
+
+TEST(Piedmont, InitialModulusAtADepthByUnitSystem) {
+  // Layer 2 of three, a cone test from 500 to 1500 psi (kPa in SI) over 120 to 240 in.
+  Set_Soil_Layers({{kSandType, 0, 120}, {kPiedmontType, 120, 240}, {kSandType, 240, 360}});
+  g_SoilProfile.i_Field_Test_Type(3) = 2;
+  Set_Layer_Points(g_SoilProfile.rd_CPT_qc, 2, 500, 1500);
+  struct Case {
+    int32_t units;
+    double e_py;
+  };
+  const Case cases[] = {{1, 0.813581360593824 * 1000}, {2, 0.813581360593824 * 1000 / 0.0254}, {3, 0}};
+  for (const Case& t : cases) {
+    g_PYWork = PYWorkValues{};
+    EXPECT_NEAR(fn_Initial_PY_Modulus_at_Depth_X(2, t.units, 180), t.e_py, 1e-9 * t.e_py) << t.units;
+    EXPECT_EQ(g_PYWork.rd_PY_Test_Value, 1000) << t.units;
+    EXPECT_EQ(g_PYWork.i_PY_Test_Type, 2);
+    EXPECT_EQ(g_PYWork.i_PY_Point_Top, 3);
+    EXPECT_EQ(g_PYWork.i_PY_Point_Bottom, 4);
+  }
+  // A test type the model does not know gives no modulus.
+  g_SoilProfile.i_Field_Test_Type(3) = 7;
+  EXPECT_EQ(fn_Initial_PY_Modulus_at_Depth_X(2, 1, 180), 0.0);
+  EXPECT_EQ(g_PYWork.i_PY_Test_Type, 7);
 }
 
 TEST(Piedmont, MultipliersAndSoilMovement) {
