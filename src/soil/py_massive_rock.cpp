@@ -6,6 +6,8 @@
 // from the rock mass modulus, Poisson's ratio and the pile's bending stiffness. Soil
 // movement changes the deflection of the curve but is not applied as a load.
 
+#include "soil/py_massive_rock.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,6 +129,27 @@ void Stop_With_Value_Error(int32_t n, std::string_view problem, int32_t c, std::
   Set_Error(n);
 }
 
+// Errors 83 and 84, or 87 and 88, for a property of layer c at depth x; false when the
+// run has stopped.
+bool Depth_In_Layer(int32_t c, double x, int32_t outside_error, int32_t thickness_error, std::string_view property) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const double d1 = p.rd_SoilData_Depth(2 * c - 1);
+  const double d2 = p.rd_SoilData_Depth(2 * c);
+  const std::string what(property);
+  if (x < d1 || x > d2) {
+    Stop_With_Depth_Range_Error(outside_error, "The nodal point depth is out-of-range for " + what + " for layer ", c,
+                                true, x);
+    return false;
+  }
+  if (d2 - d1 <= 0) {
+    Stop_With_Depth_Range_Error(thickness_error,
+                                "The depth range for " + what + " is less than or equal to zero for layer ", c, false,
+                                x);
+    return false;
+  }
+  return true;
+}
+
 void Write_Error_82(TextFile& f) {
   Write(f)
       .a("**** Input Data Error No. 82 ****")
@@ -243,39 +266,49 @@ double Pile_EI(const PYSite& s, double previous) {
   return previous;
 }
 
+}  // namespace
+
+double fn_Poissons_Ratio_at_Depth_X(int32_t c, double x) {
+  if (!Depth_In_Layer(c, x, 83, 84, "Poisson's ratio")) return 0.0;
+  const double nu = fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_Poisson_Ratio, c, x);
+  if (nu <= 0) {
+    Stop_With_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", c,
+                          "Interpolated value of Poisson's ratio = ", nu);
+    return 0.0;
+  }
+  if (nu >= 0.5) {
+    Stop_With_Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
+                          c, "Interpolated value of Poisson's ratio = ", nu);
+    return 0.0;
+  }
+  return nu;
+}
+
+double fn_Rock_Mass_Modulus_at_Depth_X(int32_t c, double x) {
+  if (!Depth_In_Layer(c, x, 87, 88, "rock mass modulus")) return 0.0;
+  const double em = fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_RockMass_Modulus, c, x);
+  if (em < 0) {
+    Stop_With_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer ", c,
+                          "Interpolated value of rock mass modulus = ", em);
+    return 0.0;
+  }
+  return em;
+}
+
+double fn_HB_mi_of_Layer(int32_t c) { return g_SoilProfile.rd_HB_mi(2 * c - 1); }
+
+double fn_HB_GSI_of_Layer(int32_t c) { return g_SoilProfile.rd_HB_GSI(2 * c - 1); }
+
+namespace {
+
 // The input checks of the layer's values at the depth; false when the run has stopped.
 bool Read_Layer_Values(int32_t c, double x, MassiveRockCurve& w) {
-  const SoilPropertyProfile& p = g_SoilProfile;
-  const double d1 = p.rd_SoilData_Depth(2 * c - 1);
-  const double d2 = p.rd_SoilData_Depth(2 * c);
-  if (x < d1 || x > d2) {
-    Stop_With_Depth_Range_Error(83, "The nodal point depth is out-of-range for Poisson's ratio for layer ", c, true, x);
-    return false;
-  }
-  if (d2 - d1 <= 0) {
-    Stop_With_Depth_Range_Error(84, "The depth range for Poisson's ratio is less than or equal to zero for layer ", c,
-                                false, x);
-    return false;
-  }
-  w.nu = fn_Layer_Value_at_Depth_X(p.rd_Poisson_Ratio, c, x);
-  if (w.nu <= 0) {
-    Stop_With_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", c,
-                          "Interpolated value of Poisson's ratio = ", w.nu);
-    return false;
-  }
-  if (w.nu >= 0.5) {
-    Stop_With_Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
-                          c, "Interpolated value of Poisson's ratio = ", w.nu);
-    return false;
-  }
+  w.nu = fn_Poissons_Ratio_at_Depth_X(c, x);
+  if (Failed()) return false;
   w.ei = fn_Ei_at_Depth_X(c, x);
   if (Failed()) return false;
-  w.em_in = fn_Layer_Value_at_Depth_X(p.rd_RockMass_Modulus, c, x);
-  if (w.em_in < 0) {
-    Stop_With_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer ", c,
-                          "Interpolated value of rock mass modulus = ", w.em_in);
-    return false;
-  }
+  w.em_in = fn_Rock_Mass_Modulus_at_Depth_X(c, x);
+  if (Failed()) return false;
   // Without strength every ratio lies outside its range.
   const auto outside = [&](double modulus, double low, double high) {
     if (!(w.qu > 0)) return true;
@@ -333,15 +366,14 @@ void Deep_Resistance(const PYSite& s, MassiveRockCurve& w) {
 
 // The curve of layer c at the site; false when the run has stopped.
 bool Build_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
-  const SoilPropertyProfile& p = g_SoilProfile;
   const SoilLayers& l = g_Layers;
   w.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = w.gamma;
   w.qu = fn_HB_qu_at_Depth_X(s.xv);
   if (Failed()) return false;
-  w.mi = p.rd_HB_mi(2 * c - 1);
-  w.gsi = p.rd_HB_GSI(2 * c - 1);
+  w.mi = fn_HB_mi_of_Layer(c);
+  w.gsi = fn_HB_GSI_of_Layer(c);
   if (!Read_Layer_Values(c, s.xv, w)) return false;
   w.hb = {w.qu, w.mi * std::exp((w.gsi - 100) / 28), std::exp((w.gsi - 100) / 9), std::max(0.5, 0.65 - w.gsi / 200)};
 

@@ -23,6 +23,7 @@
 #include "model/warning_registry.h"
 #include "soil/py_curve_checks.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_massive_rock.h"
 #include "soil/py_models.h"
 #include "soil/soil_harness.h"
 
@@ -312,6 +313,32 @@ TEST(MassiveRock, DepthErrors83And84) {
   EXPECT_EQ(i_Error_Number, 184);
   Expect_Block_In_Both(files, {"", "", "***** Input Error No. 84 *****", "",
                                "The depth range for Poisson's ratio is less than or equal to zero for layer 2.", "",
+                               "Top depth of layer         = ,3.000 m  ", "Bottom depth of layer      = ,3.000 m  ", "",
+                               "Please revise the input data for this layer.", ""});
+}
+
+TEST(MassiveRock, RockMassModulusAtADepth) {
+  Reference_SI();
+  EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(2, 9), 2e6);
+  EXPECT_EQ(i_Error_Number, 0);
+  {
+    RunFileCapture files;
+    Reference_US();
+    EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(2, 500), 0.0);  // below the layer
+    EXPECT_EQ(i_Error_Number, 187);
+    Expect_Block_In_Both(
+        files, {"", "", "***** Input Error No. 87 *****", "",
+                "The nodal point depth is out-of-range for rock mass modulus for layer 2.", "",
+                "Top depth of layer         = ,216.000 in ", "Bottom depth of layer      = ,480.000 in ",
+                "Nodal point depth of layer = ,500.000 in ", "Please revise the input data for this layer.", ""});
+  }
+  RunFileCapture files;
+  Set_Soil_Layers({{kSandType, 0, 3}, {kMassRockType, 3, 3}, {kMassRockType, 3, 12}});
+  Use_Units(2);
+  EXPECT_EQ(fn_Rock_Mass_Modulus_at_Depth_X(2, 3), 0.0);
+  EXPECT_EQ(i_Error_Number, 188);
+  Expect_Block_In_Both(files, {"", "", "***** Input Error No. 88 *****", "",
+                               "The depth range for rock mass modulus is less than or equal to zero for layer 2.", "",
                                "Top depth of layer         = ,3.000 m  ", "Bottom depth of layer      = ,3.000 m  ", "",
                                "Please revise the input data for this layer.", ""});
 }
