@@ -39,6 +39,12 @@ struct PYWorkValues {
   double rd_PY_Avg_Gamma = 0;
   double rd_PY_Phi = 0;
   double rd_PY_J = 0;
+  // The field test of the curve (Piedmont residual soil, loess): the layer's two property
+  // points, the test type and the test value at the depth.
+  int32_t i_PY_Point_Top = 0;
+  int32_t i_PY_Point_Bottom = 0;
+  int32_t i_PY_Test_Type = 0;
+  double rd_PY_Test_Value = 0;
 };
 
 inline PYWorkValues g_PYWork;

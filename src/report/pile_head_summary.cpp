@@ -16,6 +16,7 @@
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"
 #include "model/lrfd_performance.h"
+#include "model/run_state.h"
 #include "model/solution_step.h"
 #include "report/column_table.h"
 #include "report/echo_lines.h"
@@ -239,14 +240,17 @@ void Write_LRFD_Performance_Page() {
     set_slots(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     if (shear) set_slots(8, {12, 13, 8, 14, 15, 9, 10, 11});
     Write_LRFD_Performance_Table();
+    if (Failed()) return;
   } else {
     t.i_LRFD_Table_Gap = 4;
     set_slots(1, {1, 2, 3, 4, 5, 7});
     Write_LRFD_Performance_Table();
+    if (Failed()) return;
     End_Report_Line();
     if (shear) {
       set_slots(3, {12, 13, 8, 15});
       Write_LRFD_Performance_Table();
+      if (Failed()) return;
     }
   }
   Write_LRFD_Critical_Case();

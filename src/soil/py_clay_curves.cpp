@@ -84,11 +84,16 @@ double Clay_Number_of_Cycles() { return g_Options.b_Loading_Cyclic ? g_Options.r
 
 double Matlock_Transition_Depth(double c, double gamma, double j, double b) {
   const double xr = 6 * c * b / (c * j + b * gamma);
-  return xr < 2.5 * b ? 2.5 * b : xr;
+  // A soil with neither cohesion nor unit weight at the depth leaves 0 / 0: the floor.
+  return xr >= 2.5 * b ? xr : 2.5 * b;
 }
 
 double Matlock_Bearing_Factor(double c, double gamma, double j, double b, double z, double ze) {
   return gamma * z / c + 3 + j * ze / b;
+}
+
+double Matlock_Level_Ground_Resistance(double c, double gamma, double j, double b, double z, double ze) {
+  return c * b * (3 + j * ze / b) + gamma * z * b;
 }
 
 double Matlock_Ultimate_Resistance(double c, double b, double np) { return np < 9 ? c * b * np : 9 * c * b; }
@@ -133,6 +138,7 @@ MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, c
   d.ze = s.layer == 1 ? s.z : s.ze;
   if (rules.true_depth_below_transition && s.layer != 1 && s.xv > d.xr) d.ze = s.z;
   d.np_level = Matlock_Bearing_Factor(soil.c, soil.gamma, soil.j, s.b, s.z, d.ze);
+  d.pu_level = Matlock_Level_Ground_Resistance(soil.c, soil.gamma, soil.j, s.b, s.z, d.ze);
   d.slope = Sloping_Ground_Factors(SlopeRule::A, kSoftClayCos45, s);
   d.pu = Matlock_Ultimate_Resistance(soil.c, s.b, d.slope.sloped ? d.np_level * d.slope.applied : d.np_level);
   d.y50 = 2.5 * soil.eps50 * s.b;

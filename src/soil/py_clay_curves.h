@@ -128,12 +128,18 @@ double Clay_Number_of_Cycles();
 // ---------------------------------------------------------------------------------------
 // Matlock soft clay.
 
-// Transition depth xr = 6 c b / (c J + b gamma), raised to 2.5 b when smaller.
+// Transition depth xr = 6 c b / (c J + b gamma), raised to 2.5 b when smaller or without
+// a value (no cohesion and no unit weight).
 double Matlock_Transition_Depth(double c, double gamma, double j, double b);
 
 // Bearing factor on level ground, Np = gamma z / c + 3 + J ze / b: the unit weight acts
 // over the true depth z, the J term over the equivalent depth ze.
 double Matlock_Bearing_Factor(double c, double gamma, double j, double b, double z, double ze);
+
+// c b Np on level ground, without the cap of 9, written without dividing by the cohesion:
+// c b (3 + J ze / b) + gamma z b. A zero cohesion (allowed at the top of a layer) gives
+// the unit-weight term alone where c b Np has no value.
+double Matlock_Level_Ground_Resistance(double c, double gamma, double j, double b, double z, double ze);
 
 // pu = c b Np while Np is below 9, else 9 c b.
 double Matlock_Ultimate_Resistance(double c, double b, double np);
@@ -200,6 +206,7 @@ struct MatlockDepth {
   double xr = 0;
   double ze = 0;        // the equivalent depth the curve uses
   double np_level = 0;  // bearing factor on level ground
+  double pu_level = 0;  // c b Np on level ground, without the cap (division-free)
   double pu = 0;        // after the sloping-ground factor and the cap of 9
   double y50 = 0;       // 2.5 eps50 b
   SlopeFactors slope;

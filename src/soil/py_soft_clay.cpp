@@ -98,7 +98,7 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   Write_PY_Value_Line("Epsilon_50", soil.eps50, F12(4));
   Write_PY_Value_Line("J (default value)", soil.j, F12(4));
   Write_PY_Value_Line("Transition depth Xr", PY_Report_Depth(d.xr), F12(3), kDepthUnit);
-  Write_PY_Value_Line("Static pu_s for flat ground", soil.c * s.b * d.np_level, F12(3), kForcePerLengthUnit);
+  Write_PY_Value_Line("Static pu_s for flat ground", d.pu_level, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line("Static pu_d for flat ground", 9 * soil.c * s.b, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line("y_50", d.y50, F12(5), {"in", "m"});
   Write_PY_Value_Line("p-multiplier", s.pmult, F12(3));

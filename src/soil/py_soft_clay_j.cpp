@@ -74,7 +74,7 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
   Write_PY_Value_Line("Undrained cohesion", us ? soil.c * 144 : soil.c, F12(3), {"psf", "kPa"});
   Write_PY_Value_Line("Epsilon_50", soil.eps50, F12(3));
   Write_PY_Value_Line("J parameter", soil.j, F12(3));
-  Write_PY_Value_Line("pu_s", soil.c * s.b * d.np_level, F12(3), kForcePerLengthUnit);
+  Write_PY_Value_Line("pu_s", d.pu_level, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line("pu_d", 9 * soil.c * s.b, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line("y_50", d.y50, F12(5), {"in", "m"});
   Write_PY_Value_Line("p-multiplier", s.pmult, F12(3));

@@ -309,5 +309,17 @@ TEST_F(LrfdPerformanceTest, ThrustIndexOutsideTheCurvesIsAnInternalError) {
   EXPECT_EQ(out.report[1], "**** Runtime Error No. 8 ****");
 }
 
+TEST_F(LrfdPerformanceTest, SummaryStopsAtTheInternalErrorOfItsTable) {
+  g_LrfdFactoredLoads.i_LRFD_Thrust_Index(2) = 0;
+  for (const bool narrow : {false, true}) {
+    SCOPED_TRACE(narrow ? "narrow" : "wide");
+    g_Options.b_PrintNarrowReport = narrow;
+    const Lines r = Capture_Files([] { Write_Pile_Head_Response_Summary(); }).report;
+    EXPECT_EQ(i_Error_Number, 208);
+    EXPECT_NE(Index_Of(r, "**** Runtime Error No. 8 ****"), r.size());
+    EXPECT_EQ(Index_Of(r, "The load case and pile section with the greatest level of developed moment "), r.size());
+  }
+}
+
 }  // namespace
 }  // namespace tarno::test

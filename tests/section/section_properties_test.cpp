@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fortran_format.h"
 #include "engine/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -125,6 +126,30 @@ TEST(MomentCurvatureFiles, ARunFileOrAFileThatCannotBeOpenedStopsWithRuntimeErro
       EXPECT_FALSE(Read_File(name).empty()) << "the input file was overwritten";
     }
   }
+}
+
+TEST(MomentCurvatureFiles, ASectionKeepingFewerThrustsTakesTheNextEntries) {
+  // The 30 in shaft carries all three thrusts; the 18 in shaft (about 1250 kips) drops
+  // the 1500 kips thrust. Its two curves take entries 4 and 5, after the first section's
+  // three, and none of them is written over.
+  const std::string small = "1\n20.0\n0.0\n18.0\n" + kConcrete +
+                            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n"
+                            "8\n1\n1.0\n0.79\n3.0\n0.0\n";
+  SectionPassRun run;
+  run.Read(EI_Only_Input({Shaft(), small}, "3\n1 0.0\n2 50000.0\n3 1500000.0\n"), Names(6));
+  const SectionPass pass = run.Analyse();
+  ASSERT_EQ(pass.error, 0);
+  ASSERT_EQ(g_SectionWork.i_Section_Thrust_Count, 2);
+  const int expected[][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}};  // section, thrust
+  for (int entry = 1; entry <= 5; ++entry) {
+    const auto lines = Read_Lines(run.File("mc" + std::to_string(entry) + ".txt"));
+    const int s = expected[entry - 1][0], j = expected[entry - 1][1];
+    ASSERT_FALSE(lines.empty()) << entry;
+    EXPECT_EQ(static_cast<int>(lines.size()), g_MCTable.i_MC_NumPoints(s, j)) << entry;
+    EXPECT_EQ(lines.back().substr(15), field::E(g_MCTable.rd_MC_Curvature(s, j, g_MCTable.i_MC_NumPoints(s, j)), 15, 8))
+        << entry;
+  }
+  EXPECT_FALSE(std::filesystem::exists(run.File("mc6.txt")));
 }
 
 TEST(MomentCurvatureFiles, EveryRunCountsItsCurvesFromTheFirstSection) {
@@ -290,11 +315,26 @@ TEST(InputBendingCurves, RefinementAndTheInputAsItIs) {
   std::string ten = "1\n0.0\n10\n", many = "1\n0.0\n150\n";
   for (int i = 0; i < 10; ++i) ten += std::to_string(100.0 * i) + "\n" + std::to_string(1.0e6 - 5.0e4 * i) + "\n";
   for (int i = 0; i < 150; ++i) many += std::to_string(10.0 * i) + "\n" + std::to_string(2.0e6 - 1.0e4 * i) + "\n";
+  // 10 points from a first moment of 50 in-lb: a point of zero moment goes ahead,
+  // s = 140 / 10 = 14, 141 points.
+  std::string lifted = "1\n0.0\n10\n";
+  for (int i = 0; i < 10; ++i) lifted += std::to_string(50.0 + 100.0 * i) + "\n" + std::to_string(1.0e6) + "\n";
   SectionPassRun run;
-  run.Read(EI_Only_Input({Curves(ten), Curves(many)}, "1\n1 0.0\n"));
-  ASSERT_EQ(run.Analyse().error, 0);
+  run.Read(EI_Only_Input({Curves(ten), Curves(many), Curves(lifted)}, "1\n1 0.0\n"));
+  const SectionPass pass = run.Analyse();
+  ASSERT_EQ(pass.error, 0);
   EXPECT_EQ(g_MCTable.i_MC_NumPoints(1, 1), 136);
   EXPECT_EQ(g_MCTable.i_MC_NumPoints(2, 1), 150);
+  EXPECT_EQ(g_MCTable.i_MC_NumPoints(3, 1), 141);
+  EXPECT_EQ(g_MCTable.rd_MC_Moment(3, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(3, 1, 15), 0.05);  // the first input point, in kip-in
+  // The count of thrusts goes on the plot file for the first section only.
+  ASSERT_FALSE(pass.plot.empty());
+  EXPECT_EQ(pass.plot[0],
+            std::string("    1") + std::string(99, ' ') + "Line 3b : Number of axial thrusts for input M-EI section");
+  int count_records = 0;
+  for (const auto& line : pass.plot) count_records += line.find("Line 3b") != std::string::npos;
+  EXPECT_EQ(count_records, 1);
   EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(2, 1, 150), 1.49);  // 1490 in-lb in kip-in
   EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_EI(2, 1, 150), 510.0);     // kip-in^2
   EXPECT_DOUBLE_EQ(g_MCTable.rd_NomMomentCap(2, 1), 1490.0);  // in-lb
@@ -449,6 +489,59 @@ TEST_F(BarBlocks, TheWarningOfACurveOfTheLargestLength) {
       "should be increased if necessary.",
       ""};
   EXPECT_EQ(Report_Lines(), expected);
+}
+
+TEST_F(BarBlocks, CapacitySummaryRowsAndTheFactoredStiffnessAlongTheCurve) {
+  SectionWorkingSet& w = g_SectionWork;
+  SectionCurveWork& c = g_SectionCurves;
+  g_Pile.i_Current_Section = 1;
+  w.i_Section_Shape = kShapeRound;
+  w.i_Section_Thrust_Count = 2;
+  w.rd_Section_Thrust_List(1) = 0.0;
+  w.rd_Section_Thrust_List(2) = 100.0;
+  // Moments 0, 500, 1000, 1200 in-kip at EI 4, 3, 2, 1 million kip-in^2; the second
+  // curve stops at its third point.
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 4; ++i) {
+      c.rd_Sec_Moment(i, j) = i == 4 ? 1200.0 : 500.0 * (i - 1);
+      c.rd_Sec_EI(i, j) = 1.0e6 * (5 - i);
+    }
+  g_MCTable.i_MC_NumPoints(1, 1) = 4;
+  g_MCTable.i_MC_NumPoints(1, 2) = 3;
+  c.rd_Sec_Nom_Moment_Cap(1) = 1000.0;
+  c.rd_Sec_Nom_Moment_Cap(2) = 1150.0;
+  c.rd_Sec_Capacity_Strain(1) = 0.003;
+  c.rd_Sec_Capacity_Strain(2) = 0.0025;
+  Write_Moment_Capacity_Summary();
+  const std::vector<std::string> lines = Report_Lines();
+  const std::vector<std::string> rows = {
+      "   1                 0.000              1000.000           0.00300000",
+      "   2               100.000              1150.000           0.00250000",
+  };
+  // phi Mn = 650, 700, 750 along the segment from 500 to 1000 of the first curve: EI 2.7,
+  // 2.6, 2.5 million; the second curve's last segment gives its last EI, 2 million.
+  const std::vector<std::string> factored = {
+      "   1       0.65       1000.000000        0.0000    650.000000      2700000.",
+      "   2       0.65             1150.     65.000000    747.500000      2000000.",
+      " ",
+      "   1       0.70       1000.000000        0.0000    700.000000      2600000.",
+      "   2       0.70             1150.     70.000000    805.000000      2000000.",
+      " ",
+      "   1       0.75       1000.000000        0.0000    750.000000      2500000.",
+      "   2       0.75             1150.     75.000000    862.500000      2000000.",
+      "",
+      "",
+  };
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != " ----         ----------------     ------------------     ------------") ++at;
+  ASSERT_LT(at + 2, lines.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                     lines.begin() + static_cast<std::ptrdiff_t>(at + 3)),
+            rows);
+  while (at < lines.size() && lines[at] != "-----  ------------  ------------  ------------  ------------  ------------")
+    ++at;
+  ASSERT_EQ(lines.size(), at + 1 + factored.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(at + 1), lines.end()), factored);
 }
 
 TEST(ThrustHandOver, BendingPropertiesOnlyDropsThrustsBeyondTheCapacityWithANotice) {

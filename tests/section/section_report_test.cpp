@@ -23,9 +23,23 @@ std::vector<std::string> Names(int n) {
 
 struct Family {
   const char* stem;
+  bool narrow;            // the narrow report of five columns
+  const char* heads;      // the expected table headings
   int computed_sections;  // sections with moment-curvature curves, first in the pile
   std::size_t row_width;  // characters of a results row of section 1
 };
+
+// The fixture's input with the narrow or the wide report.
+std::string Input_Text(const Family& f) {
+  std::string text = Read_File(Section_Fixture(std::string(f.stem) + ".inp"));
+  const std::string narrow = "PrintNarrowReport YES\n";
+  if (const auto at = text.find(narrow); at != std::string::npos) text.erase(at, narrow.size());
+  if (f.narrow) {
+    const std::string options = "OPTIONS\n";
+    text.insert(text.find(options) + options.size(), narrow);
+  }
+  return text;
+}
 
 class SectionFamilies : public ::testing::TestWithParam<Family> {};
 
@@ -33,11 +47,11 @@ TEST_P(SectionFamilies, ReportPlotAndFilesMatchTheirLayouts) {
   const Family& f = GetParam();
   const std::string stem = f.stem;
   SectionPassRun run;
-  run.Read(Read_File(Section_Fixture(stem + ".inp")), Names(2 * f.computed_sections));
+  run.Read(Input_Text(f), Names(2 * f.computed_sections));
   const SectionPass pass = run.Analyse();
   ASSERT_EQ(pass.error, 0);
 
-  for (const char* part : {"dims", "heads", "blocks"})
+  for (const std::string part : {"dims", f.heads, "blocks"})
     EXPECT_EQ(Match_Fragments(pass.report, Read_Lines(Section_Fixture(stem + "." + part + ".expected"))), "") << part;
   EXPECT_EQ(Match_Fragments(pass.plot, Read_Lines(Section_Fixture(stem + ".plot.expected"))), "");
 
@@ -65,9 +79,14 @@ TEST_P(SectionFamilies, ReportPlotAndFilesMatchTheirLayouts) {
   EXPECT_FALSE(std::filesystem::exists(run.File("curve" + std::to_string(entry + 1) + ".mc")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, SectionFamilies,
-                         ::testing::Values(Family{"families_us", 8, 115}, Family{"families_si", 4, 79}),
-                         [](const auto& info) { return std::string(info.param.stem); });
+INSTANTIATE_TEST_SUITE_P(UnitsAndWidths, SectionFamilies,
+                         ::testing::Values(Family{"families_us", false, "heads", 8, 115},
+                                           Family{"families_us", true, "narrow.heads", 8, 79},
+                                           Family{"families_si", true, "heads", 7, 79},
+                                           Family{"families_si", false, "wide.heads", 7, 115}),
+                         [](const auto& info) {
+                           return std::string(info.param.stem) + (info.param.narrow ? "_narrow" : "_wide");
+                         });
 
 TEST(SectionFamilies, PipeFileHoldsInchPoundsAndTheFirstCurvatureStep) {
   SectionPassRun run;

@@ -19,6 +19,7 @@
 #include "model/soil_side.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
+#include "soil/py_report_lines.h"
 #include "soil/soil_harness.h"
 
 namespace tarno {
@@ -26,22 +27,6 @@ namespace {
 
 using namespace test;
 using Lines = std::vector<std::string>;
-
-// A report value line: the label, "= " from column 56, the field and the unit.
-std::string Value(const std::string& label, const std::string& field, const std::string& unit = "") {
-  std::string line = label + std::string(55 - label.size(), ' ') + "= " + field;
-  return unit.empty() ? line : line + " " + unit;
-}
-
-// A plot record: the numeric fields, then the label from column 105.
-std::string Plot(const std::string& numbers, const std::string& label) {
-  return numbers + std::string(104 - numbers.size(), ' ') + label;
-}
-
-// The two reals of a "Line 8" record.
-std::pair<double, double> Point_Of(const std::string& record) {
-  return {std::strtod(record.substr(0, 15).c_str(), nullptr), std::strtod(record.substr(15, 15).c_str(), nullptr)};
-}
 
 // ---------------------------------------------------------------------------------------
 // Elastic subgrade.

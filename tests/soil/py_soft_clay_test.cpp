@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -227,6 +228,50 @@ TEST(SoftClay, ZeroCohesionPassesAtTheFirstNodeAndStopsTheRunBelowIt) {
   EXPECT_EQ(files.Report(), report);
 }
 
+TEST(SoftClay, ZeroCohesionAtTheGroundSurfaceGivesAFiniteCurve) {
+  // At the ground surface with no cohesion the bearing factor gamma z / c + ... is 0 / 0;
+  // the level-ground resistance c b Np is printed in a form without that division.
+  const struct {
+    int32_t type;
+    std::string label;
+  } models[] = {{kSoftClayType, "Static pu_s for flat ground"}, {kSoftClyJType, "pu_s"}};
+  for (const auto& m : models) {
+    RunFileCapture files;
+    Soft_Clay_Layer(kUS, 500, 50, 0.02, m.type);
+    Set_J(1, 0.5, 0.5);
+    Set_Cohesion(1, 0, 500 / 144.0);
+    Set_Printed_Depths({0, 120});
+    Compute_PY_Printed_Curves();
+    EXPECT_EQ(i_Error_Number, 0) << m.label;
+    const TextLines report = files.Report();
+    const auto first = std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& line) { return line.rfind(m.label + " ", 0) == 0; });
+    ASSERT_NE(first, report.end()) << m.label;
+    EXPECT_EQ(*first, Value(m.label, "       0.000", "lb/in"));
+    // At 10 ft, c = 100 psf: 3 c b + J c z + gamma z b.
+    const auto second = std::find_if(first + 1, report.end(),
+                                     [&](const std::string& line) { return line.rfind(m.label + " ", 0) == 0; });
+    ASSERT_NE(second, report.end()) << m.label;
+    EXPECT_EQ(*second, Value(m.label, "     175.000", "lb/in"));
+    for (const TextLines& lines : {report, files.Plot()})
+      for (const std::string& line : lines)
+        EXPECT_TRUE(line.find("NaN") == std::string::npos && line.find("Inf") == std::string::npos) << line;
+  }
+  // Neither cohesion nor unit weight at the surface node: the transition depth takes its
+  // floor of 2.5 b, and the cyclic curve there, with its end value pcyc ze / xr, is 0.
+  for (int32_t type : {kSoftClayType, kSoftClyJType}) {
+    Soft_Clay_Layer(kUS, 500, 0, 0.02, type);
+    Set_J(1, 0.5, 0.5);
+    Set_Cohesion(1, 0, 500 / 144.0);
+    g_Options.b_Loading_Cyclic = true;
+    g_Options.rd_Number_of_Cycles = 10;
+    g_Nodes.rd_Node_Deflection(1) = 5;  // beyond 3 y50 = 3.6 in
+    Run_Layer(type == kSoftClayType ? Compute_PY_SoftClay : Compute_PY_SoftClyJ, 1);
+    EXPECT_EQ(i_Error_Number, 0) << type;
+    EXPECT_EQ(g_Nodes.rd_Node_Es(1), 0.0) << type;
+  }
+}
+
 TEST(SoftClay, ModuliThatAreNotANumberAreRuntimeErrors33And34) {
   {
     // A layer holding only the tip node with a cohesion of -0 there: 0 times an infinite
@@ -408,14 +453,28 @@ TEST(SoftClay, PrintedCyclicCurveInSIUnitsWithMultipliers) {
   Expect_Printed_Points(plot, y, [&](double v) { return 0.5 * m.p(3.048, v / 2); }, "): y(m),  p(kN/m),  for soft clay");
 }
 
-TEST(SoftClay, AStaticRunPrintsTheStaticHeadingWhateverItsNumberOfCycles) {
-  RunFileCapture files;
-  Soft_Clay_Layer(kUS, 500, 50, 0.02);
-  g_Options.rd_Number_of_Cycles = 10;  // left by an earlier run
-  Set_Printed_Depths({120});
-  Compute_PY_Printed_Curves();
-  const TextLines head = Static_Block_US();
-  EXPECT_EQ(Slice(files.Report(), 0, head.size()), head);
+TEST(SoftClay, TheHeadingFollowsTheNumberOfCyclesAndTheCurveTheLoading) {
+  // A static run with a number of cycles left by an earlier run prints the static block
+  // and curve; a cyclic load with a single cycle prints the static block over the cyclic
+  // curve, whose last points lie at 15 and 16 y50.
+  const struct {
+    bool cyclic;
+    double cycles;
+    double last_y;  // inches
+  } cases[] = {{false, 10, 8.5 * 1.2}, {true, 1, 16 * 1.2}};
+  for (const auto& t : cases) {
+    RunFileCapture files;
+    Soft_Clay_Layer(kUS, 500, 50, 0.02);
+    g_Options.b_Loading_Cyclic = t.cyclic;
+    g_Options.rd_Number_of_Cycles = t.cycles;
+    Set_Printed_Depths({120});
+    Compute_PY_Printed_Curves();
+    const TextLines head = Static_Block_US();
+    EXPECT_EQ(Slice(files.Report(), 0, head.size()), head) << t.cyclic;
+    const TextLines plot = files.Plot();
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_NEAR(Point_Of(plot[17]).first, t.last_y, 1e-6) << t.cyclic;
+  }
 }
 
 }  // namespace
