@@ -30,6 +30,13 @@ void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_ca
 // conditions in the meaning of the type; no tip shear.
 void Set_Head_Condition_From_Row(int32_t r);
 
+// Solves load-case row s as a step of the stiffness-matrix or push-over analysis: its
+// pile-head condition, the nodes of the full pile with no load along it, the starting
+// moduli (no p-y pass precedes the first solution), the bending stiffness of its thrust,
+// then the iterations, which end at a value that is not finite. The maximum moment,
+// shear and stress are reset before the step and, when asked, before every solution.
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration);
+
 // The settings of a driver's iterations: the p-y pass between solutions and, in a full
 // analysis, the bending-stiffness update.
 PileIterationSettings Step_Iteration_Settings();
