@@ -157,10 +157,10 @@ void Run_Pushover_Analysis() {
       ++free_head;
     else
       ++fixed_head;
-    Results_Link().keep_pushover_step(s, Step_Row(), free_head, fixed_head);
+    Results_Link().keep_pushover_step(s, Step_Row());
     if (Failed()) return;
   }
-  Results_Link().write_pushover_results();
+  Results_Link().write_pushover_results(free_head, fixed_head);
   rows.i_Number_of_Load_Cases = cases;
 }
 

@@ -8,8 +8,8 @@ namespace {
 // entries hand over nothing and load case 1 has no kept head values.
 CaseHeadValues No_Case_Head() { return {}; }
 void No_Stiffness_Report(int32_t, int32_t) {}
-void No_Pushover_Row(int32_t, const PushoverRow&, int32_t, int32_t) {}
-void No_Pushover_Chapter() {}
+void No_Pushover_Row(int32_t, const PushoverRow&) {}
+void No_Pushover_Chapter(int32_t, int32_t) {}
 
 ResultsLink Chapter_Entries() {
   ResultsLink link;

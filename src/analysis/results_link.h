@@ -34,12 +34,11 @@ struct ResultsLink {
   // Stiffness step s has converged after the given iterations: its per-case results in
   // the stiffness-matrix mode (after the last step, the stiffness chapter).
   void (*report_stiffness_step)(int32_t s, int32_t iterations) = nullptr;
-  // Push-over step s has converged; the counts of the free-head and fixed-head steps
-  // converged so far, this one included.
-  void (*keep_pushover_step)(int32_t s, const PushoverRow& row, int32_t free_head_steps,
-                             int32_t fixed_head_steps) = nullptr;
-  // The push-over chapter, after the last step.
-  void (*write_pushover_results)() = nullptr;
+  // Push-over step s has converged.
+  void (*keep_pushover_step)(int32_t s, const PushoverRow& row) = nullptr;
+  // The push-over chapter, after the last step, with the counts of the steps solved with a
+  // free and with a fixed head.
+  void (*write_pushover_results)(int32_t free_head_steps, int32_t fixed_head_steps) = nullptr;
 };
 
 // The entries in use; Reset_Results_Link puts back the chapters' own.

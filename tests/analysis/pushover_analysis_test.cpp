@@ -31,22 +31,23 @@ struct KeptStep {
   double thrust = 0;
   int32_t cases = 0;  // the number of load cases at the call
   PushoverRow row;
-  int32_t free_head = 0;
-  int32_t fixed_head = 0;
 };
 
 std::vector<KeptStep> g_kept;
 int g_chapters = 0;
 int32_t g_cases_at_chapter = 0;
+int32_t g_free_head = -1;
+int32_t g_fixed_head = -1;
 
-void Keep_Step(int32_t s, const PushoverRow& row, int32_t free_head, int32_t fixed_head) {
+void Keep_Step(int32_t s, const PushoverRow& row) {
   const LoadCase& rows = g_LoadCases;
-  g_kept.push_back({s, rows.i_Load_Type(s), rows.rd_Axial_Thrust_Force(s), rows.i_Number_of_Load_Cases, row,
-                    free_head, fixed_head});
+  g_kept.push_back({s, rows.i_Load_Type(s), rows.rd_Axial_Thrust_Force(s), rows.i_Number_of_Load_Cases, row});
 }
-void Count_Chapter() {
+void Count_Chapter(int32_t free_head, int32_t fixed_head) {
   ++g_chapters;
   g_cases_at_chapter = g_LoadCases.i_Number_of_Load_Cases;
+  g_free_head = free_head;
+  g_fixed_head = fixed_head;
 }
 
 void Set_Pushover(int32_t fixity, int32_t distribution, int32_t n, double min_y, double max_y, double thrust = 0) {
@@ -75,6 +76,7 @@ class Pushover : public ::testing::Test {
     g_kept.clear();
     g_chapters = 0;
     g_cases_at_chapter = 0;
+    g_free_head = g_fixed_head = -1;
     Results_Link().keep_pushover_step = Keep_Step;
     Results_Link().write_pushover_results = Count_Chapter;
   }
@@ -99,10 +101,6 @@ TEST_F(Pushover, AnElasticLongPileNeedsTheShearsAndMomentsOfTheClosedForms) {
     EXPECT_EQ(x.step, i + 6);
     EXPECT_EQ(f.type, kDeflectionAndMoment);
     EXPECT_EQ(x.type, kDeflectionAndSlope);
-    EXPECT_EQ(f.free_head, i + 1);
-    EXPECT_EQ(f.fixed_head, 0);
-    EXPECT_EQ(x.free_head, 5);
-    EXPECT_EQ(x.fixed_head, i + 1);
     EXPECT_EQ(f.cases, 10);
     EXPECT_NEAR(f.row.head_deflection, y, 1e-12);
     EXPECT_EQ(x.row.head_deflection, f.row.head_deflection);  // the same series twice
@@ -120,6 +118,8 @@ TEST_F(Pushover, AnElasticLongPileNeedsTheShearsAndMomentsOfTheClosedForms) {
   }
   EXPECT_EQ(g_chapters, 1);
   EXPECT_EQ(g_cases_at_chapter, 10);
+  EXPECT_EQ(g_free_head, 5);
+  EXPECT_EQ(g_fixed_head, 5);
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
   const auto messages = files_.Messages();
   ASSERT_EQ(messages.size(), 10u);
@@ -146,6 +146,7 @@ TEST_F(Pushover, TheSeriesOfHeadDeflections) {
       {"logarithmic, one point", 0, 0, 1, {}, kDeflectionAndMoment, {0.1}},
       {"arithmetic, one point", 1, 1, 1, {}, kDeflectionAndSlope, {0.1}},
       {"user-defined", 0, 2, 3, {0.3, 0.05, 0.2}, kDeflectionAndMoment, {0.3, 0.05, 0.2}},
+      {"no points", 1, 1, 0, {}, kDeflectionAndSlope, {}},
   };
   for (const SeriesCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,6 +165,10 @@ TEST_F(Pushover, TheSeriesOfHeadDeflections) {
       EXPECT_EQ(g_kept[k].thrust, 2500);
       EXPECT_NEAR(g_kept[k].row.head_deflection, c.expected[k], 1e-12);
     }
+    const int32_t steps = static_cast<int32_t>(c.expected.size());
+    EXPECT_EQ(g_chapters, 1);
+    EXPECT_EQ(g_free_head, c.type == kDeflectionAndMoment ? steps : 0);
+    EXPECT_EQ(g_fixed_head, c.type == kDeflectionAndSlope ? steps : 0);
   }
 }
 
