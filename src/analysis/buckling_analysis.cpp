@@ -104,39 +104,18 @@ void Record_Trial(double thrust) {
   bt.rd_Buckling_Max_Shear(s) = g_NodeResponse.rd_Max_Shear;
 }
 
-enum class TrialEnd { Next, LastTrial, Stopped };
-
-TrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
+StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
   g_SolutionStep.rd_Tip_Shear = 0;
   Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::DistributedProfile, 0);
-  if (Failed()) return TrialEnd::Stopped;
+  if (Failed()) return StudyTrialEnd::Stopped;
   Write(messages()).a("Computing lateral response of pile buckling trial ").i(t);
   Compute_PY_All_Layers(1);
-  if (Failed()) return TrialEnd::Stopped;
+  if (Failed()) return StudyTrialEnd::Stopped;
   Set_Trial_Row(t, thrust);
   Set_Head_Condition_From_Row(t);
-  Update_Step_EI();
-  if (Failed()) return TrialEnd::Stopped;
-  NodeResponse& r = g_NodeResponse;
-  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
-  PileIterationSettings settings = Step_Iteration_Settings();
-  settings.end_on_non_finite = true;
-  const PileIterationResult result = Iterate_Pile_Solution(settings);
-  switch (result.end) {
-    case PileIterationEnd::Stopped:
-      return TrialEnd::Stopped;
-    case PileIterationEnd::DeflectionLimit:
-    case PileIterationEnd::IterationLimit:
-    case PileIterationEnd::NonFinite:
-      return TrialEnd::LastTrial;
-    case PileIterationEnd::Converged:
-      break;
-  }
-  const AnalysisOptions& o = g_Options;
-  if (std::fabs(g_Nodes.rd_Node_Deflection(1)) <= o.rd_MaxDeflectionLimit &&
-      g_SolutionStep.rd_Max_Deflection_Change < o.rd_ConvergenceTolerance)
-    Record_Trial(thrust);
-  return TrialEnd::Next;
+  const StudyTrialEnd end = Solve_Study_Trial();
+  if (end == StudyTrialEnd::Record) Record_Trial(thrust);
+  return end;
 }
 
 // The fit of the rows before the first change of sign (or zero) of the head deflection.
@@ -366,9 +345,9 @@ void Run_Pile_Buckling_Analysis() {
   g_BucklingTrials.i_Buckling_Num_Trials = 0;
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = ((t - 1) * b.rd_Buckling_Max_Compression) / (n - 1);
-    const TrialEnd end = Run_Buckling_Trial(t, thrust);
-    if (end == TrialEnd::Stopped) return;
-    if (end == TrialEnd::LastTrial) break;
+    const StudyTrialEnd end = Run_Buckling_Trial(t, thrust);
+    if (end == StudyTrialEnd::Stopped) return;
+    if (end == StudyTrialEnd::LastTrial) break;
   }
   Write_Buckling_Report();
 }

@@ -117,39 +117,18 @@ void Record_Trial(int32_t c) {
   t.rd_LT_Head_Deflection(s) = g_Nodes.rd_Node_Deflection(1);
 }
 
-enum class TrialEnd { Next, LastTrial, Stopped };
-
 // Trial t of load case c on a pile of length lt.
-TrialEnd Run_Length_Trial(int32_t c, int32_t t, double lt) {
+StudyTrialEnd Run_Length_Trial(int32_t c, int32_t t, double lt) {
   g_SolutionStep.rd_Tip_Shear = 0;
-  NodeResponse& r = g_NodeResponse;
-  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
   Lay_Out_Step_Nodes(lt, StepLoads::DistributedProfile, c);
-  if (Failed()) return TrialEnd::Stopped;
+  if (Failed()) return StudyTrialEnd::Stopped;
   Write(messages()).a("Computing lateral response of pile for load case number ").i(c).a(", trial length ").i(t);
   Compute_PY_All_Layers(1);
-  if (Failed()) return TrialEnd::Stopped;
+  if (Failed()) return StudyTrialEnd::Stopped;
   Set_Head_Condition_From_Row(c);
-  Update_Step_EI();
-  if (Failed()) return TrialEnd::Stopped;
-  PileIterationSettings settings = Step_Iteration_Settings();
-  settings.end_on_non_finite = true;
-  const PileIterationResult result = Iterate_Pile_Solution(settings);
-  switch (result.end) {
-    case PileIterationEnd::Stopped:
-      return TrialEnd::Stopped;
-    case PileIterationEnd::DeflectionLimit:
-    case PileIterationEnd::IterationLimit:
-    case PileIterationEnd::NonFinite:
-      return TrialEnd::LastTrial;
-    case PileIterationEnd::Converged:
-      break;
-  }
-  const AnalysisOptions& o = g_Options;
-  if (std::fabs(g_Nodes.rd_Node_Deflection(1)) <= o.rd_MaxDeflectionLimit &&
-      g_SolutionStep.rd_Max_Deflection_Change < o.rd_ConvergenceTolerance)
-    Record_Trial(c);
-  return TrialEnd::Next;
+  const StudyTrialEnd end = Solve_Study_Trial();
+  if (end == StudyTrialEnd::Record) Record_Trial(c);
+  return end;
 }
 
 }  // namespace
@@ -164,9 +143,9 @@ void Run_Deflection_vs_Pile_Length(int32_t c) {
     g_Nodes.rd_Node_Load_Term.fill(0.0);
     g_Nodes.rd_Node_Deflection.fill(0.0);
     if (lt < rd_Ground_Surface_Depth + 0.05 * l0) break;
-    const TrialEnd end = Run_Length_Trial(c, t, lt);
-    if (end == TrialEnd::Stopped) return;
-    if (end == TrialEnd::LastTrial) break;
+    const StudyTrialEnd end = Run_Length_Trial(c, t, lt);
+    if (end == StudyTrialEnd::Stopped) return;
+    if (end == StudyTrialEnd::LastTrial) break;
   }
   Write_Length_Report(c);
   g_Pile.rd_Pile_Length = l0;

@@ -84,6 +84,44 @@ void Set_Head_Condition_From_Row(int32_t r) {
   }
 }
 
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration) {
+  NodeResponse& r = g_NodeResponse;
+  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
+  Set_Head_Condition_From_Row(s);
+  Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::None, 0);
+  if (Failed()) return {};
+  Update_Step_EI();
+  if (Failed()) return {};
+  PileIterationSettings settings = Step_Iteration_Settings();
+  settings.end_on_non_finite = true;
+  settings.reset_maxima_every_iteration = reset_maxima_every_iteration;
+  return Iterate_Pile_Solution(settings);
+}
+
+StudyTrialEnd Solve_Study_Trial() {
+  Update_Step_EI();
+  if (Failed()) return StudyTrialEnd::Stopped;
+  NodeResponse& r = g_NodeResponse;
+  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
+  PileIterationSettings settings = Step_Iteration_Settings();
+  settings.end_on_non_finite = true;
+  switch (Iterate_Pile_Solution(settings).end) {
+    case PileIterationEnd::Stopped:
+      return StudyTrialEnd::Stopped;
+    case PileIterationEnd::DeflectionLimit:
+    case PileIterationEnd::IterationLimit:
+    case PileIterationEnd::NonFinite:
+      return StudyTrialEnd::LastTrial;
+    case PileIterationEnd::Converged:
+      break;
+  }
+  const AnalysisOptions& o = g_Options;
+  if (std::fabs(g_Nodes.rd_Node_Deflection(1)) <= o.rd_MaxDeflectionLimit &&
+      g_SolutionStep.rd_Max_Deflection_Change < o.rd_ConvergenceTolerance)
+    return StudyTrialEnd::Record;
+  return StudyTrialEnd::Dropped;
+}
+
 PileIterationSettings Step_Iteration_Settings() {
   PileIterationSettings settings;
   settings.py_pass = Compute_PY_Iteration_Pass;

@@ -30,6 +30,27 @@ void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_ca
 // conditions in the meaning of the type; no tip shear.
 void Set_Head_Condition_From_Row(int32_t r);
 
+// Solves load-case row s as a step of the stiffness-matrix or push-over analysis: its
+// pile-head condition, the nodes of the full pile with no load along it, the starting
+// moduli (no p-y pass precedes the first solution), the bending stiffness of its thrust,
+// then the iterations, which end at a value that is not finite. The maximum moment,
+// shear and stress are reset before the step and, when asked, before every solution.
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration);
+
+// How a trial of a study (deflection against pile length, buckling) ended.
+enum class StudyTrialEnd {
+  Record,     // converged, with the head deflection within the limit and the last change
+              // strictly within the tolerance
+  Dropped,    // converged otherwise: the next trial follows
+  LastTrial,  // no convergence, the deflection limit or a value that is not finite: the
+              // series ends quietly
+  Stopped,    // an error number is set
+};
+
+// With the trial's nodes, moduli and pile-head condition set: the bending stiffness of its
+// thrust, the maximum moment, shear and stress reset, and the iterations.
+StudyTrialEnd Solve_Study_Trial();
+
 // The settings of a driver's iterations: the p-y pass between solutions and, in a full
 // analysis, the bending-stiffness update.
 PileIterationSettings Step_Iteration_Settings();
