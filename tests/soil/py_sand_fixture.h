@@ -1,0 +1,60 @@
+// Shared pieces of the sand and cemented c-phi model tests: report and plot lines as the
+// models write them, a single sand layer on a uniform pile, and the published closed
+// forms of the Reese, Cox and Koop (1974) and API RP 2A sand curves on level ground,
+// written independently of the engine's code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarno::test {
+
+// A report value line: the label, "= " from column 56, the field and the unit.
+std::string Value_Line(const std::string& label, const std::string& field, const std::string& unit = "");
+
+// A plot record: the numeric fields, then the label from column 105.
+std::string Plot_Line(const std::string& numbers, const std::string& label);
+
+// The two reals of a "Line 8" record.
+std::pair<double, double> Plot_Point(const std::string& record);
+
+// The lines from the first one equal to first up to (not including) the first following
+// one equal to last; empty when first is missing.
+std::vector<std::string> Lines_Between(const std::vector<std::string>& lines, const std::string& first, const std::string& last);
+
+// One layer of keyword index type from 0 to length (internal units) with constant unit
+// weight (internal units) and friction angle (degrees), the subgrade modulus k_top at the
+// top and k_bottom at the bottom, on a vertical pile of the given increments and
+// diameter reaching the layer's bottom.
+void Single_Sand_Layer(int32_t type, double length, int32_t increments, double diameter, double gamma,
+                       double phi_deg, double k_top, double k_bottom);
+
+// Sets the range of layer c and runs the routine in the current mode.
+void Run_Layer(int32_t c, int32_t (*routine)(int32_t));
+
+// Gives every node the deflection y (and -y at odd nodes when alternate is set).
+void Set_Deflections(double y, bool alternate = false);
+
+// Reese, Cox and Koop (1974) on level ground, depth z = H below the ground surface.
+struct ReeseSand {
+  double pst = 0, psd = 0, a = 0, b = 0;
+  double pu = 0, pm = 0, ym = 0, yu = 0, kz = 0, n = 0, c = 0, yk = 0;
+  ReeseSand(double phi_deg, double gamma, double diameter, double z, double k, bool cyclic);
+  // The curve of another resistance Ps (the wedge on a slope) with the same A, B and k z.
+  void Set_Resistance(double ps, double diameter);
+  double p(double y) const;
+};
+
+// API RP 2A sand on level ground.
+struct APISand {
+  double c1 = 0, c2 = 0, c3 = 0, pu = 0, a = 0, kz = 0;
+  APISand(double phi_deg, double gamma, double diameter, double z, double k, bool cyclic);
+  double p(double y) const;
+};
+
+// True when a and b agree within the relative tolerance (absolute near zero).
+bool Near(double a, double b, double relative);
+
+}  // namespace tarno::test
