@@ -1,9 +1,10 @@
-// "Cem Silt": a cemented soil with both cohesion and friction. The ultimate resistance is
-// a frictional part, the sand wedge or flow-around resistance, plus a cohesive part, the
-// soft-clay resistance with J = rd_J_Default. The curve has the sand curve's pieces: the
-// initial line k ze y, a parabola up to ym = b/60, a straight segment from (ym, Pm) to
-// (yu = 3b/80, Pu) and the plateau Pu, and is one of three shapes by where the initial
-// line meets the rest.
+// "Cem Silt": a cemented soil with both cohesion and friction. The ultimate
+// resistance is a frictional part, the sand wedge or flow-around resistance,
+// plus a cohesive part, the soft-clay resistance with J = rd_J_Default. The
+// curve has the sand curve's pieces: the initial line k ze y, a parabola up to
+// ym = b/60, a straight segment from (ym, Pm) to (yu = 3b/80, Pu) and the
+// plateau Pu, and is one of three shapes by where the initial line meets the
+// rest.
 
 #include <algorithm>
 #include <array>
@@ -48,11 +49,12 @@ constexpr double kCos45 = 0.7071067811865476;
 
 constexpr PYUnits kSmallLengthUnit{"in", "m"};
 
-// Default subgrade modulus when the layer gives none: the cohesive default of the stiff
-// clays by the cohesion class and the loading, plus a frictional increment by the unit
-// weight and the friction angle. The cohesive table has the same values as the default k
-// of the stiff clay without free water; it is written here with this model's own SI
-// constants until the two are brought together.
+// Default subgrade modulus when the layer gives none: the cohesive default of
+// the stiff clays by the cohesion class and the loading, plus a frictional
+// increment by the unit weight and the friction angle. The cohesive table has
+// the same values as the default k of the stiff clay without free water; it is
+// written here with this model's own SI constants until the two are brought
+// together.
 struct CohesiveDefaultK {
   double limit_us;  // psi
   double limit_si;  // kPa
@@ -66,9 +68,10 @@ constexpr std::array<CohesiveDefaultK, 4> kCohesiveDefaultK = {{
     {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 2000, 542894.4, 800, 217157.7},
 }};
 
-// The frictional increment: rows heavier / lighter soil, columns phi <= 30, <= 36, above.
+// The frictional increment: rows heavier / lighter soil, columns phi <= 30, <=
+// 36, above.
 constexpr double kHeavyGammaUS = 0.04507112268518519;  // lb/in3 (77.88 pcf)
-constexpr double kHeavyGammaSI = 12.225;              // kN/m3
+constexpr double kHeavyGammaSI = 12.225;               // kN/m3
 constexpr double kFrictionIncrementUS[2][3] = {{25, 90, 225}, {20, 60, 125}};
 constexpr double kFrictionIncrementSI[2][3] = {{6786.18, 24430.24, 61075.6}, {5428.94, 16286.83, 33930.9}};
 
@@ -76,7 +79,7 @@ double Default_Subgrade_Modulus(double c, double gamma, double phi_deg) {
   const bool us = PY_US_Units();
   const bool cyclic = g_Options.b_Loading_Cyclic;
   double k = 0;
-  for (const CohesiveDefaultK& row : kCohesiveDefaultK) {
+  for (const CohesiveDefaultK &row : kCohesiveDefaultK) {
     if (c < (us ? row.limit_us : row.limit_si)) {
       k = cyclic ? (us ? row.cyclic_us : row.cyclic_si) : (us ? row.static_us : row.static_si);
       break;
@@ -90,8 +93,8 @@ double Default_Subgrade_Modulus(double c, double gamma, double phi_deg) {
 // The deflection at which the lines p = s1 y + c1 and p = s2 y + c2 meet.
 double fn_Line_Intersection_Y(double s1, double c1, double s2, double c2) { return (c2 - c1) / (s1 - s2); }
 
-// shape: 1 with the parabola (yk < ym), 2 tri-linear (ym <= Ymu < yu), 3 bi-linear
-// (yu <= Yur), 0 none of them.
+// shape: 1 with the parabola (yk < ym), 2 tri-linear (ym <= Ymu < yu), 3
+// bi-linear (yu <= Yur), 0 none of them.
 struct CementedSiltCurve {
   double kx = 0;
   double ym = 0, yu = 0;
@@ -110,8 +113,8 @@ struct CementedSiltCurve {
         if (y <= yu) return pm + m * (y - ym);
         return pu;
       case 2:
-        // From Ymu the curve follows the segment through (ym, Pm) and (yu, Pu), so it
-        // reaches Pu at yu whether the segment rises or falls.
+        // From Ymu the curve follows the segment through (ym, Pm) and (yu, Pu),
+        // so it reaches Pu at yu whether the segment rises or falls.
         if (y < ymu) return kx * y;
         if (y < yu) return pmu + m * (y - ymu);
         return pu;
@@ -132,8 +135,9 @@ CementedSiltCurve Build_Curve(double b, double kx, double pphi, double pc, doubl
   q.pm = 1.5 * pphi + pc;
   q.pu = a * pphi + pc;
   q.m = (q.pu - q.pm) / (q.yu - q.ym);
-  // No resistance at ym makes the parabola p = 0 (n = 0); a level segment makes it the
-  // level line p = Pm (n infinite), which the initial line meets at Pm / kx.
+  // No resistance at ym makes the parabola p = 0 (n = 0); a level segment makes
+  // it the level line p = Pm (n infinite), which the initial line meets at Pm /
+  // kx.
   q.n = q.pm == 0 ? 0.0 : q.pm / (std::fabs(q.m) * q.ym);
   q.c = q.n == 0 ? 0.0 : q.pm / std::pow(q.ym, 1 / q.n);
   const double exponent = std::isinf(q.n) ? 1.0 : q.n / (q.n - 1);
@@ -151,9 +155,9 @@ CementedSiltCurve Build_Curve(double b, double kx, double pphi, double pc, doubl
   return q;
 }
 
-// The 17 printed deflections (unscaled). A flat initial line (kx = 0 at the ground
-// surface) never reaches Pu: the bi-linear spacing then ends at yu.
-std::array<double, kPrintedPoints> Printed_Deflections(const CementedSiltCurve& q) {
+// The 17 printed deflections (unscaled). A flat initial line (kx = 0 at the
+// ground surface) never reaches Pu: the bi-linear spacing then ends at yu.
+std::array<double, kPrintedPoints> Printed_Deflections(const CementedSiltCurve &q) {
   std::array<double, kPrintedPoints> y{};
   if (q.shape == 1) {
     y[1] = q.yk;
@@ -186,7 +190,7 @@ struct CementedSiltValues {
   CementedSiltCurve curve;
 };
 
-void Write_Error_48(TextFile& file, int32_t c, double xv, double cohesion) {
+void Write_Error_48(TextFile &file, int32_t c, double xv, double cohesion) {
   Write(file)
       .a("**** Input Data Error No. 48 ****")
       .nl(2)
@@ -209,41 +213,48 @@ void Write_Error_48(TextFile& file, int32_t c, double xv, double cohesion) {
       .nl(2)
       .a("Solution: Please revise and correct the input data. ")
       .nl()
-      .a("          Both cohesion and friction angle should be non-zero for cemented silt.");
+      .a("          Both cohesion and friction angle should be non-zero for "
+         "cemented silt.");
 }
 
-void Write_Error_10(TextFile& file) {
+void Write_Error_10(TextFile &file) {
   Write(file)
       .a("**** Input Data Error No. 10 ****")
       .nl(2)
-      .a("Problem:  A negative or zero value was input for the friction angle for a silt.")
+      .a("Problem:  A negative or zero value was input for the friction angle "
+         "for a silt.")
       .nl(2)
       .a("Solution:  Please revise and correct the input data. ")
       .nl()
-      .a("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+      .a("Both cohesion and friction angle must be non-zero for the cemented "
+         "silt soil.");
 }
 
-void Write_Error_23(TextFile& file, int32_t c) {
+void Write_Error_23(TextFile &file, int32_t c) {
   Write(file)
       .a("**** Runtime Error No. 23 ****")
       .nl(2)
-      .a("A runtime error occurred due to the input ground slope angle being greater ")
+      .a("A runtime error occurred due to the input ground slope angle being "
+         "greater ")
       .nl()
       .a("than the angle of friction for cemented silt for layer ")
       .i(c)
       .a(".")
       .nl(2)
-      .a("Problem:  The angle of the ground slope can not be greater than the angle of ")
+      .a("Problem:  The angle of the ground slope can not be greater than the "
+         "angle of ")
       .nl()
       .a("          friction for cemented silt.")
       .nl(2)
-      .a("Solution: Set the value for slope angle to be less than the angle of friction ")
+      .a("Solution: Set the value for slope angle to be less than the angle of "
+         "friction ")
       .nl()
-      .a("          or convert the layer into an equivalent strength clay layer.")
+      .a("          or convert the layer into an equivalent strength clay "
+         "layer.")
       .nl();
 }
 
-void Write_Error_11(TextFile& file, int32_t c) {
+void Write_Error_11(TextFile &file, int32_t c) {
   Write(file)
       .a("**** Input Data Error No. 11 ****")
       .nl(2)
@@ -265,35 +276,37 @@ void Write_Error_11(TextFile& file, int32_t c) {
 
 // Writes the block to the message file and then to the report, and stops.
 template <class Block>
-void Stop_With_Block(const Block& block, std::string_view code, int32_t number) {
+void Stop_With_Block(const Block &block, std::string_view code, int32_t number) {
   block(messages());
   block(report());
   Stop_On_Error(code, number);
 }
 
-void Write_Error_46_Lines(TextFile& file) {
+void Write_Error_46_Lines(TextFile &file) {
   Write(file)
       .nl(2)
       .a("**** Runtime Error No. 46 ****")
       .nl(2)
-      .a("Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.")
+      .a("Problem:  The curve shape could not be determined for cemented c-phi "
+         "soil p-y curve.")
       .nl()
       .a("Solution: Check the input data for the cemented c-phi soil layers.")
       .nl();
 }
 
-// The equivalent top depth of the layer below the ground surface (its top below the
-// ground surface while the layering correction has not computed it).
+// The equivalent top depth of the layer below the ground surface (its top below
+// the ground surface while the layering correction has not computed it).
 double Equivalent_Top_Depth(int32_t c) {
   const double e = g_Layers.rd_Equiv_Top_Depth(c);
   return e == kEquivDepthNotComputed ? fn_Uncorrected_Equivalent_Top_Depth(c) : e;
 }
 
-// The value lines of the report block from "Soil Layer Number" to "Pu = A Pu,phi + Pu,c";
-// the two lines of the layer's equivalent top depth only when asked.
-void Write_Value_Lines(const PYSite& s, const CementedSiltValues& v, bool equivalent_top_lines) {
+// The value lines of the report block from "Soil Layer Number" to "Pu = A
+// Pu,phi + Pu,c"; the two lines of the layer's equivalent top depth only when
+// asked.
+void Write_Value_Lines(const PYSite &s, const CementedSiltValues &v, bool equivalent_top_lines) {
   const bool us = PY_US_Units();
-  const CementedSiltCurve& q = v.curve;
+  const CementedSiltCurve &q = v.curve;
   Write_PY_Layer_Lines(s, 12);
   if (equivalent_top_lines) {
     const std::string layer = std::to_string(s.layer);
@@ -322,21 +335,23 @@ void Write_Value_Lines(const PYSite& s, const CementedSiltValues& v, bool equiva
   Write_PY_Value_Line("Pu = A Pu,phi + Pu,c", q.pu, F12(3), kForcePerLengthUnit);
 }
 
-void Stop_With_Error_46(const PYSite& s, const CementedSiltValues& v) {
+void Stop_With_Error_46(const PYSite &s, const CementedSiltValues &v) {
   Write_Error_46_Lines(report());
   Write_Value_Lines(s, v, false);
   Write_Error_46_Lines(messages());
   Stop_On_Error(Runtime_Error_Code(46), 246);
 }
 
-void Print_Curve(const PYSite& s, const CementedSiltValues& v) {
-  const CementedSiltCurve& q = v.curve;
+void Print_Curve(const PYSite &s, const CementedSiltValues &v) {
+  const CementedSiltCurve &q = v.curve;
   Write_PY_Block_Title(g_Options.b_Loading_Cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                                                   : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
   Write_Value_Lines(s, v, true);
   switch (q.shape) {
     case 1:
-      Write_Text_Line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+      Write_Text_Line(
+          "This is a type 1 curve, including the parabolic section, "
+          "with Yk < Ym < Yu.");
       Write_PY_Value_Line("Slope m from point m to point u", q.m, F12(5));
       Write_PY_Value_Line("Parabola exponent n", q.n, F12(5));
       Write_PY_Value_Line("S", q.c, F12(5));
@@ -363,7 +378,7 @@ void Print_Curve(const PYSite& s, const CementedSiltValues& v) {
 }  // namespace
 
 int32_t Compute_PY_CemSilt(int32_t c) {
-  SoilLayers& l = g_Layers;
+  SoilLayers &l = g_Layers;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYCemSilt, c, i, s)) return 0;
@@ -372,16 +387,17 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     if (Failed()) return 0;
     v.c = fn_Cu_at_Depth_X(s.xv);
     if (Failed()) return 0;
-    // A zero cohesion is accepted at the top of the layer; a negative one nowhere.
+    // A zero cohesion is accepted at the top of the layer; a negative one
+    // nowhere.
     if (v.c < 1e-10 && (s.xv > l.XLayerTop(c) || v.c < 0)) {
-      Stop_With_Block([&](TextFile& f) { Write_Error_48(f, c, s.xv, v.c); }, Input_Error_Code(48), 148);
+      Stop_With_Block([&](TextFile &f) { Write_Error_48(f, c, s.xv, v.c); }, Input_Error_Code(48), 148);
       return 0;
     }
     v.phi_deg = fn_Phi_at_Depth_X(s.xv);
     if (Failed()) return 0;
     const double phi = v.phi_deg * kPi / 180;
     if (phi < 1e-10) {
-      Stop_With_Block([](TextFile& f) { Write_Error_10(f); }, Input_Error_Code(10), 110);
+      Stop_With_Block([](TextFile &f) { Write_Error_10(f); }, Input_Error_Code(10), 110);
       return 0;
     }
     if (l.rd_k_Top(c) > 0) {
@@ -394,21 +410,22 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     const SandEarthPressure e = Sand_Earth_Pressure(phi);
     const double t = std::fabs(rd_Effective_Slope);
     if (t > phi) {
-      Stop_With_Block([&](TextFile& f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
+      Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
       return 0;
     }
     const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
     const double ct = std::cos(t);
     const double cp = std::cos(phi);
     if (ct * ct - cp * cp < 1e-10 && v.c <= 0) {
-      Stop_With_Block([&](TextFile& f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
+      Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
       return 0;
     }
     const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
     v.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.a, kSandDepthRatios);
     v.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.b, kSandDepthRatios);
     const double kx = v.k * s.ze;
-    // A printed curve takes the positive side of the slope rules, as its points do.
+    // A printed curve takes the positive side of the slope rules, as its points
+    // do.
     const double yd = s.print ? 1.0 : s.yd;
     const double psd = Reese_Flow_Resistance(v.gamma, s.z, s.b, phi, e.k0, e.ka);
     const WedgeSoil w{v.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
@@ -416,7 +433,8 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     v.pphi = std::min(pst, psd);
     double np = rd_J_Default * s.ze / s.b + 3 + v.gamma * s.z / v.c;
     np *= Sloping_Ground_Factors(SlopeRule::B, kCos45, s).factor();
-    // Without cohesion there is no cohesive part, even where gamma z / c is not a number.
+    // Without cohesion there is no cohesive part, even where gamma z / c is not
+    // a number.
     const double cohesive = v.c * s.b * np;
     v.pc = cohesive < 9 * v.c * s.b ? cohesive : 9 * v.c * s.b;
     v.curve = Build_Curve(s.b, kx, v.pphi, v.pc, v.a);

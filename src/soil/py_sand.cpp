@@ -1,7 +1,8 @@
-// "Sand": the p-y criterion of Reese, Cox and Koop for sand, static or cyclic. The
-// ultimate resistance is the smaller of the wedge and the flow-around resistance (the
-// wedge modified on sloping ground); the curve is the initial line k z y, a parabola up to
-// Ym = b/60, a straight line to (Yu = 3b/80, Pu) and the plateau Pu.
+// "Sand": the p-y criterion of Reese, Cox and Koop for sand, static or cyclic.
+// The ultimate resistance is the smaller of the wedge and the flow-around
+// resistance (the wedge modified on sloping ground); the curve is the initial
+// line k z y, a parabola up to Ym = b/60, a straight line to (Yu = 3b/80, Pu)
+// and the plateau Pu.
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,6 @@
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
-#include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "soil/py_models.h"
@@ -23,7 +23,6 @@
 #include "soil/py_sand_tables.h"
 #include "soil/py_site.h"
 #include "soil/py_slope.h"
-#include "soil/soil_properties.h"
 
 namespace tarno {
 namespace {
@@ -43,8 +42,8 @@ constexpr double kSmallDeflection = 1e-14;
 
 constexpr PYUnits kSmallLengthUnit{"in", "m"};
 
-// The curve at one depth. shape: 1 normal (Yk < Ym < Yu), 2 tri-linear (Ym < Yk < Yu),
-// 3 bi-linear (Ym < Yu < Yk), 0 none of these.
+// The curve at one depth. shape: 1 normal (Yk < Ym < Yu), 2 tri-linear (Ym < Yk
+// < Yu), 3 bi-linear (Ym < Yu < Yk), 0 none of these.
 struct ReeseSandCurve {
   double kz = 0;
   double ym = 0, yu = 0, yk = 0;
@@ -66,17 +65,14 @@ struct ReeseSandCurve {
 
 // Everything the report block shows of one curve.
 struct ReeseSandValues {
-  double gamma = 0;
-  double phi_deg = 0;
-  double k = 0;
-  bool default_k = false;
+  SandSoil soil;
   SandEarthPressure e;
   double pst = 0, psd = 0, ps = 0;
   double a = 0, b = 0;
   ReeseSandCurve curve;
 };
 
-ReeseSandCurve Build_Curve(const PYSite& s, double k, double ps, double a, double b) {
+ReeseSandCurve Build_Curve(const PYSite &s, double k, double ps, double a, double b) {
   ReeseSandCurve q;
   q.yu = 3 * s.b / 80;
   q.ym = s.b / 60;
@@ -85,8 +81,8 @@ ReeseSandCurve Build_Curve(const PYSite& s, double k, double ps, double a, doubl
   q.m = (q.pu - q.pm) / (q.yu - q.ym);
   q.kz = k * s.z;
   if (s.z > 0) {
-    // With the coefficient tables n = 1.25 B / (A - B) lies above 1.6, so the exponent
-    // n / (n - 1) is always defined.
+    // With the coefficient tables n = 1.25 B / (A - B) lies above 1.6, so the
+    // exponent n / (n - 1) is always defined.
     q.n = q.pm / (q.m * q.ym);
     q.c = q.pm / std::pow(q.ym, 1 / q.n);
     q.yk = std::pow(q.c / q.kz, q.n / (q.n - 1));
@@ -107,11 +103,13 @@ void Write_Error_8() {
       .nl(2)
       .a("An error was detected in the input data for friction angle.")
       .nl()
-      .a("Problem:  Zero was input for the friction angle for a sand when computing ")
+      .a("Problem:  Zero was input for the friction angle for a sand when "
+         "computing ")
       .nl()
       .a("          a p-y curve using the Reese et al. criteria.")
       .nl(2)
-      .a("Solution: Check values of soil strength values and revise the input data.")
+      .a("Solution: Check values of soil strength values and revise the input "
+         "data.")
       .nl();
   Stop_On_Error(Input_Error_Code(8), 108);
 }
@@ -121,9 +119,11 @@ void Write_Warning_302() {
       .nl()
       .a("**** Warning ****")
       .nl(2)
-      .a("An unreasonable value for friction angle was input for a Reese sand layer. ")
+      .a("An unreasonable value for friction angle was input for a Reese sand "
+         "layer. ")
       .nl()
-      .a("The input value is either smaller than 20 degrees or higher than 48 degrees.")
+      .a("The input value is either smaller than 20 degrees or higher than 48 "
+         "degrees.")
       .nl()
       .a("The input data should be checked for correctness.")
       .nl(2)
@@ -132,11 +132,12 @@ void Write_Warning_302() {
   Record_Warning(-302);
 }
 
-void Write_Error_9_Block(TextFile& file, int32_t c) {
+void Write_Error_9_Block(TextFile &file, int32_t c) {
   Write(file)
       .a("**** Input Data Error No. 9 ****")
       .nl(2)
-      .a("An error was found in the input data when computing a p-y curve using the ")
+      .a("An error was found in the input data when computing a p-y curve "
+         "using the ")
       .nl()
       .a("Reese sand criteria for layer ")
       .i(c)
@@ -144,25 +145,12 @@ void Write_Error_9_Block(TextFile& file, int32_t c) {
       .nl(2)
       .a("Problem:  The angle of the ground slope can not be greater than the ")
       .nl()
-      .a("          friction angle of the sand because the slope would be unstable.")
+      .a("          friction angle of the sand because the slope would be "
+         "unstable.")
       .nl(2)
-      .a("Solution: Set the value for slope angle to be less than the angle of friction.")
+      .a("Solution: Set the value for slope angle to be less than the angle of "
+         "friction.")
       .nl();
-}
-
-void Write_Error_9_Slope_Lines(TextFile& file, int32_t c, double slope_deg, double phi_deg) {
-  Write(file)
-      .a("In this case, the ground slope angle for layer ")
-      .i(c)
-      .a(" is ")
-      .f(slope_deg, 0, 2)
-      .a(" degrees ")
-      .nl()
-      .a("and is greater than the sand's friction angle of ")
-      .f(phi_deg, 0, 2)
-      .a(" degrees. ")
-      .nl(2)
-      .a("The friction angle of this sand must be higher than the ground slope angle.");
 }
 
 void Write_Error_9(int32_t c, double phi_deg) {
@@ -170,23 +158,30 @@ void Write_Error_9(int32_t c, double phi_deg) {
   Write_Error_9_Block(report(), c);
   const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
   if (slope_deg > phi_deg) {
-    Write_Error_9_Slope_Lines(report(), c, slope_deg, phi_deg);
-    Write_Error_9_Slope_Lines(messages(), c, slope_deg, phi_deg);
+    Write_Slope_Above_Friction_Lines(report(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
+    Write_Slope_Above_Friction_Lines(messages(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
   }
   Stop_On_Error(Input_Error_Code(9), 109);
 }
 
-// Runtime error 31 (a not-a-number secant modulus) or 32 (a not-a-number initial slope):
-// report only, the error number set without the closing line of Stop_On_Error.
-void Write_Not_A_Number_Error(const PYSite& s, bool small, double phi_deg) {
+// Runtime error 31 (a not-a-number secant modulus) or 32 (a not-a-number
+// initial slope): report only, the error number set without the closing line of
+// Stop_On_Error.
+void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
   {
     Write w(report());
     w.a(small ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****").nl(2);
-    w.a("The computed value of soil modulus computed in Reese Sand is not-a-number for ").nl();
+    w.a("The computed value of soil modulus computed in Reese Sand is "
+        "not-a-number for ")
+        .nl();
     w.a("node number ").i(s.index).a(small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
     w.f(PY_Report_Depth(rd_Ground_Surface_Depth + s.z), 0, 3).x(1).a(PY_US_Units() ? "ft" : "m").nl(2);
-    w.a("This problem is usually due to a required soil property being left equal to zero ").nl();
-    w.a("or the combined effect of pile batter and ground slope exceeding the friction ").nl();
+    w.a("This problem is usually due to a required soil property being left "
+        "equal to zero ")
+        .nl();
+    w.a("or the combined effect of pile batter and ground slope exceeding the "
+        "friction ")
+        .nl();
     w.a("angle of one of the sand layers.").nl();
   }
   const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
@@ -194,11 +189,12 @@ void Write_Not_A_Number_Error(const PYSite& s, bool small, double phi_deg) {
   i_Error_Number = small ? 232 : 231;
 }
 
-// The 17 printed deflections (unscaled) of the curve's shape; a shape that is none of the
-// three takes the spacing of the normal shape. Where the initial line is flat (k z = 0
-// below the ground surface) the curve is p = 0 and the deflection where the line would
-// reach Pu does not exist: the bi-linear spacing then ends at Yu instead.
-std::array<double, kPrintedPoints> Printed_Deflections(const ReeseSandCurve& q, double b) {
+// The 17 printed deflections (unscaled) of the curve's shape; a shape that is
+// none of the three takes the spacing of the normal shape. Where the initial
+// line is flat (k z = 0 below the ground surface) the curve is p = 0 and the
+// deflection where the line would reach Pu does not exist: the bi-linear
+// spacing then ends at Yu instead.
+std::array<double, kPrintedPoints> Printed_Deflections(const ReeseSandCurve &q, double b) {
   std::array<double, kPrintedPoints> y{};
   if (q.shape == 2) {
     const double s2 = (q.pu - q.pk) / (q.yu - q.yk);
@@ -226,19 +222,21 @@ std::array<double, kPrintedPoints> Printed_Deflections(const ReeseSandCurve& q, 
   return y;
 }
 
-void Print_Curve(const PYSite& s, const ReeseSandValues& v) {
-  const ReeseSandCurve& q = v.curve;
+void Print_Curve(const PYSite &s, const ReeseSandValues &v) {
+  const ReeseSandCurve &q = v.curve;
   const bool cyclic = g_Options.b_Loading_Cyclic;
-  Write_PY_Block_Title(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
-                              : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
+  Write_PY_Block_Title(cyclic ? "p-y Curve in Sand for Cyclic Loading "
+                                "Conditions Computed Using Reese Criteria"
+                              : "p-y Curve in Sand for Static Loading "
+                                "Conditions Computed Using Reese Criteria");
   Write_PY_Layer_Lines(s, 12);
   Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(s.ze), F12(3), kDepthUnit);
   Write_PY_Slope_Angle_Lines();
   Write_PY_Diameter_Line("Pile Diameter", s.b);
-  Write_PY_Value_Line("Angle of Friction", v.phi_deg, F12(3), kDegreesUnit);
-  Write_PY_Value_Line("Average Effective Unit Weight", PY_US_Units() ? v.gamma * 1728 : v.gamma, F12(3),
+  Write_PY_Value_Line("Angle of Friction", v.soil.phi_deg, F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Average Effective Unit Weight", PY_US_Units() ? v.soil.gamma * 1728 : v.soil.gamma, F12(3),
                       {"pcf", "kN/m3"});
-  Write_PY_Value_Line("k_py", v.k, F12(3), kModulusUnit);
+  Write_PY_Value_Line("k_py", v.soil.k, F12(3), kModulusUnit);
   Write_PY_Value_Line("K active", v.e.ka, F12(3));
   Write_PY_Value_Line("K passive", v.e.kp, F12(3));
   Write_PY_Value_Line("K0", v.e.k0, F12(3));
@@ -263,9 +261,11 @@ void Print_Curve(const PYSite& s, const ReeseSandValues& v) {
   End_Report_Line();
   if (i_Num_Rock_Layers_Above != 0)
     Write(report())
-        .a("This layer is below one or more layers of rock. In this case, the layering ")
+        .a("This layer is below one or more layers of rock. In this case, the "
+           "layering ")
         .nl()
-        .a("correction is not used and the true depth below the ground surface is used ")
+        .a("correction is not used and the true depth below the ground surface "
+           "is used ")
         .nl()
         .a("when computing the p-y curve. ")
         .nl();
@@ -292,7 +292,8 @@ void Print_Curve(const PYSite& s, const ReeseSandValues& v) {
     double p = f;
     if (q.kz * yk < f) {
       p = q.kz * yk;
-      // The last two points stand on the plateau where the initial line meets it.
+      // The last two points stand on the plateau where the initial line meets
+      // it.
       if (q.kz > 0 && k == 16) {
         yk = q.pu / q.kz;
         p = q.pu;
@@ -303,8 +304,12 @@ void Print_Curve(const PYSite& s, const ReeseSandValues& v) {
     }
     Write_PY_Point(k, s.ymult * yk, s.pmult * p, kLabels);
   }
-  if (v.default_k)
-    Write(report()).nl().a("The above p-y curve was computed using internal default values of k.").nl();
+  if (v.soil.default_k)
+    Write(report())
+        .nl()
+        .a("The above p-y curve was computed using internal default values of "
+           "k.")
+        .nl();
   else
     End_Report_Line();
 }
@@ -312,49 +317,38 @@ void Print_Curve(const PYSite& s, const ReeseSandValues& v) {
 }  // namespace
 
 int32_t Compute_PY_Sand(int32_t c) {
-  SoilLayers& l = g_Layers;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYSand, c, i, s)) return 0;
     ReeseSandValues v;
-    v.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
-    if (Failed()) return 0;
-    v.phi_deg = fn_Phi_at_Depth_X(s.xv);
-    if (Failed()) return 0;
-    const double phi = v.phi_deg * kPi / 180;
-    g_PYWork.rd_PY_Avg_Gamma = v.gamma;
-    g_PYWork.rd_PY_Phi = phi;
-    if (l.rd_k_Top(c) <= 0) {
-      l.rd_k_Top(c) = 0;
-      l.rd_k_Bottom(c) = 0;
-      v.default_k = true;
-      v.k = fn_API_Default_k(phi, v.gamma, g_Options.IUNITS);
+    SandSoil &soil = v.soil;
+    if (!Sand_Soil_at_Depth(s.xv, soil) || !Sand_Subgrade_Modulus(c, s.xv, soil)) return 0;
+    const double phi = soil.phi;
+    if (soil.default_k) {
+      soil.k = fn_API_Default_k(phi, soil.gamma, g_Options.IUNITS);
       if (Failed()) return 0;
-    } else {
-      v.k = fn_Layer_k_at_Depth(c, s.xv);
-      if (!Check_Subgrade_Modulus(c, s.xv, v.k)) return 0;
     }
     if (phi < 1e-10) {
       Write_Error_8();
       return 0;
     }
-    if (v.phi_deg < 20 || v.phi_deg > 48) Write_Warning_302();
+    if (soil.phi_deg < 20 || soil.phi_deg > 48) Write_Warning_302();
     v.e = Sand_Earth_Pressure(phi);
     const double ct = std::cos(std::fabs(rd_Effective_Slope));
     const double cp = std::cos(phi);
     if (ct * ct - cp * cp < 1e-10) {
-      Write_Error_9(c, v.phi_deg);
+      Write_Error_9(c, soil.phi_deg);
       return 0;
     }
     const double ka_wedge = Sloped_Active_Coefficient(phi, v.e.ka);
-    v.psd = Reese_Flow_Resistance(v.gamma, s.z, s.b, phi, v.e.k0, v.e.ka);
-    const WedgeSoil w{v.gamma, s.z, s.ze, s.b, phi, v.e.k0, ka_wedge};
+    v.psd = Reese_Flow_Resistance(soil.gamma, s.z, s.b, phi, v.e.k0, v.e.ka);
+    const WedgeSoil w{soil.gamma, s.z, s.ze, s.b, phi, v.e.k0, ka_wedge};
     v.pst = Reese_Wedge_Resistance(WedgeVariant::Sand, w, s.yd, v.psd).pst;
     v.ps = std::min(v.pst, v.psd);
     const SandABTables t = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
     v.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.a, kSandDepthRatios);
     v.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.b, kSandDepthRatios);
-    v.curve = Build_Curve(s, v.k, v.ps, v.a, v.b);
+    v.curve = Build_Curve(s, soil.k, v.ps, v.a, v.b);
     if (s.print) {
       Print_Curve(s, v);
       continue;
@@ -364,7 +358,7 @@ int32_t Compute_PY_Sand(int32_t c) {
     const PYModulus es = PY_Secant_Modulus(v.curve, s, initial);
     Store_PY_Modulus(s, es.es);
     if (std::isnan(es.es)) {
-      Write_Not_A_Number_Error(s, es.small, v.phi_deg);
+      Write_Not_A_Number_Error(s, es.small, soil.phi_deg);
       return 0;
     }
     if (!Check_PY_Modulus_Finite(s, es.es)) return 0;

@@ -1,6 +1,7 @@
-// The API sand p-y model ("API Sand") in compute and print mode: the curve against the
-// closed form of API RP 2A, the factor A, the default subgrade modulus, the sloping-ground
-// wedge, the printed block and plot records, and the warning and errors.
+// The API sand p-y model ("API Sand") in compute and print mode: the curve
+// against the closed form of API RP 2A, the factor A, the default subgrade
+// modulus, the sloping-ground wedge, the printed block and plot records, and
+// the warning and errors.
 
 #include <gtest/gtest.h>
 
@@ -32,54 +33,21 @@ using Lines = std::vector<std::string>;
 constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;
 
-double Rad(double degrees) { return degrees * kPi / 180; }
-
-void Set_Slope(double ground_deg, double batter_deg) {
-  rd_Ground_Slope = Rad(ground_deg);
-  rd_Pile_Batter = Rad(batter_deg);
-  rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
-}
-
-struct ClosedFormCase {
-  const char* name;
-  bool us;
-  bool cyclic;
-  double length;
-  double b, gamma, phi, k;
-};
-
 TEST(APISand, SecantOfTheCurveMatchesTheClosedFormAtChosenDepths) {
-  const ClosedFormCase cases[] = {
-      {"US static", true, false, 600, 24, 60 * kPcf, 35, 90},
-      {"US cyclic", true, true, 600, 24, 120 * kPcf, 32, 200},
-      {"US static wide", true, false, 600, 72, 57 * kPcf, 38, 60},
-      {"SI static", false, false, 15, 0.9, 9.8, 38, 33930.9},
-      {"SI cyclic", false, true, 15, 0.6, 18.5, 30, 24430.2},
-  };
-  for (const ClosedFormCase& t : cases) {
-    Single_Sand_Layer(kAPISandType, t.length, 50, t.b, t.gamma, t.phi, t.k, t.k);
-    g_Options.IUNITS = t.us ? 1 : 2;
-    g_Options.b_Loading_Cyclic = t.cyclic;
-    for (const double fraction : {1e-4, 0.002, 0.01, 0.04, 0.2}) {
-      const double y = fraction * t.b;
-      Set_Deflections(y, true);
-      Run_Layer(1, Compute_PY_APISand);
-      ASSERT_EQ(i_Error_Number, 0) << t.name;
-      for (const int32_t node : {2, 3, 6, 9, 15, 26, 51}) {
-        const double z = g_Nodes.rd_Node_Depth_Vertical(node);
-        const APISand curve(t.phi, t.gamma, t.b, z, t.k, t.cyclic);
-        EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(node) * y, curve.p(y), 1e-6))
-            << t.name << " z/b " << z / t.b << " y " << y << ": " << g_Nodes.rd_Node_Es(node) * y << " vs "
-            << curve.p(y);
-      }
-    }
-  }
+  Expect_Closed_Form_Cases<APISand>(kAPISandType, Compute_PY_APISand,
+                                    {
+                                        {"US static", true, false, 600, 24, 60 * kPcf, 35, 90},
+                                        {"US cyclic", true, true, 600, 24, 120 * kPcf, 32, 200},
+                                        {"US static wide", true, false, 600, 72, 57 * kPcf, 38, 60},
+                                        {"SI static", false, false, 15, 0.9, 9.8, 38, 33930.9},
+                                        {"SI cyclic", false, true, 15, 0.6, 18.5, 30, 24430.2},
+                                    });
 }
 
 TEST(APISand, ReferenceValuesOfTheUSCurve) {
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
   const double reference[][2] = {{0.01, 107.845}, {0.1, 947.528}, {0.5, 1639.813}, {1.0, 1644.421}};
-  for (const auto& [y, p] : reference) {
+  for (const auto &[y, p] : reference) {
     Set_Deflections(y);
     Run_Layer(1, Compute_PY_APISand);
     EXPECT_NEAR(g_Nodes.rd_Node_Es(11) * y, p, 5e-4) << y;
@@ -87,13 +55,14 @@ TEST(APISand, ReferenceValuesOfTheUSCurve) {
 }
 
 TEST(APISand, FactorAIsThreeAtTheSurfaceUnderStaticLoadingAndNinetyHundredthsOtherwise) {
-  // Far out on the curve p = A Pu; z/b = 0.5 gives A = 2.6, from 2.625 b down 0.9.
+  // Far out on the curve p = A Pu; z/b = 0.5 gives A = 2.6, from 2.625 b down
+  // 0.9.
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 1e6, 1e6);
   Set_Deflections(100);
   for (const bool cyclic : {false, true}) {
     g_Options.b_Loading_Cyclic = cyclic;
     Run_Layer(1, Compute_PY_APISand);
-    for (const auto& [node, a] : {std::pair{2, 2.6}, {4, 1.8}, {7, 0.9}, {30, 0.9}}) {
+    for (const auto &[node, a] : {std::pair{2, 2.6}, {4, 1.8}, {7, 0.9}, {30, 0.9}}) {
       const double z = g_Nodes.rd_Node_Depth_Vertical(node);
       const APISand curve(35, 60 * kPcf, 24, z, 1e6, false);
       EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(node) * 100, (cyclic ? 0.9 : a) * curve.pu, 1e-9)) << cyclic << node;
@@ -112,7 +81,8 @@ TEST(APISand, SmallDeflectionMultipliersAndSoilMovement) {
   }
   Set_Deflections(0);
   Run_Layer(1, Compute_PY_APISand);
-  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(11), 90 * 120.0);  // k z without multipliers
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(11),
+                   90 * 120.0);  // k z without multipliers
   EXPECT_EQ(g_Nodes.rd_Node_Es(1), 0.0);
   g_Options.b_UseSoilMovement_One = true;
   g_DistLoads.Clear();
@@ -124,8 +94,8 @@ TEST(APISand, SmallDeflectionMultipliersAndSoilMovement) {
 }
 
 TEST(APISand, DefaultSubgradeModulus) {
-  // Top k 0: the default at every node and both stored values 0; 40 degrees above the
-  // water table (0.0694 pci) gives 258.2 pci.
+  // Top k 0: the default at every node and both stored values 0; 40 degrees
+  // above the water table (0.0694 pci) gives 258.2 pci.
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 0.0694, 40, 0, 300);
   Set_Deflections(0);
   Run_Layer(1, Compute_PY_APISand);
@@ -134,7 +104,8 @@ TEST(APISand, DefaultSubgradeModulus) {
   EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(26), k * 300);
   EXPECT_EQ(g_Layers.rd_k_Top(1), 0.0);
   EXPECT_EQ(g_Layers.rd_k_Bottom(1), 0.0);
-  // A positive top over a zero bottom: linear, but the default where k reaches 0 exactly.
+  // A positive top over a zero bottom: linear, but the default where k reaches
+  // 0 exactly.
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 0.0694, 40, 100, 0);
   Run_Layer(1, Compute_PY_APISand);
   EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(26), 50 * 300.0);
@@ -168,16 +139,14 @@ Lines Error_1_Block(int32_t c) {
           ""};
 }
 
-void Expect_Error_1(RunFileCapture& files, int32_t c) {
+void Expect_Error_1(RunFileCapture &files, int32_t c) {
   EXPECT_EQ(i_Error_Number, 101);
-  Lines report = Error_1_Block(c);
-  report.insert(report.end(), {"", "", "Tarno ended prematurely due to input error number INP00001"});
   EXPECT_EQ(files.Messages(), Error_1_Block(c));
-  EXPECT_EQ(files.Report(), report);
+  EXPECT_EQ(files.Report(), With_Stop_Line(Error_1_Block(c), "INP00001"));
 }
 
-// Layer 1 from 30 degrees at its top to phi1 at its bottom over layer 2 from phi2_top to
-// phi2_bottom; no subgrade modulus given.
+// Layer 1 from 30 degrees at its top to phi1 at its bottom over layer 2 from
+// phi2_top to phi2_bottom; no subgrade modulus given.
 void Two_Layers(double phi1, double phi2_top, double phi2_bottom) {
   Set_Soil_Layers({{kAPISandType, 0, 120}, {kAPISandType, 120, 600}});
   for (int32_t c = 1; c <= 2; ++c) Set_Unit_Weight(c, 60 * kPcf, 60 * kPcf);
@@ -189,8 +158,8 @@ void Two_Layers(double phi1, double phi2_top, double phi2_bottom) {
 
 TEST(APISand, ZeroFrictionAngleIsAcceptedOnlyAtTheFirstNodeOfTheLayer) {
   {
-    // Zero at the interface: no error, and without friction and without a given k the
-    // first node resists nothing (not a 0 / 0).
+    // Zero at the interface: no error, and without friction and without a given
+    // k the first node resists nothing (not a 0 / 0).
     RunFileCapture files;
     Two_Layers(0, 0, 30);
     Run_Layer(2, Compute_PY_APISand);
@@ -219,39 +188,36 @@ TEST(APISand, ZeroFrictionAngleIsAcceptedOnlyAtTheFirstNodeOfTheLayer) {
 TEST(APISand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError2) {
   const Lines block = {"**** Input Data Error No. 2 ****",
                        "",
-                       "An error was detected in the input data when computing a p-y curve using the ",
+                       "An error was detected in the input data when computing a p-y curve "
+                       "using the ",
                        "API criteria for sand for layer 1.",
                        "",
-                       "Problem:  The combined angles of pile batter and ground slope can not be ",
+                       "Problem:  The combined angles of pile batter and ground slope can not "
+                       "be ",
                        "          greater than the internal friction angle of the sand.",
                        "",
-                       "Solution: Set the combined values for pile batter and ground slope angle to ",
+                       "Solution: Set the combined values for pile batter and ground slope "
+                       "angle to ",
                        "          be less than the angle of friction.",
                        ""};
   const Lines slope = {"In this case, for layer 1 the ground slope angle is 36.00 degrees ",
                        "and is greater than the friction angle of 35.00 degrees. ", "",
-                       "The friction angle of this soil must be higher than the ground slope angle in order to run."};
-  for (const auto& [ground, batter] : {std::pair{36.0, 0.0}, {20.0, -15.0}}) {
+                       "The friction angle of this soil must be higher than the ground slope "
+                       "angle in order to run."};
+  for (const auto &[ground, batter] : {std::pair{36.0, 0.0}, {20.0, -15.0}}) {
     RunFileCapture files;
     Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
     Set_Slope(ground, batter);
     Run_Layer(1, Compute_PY_APISand);
     EXPECT_EQ(i_Error_Number, 102);
-    Lines messages = block;
-    Lines report = block;
-    if (ground > 35) {
-      report.insert(report.end(), slope.begin(), slope.end());
-      messages.insert(messages.end(), slope.begin(), slope.end());
-    }
-    report.insert(report.end(), {"", "", "Tarno ended prematurely due to input error number INP00002"});
-    EXPECT_EQ(files.Messages(), messages) << ground;
-    EXPECT_EQ(files.Report(), report) << ground;
+    Expect_Slope_Error(files, block, ground > 35 ? slope : Lines{}, "INP00002");
   }
 }
 
 TEST(APISand, SlopedWedgeTakesTheSideOfTheDeflection) {
-  // On a 15 degree slope the wedge is the Reese wedge with D = 1 + T for a deflection on
-  // the side of the slope, 1 - T for the other side; a zero deflection counts as positive.
+  // On a 15 degree slope the wedge is the Reese wedge with D = 1 + T for a
+  // deflection on the side of the slope, 1 - T for the other side; a zero
+  // deflection counts as positive.
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
   Set_Slope(15, 0);
   const double phi = Rad(35);
@@ -296,39 +262,32 @@ TEST(APISand, PrintedBlockInUSUnits) {
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
   Set_Printed_Depths({120});
   Compute_PY_Printed_Curves();
-  const Lines expected = {
-      "",
-      "",
-      "p-y Curve Computed Using API Sand Criteria for Static Loading",
-      "",
-      Value_Line("Soil Layer Number", "           1"),
-      Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value_Line("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value_Line("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Pile diameter", "      24.000", "in"),
-      Value_Line("Average effective unit weight", "      60.000", "pcf"),
-      Value_Line("Ground slope angle", "       0.000", "degrees"),
-      Value_Line("Pile batter angle", "       0.000", "degrees"),
-      Value_Line("Effective slope angle", "       0.000", "degrees"),
-      Value_Line("Angle of friction", "      35.000", "degrees"),
-      Value_Line("A", "     0.90000"),
-      Value_Line("k_py", "      90.000", "pci"),
-      Value_Line("C1", "     2.97045"),
-      Value_Line("C2", "     3.41918"),
-      Value_Line("C3", "    53.79345"),
-      Value_Line("Pus", "    1827.142", "lb/in"),
-      Value_Line("Pud", "    5379.345", "lb/in"),
-      Value_Line("Pu", "    1827.142", "lb/in"),
-      Value_Line("p-multiplier", "     1.00000"),
-      Value_Line("y-multiplier", "     1.00000"),
-      "",
-      "This p-y curve is computed using the equivalent depth.",
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-      "       0.00000           0.00000",
-  };
+  const Lines expected = Joined({Block_Head_At_10_ft("p-y Curve Computed Using API Sand Criteria for Static Loading"),
+                                 {
+                                     Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+                                     Value_Line("Pile diameter", "      24.000", "in"),
+                                     Value_Line("Average effective unit weight", "      60.000", "pcf"),
+                                 },
+                                 Level_Ground_Lines(),
+                                 {
+                                     Value_Line("Angle of friction", "      35.000", "degrees"),
+                                     Value_Line("A", "     0.90000"),
+                                     Value_Line("k_py", "      90.000", "pci"),
+                                     Value_Line("C1", "     2.97045"),
+                                     Value_Line("C2", "     3.41918"),
+                                     Value_Line("C3", "    53.79345"),
+                                     Value_Line("Pus", "    1827.142", "lb/in"),
+                                     Value_Line("Pud", "    5379.345", "lb/in"),
+                                     Value_Line("Pu", "    1827.142", "lb/in"),
+                                     Value_Line("p-multiplier", "     1.00000"),
+                                     Value_Line("y-multiplier", "     1.00000"),
+                                     "",
+                                     "This p-y curve is computed using the equivalent depth.",
+                                     "",
+                                     "   y, inches         p, lbs/in   ",
+                                     "---------------   ---------------",
+                                     "       0.00000           0.00000",
+                                 }});
   const Lines report = files.Report();
   ASSERT_EQ(report.size(), expected.size() + 16 + 3);
   EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
@@ -336,7 +295,8 @@ TEST(APISand, PrintedBlockInUSUnits) {
   const Lines plot = files.Plot();
   ASSERT_EQ(plot.size(), 18u);
   EXPECT_EQ(plot[0], Plot_Line("  1.2000000E+02   17",
-                               "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1"));
+                               "Line 7:  API sand p-y curve depth (in), no. "
+                               "p-y points on curve no. 1"));
   EXPECT_EQ(plot[3].substr(104), "Line 8(3): y(in), p(lb/in), for API sand");
   // The points step evenly to k z y / (A Pu) = pi.
   const APISand curve(35, 60 * kPcf, 24, 120, 90, false);
@@ -377,10 +337,14 @@ TEST(APISand, PrintedBlockInSIUnitsWithDefaultKBelowRock) {
   EXPECT_EQ(report[23], Value_Line("p-multiplier", "     0.80000"));
   EXPECT_EQ(Lines(report.begin() + 25, report.begin() + 31),
             (Lines{"", "This layer is below one or more layers of rock. In this case, the ",
-                   "layering correction is not used and the true depth below the ground ",
+                   "layering correction is not used and the true depth below the "
+                   "ground ",
                    "surface is used when computing the p-y curve. ", "", "   y, meters          p, kN/m    "}));
   EXPECT_EQ(Lines(report.begin() + 49, report.begin() + 52),
-            (Lines{"", "The above p-y curve was computed using the internal default value of k.", ""}));
+            (Lines{"",
+                   "The above p-y curve was computed using the internal "
+                   "default value of k.",
+                   ""}));
   EXPECT_EQ(files.Plot()[1].substr(104), "Line 8(1): y(m),  p(kN/m),  for API sand");
 }
 

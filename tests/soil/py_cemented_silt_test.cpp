@@ -1,6 +1,7 @@
-// The cemented c-phi p-y model ("Cem Silt") in compute and print mode: its three curve
-// shapes against the construction written out independently here, the default subgrade
-// modulus, the printed block and plot records, and its errors.
+// The cemented c-phi p-y model ("Cem Silt") in compute and print mode: its
+// three curve shapes against the construction written out independently here,
+// the default subgrade modulus, the printed block and plot records, and its
+// errors.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;
 constexpr double kPsf = 1.0 / 144;
 
-// The curve of a cemented c-phi soil on level ground, layer 1 (ze = z), J = 0.5: the
-// frictional part is the Reese resistance, the cohesive part the soft-clay resistance.
+// The curve of a cemented c-phi soil on level ground, layer 1 (ze = z), J =
+// 0.5: the frictional part is the Reese resistance, the cohesive part the
+// soft-clay resistance.
 struct CementedSilt {
   double kx = 0, ym = 0, yu = 0, pm = 0, pu = 0, m = 0, n = 0, c = 0, yk = 0, ymu = 0, yur = 0;
   int type = 0;
@@ -75,7 +77,8 @@ struct CementedSilt {
   }
 };
 
-// A layer from the pile head to 600 in with cohesion 600 psf, 70 pcf, 35 degrees.
+// A layer from the pile head to 600 in with cohesion 600 psf, 70 pcf, 35
+// degrees.
 void Cemented_Layer(double k_top, double k_bottom, double gamma_pcf = 70, double c_psf = 600, double phi = 35) {
   Single_Sand_Layer(kCemSiltType, 600, 50, 24, gamma_pcf * kPcf, phi, k_top, k_bottom);
   Set_Cohesion(1, c_psf / 144, c_psf / 144);
@@ -86,7 +89,7 @@ TEST(CementedSilt, SecantOfEachShapeFollowsTheCurve) {
     double k;
     int type;
   };
-  for (const ShapeCase& t : {ShapeCase{310, 1}, ShapeCase{50, 2}, ShapeCase{20, 3}}) {
+  for (const ShapeCase &t : {ShapeCase{310, 1}, ShapeCase{50, 2}, ShapeCase{20, 3}}) {
     Cemented_Layer(t.k, t.k);
     const CementedSilt curve(35, 70 * kPcf, 600 * kPsf, 24, 120, t.k, false);
     ASSERT_EQ(curve.type, t.type);
@@ -119,14 +122,14 @@ TEST(CementedSilt, DefaultSubgradeModulusByCohesionUnitWeightAndFriction) {
     bool cyclic;
     double k;
   };
-  // 1000, 2000 and 4000 psf are the limits of the cohesion classes, 30 and 36 degrees
-  // those of the friction columns.
+  // 1000, 2000 and 4000 psf are the limits of the cohesion classes, 30 and 36
+  // degrees those of the friction columns.
   const DefaultCase cases[] = {
       {600, 70, 35, false, 310},  {600, 110, 35, false, 340}, {600, 110, 35, true, 190},
       {600, 70, 30, false, 270},  {600, 70, 36, false, 310},  {600, 70, 37, false, 375},
       {1000, 70, 35, false, 560}, {2000, 110, 25, true, 425}, {4000, 110, 40, false, 2225},
   };
-  for (const DefaultCase& t : cases) {
+  for (const DefaultCase &t : cases) {
     Cemented_Layer(0, 0, t.gamma_pcf, t.c_psf, t.phi);
     g_Options.b_Loading_Cyclic = t.cyclic;
     Set_Deflections(0);
@@ -172,14 +175,8 @@ TEST(CementedSilt, ZeroCohesionAtTheGroundSurfaceGivesNoResistanceThere) {
 // ---------------------------------------------------------------------------------------
 // Errors.
 
-Lines With_Stop_Line(Lines block, const std::string& code, bool input) {
-  block.insert(block.end(), {"", "", std::string("Tarno ended prematurely due to ") +
-                                         (input ? "input" : "runtime") + " error number " + code});
-  return block;
-}
-
 TEST(CementedSilt, CohesionMustBePositiveBelowTheTopOfTheLayer) {
-  const auto block = [](const std::string& depth, const std::string& c) {
+  const auto block = [](const std::string &depth, const std::string &c) {
     return Lines{"**** Input Data Error No. 48 ****",
                  "",
                  "Problem:  A negative or zero value of cohesion was input for Layer 1,",
@@ -188,7 +185,8 @@ TEST(CementedSilt, CohesionMustBePositiveBelowTheTopOfTheLayer) {
                  "          Layer = 1, Depth = " + depth + " in , c = " + c + " psi ",
                  "",
                  "Solution: Please revise and correct the input data. ",
-                 "          Both cohesion and friction angle should be non-zero for cemented silt."};
+                 "          Both cohesion and friction angle should be non-zero for "
+                 "cemented silt."};
   };
   {
     // Zero at the bottom: the top nodes pass, the last one stops the run.
@@ -198,7 +196,7 @@ TEST(CementedSilt, CohesionMustBePositiveBelowTheTopOfTheLayer) {
     Run_Layer(1, Compute_PY_CemSilt);
     EXPECT_EQ(i_Error_Number, 148);
     EXPECT_EQ(files.Messages(), block("600.000", "0.0000"));
-    EXPECT_EQ(files.Report(), With_Stop_Line(block("600.000", "0.0000"), "INP00048", true));
+    EXPECT_EQ(files.Report(), With_Stop_Line(block("600.000", "0.0000"), "INP00048"));
   }
   {
     // Negative at the top: no exemption.
@@ -217,12 +215,16 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
     Cemented_Layer(310, 310, 70, 600, 0);
     Run_Layer(1, Compute_PY_CemSilt);
     EXPECT_EQ(i_Error_Number, 110);
-    const Lines block = {"**** Input Data Error No. 10 ****", "",
-                         "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+    const Lines block = {"**** Input Data Error No. 10 ****",
+                         "",
+                         "Problem:  A negative or zero value was input for the friction angle "
+                         "for a silt.",
+                         "",
                          "Solution:  Please revise and correct the input data. ",
-                         "Both cohesion and friction angle must be non-zero for the cemented silt soil."};
+                         "Both cohesion and friction angle must be non-zero for the cemented "
+                         "silt soil."};
     EXPECT_EQ(files.Messages(), block);
-    EXPECT_EQ(files.Report(), With_Stop_Line(block, "INP00010", true));
+    EXPECT_EQ(files.Report(), With_Stop_Line(block, "INP00010"));
   }
   {
     // An effective slope steeper than phi.
@@ -233,20 +235,25 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
     EXPECT_EQ(i_Error_Number, 223);
     const Lines block = {"**** Runtime Error No. 23 ****",
                          "",
-                         "A runtime error occurred due to the input ground slope angle being greater ",
+                         "A runtime error occurred due to the input ground slope angle being "
+                         "greater ",
                          "than the angle of friction for cemented silt for layer 1.",
                          "",
-                         "Problem:  The angle of the ground slope can not be greater than the angle of ",
+                         "Problem:  The angle of the ground slope can not be greater than the "
+                         "angle of ",
                          "          friction for cemented silt.",
                          "",
-                         "Solution: Set the value for slope angle to be less than the angle of friction ",
-                         "          or convert the layer into an equivalent strength clay layer.",
+                         "Solution: Set the value for slope angle to be less than the angle of "
+                         "friction ",
+                         "          or convert the layer into an equivalent strength clay "
+                         "layer.",
                          ""};
     EXPECT_EQ(files.Messages(), block);
-    EXPECT_EQ(files.Report(), With_Stop_Line(block, "RUN00023", false));
+    EXPECT_EQ(files.Report(), With_Stop_Line(block, "RUN00023"));
   }
   {
-    // A slope equal to phi passes with cohesion and stops at a point without it.
+    // A slope equal to phi passes with cohesion and stops at a point without
+    // it.
     RunFileCapture files;
     Cemented_Layer(310, 310);
     Set_Cohesion(1, 0, 600 * kPsf);
@@ -278,9 +285,14 @@ TEST(CementedSilt, UndeterminedShapeStopsWithRuntimeError46) {
   Cemented_Layer(1e308, -1e308);
   Run_Layer(1, Compute_PY_CemSilt);
   EXPECT_EQ(i_Error_Number, 246);
-  const Lines head = {"", "", "**** Runtime Error No. 46 ****", "",
-                      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-                      "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+  const Lines head = {"",
+                      "",
+                      "**** Runtime Error No. 46 ****",
+                      "",
+                      "Problem:  The curve shape could not be determined for cemented c-phi "
+                      "soil p-y curve.",
+                      "Solution: Check the input data for the cemented c-phi soil layers.",
+                      ""};
   const Lines report = files.Report();
   ASSERT_EQ(report.size(), head.size() + 21 + 3);
   EXPECT_EQ(Lines(report.begin(), report.begin() + 7), head);
@@ -305,54 +317,50 @@ TEST(CementedSilt, PrintedBlockOfAType1CurveInUSUnits) {
   Cemented_Layer(0, 0);
   Set_Printed_Depths({120});
   Compute_PY_Printed_Curves();
-  const Lines expected = {
-      "",
-      "",
-      "p-y Curve Computed Using the Static Criteria for Cemented Silt",
-      "",
-      Value_Line("Soil Layer Number", "           1"),
-      Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value_Line("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value_Line("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Equiv. depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value_Line("Equiv. depth of top of Layer 1 below ground surface", "       0.000", "ft"),
-      Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Pile diameter", "      24.000", "in"),
-      Value_Line("Avg. eff. unit weight to depth", "     0.04051", "pci"),
-      Value_Line("Average Effective Unit Weight", "      70.000", "pcf"),
-      Value_Line("Undrained cohesion", "       4.167", "psi"),
-      Value_Line("Undrained cohesion", "     600.000", "psf"),
-      Value_Line("Angle of friction, phi", "      35.000", " deg."),
-      Value_Line("k (interp. from input)", "     310.000", "pci"),
-      Value_Line("x/B ratio", "       5.000"),
-      Value_Line("A parameter = fn(x/B)", "     0.88000"),
-      Value_Line("B parameter = fn(x/B)", "     0.50000"),
-      Value_Line("ym = b/60", "     0.40000", "in"),
-      Value_Line("yu = 3b/80", "     0.90000", "in"),
-      Value_Line("Pu,phi", "    2131.666", "lb/in"),
-      Value_Line("Pu,c", "     666.667", "lb/in"),
-      Value_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c", "    3864.165", "lb/in"),
-      Value_Line("Pu = A Pu,phi + Pu,c", "    2542.532", "lb/in"),
-      "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.",
-      Value_Line("Slope m from point m to point u", " -2643.26541"),
-      Value_Line("Parabola exponent n", "     3.65473"),
-      Value_Line("S", "  4965.22957"),
-      Value_Line("yk", "     0.06251", "in"),
-      Value_Line("Pk", "    2325.348", "lb/in"),
-      Value_Line("p-multiplier", "     1.00000"),
-      Value_Line("y-multiplier", "     1.00000"),
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-      "       0.00000           0.00000",
-  };
+  const Lines expected =
+      Joined({Block_Head_At_10_ft("p-y Curve Computed Using the Static Criteria for Cemented Silt"),
+              {
+                  Value_Line("Equiv. depth of top of Layer 1 below pile head", "       0.000", "ft"),
+                  Value_Line("Equiv. depth of top of Layer 1 below ground surface", "       0.000", "ft"),
+                  Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+                  Value_Line("Pile diameter", "      24.000", "in"),
+                  Value_Line("Avg. eff. unit weight to depth", "     0.04051", "pci"),
+                  Value_Line("Average Effective Unit Weight", "      70.000", "pcf"),
+                  Value_Line("Undrained cohesion", "       4.167", "psi"),
+                  Value_Line("Undrained cohesion", "     600.000", "psf"),
+                  Value_Line("Angle of friction, phi", "      35.000", " deg."),
+                  Value_Line("k (interp. from input)", "     310.000", "pci"),
+                  Value_Line("x/B ratio", "       5.000"),
+                  Value_Line("A parameter = fn(x/B)", "     0.88000"),
+                  Value_Line("B parameter = fn(x/B)", "     0.50000"),
+                  Value_Line("ym = b/60", "     0.40000", "in"),
+                  Value_Line("yu = 3b/80", "     0.90000", "in"),
+                  Value_Line("Pu,phi", "    2131.666", "lb/in"),
+                  Value_Line("Pu,c", "     666.667", "lb/in"),
+                  Value_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c", "    3864.165", "lb/in"),
+                  Value_Line("Pu = A Pu,phi + Pu,c", "    2542.532", "lb/in"),
+                  "This is a type 1 curve, including the parabolic section, with Yk < "
+                  "Ym < Yu.",
+                  Value_Line("Slope m from point m to point u", " -2643.26541"),
+                  Value_Line("Parabola exponent n", "     3.65473"),
+                  Value_Line("S", "  4965.22957"),
+                  Value_Line("yk", "     0.06251", "in"),
+                  Value_Line("Pk", "    2325.348", "lb/in"),
+                  Value_Line("p-multiplier", "     1.00000"),
+                  Value_Line("y-multiplier", "     1.00000"),
+                  "",
+                  "   y, inches         p, lbs/in   ",
+                  "---------------   ---------------",
+                  "       0.00000           0.00000",
+              }});
   const Lines report = files.Report();
   ASSERT_EQ(report.size(), expected.size() + 16 + 3);
   EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
   const Lines plot = files.Plot();
   ASSERT_EQ(plot.size(), 18u);
   EXPECT_EQ(plot[0], Plot_Line("  1.2000000E+02   17",
-                               "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1"));
+                               "Line 7:  Cemented silt p-y curve depth (in), "
+                               "no. p-y points on curve no. 1"));
   EXPECT_EQ(plot[16].substr(104), "Line 8(16): y(in), p(lb/in), for cemented c-phi");
   const CementedSilt curve(35, 70 * kPcf, 600 * kPsf, 24, 120, 310, false);
   const double y_expected[] = {0, curve.yk, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.4, 0.9, 0.945};
@@ -409,7 +417,8 @@ TEST(CementedSilt, PrintedType2And3CurvesAndSIUnits) {
     EXPECT_EQ(report[27].substr(69), " kN/m");
     EXPECT_EQ(report[31], "   y, meters          p, kN/m    ");
     EXPECT_EQ(files.Plot()[0].substr(104),
-              "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. 1");
+              "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on "
+              "curve no. 1");
   }
 }
 

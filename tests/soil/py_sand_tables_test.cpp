@@ -1,6 +1,8 @@
-// The sand pieces shared by the sand, API sand and cemented c-phi models and the layering
-// correction: the depth-ratio lookup, the polynomial fits of A and B, the API
-// coefficients and the default subgrade modulus.
+// The sand pieces shared by the sand, API sand and cemented c-phi models and
+// the layering correction: the depth-ratio lookup, the polynomial fits of A and
+// B, the API coefficients and the default subgrade modulus.
+
+#include "soil/py_sand_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 
 #include "engine/run_files.h"
 #include "model/run_state.h"
-#include "soil/py_sand_tables.h"
+#include "soil/py_sand_fixture.h"
 #include "soil/soil_harness.h"
 
 namespace tarno {
@@ -19,24 +21,20 @@ namespace {
 using namespace test;
 using Lines = std::vector<std::string>;
 
-constexpr double kPi = 3.141592653589793;
-
-double Rad(double degrees) { return degrees * kPi / 180; }
-
 TEST(SandTables, CoefficientAtDepthRatio) {
   struct RatioCase {
     double x, b;
-    const DepthRatioTable& values;
+    const DepthRatioTable &values;
     double expected;
   };
   const RatioCase cases[] = {
-      {0, 24, kSandA_Static, 2.83},      {6, 24, kSandA_Static, 2.655},  // 0.25: between the first points
-      {12, 24, kSandA_Static, 2.48},     {84, 24, kSandA_Static, 0.98},  // 3.5: the midpoint of 3 and 4
-      {96, 24, kSandB_Static, 0.53},     {144, 24, kSandB_Static, 0.50}, // 6: the last point
-      {1000, 24, kSandA_Cyclic, 0.88},   {-12, 24, kSandA_Static, 3.18}, // below 0: the first segment
-      {1.2, 0.6, kSandB_Cyclic, 0.82},   {0.75, 0.6, kSandA_Cyclic, 1.09},
+      {0, 24, kSandA_Static, 2.83},    {6, 24, kSandA_Static, 2.655},   // 0.25: between the first points
+      {12, 24, kSandA_Static, 2.48},   {84, 24, kSandA_Static, 0.98},   // 3.5: the midpoint of 3 and 4
+      {96, 24, kSandB_Static, 0.53},   {144, 24, kSandB_Static, 0.50},  // 6: the last point
+      {1000, 24, kSandA_Cyclic, 0.88}, {-12, 24, kSandA_Static, 3.18},  // below 0: the first segment
+      {1.2, 0.6, kSandB_Cyclic, 0.82}, {0.75, 0.6, kSandA_Cyclic, 1.09},
   };
-  for (const RatioCase& t : cases) {
+  for (const RatioCase &t : cases) {
     EXPECT_NEAR(fn_Coefficient_at_Depth_Ratio(t.x, t.b, t.values, kSandDepthRatios), t.expected, 1e-12) << t.x;
   }
   EXPECT_EQ(&Sand_AB_Tables(true).a, &kSandA_Cyclic);
@@ -79,9 +77,9 @@ TEST(SandTables, APICoefficientsAgreeWithTheRecommendedPracticeForms) {
     const double ka = std::pow(std::tan(Rad(45 - phi_deg / 2)), 2);
     const double tb = std::tan(beta);
     const double tbp = std::tan(beta - phi);
-    const double c1 = tb * tb * std::tan(alpha) / tbp +
-                      0.4 * (std::tan(phi) * std::sin(beta) / (std::cos(alpha) * tbp) +
-                             tb * (std::tan(phi) * std::sin(beta) - std::tan(alpha)));
+    const double c1 =
+        tb * tb * std::tan(alpha) / tbp + 0.4 * (std::tan(phi) * std::sin(beta) / (std::cos(alpha) * tbp) +
+                                                 tb * (std::tan(phi) * std::sin(beta) - std::tan(alpha)));
     const double c2 = tb / tbp - ka;
     const double c3 = ka * (std::pow(tb, 8) - 1) + 0.4 * std::tan(phi) * std::pow(tb, 4);
     const SandEarthPressure e = Sand_Earth_Pressure(phi);
@@ -114,7 +112,7 @@ TEST(SandTables, DefaultSubgradeModulusOfSand) {
       {46, true, 228.76571999999987},
       {48, false, 394.71299999999997},
   };
-  for (const DefaultCase& t : cases) {
+  for (const DefaultCase &t : cases) {
     const double us = fn_API_Default_k(Rad(t.phi_deg), t.submerged ? 0.045 : 0.0451, 1);
     EXPECT_NEAR(us, t.k_us, 1e-9 * t.k_us) << t.phi_deg;
     const double si = fn_API_Default_k(Rad(t.phi_deg), t.submerged ? 12.225 : 12.2251, 2);
@@ -142,18 +140,23 @@ TEST(SandTables, DefaultSubgradeModulusInGenericUnitsStopsWithRuntimeError13) {
                        "",
                        "**** Runtime Error No. 13 ****",
                        "",
-                       "Problem:  Generic units have been selected for use in computations in      ",
-                       "combination with default values of k for a layer classified as API sand    ",
-                       "criteria. This combination of data cannot be used because Tarno cannot     ",
-                       "compute default values of subgrade modulus in generic units.               ",
+                       "Problem:  Generic units have been selected for use in "
+                       "computations in      ",
+                       "combination with default values of k for a layer "
+                       "classified as API sand    ",
+                       "criteria. This combination of data cannot be used "
+                       "because Tarno cannot     ",
+                       "compute default values of subgrade modulus in generic "
+                       "units.               ",
                        "",
-                       "Solution:  You must select either US customary for SI units for the        ",
-                       "units of computation to use a default value for subgrade subgrade modulus  ",
-                       "for the API sand criteria or enter an appropriate proper value by entering ",
+                       "Solution:  You must select either US customary for SI "
+                       "units for the        ",
+                       "units of computation to use a default value for "
+                       "subgrade subgrade modulus  ",
+                       "for the API sand criteria or enter an appropriate "
+                       "proper value by entering ",
                        "a non-zero for k."};
-  Lines report = block;
-  report.insert(report.end(), {"", "", "Tarno ended prematurely due to runtime error number RUN00013"});
-  EXPECT_EQ(files.Report(), report);
+  EXPECT_EQ(files.Report(), With_Stop_Line(block, "RUN00013"));
   EXPECT_EQ(files.Messages(), block);
 }
 

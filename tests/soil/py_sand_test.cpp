@@ -1,7 +1,7 @@
-// The Reese sand p-y model ("Sand") in compute and print mode: the curve against the
-// closed form of Reese, Cox and Koop (1974), the secant and small-deflection rules, the
-// printed block and plot records, the default subgrade modulus, the sloping-ground wedge,
-// and its warning and errors.
+// The Reese sand p-y model ("Sand") in compute and print mode: the curve
+// against the closed form of Reese, Cox and Koop (1974), the secant and
+// small-deflection rules, the printed block and plot records, the default
+// subgrade modulus, the sloping-ground wedge, and its warning and errors.
 
 #include <gtest/gtest.h>
 
@@ -34,59 +34,26 @@ using Lines = std::vector<std::string>;
 constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;  // lb/in3 per pcf
 
-double Rad(double degrees) { return degrees * kPi / 180; }
-
-void Set_Slope(double ground_deg, double batter_deg) {
-  rd_Ground_Slope = Rad(ground_deg);
-  rd_Pile_Batter = Rad(batter_deg);
-  rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
-}
-
 // ---------------------------------------------------------------------------------------
 // The curve against the published method on level ground.
 
-struct ClosedFormCase {
-  const char* name;
-  bool us;
-  bool cyclic;
-  double length;  // one layer from the pile head, 50 increments
-  double b, gamma, phi, k;
-};
-
 TEST(ReeseSand, SecantOfTheCurveMatchesTheClosedFormAtChosenDepths) {
-  const ClosedFormCase cases[] = {
-      {"US static", true, false, 600, 24, 60 * kPcf, 35, 90},
-      {"US cyclic", true, true, 600, 24, 110 * kPcf, 31, 150},
-      {"US static soft", true, false, 600, 36, 57 * kPcf, 40, 12},
-      {"SI static", false, false, 15, 0.9, 9.8, 38, 33930.9},
-      {"SI cyclic", false, true, 15, 0.6, 10.4, 33, 16286.8},
-  };
-  for (const ClosedFormCase& t : cases) {
-    Single_Sand_Layer(kSandType, t.length, 50, t.b, t.gamma, t.phi, t.k, t.k);
-    g_Options.IUNITS = t.us ? 1 : 2;
-    g_Options.b_Loading_Cyclic = t.cyclic;
-    for (const double fraction : {1e-4, 0.004, 0.01, 0.02, 0.03, 0.05, 0.2}) {
-      const double y = fraction * t.b;
-      Set_Deflections(y, true);
-      Run_Layer(1, Compute_PY_Sand);
-      ASSERT_EQ(i_Error_Number, 0) << t.name;
-      for (const int32_t node : {2, 3, 6, 9, 15, 26, 51}) {
-        const double z = g_Nodes.rd_Node_Depth_Vertical(node);
-        const ReeseSand curve(t.phi, t.gamma, t.b, z, t.k, t.cyclic);
-        EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(node) * y, curve.p(y), 1e-6))
-            << t.name << " z/b " << z / t.b << " y " << y << ": " << g_Nodes.rd_Node_Es(node) * y << " vs "
-            << curve.p(y);
-      }
-    }
-  }
+  Expect_Closed_Form_Cases<ReeseSand>(kSandType, Compute_PY_Sand,
+                                      {
+                                          {"US static", true, false, 600, 24, 60 * kPcf, 35, 90},
+                                          {"US cyclic", true, true, 600, 24, 110 * kPcf, 31, 150},
+                                          {"US static soft", true, false, 600, 36, 57 * kPcf, 40, 12},
+                                          {"SI static", false, false, 15, 0.9, 9.8, 38, 33930.9},
+                                          {"SI cyclic", false, true, 15, 0.6, 10.4, 33, 16286.8},
+                                      });
 }
 
 TEST(ReeseSand, ReferenceValuesOfTheUSCurve) {
   // phi 35 degrees, 60 pcf, b 24 in, z 120 in, k 90 pci, static loading.
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
-  const double reference[][2] = {{0.001, 10.8}, {0.01, 96.9817}, {0.4, 913.571}, {0.5, 1052.434}, {0.9, 1607.885},
-                                 {2.0, 1607.885}};
-  for (const auto& [y, p] : reference) {
+  const double reference[][2] = {{0.001, 10.8},   {0.01, 96.9817}, {0.4, 913.571},
+                                 {0.5, 1052.434}, {0.9, 1607.885}, {2.0, 1607.885}};
+  for (const auto &[y, p] : reference) {
     Set_Deflections(y);
     Run_Layer(1, Compute_PY_Sand);
     EXPECT_NEAR(g_Nodes.rd_Node_Es(11) * y, p, 5e-4) << y;
@@ -124,7 +91,8 @@ TEST(ReeseSand, SoilMovementSetsTheDeflectionAndTheLoadTerm) {
   g_Nodes.rd_Node_Load_Term.fill(-7.0);
   Set_Deflections(0.5);
   Run_Layer(1, Compute_PY_Sand);
-  EXPECT_EQ(g_Nodes.rd_Node_Load_Term(11), -7.0);  // without soil movement it stays
+  EXPECT_EQ(g_Nodes.rd_Node_Load_Term(11),
+            -7.0);  // without soil movement it stays
   g_Options.b_UseSoilMovement_All = true;
   g_DistLoads.Clear();
   for (int32_t k = 1; k <= 51; ++k) g_Nodes.rd_SoilMove_AtNode(k) = 0.2;
@@ -164,7 +132,8 @@ TEST(ReeseSand, NegativeSubgradeModulusInTheLayerStopsWithInputError93) {
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, 100, -100);
   Run_Layer(1, Compute_PY_Sand);
   EXPECT_EQ(i_Error_Number, 193);
-  EXPECT_EQ(g_Nodes.rd_Node_Es(26), 0.0);  // the node at k = 0 was stored, the next was not
+  EXPECT_EQ(g_Nodes.rd_Node_Es(26),
+            0.0);  // the node at k = 0 was stored, the next was not
   const Lines report = files.Report();
   ASSERT_GE(report.size(), 3u);
   EXPECT_EQ(report[1], "**** Input Data Error No. 93 ****");
@@ -205,7 +174,8 @@ TEST(ReeseSand, WedgeOnASlopeDependsOnTheSideOfTheDeflection) {
     EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(4) * 0.3, curve.p(0.3), 1e-9)) << y;
     pu_by_side.push_back(curve.pu);
   }
-  EXPECT_GT(pu_by_side[1], pu_by_side[0]);  // the wedge is larger downhill than uphill
+  EXPECT_GT(pu_by_side[1],
+            pu_by_side[0]);  // the wedge is larger downhill than uphill
   EXPECT_EQ(i_Error_Number, 0);
 }
 
@@ -217,7 +187,7 @@ TEST(ReeseSand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError9) {
   };
   const SlopeCase cases[] = {
       {30, 0, 30, true, false}, {32, 0, 30, true, true}, {30, 10, 25, false, false}, {-30, 0, 30, true, false}};
-  for (const SlopeCase& t : cases) {
+  for (const SlopeCase &t : cases) {
     RunFileCapture files;
     Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, t.phi, 90, 90);
     Set_Slope(t.ground, t.batter);
@@ -230,26 +200,22 @@ TEST(ReeseSand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError9) {
     EXPECT_EQ(i_Error_Number, 109) << t.ground;
     const Lines block = {"**** Input Data Error No. 9 ****",
                          "",
-                         "An error was found in the input data when computing a p-y curve using the ",
+                         "An error was found in the input data when computing a p-y curve using "
+                         "the ",
                          "Reese sand criteria for layer 1.",
                          "",
                          "Problem:  The angle of the ground slope can not be greater than the ",
-                         "          friction angle of the sand because the slope would be unstable.",
+                         "          friction angle of the sand because the slope would be "
+                         "unstable.",
                          "",
-                         "Solution: Set the value for slope angle to be less than the angle of friction.",
+                         "Solution: Set the value for slope angle to be less than the angle of "
+                         "friction.",
                          ""};
     const Lines slope = {"In this case, the ground slope angle for layer 1 is 32.00 degrees ",
                          "and is greater than the sand's friction angle of 30.00 degrees. ", "",
-                         "The friction angle of this sand must be higher than the ground slope angle."};
-    Lines messages = block;
-    Lines report = block;
-    if (t.slope_lines) {
-      report.insert(report.end(), slope.begin(), slope.end());
-      messages.insert(messages.end(), slope.begin(), slope.end());
-    }
-    report.insert(report.end(), {"", "", "Tarno ended prematurely due to input error number INP00009"});
-    EXPECT_EQ(files.Messages(), messages) << t.ground;
-    EXPECT_EQ(files.Report(), report) << t.ground;
+                         "The friction angle of this sand must be higher than the ground slope "
+                         "angle."};
+    Expect_Slope_Error(files, block, t.slope_lines ? slope : Lines{}, "INP00009");
   }
 }
 
@@ -271,8 +237,10 @@ TEST(ReeseSand, FrictionAngleOutside20To48RecordsWarning302AtEveryEvaluation) {
     if (outside) {
       EXPECT_EQ(Lines(messages.begin(), messages.begin() + 9),
                 (Lines{"", "**** Warning ****", "",
-                       "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                       "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                       "An unreasonable value for friction angle was input for a "
+                       "Reese sand layer. ",
+                       "The input value is either smaller than 20 degrees or higher "
+                       "than 48 degrees.",
                        "The input data should be checked for correctness.", "",
                        "The input value for friction angle was used in computations.", ""}));
     }
@@ -284,17 +252,21 @@ TEST(ReeseSand, ZeroFrictionAngleStopsWithInputError8InTheMessageFileOnly) {
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 0, 90, 90);
   Run_Layer(1, Compute_PY_Sand);
   EXPECT_EQ(i_Error_Number, 108);
-  EXPECT_EQ(files.Messages(),
-            (Lines{"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
-                   "Problem:  Zero was input for the friction angle for a sand when computing ",
-                   "          a p-y curve using the Reese et al. criteria.", "",
-                   "Solution: Check values of soil strength values and revise the input data.", ""}));
+  EXPECT_EQ(files.Messages(), (Lines{"**** Input Data Error No. 8 ****", "",
+                                     "An error was detected in the input data for friction angle.",
+                                     "Problem:  Zero was input for the friction angle for a sand when "
+                                     "computing ",
+                                     "          a p-y curve using the Reese et al. criteria.", "",
+                                     "Solution: Check values of soil strength values and revise the "
+                                     "input data.",
+                                     ""}));
   EXPECT_EQ(files.Report(), (Lines{"", "", "Tarno ended prematurely due to input error number INP00008"}));
 }
 
 TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
   {
-    // No unit weight leaves the parabola undefined (n = 0 / 0); at Ym the curve takes it.
+    // No unit weight leaves the parabola undefined (n = 0 / 0); at Ym the curve
+    // takes it.
     RunFileCapture files;
     Single_Sand_Layer(kSandType, 600, 50, 24, 0, 25, 90, 90);
     Set_Slope(30, 10);
@@ -304,16 +276,20 @@ TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
     Set_Deflections(0.4);
     Run_Layer(1, Compute_PY_Sand);
     EXPECT_EQ(i_Error_Number, 231);
-    EXPECT_EQ(files.Report(),
-              (Lines{"**** Runtime Error No. 31 ****", "",
-                     "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
-                     "node number 2. Depth of node below pile head = 1.000 ft", "",
-                     "This problem is usually due to a required soil property being left equal to zero ",
-                     "or the combined effect of pile batter and ground slope exceeding the friction ",
-                     "angle of one of the sand layers.", "",
-                     "In this case, for layer 1 the ground slope angle is 30.00 degrees ",
-                     "and is greater than the friction angle of 25.00 degrees. ", "",
-                     "The friction angle of this soil must be higher than the ground slope angle in order to run."}));
+    EXPECT_EQ(files.Report(), (Lines{"**** Runtime Error No. 31 ****", "",
+                                     "The computed value of soil modulus computed in Reese Sand is "
+                                     "not-a-number for ",
+                                     "node number 2. Depth of node below pile head = 1.000 ft", "",
+                                     "This problem is usually due to a required soil property being "
+                                     "left equal to zero ",
+                                     "or the combined effect of pile batter and ground slope "
+                                     "exceeding the friction ",
+                                     "angle of one of the sand layers.", "",
+                                     "In this case, for layer 1 the ground slope angle is 30.00 "
+                                     "degrees ",
+                                     "and is greater than the friction angle of 25.00 degrees. ", "",
+                                     "The friction angle of this soil must be higher than the ground "
+                                     "slope angle in order to run."}));
     EXPECT_TRUE(files.Messages().empty());
   }
   {
@@ -323,13 +299,15 @@ TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
     Set_Deflections(0.0);
     Run_Layer(1, Compute_PY_Sand);
     EXPECT_EQ(i_Error_Number, 232);
-    EXPECT_EQ(files.Report(),
-              (Lines{"**** Runtime Error No. 32 ****", "",
-                     "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
-                     "node number 1. Nodal depth below pile head = 0.000 ft", "",
-                     "This problem is usually due to a required soil property being left equal to zero ",
-                     "or the combined effect of pile batter and ground slope exceeding the friction ",
-                     "angle of one of the sand layers.", ""}));
+    EXPECT_EQ(files.Report(), (Lines{"**** Runtime Error No. 32 ****", "",
+                                     "The computed value of soil modulus computed in Reese Sand is "
+                                     "not-a-number for ",
+                                     "node number 1. Nodal depth below pile head = 0.000 ft", "",
+                                     "This problem is usually due to a required soil property being "
+                                     "left equal to zero ",
+                                     "or the combined effect of pile batter and ground slope "
+                                     "exceeding the friction ",
+                                     "angle of one of the sand layers.", ""}));
   }
 }
 
@@ -348,53 +326,47 @@ TEST(ReeseSand, PrintedBlockInUSUnits) {
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
   Set_Printed_Depths({120});
   Compute_PY_Printed_Curves();
-  const Lines expected = {
-      "",
-      "",
-      "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria",
-      "",
-      Value_Line("Soil Layer Number", "           1"),
-      Value_Line("Depth of top of Layer 1 below pile head", "       0.000", "ft"),
-      Value_Line("Depth of p-y curve below pile head", "      10.000", "ft"),
-      Value_Line("Depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
-      Value_Line("Ground slope angle", "       0.000", "degrees"),
-      Value_Line("Pile batter angle", "       0.000", "degrees"),
-      Value_Line("Effective slope angle", "       0.000", "degrees"),
-      Value_Line("Pile Diameter", "      24.000", "in"),
-      Value_Line("Angle of Friction", "      35.000", "degrees"),
-      Value_Line("Average Effective Unit Weight", "      60.000", "pcf"),
-      Value_Line("k_py", "      90.000", "pci"),
-      Value_Line("K active", "       0.271"),
-      Value_Line("K passive", "       3.690"),
-      Value_Line("K0", "       0.400"),
-      Value_Line("Pst", "    1827.142", "lb/in"),
-      Value_Line("Psd", "    5379.345", "lb/in"),
-      Value_Line("Ps = Pst (shallow controls)", "    1827.142", "lb/in"),
-      Value_Line("A (static)", "      0.8800"),
-      Value_Line("B (static)", "      0.5000"),
-      Value_Line("C = Pm/(Ym^(1/n))", "   1594.7398"),
-      Value_Line("n = Pm/(m Ym)", "      1.6447"),
-      Value_Line("m = (Pu-Pm)/(Yu-Ym)", "   1388.6279"),
-      Value_Line("Yk = [c/(kx)]^(n/(n-1))", "      0.0076", "in"),
-      Value_Line("Pk", "      82.074", "lb/in"),
-      Value_Line("Ym = b/60", "      0.4000", "in"),
-      Value_Line("Pm = B ps", "     913.571", "lb/in"),
-      Value_Line("Yu = 3b/80", "      0.9000", "in"),
-      Value_Line("Pu = A Ps", "    1607.885", "lb/in"),
-      Value_Line("Maximum Es value", "   10800.000", "lb/in/in"),
-      Value_Line("p-multiplier", "     1.00000"),
-      Value_Line("y-multiplier", "     1.00000"),
-      "",
-      "This p-y curve is computed using the equivalent depth.",
-      "",
-      "This curve has the normal shape where Yk < Ym < Yu.",
-      "",
-      "   y, inches         p, lbs/in   ",
-      "---------------   ---------------",
-      "       0.00000           0.00000",
-      "       0.00760          82.07380",
-  };
+  const Lines expected = Joined({Block_Head_At_10_ft("p-y Curve in Sand for Static Loading Conditions "
+                                                     "Computed Using Reese Criteria"),
+                                 {
+                                     Value_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft"),
+                                 },
+                                 Level_Ground_Lines(),
+                                 {
+                                     Value_Line("Pile Diameter", "      24.000", "in"),
+                                     Value_Line("Angle of Friction", "      35.000", "degrees"),
+                                     Value_Line("Average Effective Unit Weight", "      60.000", "pcf"),
+                                     Value_Line("k_py", "      90.000", "pci"),
+                                     Value_Line("K active", "       0.271"),
+                                     Value_Line("K passive", "       3.690"),
+                                     Value_Line("K0", "       0.400"),
+                                     Value_Line("Pst", "    1827.142", "lb/in"),
+                                     Value_Line("Psd", "    5379.345", "lb/in"),
+                                     Value_Line("Ps = Pst (shallow controls)", "    1827.142", "lb/in"),
+                                     Value_Line("A (static)", "      0.8800"),
+                                     Value_Line("B (static)", "      0.5000"),
+                                     Value_Line("C = Pm/(Ym^(1/n))", "   1594.7398"),
+                                     Value_Line("n = Pm/(m Ym)", "      1.6447"),
+                                     Value_Line("m = (Pu-Pm)/(Yu-Ym)", "   1388.6279"),
+                                     Value_Line("Yk = [c/(kx)]^(n/(n-1))", "      0.0076", "in"),
+                                     Value_Line("Pk", "      82.074", "lb/in"),
+                                     Value_Line("Ym = b/60", "      0.4000", "in"),
+                                     Value_Line("Pm = B ps", "     913.571", "lb/in"),
+                                     Value_Line("Yu = 3b/80", "      0.9000", "in"),
+                                     Value_Line("Pu = A Ps", "    1607.885", "lb/in"),
+                                     Value_Line("Maximum Es value", "   10800.000", "lb/in/in"),
+                                     Value_Line("p-multiplier", "     1.00000"),
+                                     Value_Line("y-multiplier", "     1.00000"),
+                                     "",
+                                     "This p-y curve is computed using the equivalent depth.",
+                                     "",
+                                     "This curve has the normal shape where Yk < Ym < Yu.",
+                                     "",
+                                     "   y, inches         p, lbs/in   ",
+                                     "---------------   ---------------",
+                                     "       0.00000           0.00000",
+                                     "       0.00760          82.07380",
+                                 }});
   const Lines report = files.Report();
   ASSERT_EQ(report.size(), expected.size() + 15 + 1 + 3);
   EXPECT_EQ(Lines(report.begin(), report.begin() + static_cast<long>(expected.size())), expected);
@@ -403,7 +375,8 @@ TEST(ReeseSand, PrintedBlockInUSUnits) {
   const Lines plot = files.Plot();
   ASSERT_EQ(plot.size(), 18u);
   EXPECT_EQ(plot[0], Plot_Line("  1.2000000E+02   17",
-                               "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1"));
+                               "Line 7:  Reese sand p-y curve depth (in), no. "
+                               "p-y points on curve no. 1"));
   EXPECT_EQ(plot[2], Plot_Line("  7.5994261E-03  8.2073802E+01", "Line 8(2): y(in), p(lb/in), for sand"));
   EXPECT_EQ(plot[17], Plot_Line("  1.2600000E+00  1.6078849E+03", "Line 8(17): y(in), p(lb/in), for sand"));
 }
@@ -418,7 +391,9 @@ TEST(ReeseSand, PrintedBlockInSIUnits) {
   Compute_PY_Printed_Curves();
   const Lines report = files.Report();
   ASSERT_GT(report.size(), 45u);
-  EXPECT_EQ(report[2], "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria");
+  EXPECT_EQ(report[2],
+            "p-y Curve in Sand for Cyclic Loading Conditions "
+            "Computed Using Reese Criteria");
   const Lines expected = {
       Value_Line("Depth of p-y curve below pile head", "       3.000", "m"),
       Value_Line("Depth of p-y curve below ground surface", "       3.000", "m"),
@@ -440,14 +415,15 @@ TEST(ReeseSand, PrintedBlockInSIUnits) {
   EXPECT_EQ(report[41], "   y, meters          p, kN/m    ");
   const Lines plot = files.Plot();
   ASSERT_EQ(plot.size(), 18u);
-  EXPECT_EQ(plot[0],
-            Plot_Line("  3.0000000E+00   17", "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. 1"));
+  EXPECT_EQ(plot[0], Plot_Line("  3.0000000E+00   17",
+                               "Line 7:  Reese sand p-y curve depth (m), no. "
+                               "p-y points on curve no. 1"));
   EXPECT_EQ(plot[5].substr(104), "Line 8(5): y(m),  p(kN/m),  for sand");
 }
 
 struct ShapeCase {
   double k;
-  const char* shape_line;
+  const char *shape_line;
 };
 
 TEST(ReeseSand, PrintedPointsLieOnTheCurveForEachShape) {
@@ -456,7 +432,7 @@ TEST(ReeseSand, PrintedPointsLieOnTheCurveForEachShape) {
       {16, "This curve has a tri-linear shape because Ym < Yk < Yu."},
       {10, "This curve has a bi-linear shape because Ym < Yu < Yk."},
   };
-  for (const ShapeCase& t : cases) {
+  for (const ShapeCase &t : cases) {
     RunFileCapture files;
     Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, t.k, t.k);
     Set_Uniform_Multipliers(0.5, 2.0);
@@ -489,7 +465,7 @@ TEST(ReeseSand, BiLinearCurveEndsOnThePlateauBeyondTheInitialLine) {
   ASSERT_EQ(plot.size(), 18u);
   const ReeseSand curve(35, 60 * kPcf, 24, 120, 10, false);
   const double y3 = curve.pu / curve.kz;
-  for (const auto& [k, f] : {std::pair{2, 1 / 14.0}, {14, 13 / 14.0}, {15, 1.0}, {16, 1.2}, {17, 1.4}})
+  for (const auto &[k, f] : {std::pair{2, 1 / 14.0}, {14, 13 / 14.0}, {15, 1.0}, {16, 1.2}, {17, 1.4}})
     EXPECT_TRUE(Near(Plot_Point(plot[k]).first, f * y3, 1e-7)) << k;
   EXPECT_TRUE(Near(Plot_Point(plot[15]).second, curve.pu, 1e-7));
   EXPECT_TRUE(Near(Plot_Point(plot[17]).second, curve.pu, 1e-7));
@@ -503,7 +479,10 @@ TEST(ReeseSand, PrintedCurvesAtTheSurfaceWithDefaultKAndBelowRock) {
   EXPECT_EQ(report[15], Value_Line("k_py", "      85.616", "pci"));
   for (int k = 0; k < 17; ++k) EXPECT_EQ(report[43 + k].substr(20), "     0.00000") << k;
   EXPECT_EQ(Lines(report.begin() + 60, report.begin() + 63),
-            (Lines{"", "The above p-y curve was computed using internal default values of k.", ""}));
+            (Lines{"",
+                   "The above p-y curve was computed using internal default "
+                   "values of k.",
+                   ""}));
 
   // Sand below rock: the true depth and the rock note.
   Set_Soil_Layers({{kSandType, 0, 120}, {kSandType, 120, 600}});
@@ -521,8 +500,10 @@ TEST(ReeseSand, PrintedCurvesAtTheSurfaceWithDefaultKAndBelowRock) {
   report = Printed_Report(240);
   EXPECT_EQ(report[8], Value_Line("Equiv. depth of p-y curve below ground surface", "      20.000", "ft"));
   EXPECT_EQ(Lines(report.begin() + 37, report.begin() + 41),
-            (Lines{"This layer is below one or more layers of rock. In this case, the layering ",
-                   "correction is not used and the true depth below the ground surface is used ",
+            (Lines{"This layer is below one or more layers of rock. In this "
+                   "case, the layering ",
+                   "correction is not used and the true depth below the ground "
+                   "surface is used ",
                    "when computing the p-y curve. ", ""}));
 }
 
