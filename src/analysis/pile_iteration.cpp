@@ -1,0 +1,133 @@
+#include "analysis/pile_iteration.h"
+
+#include <cmath>
+
+#include "analysis/nonlinear_ei.h"
+#include "analysis/pile_solver.h"
+#include "engine/run_files.h"
+#include "model/analysis_options.h"
+#include "model/pile_node.h"
+#include "model/run_state.h"
+#include "model/solution_step.h"
+
+namespace tarno {
+namespace {
+
+void Reset_Maxima() {
+  g_NodeResponse.rd_Max_Moment = 0;
+  g_NodeResponse.rd_Max_Total_Stress = 0;
+  g_NodeResponse.rd_Max_Shear = 0;
+}
+
+// Runtime error 28: the report says which value is undefined, the run-time message file
+// lists every undefined deflection, soil modulus and bending stiffness by node.
+void Stop_Not_A_Number(int32_t k) {
+  if (std::isnan(g_Nodes.rd_Node_Deflection(1))) {
+    Write(report()).a("**** Runtime Error No. 28 has occured when computing top deflection ****").nl();
+    Write(report()).a("Top deflection is Not-A-Number after iteration ").i(k);
+  } else {
+    Write(report()).a("**** Runtime Error No. 28 has occured when computing change in deflections ****").nl();
+    Write(report()).a("Maximum change in deflection is Not-A-Number after iteration ").i(k);
+  }
+  for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j) {
+    if (std::isnan(g_Nodes.rd_Node_Deflection(j)))
+      Write(messages()).a("Iteration ").i(k).a(", computed deflection Y is not-a-number at node ").i(j);
+    if (std::isnan(g_Nodes.rd_Node_Es(j)))
+      Write(messages()).a("Iteration ").i(k).a(", computed soil modulus Es is not-a-number at node ").i(j);
+    if (std::isnan(g_Nodes.rd_Node_EI(j)))
+      Write(messages()).a("Iteration ").i(k).a(", computed EI is not-a-number at node ").i(j);
+  }
+  i_Error_Number = 228;
+}
+
+// The trace of iteration k: one line in the run-time message file, and in the report a
+// copy of each of the last five iterations.
+void Write_Trace(const PileIterationSettings& settings, int32_t k) {
+  const SolutionStep& step = g_SolutionStep;
+  const double y_top = g_Nodes.rd_Node_Deflection(1);
+  Write(messages())
+      .a("Iteration ")
+      .i(k)
+      .a(",")
+      .t(17)
+      .a("Y(top) =")
+      .es(y_top, 12, 4)
+      .a(", dYmax =")
+      .es(step.rd_Max_Deflection_Change, 12, 4)
+      .a(" at node ")
+      .i(step.i_Node_of_Max_Change)
+      .a(", Delta dYmax =")
+      .es(step.rd_Change_of_Max_Change, 12, 4);
+  const int32_t limit = g_Options.i_IterationsLimit;
+  if (k <= limit - 5) return;
+  if (k == limit - 4) {
+    Write(report())
+        .nl(2)
+        .a("Analysis Case ")
+        .i(settings.case_number)
+        .a(" has failed to converge within ")
+        .i(limit)
+        .a(" iterations.")
+        .nl();
+    Write(report()).a("The following lines are a few of the results from the last five iterations.").nl();
+  }
+  Write(report())
+      .a("Iteration ")
+      .i(k)
+      .a(",")
+      .t(17)
+      .a(" Y(top) =")
+      .es(y_top, 12, 4)
+      .a(", dYmax =")
+      .es(step.rd_Max_Deflection_Change, 12, 4)
+      .a(" at node ")
+      .i(step.i_Node_of_Max_Change)
+      .a(", Delta dYmax =")
+      .es(step.rd_Change_of_Max_Change, 12, 4);
+}
+
+}  // namespace
+
+void Update_EI_For_Current_Thrust() {
+  const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
+  const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
+  Update_Nodal_EI(fn_Thrust_Curve_Index(p), p);
+}
+
+PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {
+  PileIterationResult result;
+  const SolutionStep& step = g_SolutionStep;
+  for (int32_t k = 1; k <= g_Options.i_IterationsLimit; ++k) {
+    result.iterations = k;
+    if (settings.reset_maxima_every_iteration) Reset_Maxima();
+    Solve_Pile_Deflections(k);
+    if (Failed()) return result;
+    const double y_top = g_Nodes.rd_Node_Deflection(1);
+    const double change = step.rd_Max_Deflection_Change;
+    if (settings.test_not_a_number && (std::isnan(y_top) || std::isnan(change))) {
+      Stop_Not_A_Number(k);
+      return result;
+    }
+    if (settings.trace) Write_Trace(settings, k);
+    result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
+    if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
+      if (k > 5) {
+        result.end = PileIterationEnd::Converged;
+        return result;
+      }
+    } else if (k > 10 && std::fabs(y_top) >= g_Options.rd_MaxDeflectionLimit) {
+      result.end = PileIterationEnd::DeflectionLimit;
+      return result;
+    }
+    settings.py_pass();
+    if (Failed()) return result;
+    if (settings.update_ei) {
+      Update_EI_For_Current_Thrust();
+      if (Failed()) return result;
+    }
+  }
+  result.end = PileIterationEnd::IterationLimit;
+  return result;
+}
+
+}  // namespace tarno

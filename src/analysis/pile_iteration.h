@@ -1,0 +1,50 @@
+// The solve-until-converged loop of the pile: one finite-difference solution, the
+// convergence test, a new secant soil modulus at every node, a new bending stiffness, until
+// the largest change of deflection is within the tolerance after more than five
+// iterations. The load cases and the analysis drivers each run it with their own settings;
+// what they do when it ends (an error, a quiet end of the trials, a result) stays theirs.
+#pragma once
+
+#include <cstdint>
+
+namespace tarno {
+
+struct PileIterationSettings {
+  // The p-y pass between two solutions.
+  void (*py_pass)() = nullptr;
+  // The bending stiffness follows the moment-curvature curves (full analysis).
+  bool update_ei = false;
+  // A head deflection or a largest change that is not a number is runtime error 28, with
+  // the nodes' undefined values listed in the run-time message file.
+  bool test_not_a_number = false;
+  // The maximum moment, shear and stress are reset before every solution (else the
+  // caller resets them once).
+  bool reset_maxima_every_iteration = false;
+  // Load cases: a trace line per iteration in the run-time message file and a copy of
+  // the last five in the report, headed at the limit less four by the case number.
+  bool trace = false;
+  int32_t case_number = 0;
+};
+
+enum class PileIterationEnd {
+  Converged,         // within the tolerance after more than five iterations
+  DeflectionLimit,   // after iteration 10 the head deflection reached the limit
+  IterationLimit,    // the iterations limit was reached without convergence
+  Stopped,           // an error number is set
+};
+
+struct PileIterationResult {
+  PileIterationEnd end = PileIterationEnd::Stopped;
+  int32_t iterations = 0;           // the last iteration run
+  double smallest_change = 0;       // the smallest largest change of deflection
+};
+
+// The thrust of the current step in the units of the thrust list (kips in US customary
+// runs, kN in SI) and its curve index; then the bending stiffness of every node.
+void Update_EI_For_Current_Thrust();
+
+// Runs iterations 1 to the iterations limit of the current step from the state the caller
+// has set up (nodes, starting moduli and EI, head condition, first p-y pass).
+PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings);
+
+}  // namespace tarno
