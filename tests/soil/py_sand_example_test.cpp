@@ -2,7 +2,8 @@
 // (examples/pipe-pile-in-api-sand.inp): it reads without error, and the soil
 // springs of its pile, taken at a deflected shape of the pile and printed at
 // its p-y output depths, lie on the API sand curves computed here from the
-// input values alone.
+// input values alone; solved by the pile iteration under a head load, the
+// pile converges with its reactions on those curves.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,14 @@
 #include <vector>
 
 #include "analysis/node_layout.h"
+#include "analysis/pile_harness.h"
+#include "analysis/pile_iteration.h"
 #include "engine/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
+#include "model/solution_step.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
 #include "soil/py_dispatch.h"
@@ -152,6 +156,65 @@ TEST(SandExample, PrintedCurvesOfTheExampleLieOnTheAPISandCurves) {
                        "The above p-y curve was computed using the internal "
                        "default value of k."),
             4);
+}
+
+// The soil passes of the pile solution: every layer's curve at the node
+// deflections.
+void Example_PY_Pass() { Compute_PY_Iteration_Pass(); }
+
+TEST(SandExample, PileUnderTheSecondHeadLoadConvergesWithReactionsOnTheCurves) {
+  Read_Example();
+  // The pipe's bending stiffness at every node; free head under 40 kips (the second load case).
+  constexpr double kPi = 3.141592653589793;
+  const double ei = 29.0e6 * kPi / 64 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  PileNodeTable &nodes = g_Nodes;
+  const int32_t n = nodes.i_Number_of_Nodes;
+  for (int32_t k = 1; k <= n; ++k) {
+    nodes.rd_Node_EI(k) = ei;
+    nodes.rd_Node_EI_Initial(k) = ei;
+    nodes.rd_Node_Deflection(k) = 0;
+    nodes.rd_Node_Load_Term(k) = 0;
+  }
+  g_Options.b_UseTipShear = false;
+  g_Options.i_IterationsLimit = 100;
+  g_Options.rd_ConvergenceTolerance = 1e-5;
+  g_SolutionStep = SolutionStep{};
+  Set_Head(1, 40000.0, 0.0);
+  Compute_PY_All_Layers(1);
+  ASSERT_EQ(i_Error_Number, 0);
+  PileIterationSettings settings;
+  settings.py_pass = Example_PY_Pass;
+  const PileIterationResult r = Iterate_Pile_Solution(settings);
+  ASSERT_EQ(r.end, PileIterationEnd::Converged);
+  ASSERT_EQ(i_Error_Number, 0);
+  // A pile of 24 in in sand deflects a fraction of an inch under 40 kips, the
+  // deflection decaying with depth.
+  const double y_head = nodes.rd_Node_Deflection(1);
+  EXPECT_GT(y_head, 0.05);
+  EXPECT_LT(y_head, 2.0);
+  EXPECT_LT(std::fabs(nodes.rd_Node_Deflection(n)), 0.01 * y_head);
+  // The springs of the converged solution were taken at the deflections of
+  // the solution before it, which differ by the tolerance at most: the
+  // reaction of every node lies on its curve within the effect of that change.
+  double largest_reaction = 0;
+  for (int32_t k = 2; k <= n; ++k)
+    largest_reaction = std::max(largest_reaction, std::fabs(nodes.rd_Node_Es(k) * nodes.rd_Node_Deflection(k)));
+  for (int32_t k = 2; k <= n; ++k) {
+    const double x = nodes.rd_Node_Depth_Vertical(k);
+    if (On_Interface(x)) continue;
+    const double y = nodes.rd_Node_Deflection(k);
+    const APISand curve = Curve_At(x);
+    const double reaction = nodes.rd_Node_Es(k) * y;
+    const double on_curve = std::copysign(curve.p(std::fabs(y)), y);
+    EXPECT_NEAR(reaction, on_curve, 1e-5 * curve.kz + 1e-6 * largest_reaction) << "node " << k << " at " << x;
+  }
+  // The soil takes the head load: the nodes' reactions (trapezoidal rule)
+  // balance the head shear.
+  const double h = nodes.rd_Increment_Length;
+  double reactions = 0;
+  for (int32_t k = 1; k <= n; ++k)
+    reactions += (k == 1 || k == n ? h / 2 : h) * nodes.rd_Node_Es(k) * nodes.rd_Node_Deflection(k);
+  EXPECT_NEAR(reactions, 40000.0, 40.0);
 }
 
 }  // namespace
