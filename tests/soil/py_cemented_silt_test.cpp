@@ -40,15 +40,28 @@ struct CementedSilt {
   double kx = 0, ym = 0, yu = 0, pm = 0, pu = 0, m = 0, n = 0, c = 0, yk = 0, ymu = 0, yur = 0;
   int type = 0;
 
-  CementedSilt(double phi_deg, double gamma, double cohesion, double b, double z, double k, bool cyclic) {
-    const ReeseSand sand(phi_deg, gamma, b, z, k, cyclic);
-    const double pphi = std::min(sand.pst, sand.psd);
-    const double pc = std::min(cohesion * b * (0.5 * z / b + 3 + gamma * z / cohesion), 9 * cohesion * b);
-    kx = k * z;
+  CementedSilt(double phi_deg, double gamma, double cohesion, double b, double z, double k, bool cyclic)
+      : CementedSilt(Frictional(phi_deg, gamma, b, z, cyclic), Cohesive(gamma, cohesion, b, z, 1.0),
+                     ReeseSand(phi_deg, gamma, b, z, k, cyclic).a, b, k * z) {}
+
+  // The frictional part on level ground.
+  static double Frictional(double phi_deg, double gamma, double b, double z, bool cyclic) {
+    const ReeseSand sand(phi_deg, gamma, b, z, 1.0, cyclic);
+    return std::min(sand.pst, sand.psd);
+  }
+  // The cohesive part with the factor f of a slope on Np.
+  static double Cohesive(double gamma, double cohesion, double b, double z, double f) {
+    return std::min(cohesion * b * (0.5 * z / b + 3 + gamma * z / cohesion) * f, 9 * cohesion * b);
+  }
+
+  // The curve of the resistances pphi and pc with the depth coefficient a and
+  // the initial slope kx.
+  CementedSilt(double pphi, double pc, double a, double b, double kx_) {
+    kx = kx_;
     ym = b / 60;
     yu = 3 * b / 80;
     pm = 1.5 * pphi + pc;
-    pu = sand.a * pphi + pc;
+    pu = a * pphi + pc;
     m = (pu - pm) / (yu - ym);
     n = pm / (std::fabs(m) * ym);
     c = pm / std::pow(ym, 1 / n);
@@ -114,6 +127,35 @@ TEST(CementedSilt, InitialSlopeAtZeroDeflectionAndMultipliers) {
   Run_Layer(1, Compute_PY_CemSilt);
   EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(11) * 0.5, 0.5 * curve.p(0.5 / 1.25), 1e-9));
   EXPECT_EQ(g_Nodes.rd_Node_Es(1), 0.0);
+}
+
+TEST(CementedSilt, SlopeReducesBothPartsOnTheSideOfTheDeflection) {
+  // A 10 degree slope: a deflection towards the slope takes the wedge with D =
+  // 1 + tan(t) tan(beta) and Np times 1 / (1 + tan t); against it D = 1 -
+  // tan(t) tan(beta) and Np times cos t cos 45 / cos(t + 45).
+  Cemented_Layer(310, 310);
+  Set_Slope(10, 0);
+  const double gamma = 70 * kPcf, c = 600 * kPsf, z = 120, t = Rad(10);
+  const double psd = ReeseSand(35, gamma, 24, z, 310, false).psd;
+  const double a = ReeseSand(35, gamma, 24, z, 310, false).a;
+  const double f1 = 1 / (1 + std::tan(t));
+  const double f2 = std::cos(t) * std::cos(Rad(45)) / std::cos(t + Rad(45));
+  std::vector<double> pu_by_side;
+  for (const double side : {1.0, -1.0}) {
+    const double pst = Sloped_Reese_Wedge(35, gamma, 24, z, 10, side > 0);
+    const double pc = CementedSilt::Cohesive(gamma, c, 24, z, side > 0 ? f1 : f2);
+    ASSERT_LT(pc, 9 * c * 24);
+    const CementedSilt curve(std::min(pst, psd), pc, a, 24, 310 * z);
+    ASSERT_NE(curve.type, 0);
+    for (const double y : {0.05, 0.3, 0.6, 1.2}) {
+      Set_Deflections(side * y);
+      Run_Layer(1, Compute_PY_CemSilt);
+      ASSERT_EQ(i_Error_Number, 0);
+      EXPECT_TRUE(Near(g_Nodes.rd_Node_Es(11) * y, curve.p(y), 1e-9)) << side << " y " << y;
+    }
+    pu_by_side.push_back(curve.pu);
+  }
+  EXPECT_GT(pu_by_side[1], pu_by_side[0]);
 }
 
 TEST(CementedSilt, DefaultSubgradeModulusByCohesionUnitWeightAndFriction) {

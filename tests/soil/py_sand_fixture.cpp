@@ -168,6 +168,21 @@ ReeseSand::ReeseSand(double phi_deg, double gamma, double diameter, double z, do
   Set_Resistance(std::min(pst, psd), diameter);
 }
 
+double Sloped_Reese_Wedge(double phi_deg, double gamma, double diameter, double z, double slope_deg, bool same_side) {
+  const auto [phi, alpha, beta, k0, ka, tb] = Angles(phi_deg);
+  const double t = Rad(slope_deg);
+  const double root = std::sqrt(std::cos(t) * std::cos(t) - std::cos(phi) * std::cos(phi));
+  const double ka_slope = std::cos(t) * (std::cos(t) - root) / (std::cos(t) + root);
+  const double tt = std::tan(t) * tb;
+  const double d = same_side ? 1 + tt : 1 - tt;
+  const double s = tt / d;
+  const double f = 4 * s * s * s - 3 * s * s + 1;
+  return gamma * z *
+         (f * k0 * z * std::tan(phi) * std::sin(beta) / (std::tan(beta - phi) * std::cos(alpha)) +
+          tb / std::tan(beta - phi) * (diameter / d + z * tb * std::tan(alpha) / (d * d)) +
+          f * k0 * z * tb * (std::tan(phi) * std::sin(beta) - std::tan(alpha)) - ka_slope * diameter);
+}
+
 void ReeseSand::Set_Resistance(double ps, double diameter) {
   pu = a * ps;
   pm = b * ps;

@@ -102,6 +102,12 @@ struct ReeseSand {
   double p(double y) const;
 };
 
+// The Reese wedge resistance at depth z (= H) on a slope of slope_deg degrees
+// (effective slope, positive), for a deflection on the side of the slope
+// (same_side) or against it: D = 1 +- tan(t) tan(beta), F = 4 s^3 - 3 s^2 + 1
+// with s = tan(t) tan(beta) / D, and the sloped active coefficient.
+double Sloped_Reese_Wedge(double phi_deg, double gamma, double diameter, double z, double slope_deg, bool same_side);
+
 // API RP 2A sand on level ground.
 struct APISand {
   double c1 = 0, c2 = 0, c3 = 0, pu = 0, a = 0, kz = 0;

@@ -146,26 +146,11 @@ TEST(ReeseSand, WedgeOnASlopeDependsOnTheSideOfTheDeflection) {
   // At z = 36 in the wedge controls; a 10 degree slope, no batter.
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
   Set_Slope(10, 0);
-  const double phi = Rad(35);
-  const double t = Rad(10);
-  const double alpha = phi / 2;
-  const double beta = Rad(45 + 17.5);
   const double z = 36;
-  const double ka = std::pow(std::tan(Rad(45 - 17.5)), 2);
-  const double root = std::sqrt(std::cos(t) * std::cos(t) - std::cos(phi) * std::cos(phi));
-  const double ka_slope = std::cos(t) * (std::cos(t) - root) / (std::cos(t) + root);
-  const double tt = std::tan(t) * std::tan(beta);
   std::vector<double> pu_by_side;
   for (const double y : {0.3, -0.3}) {
-    const double d = y > 0 ? 1 + tt : 1 - tt;
-    const double s = tt / d;
-    const double f = 4 * s * s * s - 3 * s * s + 1;
-    const double tb = std::tan(beta);
-    const double pst = 60 * kPcf * z *
-                       (f * 0.4 * z * std::tan(phi) * std::sin(beta) / (std::tan(beta - phi) * std::cos(alpha)) +
-                        tb / std::tan(beta - phi) * (24 / d + z * tb * std::tan(alpha) / (d * d)) +
-                        f * 0.4 * z * tb * (std::tan(phi) * std::sin(beta) - std::tan(alpha)) - ka_slope * 24);
-    const double psd = 60 * kPcf * z * 24 * (ka * (std::pow(tb, 8) - 1) + 0.4 * std::tan(phi) * std::pow(tb, 4));
+    const double pst = Sloped_Reese_Wedge(35, 60 * kPcf, 24, z, 10, y > 0);
+    const double psd = ReeseSand(35, 60 * kPcf, 24, z, 90, false).psd;
     ASSERT_LT(pst, psd);
     ReeseSand curve(35, 60 * kPcf, 24, z, 90, false);
     curve.Set_Resistance(pst, 24);
