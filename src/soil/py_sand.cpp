@@ -85,6 +85,10 @@ ReeseSandCurve Build_Curve(const PYSite &s, double k, double ps, double a, doubl
     // exponent n / (n - 1) is always defined.
     q.n = q.pm / (q.m * q.ym);
     q.c = q.pm / std::pow(q.ym, 1 / q.n);
+    // A flat initial line (k = 0 where the layer's modulus falls to 0 at its
+    // bottom) never meets the parabola: the whole curve is p = 0, Yk and Pk
+    // stay 0 and the curve has none of the three shapes.
+    if (q.kz == 0) return q;
     q.yk = std::pow(q.c / q.kz, q.n / (q.n - 1));
     q.pk = q.c * std::pow(q.yk, 1 / q.n);
   }
@@ -190,10 +194,7 @@ void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
 }
 
 // The 17 printed deflections (unscaled) of the curve's shape; a shape that is
-// none of the three takes the spacing of the normal shape. Where the initial
-// line is flat (k z = 0 below the ground surface) the curve is p = 0 and the
-// deflection where the line would reach Pu does not exist: the bi-linear
-// spacing then ends at Yu instead.
+// none of the three takes the spacing of the normal shape.
 std::array<double, kPrintedPoints> Printed_Deflections(const ReeseSandCurve &q, double b) {
   std::array<double, kPrintedPoints> y{};
   if (q.shape == 2) {
@@ -205,7 +206,7 @@ std::array<double, kPrintedPoints> Printed_Deflections(const ReeseSandCurve &q, 
     y[15] = 1.2 * q.yu;
     y[16] = 1.4 * q.yu;
   } else if (q.shape == 3) {
-    const double y3 = q.kz > 0 ? q.pu / q.kz : q.yu;
+    const double y3 = q.pu / q.kz;
     for (int k = 2; k <= 14; ++k) y[k - 1] = (k - 1) * y3 / 14;
     y[14] = y3;
     y[15] = 1.2 * y3;

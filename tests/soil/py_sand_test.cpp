@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -505,6 +506,15 @@ TEST(ReeseSand, PrintedCurveWhereTheSubgradeModulusReachesZeroIsFinite) {
     EXPECT_EQ(p, 0.0) << k;
   }
   EXPECT_TRUE(Near(Plot_Point(plot[17]).first, 1.4 * 0.9, 1e-7));
+  // The flat initial line never meets the parabola: Yk and Pk are 0 and the
+  // curve has none of the three shapes.
+  const Lines report = files.Report();
+  const auto has = [&](const std::string &line) {
+    return std::find(report.begin(), report.end(), line) != report.end();
+  };
+  EXPECT_TRUE(has(Value_Line("Yk = [c/(kx)]^(n/(n-1))", "      0.0000", "in")));
+  EXPECT_TRUE(has(Value_Line("Pk", "       0.000", "lb/in")));
+  for (const std::string &line : report) EXPECT_EQ(line.find("This curve has"), std::string::npos) << line;
 }
 
 }  // namespace
