@@ -363,11 +363,15 @@ void Print_Curve(const PYSite &s, const CementedSiltValues &v) {
       Write_PY_Value_Line("Ymu", q.ymu, F12(5), kSmallLengthUnit);
       Write_PY_Value_Line("Pmu", q.pmu, F12(5), kForcePerLengthUnit);
       break;
-    default:
+    default: {
+      // A flat initial line (kx = 0 at the ground surface) never reaches Pu:
+      // the curve is p = 0 from y = 0, which the two lines then show.
+      const bool reaches = std::isfinite(q.yur);
       Write_Text_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
-      Write_PY_Value_Line("Yur", q.yur, F12(5), kSmallLengthUnit);
-      Write_PY_Value_Line("Pur", q.pu, F12(5), kForcePerLengthUnit);
+      Write_PY_Value_Line("Yur", reaches ? q.yur : 0.0, F12(5), kSmallLengthUnit);
+      Write_PY_Value_Line("Pur", reaches ? q.pu : 0.0, F12(5), kForcePerLengthUnit);
       break;
+    }
   }
   Write_PY_Value_Line("p-multiplier", s.pmult, F12(5));
   Write_PY_Value_Line("y-multiplier", s.ymult, F12(5));

@@ -476,6 +476,12 @@ TEST(CementedSilt, PrintedCurveAtTheGroundSurfaceIsFinite) {
     EXPECT_TRUE(Near(y, k <= 16 ? (k - 1) * 0.9 / 15 : 1.05 * 0.9, 1e-7)) << k;
     EXPECT_EQ(p, 0.0) << k;
   }
+  // The flat initial line never reaches Pu: the curve is p = 0 from y = 0.
+  const Lines report = files.Report();
+  const auto yur = std::find(report.begin(), report.end(), Value_Line("Yur", "     0.00000", "in"));
+  ASSERT_NE(yur, report.end());
+  EXPECT_EQ(*(yur - 1), "This is a type 3 (bi-linear) curve with Yu < Yur.");
+  EXPECT_EQ(*(yur + 1), Value_Line("Pur", "     0.00000", "lb/in"));
 }
 
 }  // namespace
