@@ -257,5 +257,53 @@ TEST(RunSequence, PlotRecordsFollowTheRunOrder) {
   EXPECT_EQ(Tag_Sequence(eio.plot), (Lines{"Line 1", "Line 2", "Line 3d", "Line 4acd", "Line 5acd"}));
 }
 
+TEST(RunSequence, ClosingAnalysesOfAnElasticPileFollowTheLoadCasesInTheirOrder) {
+  Options o;
+  o.increments = 100;
+  std::string options = Options_Block(o);
+  for (const char* name : {"ComputeKmatrix", "ComputePushover", "ComputePileBuckling"}) {
+    const std::string off = std::string(name) + " NO";
+    options.replace(options.find(off), off.size(), std::string(name) + " YES");
+  }
+  const double root_k_ei = std::sqrt(kK * kEI);
+  EngineRun run(RunScope::Whole);
+  const auto r = run.Run(kTitle + options + kElasticPile +
+                         "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"
+                         "FOUNDATION STIFFNESS\n0\n5\n0\n"
+                         "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n1.0\n0.1\n0.0\n"
+                         "PILE BUCKLING ANALYSIS DATA\n0\n11\n1000.0\n0.0\n0.0\n0.0\n" +
+                         Num(0.8 * root_k_ei) + "\nEND\n");
+  ASSERT_EQ(r.code, 0) << r.messages.back();
+  EXPECT_EQ(Tag_Sequence(r.plot),
+            (Lines{"Line 1", "Line 2", "Line 3e", "Line 4e", "Line 5e", "Line 6", "Line 9", "Line 10", "Line 11",
+                   "Line 13", "Line 14", "Line 15", "Line 16", "Line 17", "Line 17a", "Line 18"}));
+
+  // With linear soil every load level gives the stiffness of the long pile, k / beta
+  // (1 % is twice the discretisation error at 100 increments).
+  const Lines stiffness = Plot_Records(r.plot, "Line 14");
+  ASSERT_EQ(stiffness.size(), 1u);
+  for (const std::string& line : r.plot)
+    if (line.find("Line 15:") != std::string::npos) {
+      EXPECT_LT(Relative(Plot_Reals(line, 3)[2], kK / kBeta), 0.01) << line;
+    }
+  // Free-head push-over: the head shear is k y / (2 beta) at every step.
+  const Lines pushover = Plot_Records(r.plot, "Line 17:");
+  ASSERT_EQ(pushover.size(), 5u);
+  for (const std::string& row : pushover) {
+    const double y = std::stod(row.substr(10, 15)), v = std::stod(row.substr(55, 15));
+    EXPECT_LT(Relative(v / y, kK / (2 * kBeta)), 0.01) << row;
+  }
+  // The hyperbolic fit of the buckling trials of a free-head pile gives 1 / a near
+  // sqrt(k EI); the capacity is the largest thrust tried, which stays below it.
+  const auto fit = Plot_Records(r.plot, "Line 17a");
+  ASSERT_EQ(fit.size(), 1u);
+  const double capacity = std::stod(fit[0].substr(5, 15)), a = std::stod(fit[0].substr(20, 15));
+  EXPECT_NEAR(capacity / root_k_ei, 0.8, 1e-6) << fit[0];
+  EXPECT_NEAR(1 / a / root_k_ei, 1.0, 0.03) << fit[0];
+  // The stiffness analysis puts load case 1 back as the summary wrote it.
+  EXPECT_NE(std::find(r.messages.begin(), r.messages.end(), "Computing pile-head stiffness matrix components."),
+            r.messages.end());
+}
+
 }  // namespace
 }  // namespace tarno

@@ -50,6 +50,10 @@ std::vector<double> Plot_Reals(const std::string& record, int n) {
   return values;
 }
 
+std::string Plot_Line(const std::string& fields, const std::string& label) {
+  return fields + std::string(fields.size() < 104 ? 104 - fields.size() : 0, ' ') + label;
+}
+
 std::string Plot_Tag(const std::string& record) {
   // Line 15 carries its label after its numbers rather than at column 105.
   const size_t start = record.size() > 104 && record.compare(104, 4, "Line") == 0 ? 104 : record.find("Line");

@@ -68,6 +68,8 @@ std::vector<std::string> Lines(const std::string& text);
 std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag);
 // The first n real fields (15 columns each, from column 1) of a plot record.
 std::vector<double> Plot_Reals(const std::string& record, int n);
+// A plot record from its numeric fields and its label, which starts in column 105.
+std::string Plot_Line(const std::string& fields, const std::string& label);
 // The tag of a plot record: its label up to the first ':' or '(' ("Line 10", "Line 4acd").
 std::string Plot_Tag(const std::string& record);
 
