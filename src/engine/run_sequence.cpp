@@ -79,11 +79,12 @@ void Write_Section_Chapter_Head() {
   Write(report()).a("Number of Pile Sections Analyzed = ").i(g_Pile.i_Number_of_Sections).nl();
 }
 
-// The section pass: the bending properties of every section, with their progress lines.
-void Compute_All_Sections(std::string_view start_line, std::string_view end_line) {
+// The section pass: the bending properties of every section, with their progress lines
+// (in a full analysis the start line is followed by an empty line).
+void Compute_All_Sections(std::string_view start_line, std::string_view end_line, bool blank_after_start) {
   for (int32_t s = 1; s <= g_Pile.i_Number_of_Sections; ++s) {
     g_Pile.i_Current_Section = s;
-    Write(messages()).a(start_line).i(s);
+    Write(messages()).a(start_line).i(s).nl(blank_after_start ? 1 : 0);
     if (s == 1) Write_Section_Chapter_Head();
     Write(report()).a("Pile Section No. ").i(s).a(":").nl().a("-------------------");
     Compute_Section_Properties();
@@ -262,7 +263,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
 void Run_Section_Properties_Only() {
   Write_Plot_Line_2();
   Compute_All_Sections("Start computing nonlinear bending stiffness of EI only section ",
-                       "Completed computing nonlinear bending stiffness of EI only section ");
+                       "Completed computing nonlinear bending stiffness of EI only section ", false);
 }
 
 void Run_Full_Analysis() {
@@ -273,7 +274,7 @@ void Run_Full_Analysis() {
   if (g_Options.i_Analysis_Type == g_Run.i_Analysis_Full) {
     Assign_Nodes_To_Sections(g_Nodes.i_Number_of_Nodes);
     Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
-                         "Completed computation of nonlinear bending stiffness for section ");
+                         "Completed computation of nonlinear bending stiffness for section ", true);
     if (Failed()) return;
   }
   const int32_t kept_print_py_curves = g_Options.ib_PrintPYCurves;

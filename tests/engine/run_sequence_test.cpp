@@ -157,9 +157,17 @@ TEST(RunSequence, SoftClayPileConvergesOnTheSoftClayCurve) {
   const auto r = run.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
   ASSERT_EQ(r.code, 0) << r.messages.back();
 
-  // The trace lines of the case, numbered from 1 without a gap, then the convergence line.
-  const auto start = std::find(r.messages.begin(), r.messages.end(), "Computing lateral response of pile for load number 1");
-  ASSERT_NE(start, r.messages.end());
+  // The section pass, then the trace lines of the case, numbered from 1 without a gap,
+  // then the convergence line.
+  const auto section = std::find(r.messages.begin(), r.messages.end(), "Reading of input data completed");
+  ASSERT_NE(section, r.messages.end());
+  const auto pass = std::find(section, r.messages.end(), "Starting computation of nonlinear bending stiffness for section 1");
+  ASSERT_GT(r.messages.end() - pass, 1);
+  EXPECT_EQ(pass[1], "");
+  const auto done = std::find(pass, r.messages.end(), "Completed computation of nonlinear bending stiffness for section 1");
+  ASSERT_NE(done, r.messages.end());
+  EXPECT_EQ(Lines(done + 1, done + 3), (Lines{"", "Computing lateral response of pile for load number 1"}));
+  const auto start = done + 2;
   int k = 0;
   auto line = start + 1;
   for (; line != r.messages.end() && line->rfind("Iteration ", 0) == 0; ++line) {
