@@ -40,6 +40,6 @@ void Whole_Run(benchmark::State& state, const std::string& example) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Whole_Run, title_only, std::string("title-only.inp"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole_Run, steel_pipe_soft_clay, std::string("steel-pipe-soft-clay.inp"))->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

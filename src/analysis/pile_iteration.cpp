@@ -19,6 +19,14 @@ void Reset_Maxima() {
   g_NodeResponse.rd_Max_Shear = 0;
 }
 
+// The largest change passes over a node whose deflection is not a number, so a solution
+// that is not finite inside the pile can still show a finite head and change.
+bool All_Deflections_Finite() {
+  for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j)
+    if (!std::isfinite(g_Nodes.rd_Node_Deflection(j))) return false;
+  return true;
+}
+
 // Runtime error 28: the report says which value is undefined, the run-time message file
 // lists every undefined deflection, soil modulus and bending stiffness by node.
 void Stop_Not_A_Number(int32_t k) {
@@ -106,6 +114,10 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     const double change = step.rd_Max_Deflection_Change;
     if (settings.test_not_a_number && (std::isnan(y_top) || std::isnan(change))) {
       Stop_Not_A_Number(k);
+      return result;
+    }
+    if (settings.end_on_non_finite && !(std::isfinite(change) && All_Deflections_Finite())) {
+      result.end = PileIterationEnd::NonFinite;
       return result;
     }
     if (settings.trace) Write_Trace(settings, k);

@@ -17,6 +17,9 @@ struct PileIterationSettings {
   // A head deflection or a largest change that is not a number is runtime error 28, with
   // the nodes' undefined values listed in the run-time message file.
   bool test_not_a_number = false;
+  // A deflection at any node or a largest change that is not finite ends the iterations
+  // quietly: the caller stops its series there or reports its own error.
+  bool end_on_non_finite = false;
   // The maximum moment, shear and stress are reset before every solution (else the
   // caller resets them once).
   bool reset_maxima_every_iteration = false;
@@ -30,6 +33,7 @@ enum class PileIterationEnd {
   Converged,         // within the tolerance after more than five iterations
   DeflectionLimit,   // after iteration 10 the head deflection reached the limit
   IterationLimit,    // the iterations limit was reached without convergence
+  NonFinite,         // a deflection or the largest change is not finite
   Stopped,           // an error number is set
 };
 

@@ -294,7 +294,7 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   Reset_Run_State();
   try {
     Front_Of_Run();
-    if (!Failed()) Run_Sequence();
+    if (!Failed() && !b_Stop_After_Input) Run_Sequence();
   } catch (const std::exception& e) {
     Internal_Error(e.what());
   } catch (...) {

@@ -1,9 +1,349 @@
+// The run between the input reader and the end of the run: the input echo and the unit
+// conversion, then either the bending properties of the sections alone or the full
+// analysis, which lays out the pile, computes the sections' bending stiffness and solves
+// every load case (or LRFD combination) by iteration, writes the summary and runs the
+// closing analyses that the options ask for.
+
 #include "engine/run_sequence.h"
 
-namespace tarno {
+#include <chrono>
+#include <cmath>
+#include <string>
 
-// The analysis steps are added here as the engine grows; until then a run that has read
-// its input goes straight to the end of the run.
-void Run_Sequence() {}
+#include "analysis/analysis_drivers.h"
+#include "analysis/distributed_loads.h"
+#include "analysis/lrfd_loads.h"
+#include "analysis/node_layout.h"
+#include "analysis/pile_iteration.h"
+#include "analysis/pile_properties.h"
+#include "engine/errors.h"
+#include "engine/non_convergence_report.h"
+#include "engine/plot_record.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/units.h"
+#include "model/analysis_options.h"
+#include "model/case_results.h"
+#include "model/load_case.h"
+#include "model/lrfd.h"
+#include "model/lrfd_factored_loads.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/solution_step.h"
+#include "model/stiffness_matrix.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+#include "model/unit_labels.h"
+#include "report/input_echo.h"
+#include "report/load_case_results.h"
+#include "report/pile_head_summary.h"
+#include "section/section_properties.h"
+#include "soil/py_dispatch.h"
+
+namespace tarno {
+namespace {
+
+// The secant soil modulus of every node below the ground surface before the first p-y
+// evaluation of a case, in the run's force per length squared.
+constexpr double kStartingSoilModulus = 50000.0;
+
+double Wall_Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+// Each layer begins where the one above it ends; the first at the ground surface.
+void Chain_Soil_Layers() {
+  SoilLayers& l = g_Layers;
+  for (int32_t c = 1; c <= l.i_Number_of_Layers && c < kLayerTableSize; ++c) l.XLayerTop(c + 1) = l.XLayerBottom(c);
+  l.XLayerTop(1) = rd_Ground_Surface_Depth;
+}
+
+void Write_Plot_Line_2() {
+  PlotRecord().i5(g_Pile.i_Number_of_Sections).label("Line 2 : Total number of sections");
+}
+
+// The head of the report chapter of the section pass.
+void Write_Section_Chapter_Head() {
+  Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  if (g_Options.b_ComputeInteraction)
+    Write(report()).a("Axial thrust force values were determined from input values").nl();
+  else if (g_Options.b_UseLRFD)
+    Write(report()).a("Axial thrust force values were determined from LRFD load combinations").nl();
+  else
+    Write(report()).a("Axial thrust force values were determined from pile-head loading conditions").nl();
+  Write(report()).a("Number of Pile Sections Analyzed = ").i(g_Pile.i_Number_of_Sections).nl();
+}
+
+// The section pass: the bending properties of every section, with their progress lines
+// (in a full analysis the start line is followed by an empty line).
+void Compute_All_Sections(std::string_view start_line, std::string_view end_line, bool blank_after_start) {
+  for (int32_t s = 1; s <= g_Pile.i_Number_of_Sections; ++s) {
+    g_Pile.i_Current_Section = s;
+    Write(messages()).a(start_line).i(s).nl(blank_after_start ? 1 : 0);
+    if (s == 1) Write_Section_Chapter_Head();
+    Write(report()).a("Pile Section No. ").i(s).a(":").nl().a("-------------------");
+    Compute_Section_Properties();
+    if (Failed()) return;
+    Write(messages()).a(end_line).i(s).nl();
+  }
+  g_Run.rd_MC_End_Time = Wall_Clock_Seconds();
+}
+
+// The pile-head condition of case c.
+void Set_Head_Condition(int32_t c) {
+  SolutionStep& step = g_SolutionStep;
+  step.rd_Tip_Shear = 0;
+  if (g_Options.b_UseLRFD) {
+    step.i_Head_BC_Type = kHeadShearMoment;
+    step.rd_Current_Axial_Thrust = g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(c);
+    step.rd_Head_Shear = g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(c);
+    step.rd_Head_Moment = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(c);
+    return;
+  }
+  const LoadCase& cases = g_LoadCases;
+  step.i_Head_BC_Type = cases.i_Load_Type(c);
+  step.rd_Current_Axial_Thrust = cases.rd_Axial_Thrust_Force(c);
+  const double v1 = cases.rd_Load_Condition_1(c);
+  const double v2 = cases.rd_Load_Condition_2(c);
+  switch (cases.i_Load_Type(c)) {
+    case kShearAndMoment:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Moment = v2;
+      break;
+    case kShearAndSlope:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Slope = v2;
+      break;
+    case kShearAndRotationalStiffness:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Rot_Stiffness = v2;
+      break;
+    case kDeflectionAndMoment:
+      step.rd_Head_Deflection = v1;
+      step.rd_Head_Moment = v2;
+      break;
+    case kDeflectionAndSlope:
+      step.rd_Head_Deflection = v1;
+      step.rd_Head_Slope = v2;
+      break;
+    default:
+      break;  // the LOADING reader admits no other type
+  }
+}
+
+// Runtime error 9: the head deflection reached the excess deflection limit.
+void Stop_Excess_Deflection() {
+  const double y_top = g_Nodes.rd_Node_Deflection(1);
+  const std::string_view unit = g_Labels.s_Label_Length.view();
+  const double limit = g_Options.rd_MaxDeflectionLimit;
+  Write(report()).nl(2).a("**** Runtime Error No. 9 ****").nl();
+  Write(report()).a("An error in the analysis was detected by the program. ").nl();
+  Write(report()).a("Problem:  The computed deflection is larger than the specified excess deflection limit.").nl();
+  Write(report()).a("          The computed deflection of the pile head is ").es(y_top, 12, 4).a(" ").a(unit);
+  Write(report()).a("          The specified excess deflection limit is    ").es(limit, 12, 4).a(" ").a(unit);
+  Write(report()).a("          This error may be due to overloading the pile or bad input data.").nl();
+  Write(report()).a("Solution: Please check input values for pile loading and soil properties for accuracy ");
+  Write(report()).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
+
+  Write(messages()).nl(2).a("**** Runtime Error No. 9 ****").nl();
+  Write(messages()).a("An error in the analysis was detected by the program. ").nl();
+  Write(messages()).a("Problem:  The computed deflection is larger than the specified excess deflection limit.");
+  Write(messages()).a("          The computed deflection of the pile head is ").es(y_top, 12, 4).a(" ").a(unit);
+  Write(messages()).a("          The specified excess deflection limit is    ").es(limit, 12, 4).a(" ").a(unit).nl();
+  Write(messages()).a("          This error may be due to overloading the pile or bad input data.").nl();
+  Write(messages()).a("Solution: Please check input values for pile loading and soil properties for accuracy ").nl();
+  Write(messages()).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
+  Stop_On_Error("RUN00009", 209);
+}
+
+// Lays out the nodes of case c and sets their loads, stiffness, soil movement and
+// starting moduli, and the head condition.
+void Set_Up_Load_Case(int32_t c, double pile_length) {
+  PileNodeTable& nodes = g_Nodes;
+  g_Pile.rd_Pile_Length = pile_length;
+  i_DistLoad_Profile = g_Options.b_UseDistributedLoading_All ? c : 0;
+  Lay_Out_Pile_Nodes();
+  if (Failed()) return;
+  const int32_t n = nodes.i_Number_of_Nodes;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double x = nodes.rd_Node_Depth(k);
+    if (!g_Options.b_UseLRFD) nodes.rd_Node_Load_Term(k) = fn_Distributed_Load_at_Depth_X(x, i_DistLoad_Profile);
+    Compute_Pile_Properties_at_Depth(x);
+    nodes.rd_Node_EI(k) = g_PropertyPoints.rd_EI_at_X;
+    nodes.rd_Node_EI_Initial(k) = g_PropertyPoints.rd_EI_at_X;
+  }
+  Assign_Nodes_To_Sections(n);
+  Assign_Nodes_To_Layers(n);
+  if (g_Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
+  Set_Soil_Movement_At_Nodes(c);
+  Write(messages()).a("Computing lateral response of pile for load number ").i(c);
+  nodes.rd_Node_Deflection.fill(1, 505, 0.0);
+  if (g_Options.b_UseLRFD) {
+    nodes.rd_Node_Load_Term.fill(1, 505, 0.0);
+    for (int32_t k = 1; k <= n; ++k) nodes.rd_Node_Load_Term(k) = fn_Factored_Load_at_Node(k, c);
+  }
+  Set_Starting_Soil_Moduli(StartingRockModels::VuggyAndMassiveRock);
+  if (Failed()) return;
+  Set_Head_Condition(c);
+}
+
+// The results of converged case c after k iterations, and the studies that follow it.
+void Finish_Converged_Case(int32_t c, int32_t k, int32_t kept_print_py_curves) {
+  Write(messages()).nl().a("The convergence criteria have been met for load case ").i(c);
+  if (c == 1) {
+    g_Options.ib_PrintPYCurves = kept_print_py_curves;
+    if (g_Options.ib_PrintPYCurves == 0) {
+      PlotRecord().i5(0).label("Line 6 : number of output p-y curves");
+    } else {
+      Write_PY_Curves_At_Specified_Depths();
+      if (Failed()) return;
+      g_Options.ib_PrintPYCurves = 0;
+    }
+  }
+  b_Kmatrix_Run = false;
+  for (int32_t s = 1; s <= kMaxSections; ++s) g_CaseResults.rd_Case_Section_Max_Moment(s, c) = 0;
+  Write_Load_Case_Results(c, k);
+  if (!g_Options.b_UseLRFD) {
+    if (g_LoadCases.b_Compute_Top_y_vs_Length(c)) {
+      Write(messages()).nl().a("Computing top deflection vs. pile embedment length for load case ").i(c).a(".");
+      Run_Deflection_vs_Pile_Length(c);
+      if (Failed()) return;
+    } else {
+      PlotRecord().i5(0).label("Line 11: Num. points on Ytop vs. Length curve for load case ").i(c);
+    }
+  } else {
+    PlotRecord().i5(0).label("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ").i(c);
+  }
+  Write(messages()).nl().a("Completed analysis of load case ").i(c).nl();
+}
+
+// Solves load case c by iteration to convergence.
+void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves) {
+  Set_Up_Load_Case(c, pile_length);
+  if (Failed()) return;
+  const bool full = g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full;
+  if (full) {
+    Update_EI_For_Current_Thrust();
+    if (Failed()) return;
+  }
+  Compute_PY_All_Layers(1);
+  PileIterationSettings settings;
+  settings.py_pass = Compute_PY_Iteration_Pass;
+  settings.update_ei = full;
+  settings.test_not_a_number = true;
+  settings.reset_maxima_every_iteration = true;
+  settings.trace = true;
+  settings.case_number = c;
+  const PileIterationResult result = Iterate_Pile_Solution(settings);
+  switch (result.end) {
+    case PileIterationEnd::Stopped:
+    case PileIterationEnd::NonFinite:  // not asked for: undefined values are error 28 here
+      return;
+    case PileIterationEnd::DeflectionLimit:
+      Stop_Excess_Deflection();
+      return;
+    case PileIterationEnd::IterationLimit:
+      // The run ends here for every head condition: the return code would be the same
+      // after the remaining cases, whose results could not be reported.
+      Write_Nonconvergence_Report(g_SolutionStep.rd_Max_Deflection_Change, g_SolutionStep.rd_Change_of_Max_Change,
+                                  result.smallest_change);
+      Stop_On_Error("RUN00010", 210);
+      return;
+    case PileIterationEnd::Converged:
+      Finish_Converged_Case(c, result.iterations, kept_print_py_curves);
+      return;
+  }
+}
+
+void Run_Section_Properties_Only() {
+  Write_Plot_Line_2();
+  Compute_All_Sections("Start computing nonlinear bending stiffness of EI only section ",
+                       "Completed computing nonlinear bending stiffness of EI only section ", false);
+}
+
+void Run_Full_Analysis() {
+  Chain_Soil_Layers();
+  Write_Plot_Line_2();
+  Lay_Out_Pile_Nodes();
+  if (Failed()) return;
+  if (g_Options.i_Analysis_Type == g_Run.i_Analysis_Full) {
+    Assign_Nodes_To_Sections(g_Nodes.i_Number_of_Nodes);
+    Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
+                         "Completed computation of nonlinear bending stiffness for section ", true);
+    if (Failed()) return;
+  }
+  const int32_t kept_print_py_curves = g_Options.ib_PrintPYCurves;
+  g_Options.ib_PrintPYCurves = 0;
+  int32_t cases = g_LoadCases.i_Number_of_Load_Cases;
+  if (g_Options.b_UseLRFD) {
+    cases = g_LrfdCombinations.i_Number_of_LRFD_Combinations;
+    g_LoadCases.i_Number_of_Load_Cases = cases;
+  }
+  const double pile_length = g_Pile.rd_Pile_Length;
+  for (int32_t c = 1; c <= cases; ++c) {
+    i_Current_Load_Case = c;
+    Solve_Load_Case(c, pile_length, kept_print_py_curves);
+    if (Failed()) return;
+  }
+  i_Current_Load_Case = cases + 1;
+  Write_Pile_Head_Response_Summary();
+  Write(messages()).a("Completed analysis of all pile loading cases");
+  if (g_Options.b_ComputeKmatrix) {
+    LoadCase& lc = g_LoadCases;
+    const double v1 = lc.rd_Load_Condition_1(1), v2 = lc.rd_Load_Condition_2(1), q = lc.rd_Axial_Thrust_Force(1);
+    const int32_t type = lc.i_Load_Type(1);
+    Write(messages()).a("Computing pile-head stiffness matrix components.").nl();
+    Run_Pile_Head_Stiffness_Analysis(v1, v2, q);
+    lc.rd_Load_Condition_1(1) = v1;
+    lc.rd_Load_Condition_2(1) = v2;
+    lc.rd_Axial_Thrust_Force(1) = q;
+    lc.i_Load_Type(1) = type;
+  }
+  if (g_Options.b_ComputePushover)
+    Run_Pushover_Analysis();
+  else
+    PlotRecord().i5(0).i5(0).i5(0).label("Line 16: Number pushover steps computed, pushover BC type");
+  if (g_Options.b_ComputePileBuckling)
+    Run_Pile_Buckling_Analysis();
+  else
+    PlotRecord().i5(0).es(0.0).es(0.0).label("Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+}  // namespace
+
+void Run_Sequence() {
+  Write(messages()).a("Reading of input data completed").nl();
+  if (US_Units())
+    b_Units_Converted = false;
+  else if (g_Options.IUNITS == g_Run.i_Units_SI)
+    b_Units_Converted = true;
+  Set_Unit_Labels(g_Options.IUNITS);
+  if (!report().Rewind()) {
+    Runtime_Error(7, "The output report file cannot be written.", "Name a report file in a directory that can be written.");
+    return;
+  }
+  PlotRecord()
+      .i5(g_Options.i_Analysis_Type)
+      .i5(g_Options.IUNITS)
+      .i5(g_Options.b_ComputeKmatrix ? 1 : 0)
+      .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+  Chain_Soil_Layers();
+  Write_Input_Echo();
+  if (Failed()) return;
+  if (US_Units())
+    Convert_Input_Units_USCS();
+  else
+    Convert_Input_Units_SI();
+  if (Failed()) return;
+  if (g_Options.i_Analysis_Type == g_Run.i_Analysis_EI_Only)
+    Run_Section_Properties_Only();
+  else
+    Run_Full_Analysis();
+}
 
 }  // namespace tarno

@@ -5,4 +5,9 @@ namespace tarno {
 
 void Run_Sequence();
 
+// When set, a run ends right after its input has been read, leaving the model state as the
+// reader left it. The input readers' tests use it to look at that state; a run through the
+// host or a caller of TarnoRun never sets it.
+inline bool b_Stop_After_Input = false;
+
 }  // namespace tarno

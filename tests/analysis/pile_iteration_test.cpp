@@ -114,5 +114,16 @@ TEST_F(PileIteration, AnUndefinedValueIsRuntimeError28WithTheNodesListed) {
             message_lines.end());
 }
 
+TEST_F(PileIteration, AStudyEndsItsIterationsQuietlyAtAValueThatIsNotFinite) {
+  PileIterationSettings settings;
+  settings.py_pass = Undefined_Modulus_Pass;
+  settings.end_on_non_finite = true;
+  const PileIterationResult r = Iterate_Pile_Solution(settings);
+  EXPECT_EQ(r.end, PileIterationEnd::NonFinite);
+  EXPECT_EQ(r.iterations, 2);
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_TRUE(Report().empty());
+}
+
 }  // namespace
 }  // namespace tarno

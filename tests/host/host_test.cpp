@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/run_harness.h"
 
@@ -30,7 +32,15 @@ HostResult Run_Host(const TempDir& dir, const std::string& arguments) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read_File(dir / "host.out"), Read_File(dir / "host.err")};
 }
 
-const std::string kMinimalInput = "TARNOV8\nOPTIONS\nUnits USCS\nEND OPTIONS\nTITLE\na\nb\nc\nd\ne\nEND\n";
+// A small complete analysis: an elastic pile in an elastic subgrade under a head shear.
+const std::string kMinimalInput =
+    "TARNOV8\nTITLE\na\nb\nc\nd\ne\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nIterationsLimit\n100\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
+    "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
   TempDir dir;
@@ -39,7 +49,7 @@ TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
   EXPECT_EQ(r.exit_status, 0) << r.err;
   EXPECT_NE(r.out.find("Return code 0: the analysis ended normally."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find((dir / "pile.report.txt").string()), std::string::npos) << r.out;
-  EXPECT_EQ(Read_Lines(dir / "pile.report.txt"), (std::vector<std::string>{"", "This analysis ended normally ", ""}));
+  EXPECT_TRUE(Has_Line(Read_Lines(dir / "pile.report.txt"), "This analysis ended normally "));
   EXPECT_TRUE(fs::exists(dir / "pile.plot.txt"));
   EXPECT_TRUE(fs::exists(dir / "pile.messages.txt"));
   EXPECT_FALSE(fs::exists(dir / "NAMES.DAT"));  // the host's own files stay in its private directory
@@ -53,8 +63,12 @@ TEST(Host, NamedOutputsAndTheDecimalComma) {
                         "' --plot '" + (dir / "p.txt").string() + "' --messages '" + (dir / "m.txt").string() + "'");
   EXPECT_EQ(r.exit_status, 0) << r.err;
   const auto messages = Read_Lines(dir / "m.txt");
-  ASSERT_GE(messages.size(), 7u);
-  EXPECT_EQ(messages[6], "Runtime for moment-curvature computations = 0,000 seconds");
+  const auto line = std::find_if(messages.begin(), messages.end(), [](const std::string& m) {
+    return m.rfind("Runtime for moment-curvature computations = ", 0) == 0;
+  });
+  ASSERT_NE(line, messages.end());
+  EXPECT_NE(line->find(','), std::string::npos) << *line;
+  EXPECT_EQ(line->find('.'), std::string::npos) << *line;
   EXPECT_TRUE(fs::exists(dir / "r.txt"));
   EXPECT_TRUE(fs::exists(dir / "p.txt"));
 }

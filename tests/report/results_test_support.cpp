@@ -71,8 +71,6 @@ std::string Padded(const std::string& text, std::size_t width) {
   return s;
 }
 
-std::string Plot_Line(const std::string& fields, const std::string& label) { return Padded(fields, 104) + label; }
-
 std::string Real(double v, int n) { return field::Real_Value(v, n, '.'); }
 
 void ResultsTest::SetUp() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/run_harness.h"
+
 namespace tarno::test {
 
 struct ResultFiles {
@@ -35,8 +37,6 @@ int32_t Solve_Case(int32_t type, double condition1, double condition2, double th
 // "text" padded with blanks to the given width.
 std::string Padded(const std::string& text, std::size_t width);
 
-// A plot record: the fields as written, the label from column 105.
-std::string Plot_Line(const std::string& fields, const std::string& label);
 
 // The field of Write_Real_Value as the report writes it with the point.
 std::string Real(double v, int n);

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
+#include "engine/run_sequence.h"
 #include "tarno/tarno.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +37,32 @@ std::string Read_File(const fs::path& path) {
   return s.str();
 }
 
+std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag) {
+  std::vector<std::string> found;
+  for (const std::string& line : plot)
+    if (line.size() > 104 && line.compare(104, tag.size(), tag) == 0) found.push_back(line);
+  return found;
+}
+
+std::vector<double> Plot_Reals(const std::string& record, int n) {
+  std::vector<double> values;
+  for (int i = 0; i < n; ++i) values.push_back(std::stod(record.substr(15 * static_cast<size_t>(i), 15)));
+  return values;
+}
+
+std::string Plot_Line(const std::string& fields, const std::string& label) {
+  return fields + std::string(fields.size() < 104 ? 104 - fields.size() : 0, ' ') + label;
+}
+
+std::string Plot_Tag(const std::string& record) {
+  // Line 15 carries its label after its numbers rather than at column 105.
+  const size_t start = record.size() > 104 && record.compare(104, 4, "Line") == 0 ? 104 : record.find("Line");
+  if (start == std::string::npos) return "";
+  std::string tag = record.substr(start, record.find_first_of(":(", start) - start);
+  while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+  return tag;
+}
+
 std::vector<std::string> Read_Lines(const fs::path& path) { return Lines(Read_File(path)); }
 
 void Write_File(const fs::path& path, const std::string& text) {
@@ -54,15 +82,17 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-int32_t Call_In(const fs::path& dir, int32_t guard, int32_t decimal_selector) {
+int32_t Call_In(const fs::path& dir, int32_t guard, int32_t decimal_selector, RunScope scope) {
   const fs::path here = fs::current_path();
   fs::current_path(dir);
+  b_Stop_After_Input = scope == RunScope::InputOnly;
   const int32_t code = TarnoRun(guard, decimal_selector);
+  b_Stop_After_Input = false;
   fs::current_path(here);
   return code;
 }
 
-EngineRun::EngineRun() = default;
+EngineRun::EngineRun(RunScope scope) : scope_(scope) {}
 
 RunResult EngineRun::Run(const std::string& input_text, int32_t decimal_selector) {
   Write_File(input(), input_text);
@@ -74,7 +104,7 @@ RunResult EngineRun::Run(const std::string& input_text, int32_t decimal_selector
 
 RunResult EngineRun::Rerun(int32_t decimal_selector) {
   RunResult r;
-  r.code = Call_In(dir_.path(), TARNO_GUARD, decimal_selector);
+  r.code = Call_In(dir_.path(), TARNO_GUARD, decimal_selector, scope_);
   r.report = Read_Lines(report());
   r.plot = Read_Lines(plot());
   r.messages = Read_Lines(messages());

@@ -27,8 +27,13 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// How far a run goes: through the input reader only (the readers' tests look at the state
+// it leaves) or the whole run.
+enum class RunScope { InputOnly, Whole };
+
 // Calls TarnoRun with the given directory as the current directory.
-int32_t Call_In(const std::filesystem::path& dir, int32_t guard, int32_t decimal_selector);
+int32_t Call_In(const std::filesystem::path& dir, int32_t guard, int32_t decimal_selector,
+                RunScope scope = RunScope::InputOnly);
 
 struct RunResult {
   int32_t code = 0;
@@ -40,7 +45,7 @@ struct RunResult {
 // Runs the input text with the standard file names of a run directory.
 class EngineRun {
  public:
-  EngineRun();
+  explicit EngineRun(RunScope scope = RunScope::InputOnly);
   // Writes the input, NAMES.DAT (the four standard names) and an empty names list.
   RunResult Run(const std::string& input_text, int32_t decimal_selector = 1);
   // Reruns with whatever files the directory holds now.
@@ -53,9 +58,19 @@ class EngineRun {
 
  private:
   TempDir dir_;
+  RunScope scope_;
 };
 
 // The lines of text, split at "\n" (a final "\n" ends the last line).
 std::vector<std::string> Lines(const std::string& text);
+
+// The plot records whose label (from column 105) starts with the tag, e.g. "Line 10(".
+std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag);
+// The first n real fields (15 columns each, from column 1) of a plot record.
+std::vector<double> Plot_Reals(const std::string& record, int n);
+// A plot record from its numeric fields and its label, which starts in column 105.
+std::string Plot_Line(const std::string& fields, const std::string& label);
+// The tag of a plot record: its label up to the first ':' or '(' ("Line 10", "Line 4acd").
+std::string Plot_Tag(const std::string& record);
 
 }  // namespace tarno::test

@@ -1,0 +1,355 @@
+// Pile buckling: a fixed pile-head lateral loading with axial thrusts rising from zero to
+// the maximum compression load, one solution per thrust, and a hyperbola fitted to the
+// growth of the head deflection with thrust,
+//   thrust = [y - y(1)] / (b + a [y - y(1)]),
+// whose asymptote 1/a estimates the buckling capacity. The series of trials ends quietly
+// at the first trial that does not converge, reaches the deflection limit or has no
+// finite solution; the trials recorded until then are reported and fitted.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/analysis_drivers.h"
+#include "analysis/driver_steps.h"
+#include "analysis/pile_iteration.h"
+#include "engine/errors.h"
+#include "engine/plot_record.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/buckling_trials.h"
+#include "model/load_case.h"
+#include "model/moment_curvature_table.h"
+#include "model/pile_node.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/solution_step.h"
+#include "model/unit_labels.h"
+#include "report/echo_lines.h"
+#include "soil/py_dispatch.h"
+
+namespace tarno {
+namespace {
+
+constexpr std::string_view kBlock = "PILE BUCKLING ANALYSIS DATA";
+
+bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+// Sections with a computed moment-curvature relation have an axial capacity and a
+// nominal moment capacity of their own.
+bool Section_1_Has_Capacities() { return g_Sections(1).i_Section_Type < kElastic; }
+
+// Codes and values the trials cannot be made with.
+bool Buckling_Controls_Usable() {
+  const BucklingControl& b = g_BucklingControl;
+  if (!Control_Code_In_Range(kBlock, "pile-head fixity condition", b.i_Buckling_Fixity, 0, 2)) return false;
+  // Two thrusts at least: the first trial carries no thrust and the rest rise to the
+  // maximum.
+  if (!Control_Code_In_Range(kBlock, "number of axial loads", b.i_Buckling_Num_Loads, 2, kMaxControlPoints))
+    return false;
+  if (!(b.rd_Buckling_Max_Compression > 0)) {
+    Input_Error(93,
+                std::string(kBlock) + " block: the maximum compression load is not greater than zero.\n"
+                                      "The trials need rising axial thrusts.",
+                "Give a maximum compression load greater than zero.");
+    return false;
+  }
+  return true;
+}
+
+// Lowers the maximum compression load to the axial capacity of pile section 1.
+void Cap_At_Structural_Capacity() {
+  BucklingControl& b = g_BucklingControl;
+  const double capacity = g_Sections(1).rd_Nom_Axial_Capacity_Sec;
+  if (!Section_1_Has_Capacities() || !(capacity > 0 && capacity < b.rd_Buckling_Max_Compression)) return;
+  Write(report()).nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
+  Write(report()).a("          analysis exceeds the structural capacity of the pile. The maximum ");
+  Write(report()).a("          compression loading has been reduced to the axial compression ");
+  Write(report()).a("          capacity of the pile.").nl();
+  b.rd_Buckling_Max_Compression = capacity;
+  Record_Warning(-356);
+}
+
+// The head loading of every trial into its load-case row.
+void Set_Trial_Row(int32_t t, double thrust) {
+  const BucklingControl& b = g_BucklingControl;
+  LoadCase& rows = g_LoadCases;
+  rows.i_Load_Type(t) = b.i_Buckling_Fixity + 1;
+  rows.rd_Load_Condition_1(t) = b.rd_Buckling_Head_Shear_Input;
+  switch (b.i_Buckling_Fixity) {
+    case 0:
+      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Moment_Input;
+      break;
+    case 1:
+      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Slope_Input;
+      break;
+    default:
+      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Rot_Stiffness_Input;
+      break;
+  }
+  rows.rd_Axial_Thrust_Force(t) = thrust;
+}
+
+void Record_Trial(double thrust) {
+  BucklingTrial& bt = g_BucklingTrials;
+  if (bt.i_Buckling_Num_Trials >= kBucklingTrialRows) return;
+  const int32_t s = ++bt.i_Buckling_Num_Trials;
+  bt.rd_Buckling_Head_Shear(s) = Walk_Nodes_For_Maxima();
+  bt.rd_Buckling_Axial_Thrust(s) = thrust;
+  bt.rd_Buckling_Head_Deflection(s) = g_Nodes.rd_Node_Deflection(1);
+  bt.rd_Buckling_Max_Moment(s) = g_NodeResponse.rd_Max_Moment;
+  bt.rd_Buckling_Max_Shear(s) = g_NodeResponse.rd_Max_Shear;
+}
+
+StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
+  g_SolutionStep.rd_Tip_Shear = 0;
+  Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::DistributedProfile, 0);
+  if (Failed()) return StudyTrialEnd::Stopped;
+  Write(messages()).a("Computing lateral response of pile buckling trial ").i(t);
+  Compute_PY_All_Layers(1);
+  if (Failed()) return StudyTrialEnd::Stopped;
+  Set_Trial_Row(t, thrust);
+  Set_Head_Condition_From_Row(t);
+  const StudyTrialEnd end = Solve_Study_Trial();
+  if (end == StudyTrialEnd::Record) Record_Trial(thrust);
+  return end;
+}
+
+// The fit of the rows before the first change of sign (or zero) of the head deflection.
+// Returns the number of rows fitted; a, b, R-squared and the fitted capacity go to the
+// trial record. Without a usable fit the capacity is 0.
+int32_t Fit_Hyperbola() {
+  BucklingTrial& bt = g_BucklingTrials;
+  const int32_t rows = bt.i_Buckling_Num_Trials;
+  const auto& y = bt.rd_Buckling_Head_Deflection;
+  const auto& p = bt.rd_Buckling_Axial_Thrust;
+  int32_t m = rows;
+  for (int32_t i = 2; i <= rows; ++i) {
+    if (y(i) * y(1) <= 0) {
+      m = i - 1;
+      break;
+    }
+  }
+  const int32_t points = m - 1;
+  double x_mean = 0, y_mean = 0;
+  for (int32_t i = 2; i <= m; ++i) {
+    x_mean += y(i) - y(1);
+    y_mean += (y(i) - y(1)) / p(i);
+  }
+  double sxy = 0, sxx = 0, syy = 0;
+  if (points >= 1) {
+    x_mean /= points;
+    y_mean /= points;
+    for (int32_t i = 2; i <= m; ++i) {
+      const double dx = (y(i) - y(1)) - x_mean;
+      const double dy = (y(i) - y(1)) / p(i) - y_mean;
+      sxy += dy * dx;
+      sxx += dx * dx;
+      syy += dy * dy;
+    }
+  }
+  // A fit through fewer than two distinct points has no slope: a is then 0 and b 1.
+  double a = points >= 1 && sxx > 0 ? sxy / sxx : std::nan("");
+  double b = y_mean - x_mean * a;
+  double capacity = 0;
+  if (!std::isnan(a)) capacity = 1 / a;
+  if (std::isnan(a)) a = 0;
+  if (std::isnan(b)) b = 1;
+  double r2 = 0;
+  if (points >= 1 && sxx > 0 && syy > 0) {
+    const double r = sxy / (std::sqrt(sxx / points) * points * std::sqrt(syy / points));
+    r2 = r * r;
+  }
+  bt.rd_Buckling_Fit_Slope_a = a;
+  bt.rd_Buckling_Fit_Intercept_b = b;
+  bt.rd_Buckling_Fit_R_Squared = std::isnan(r2) ? 0 : r2;
+  // A slope of 0 has no asymptote: no capacity is estimated.
+  bt.rd_Buckling_Capacity = std::isfinite(capacity) ? capacity : 0;
+  return m;
+}
+
+void Write_Head_Loading() {
+  const LoadCase& rows = g_LoadCases;
+  const double v1 = rows.rd_Load_Condition_1(1);
+  const double v2 = rows.rd_Load_Condition_2(1);
+  switch (g_BucklingControl.i_Buckling_Fixity) {
+    case 0:
+      Write(report()).a("Pile-head Condition 0, Shear Force and Moment").nl();
+      Write_Loading_Line("Shear      = ", v1, LoadingValue::Force);
+      Write_Loading_Line("Moment     = ", v2, LoadingValue::Moment);
+      break;
+    case 1:
+      Write(report()).a("Pile-head Condition 1, Shear Force and Pile-head Slope").nl();
+      Write_Loading_Line("Shear      = ", v1, LoadingValue::Force);
+      Write_Loading_Line("Slope      = ", v2, LoadingValue::Slope);
+      break;
+    default:
+      Write(report()).a("Pile-head Condition 2, Shear Force and Rotational Restraint").nl();
+      Write_Loading_Line("Shear      = ", v1, LoadingValue::Force);
+      Write_Loading_Line("Rot. Rest. = ", v2, LoadingValue::RotationalStiffness);
+      break;
+  }
+}
+
+// Runtime error 47: no trial was recorded.
+void Stop_No_Trial() {
+  Write(report()).nl(2).a("**** Runtime Error No. 47 ****").nl();
+  Write(report()).a("Problem: No computations for pile buckling were successful.");
+  Write(report()).a("         This may be due to either no pile-head loading being specified or ");
+  Write(report()).a("         by specification of pile-head loading that is too high to obtain ");
+  Write(report()).a("         a solution.");
+  Write(report()).a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
+  i_Error_Number = 247;
+  PlotRecord().i5(0).es(0.0).es(0.0).label("Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+void Write_Trial_Table() {
+  const BucklingTrial& bt = g_BucklingTrials;
+  Write(report()).nl(2).a("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+  Write(report()).a("   Thrust         Thrust       Deflection       Moment          Shear   ");
+  Write(report()).a(US_Units() ? "   Number           lbs          inches         in-lbs           lbs    "
+                               : "   Number           kN           meters          kN-m            kN     ");
+  Write(report()).a("------------   ------------   ------------   ------------   ------------");
+  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) {
+    int32_t w = 8;
+    Write_Integer_Value(s, w);
+    Write_Blanks(7);
+    Write_Real_Value(bt.rd_Buckling_Axial_Thrust(s), 12);
+    Write_Blanks(3);
+    Write_Real_Value(bt.rd_Buckling_Head_Deflection(s), 12);
+    Write_Blanks(3);
+    Write_Real_Value(bt.rd_Buckling_Max_Moment(s), 12);
+    Write_Blanks(3);
+    Write_Real_Value(bt.rd_Buckling_Max_Shear(s), 12);
+    End_Report_Line();
+  }
+}
+
+// The largest moment of the trials against the nominal moment capacity of section 1 at
+// the first thrust, by magnitude whatever the direction of loading.
+void Write_Moment_Utilisation() {
+  const BucklingTrial& bt = g_BucklingTrials;
+  const double mn = g_MCTable.rd_NomMomentCap(1, 1);
+  double mx = 0;
+  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s)
+    mx = std::max(mx, std::fabs(bt.rd_Buckling_Max_Moment(s)));
+  const double percent = std::fabs(mx * 100 / mn);
+  if (!std::isfinite(percent)) return;
+  Write(report()).nl().a("Maximum moment is ").f(percent, 6, 2).a("% of the plastic moment capacity of pile section 1").nl();
+}
+
+void Write_Notes() {
+  Write(report()).a("Note: The axial buckling capacity is a function of pile-head loading, pile-head ");
+  Write(report()).a("fixity conditions, pile embedment, pile dimensions and stiffness, and local soil");
+  Write(report()).a("conditions. It is recommended that all analyses of pile buckling be performed ");
+  Write(report()).a("using the maximum pile-head loads expected for the structure in order to compute");
+  Write(report()).a("the most conservative estimate of pile buckling capacity.").nl();
+  Write(report()).a("The pile buckling capacity estimated from the hyperbolic curve fitting method ");
+  Write(report()).a("usually over-estimates the pile buckling capacity for nonlinear piles because ");
+  Write(report()).a("buckling capacity may be controlled by the development of a plastic hinge in ");
+  Write(report()).a("the pile. Please check the magnitude of maximum moment developed in the pile ");
+  Write(report()).a("and compare the value to the plastic moment capacity for the pile. If the ");
+  Write(report()).a("values are close, report the buckling capacity as the last computed value of ");
+  Write(report()).a("axial thrust for which a solution was reported. ").nl();
+}
+
+void Write_Buckling_Report() {
+  BucklingTrial& bt = g_BucklingTrials;
+  const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
+  const std::string force(g_Labels.s_Label_Force.trimmed());
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  Write_Section_Heading("Results of Pile Buckling Analysis");
+  Write(report(), Advance::No).a("Maximum Compression Loading for Pile Buckling Analysis = ");
+  Write_Real_Value(pmax, 12);
+  Write(report()).x(1).a(force).nl();
+  Write_Head_Loading();
+  const int32_t rows = bt.i_Buckling_Num_Trials;
+  if (rows < 1) {
+    Stop_No_Trial();
+    return;
+  }
+  Write_Trial_Table();
+  if (Section_1_Has_Capacities()) Write_Moment_Utilisation();
+
+  // With fewer than three rows no hyperbola is fitted; the capacity is then the last
+  // thrust reached.
+  const bool fitted = rows >= 3;
+  int32_t m = rows;
+  if (fitted) {
+    m = Fit_Hyperbola();
+  } else {
+    bt.rd_Buckling_Fit_Slope_a = 0;
+    bt.rd_Buckling_Fit_Intercept_b = 0;
+    bt.rd_Buckling_Fit_R_Squared = 0;
+    bt.rd_Buckling_Capacity = 0;
+  }
+  const double peak = bt.rd_Buckling_Axial_Thrust(m);
+  Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
+  Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
+  Write_Real_Value(bt.rd_Buckling_Capacity, 12);
+  Write(report()).x(1).a(force);
+  Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
+
+  double capacity = 0;
+  if (pmax > peak)
+    capacity = peak;
+  else if (fitted && bt.rd_Buckling_Capacity > 0)
+    capacity = std::min(pmax, bt.rd_Buckling_Capacity);
+  else
+    capacity = std::min(pmax, peak);  // no asymptote in compression to bound it
+  if (capacity == pmax)
+    Write(report()).nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ").nl().a("pile.").nl();
+  if (capacity == peak)
+    Write(report())
+        .nl()
+        .a("Axial Buckling capacity is limited by the peak axial thrust reached in the ")
+        .nl()
+        .a("buckling analysis.")
+        .nl();
+  Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
+  Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
+  Write_Real_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1), length);
+  Write_Real_Value_Line("R-squared for fitted curve", bt.rd_Buckling_Fit_R_Squared, "");
+  End_Report_Line();
+  Write_Notes();
+  bt.rd_Buckling_Capacity = capacity;
+
+  const bool us = US_Units();
+  PlotRecord()
+      .i5(m)
+      .es(capacity)
+      .es(bt.rd_Buckling_Fit_Slope_a)
+      .es(bt.rd_Buckling_Fit_Intercept_b)
+      .label(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  for (int32_t i = 1; i <= m; ++i)
+    PlotRecord()
+        .es(bt.rd_Buckling_Axial_Thrust(i))
+        .es(bt.rd_Buckling_Head_Deflection(i))
+        .es(bt.rd_Buckling_Max_Moment(i))
+        .es(bt.rd_Buckling_Max_Shear(i))
+        .label(us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                  : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+}
+
+}  // namespace
+
+void Run_Pile_Buckling_Analysis() {
+  if (!Buckling_Controls_Usable()) return;
+  Cap_At_Structural_Capacity();
+  const BucklingControl& b = g_BucklingControl;
+  const int32_t n = b.i_Buckling_Num_Loads;
+  g_BucklingTrials.i_Buckling_Num_Trials = 0;
+  for (int32_t t = 1; t <= n; ++t) {
+    const double thrust = ((t - 1) * b.rd_Buckling_Max_Compression) / (n - 1);
+    const StudyTrialEnd end = Run_Buckling_Trial(t, thrust);
+    if (end == StudyTrialEnd::Stopped) return;
+    if (end == StudyTrialEnd::LastTrial) break;
+  }
+  Write_Buckling_Report();
+}
+
+}  // namespace tarno

@@ -1,0 +1,190 @@
+#include "analysis/driver_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/distributed_loads.h"
+#include "analysis/lrfd_loads.h"
+#include "analysis/node_layout.h"
+#include "analysis/node_response.h"
+#include "analysis/pile_properties.h"
+#include "engine/errors.h"
+#include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/solution_step.h"
+#include "model/unit_labels.h"
+#include "soil/py_dispatch.h"
+
+namespace tarno {
+
+void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_case) {
+  PileNodeTable& nodes = g_Nodes;
+  nodes.rd_Node_Load_Term.fill(0.0);
+  nodes.rd_Node_Deflection.fill(0.0);
+  g_Pile.rd_Pile_Length = length;
+  Lay_Out_Pile_Nodes();
+  if (Failed()) return;
+  const int32_t n = nodes.i_Number_of_Nodes;
+  const bool distributed = loads == StepLoads::DistributedProfile && !g_Options.b_UseLRFD;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double x = nodes.rd_Node_Depth(k);
+    if (distributed) nodes.rd_Node_Load_Term(k) = fn_Distributed_Load_at_Depth_X(x, i_DistLoad_Profile);
+    Compute_Pile_Properties_at_Depth(x);
+    // The reference stiffness follows the node's own depth, so that a shortened pile
+    // does not start from the stiffness of another depth.
+    nodes.rd_Node_EI(k) = g_PropertyPoints.rd_EI_at_X;
+    nodes.rd_Node_EI_Initial(k) = g_PropertyPoints.rd_EI_at_X;
+  }
+  Assign_Nodes_To_Sections(n);
+  Assign_Nodes_To_Layers(n);
+  if (g_Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
+  Set_Soil_Movement_At_Nodes(soil_movement_case);
+  Set_Starting_Soil_Moduli(StartingRockModels::VuggyOnly);
+}
+
+void Set_Head_Condition_From_Row(int32_t r) {
+  const LoadCase& rows = g_LoadCases;
+  SolutionStep& step = g_SolutionStep;
+  const double v1 = rows.rd_Load_Condition_1(r);
+  const double v2 = rows.rd_Load_Condition_2(r);
+  step.i_Head_BC_Type = rows.i_Load_Type(r);
+  step.rd_Current_Axial_Thrust = rows.rd_Axial_Thrust_Force(r);
+  step.rd_Tip_Shear = 0;
+  switch (step.i_Head_BC_Type) {
+    case kHeadShearMoment:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Moment = v2;
+      break;
+    case kHeadShearSlope:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Slope = v2;
+      break;
+    case kHeadShearRotationalRestraint:
+      step.rd_Head_Shear = v1;
+      step.rd_Head_Rot_Stiffness = v2;
+      break;
+    case kHeadDeflectionMoment:
+      step.rd_Head_Deflection = v1;
+      step.rd_Head_Moment = v2;
+      break;
+    case kHeadDeflectionSlope:
+      step.rd_Head_Deflection = v1;
+      step.rd_Head_Slope = v2;
+      break;
+    default:
+      break;  // the readers and the step lists admit no other type
+  }
+}
+
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration) {
+  NodeResponse& r = g_NodeResponse;
+  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
+  Set_Head_Condition_From_Row(s);
+  Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::None, 0);
+  if (Failed()) return {};
+  Update_Step_EI();
+  if (Failed()) return {};
+  PileIterationSettings settings = Step_Iteration_Settings();
+  settings.end_on_non_finite = true;
+  settings.reset_maxima_every_iteration = reset_maxima_every_iteration;
+  return Iterate_Pile_Solution(settings);
+}
+
+StudyTrialEnd Solve_Study_Trial() {
+  Update_Step_EI();
+  if (Failed()) return StudyTrialEnd::Stopped;
+  NodeResponse& r = g_NodeResponse;
+  r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
+  PileIterationSettings settings = Step_Iteration_Settings();
+  settings.end_on_non_finite = true;
+  switch (Iterate_Pile_Solution(settings).end) {
+    case PileIterationEnd::Stopped:
+      return StudyTrialEnd::Stopped;
+    case PileIterationEnd::DeflectionLimit:
+    case PileIterationEnd::IterationLimit:
+    case PileIterationEnd::NonFinite:
+      return StudyTrialEnd::LastTrial;
+    case PileIterationEnd::Converged:
+      break;
+  }
+  const AnalysisOptions& o = g_Options;
+  if (std::fabs(g_Nodes.rd_Node_Deflection(1)) <= o.rd_MaxDeflectionLimit &&
+      g_SolutionStep.rd_Max_Deflection_Change < o.rd_ConvergenceTolerance)
+    return StudyTrialEnd::Record;
+  return StudyTrialEnd::Dropped;
+}
+
+PileIterationSettings Step_Iteration_Settings() {
+  PileIterationSettings settings;
+  settings.py_pass = Compute_PY_Iteration_Pass;
+  settings.update_ei = g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full;
+  return settings;
+}
+
+void Update_Step_EI() {
+  if (g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full) Update_EI_For_Current_Thrust();
+}
+
+double Walk_Nodes_For_Maxima() {
+  NodeResponse& r = g_NodeResponse;
+  r.rd_Max_Moment = 0;
+  r.rd_Max_Shear = 0;
+  double head_shear = 0;
+  for (int32_t k = 1; k <= g_Nodes.i_Number_of_Nodes; ++k) {
+    Compute_Node_Response(k);
+    if (k == 1) head_shear = r.rd_Shear_at_Node;
+    if (std::fabs(r.rd_Moment_at_Node) > std::fabs(r.rd_Max_Moment)) r.rd_Max_Moment = r.rd_Moment_at_Node;
+    if (std::fabs(r.rd_Shear_at_Node) > std::fabs(r.rd_Max_Shear)) r.rd_Max_Shear = r.rd_Shear_at_Node;
+  }
+  return head_shear;
+}
+
+double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n) {
+  if (k <= 1 || n <= 1) return first;
+  return first + (last - first) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(n));
+}
+
+bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_t value, int32_t lo,
+                           int32_t hi) {
+  if (value >= lo && value <= hi) return true;
+  Input_Error(92,
+              std::string(block) + " block: the " + std::string(item) + " is " + field::I(value, 0) +
+                  ".\nThe allowed range is " + field::I(lo, 0) + " to " + field::I(hi, 0) + ".",
+              "Correct the " + std::string(block) + " data.");
+  return false;
+}
+
+void Write_Loading_Line(std::string_view label, double value, LoadingValue kind) {
+  const std::string force(g_Labels.s_Label_Force.trimmed());
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  const std::string moment = length + "-" + force;
+  Write w(report());
+  w.a(label);
+  switch (kind) {
+    case LoadingValue::Force:
+      w.f(value, 15, 0).x(1).a(force);
+      break;
+    case LoadingValue::Moment:
+      w.f(value, 15, 0).x(1).a(moment);
+      break;
+    case LoadingValue::Slope:
+      w.f(value, 15, 5);
+      break;
+    case LoadingValue::RotationalStiffness:
+      w.es(value, 15, 7).x(1).a(moment).a("/Radian");
+      break;
+    case LoadingValue::Deflection:
+      w.f(value, 15, 5).x(1).a(length);
+      break;
+  }
+}
+
+}  // namespace tarno

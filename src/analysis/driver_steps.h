@@ -1,0 +1,81 @@
+// What the analysis drivers share to set up, solve and read one step: the step's node
+// layout, the pile-head condition of a load-case row, the iteration settings, the walk
+// that finds the largest moment and shear, the logarithmic series of the step lists,
+// the check of a control code, and the pile-head loading lines of their reports.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/pile_iteration.h"
+
+namespace tarno {
+
+// Where the load terms of a step's nodes come from.
+enum class StepLoads {
+  None,                 // no lateral load along the pile: the step is loaded at the head only
+  DistributedProfile,   // the distributed-load profile of the current case (i_DistLoad_Profile)
+};
+
+// Lays the nodes of a step out on a pile of the given length (stored as rd_Pile_Length):
+// every node's load term and deflection 0, the nodes at (k - 1) L / N with their vertical
+// depths, the load terms, the pile properties with the bending stiffness and the
+// reference stiffness of the EI update, the section and layer maps, in LRFD runs the LRFD
+// nodal load tables (with their report tables), and the soil movement of load case
+// soil_movement_case (0: the common profile only). Then the starting moduli with the
+// "Vuggy LS" layers' models. Stops as the layout and the starting pass do.
+void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_case);
+
+// The pile-head condition of load-case row r: its load type, axial thrust and the two
+// conditions in the meaning of the type; no tip shear.
+void Set_Head_Condition_From_Row(int32_t r);
+
+// Solves load-case row s as a step of the stiffness-matrix or push-over analysis: its
+// pile-head condition, the nodes of the full pile with no load along it, the starting
+// moduli (no p-y pass precedes the first solution), the bending stiffness of its thrust,
+// then the iterations, which end at a value that is not finite. The maximum moment,
+// shear and stress are reset before the step and, when asked, before every solution.
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration);
+
+// How a trial of a study (deflection against pile length, buckling) ended.
+enum class StudyTrialEnd {
+  Record,     // converged, with the head deflection within the limit and the last change
+              // strictly within the tolerance
+  Dropped,    // converged otherwise: the next trial follows
+  LastTrial,  // no convergence, the deflection limit or a value that is not finite: the
+              // series ends quietly
+  Stopped,    // an error number is set
+};
+
+// With the trial's nodes, moduli and pile-head condition set: the bending stiffness of its
+// thrust, the maximum moment, shear and stress reset, and the iterations.
+StudyTrialEnd Solve_Study_Trial();
+
+// The settings of a driver's iterations: the p-y pass between solutions and, in a full
+// analysis, the bending-stiffness update.
+PileIterationSettings Step_Iteration_Settings();
+
+// The bending stiffness of the step's axial thrust, in a full analysis only (without the
+// section pass there are no curves to follow).
+void Update_Step_EI();
+
+// Walks the nodes of the last solution from the head to the tip and leaves in
+// rd_Max_Moment and rd_Max_Shear the signed moment and shear of largest magnitude (the
+// shallower node on a tie). Returns the shear at the head.
+double Walk_Nodes_For_Maxima();
+
+// Entry k of a logarithmic series of n values from first (k = 1) to last (k = n):
+// first + (last - first) log10(k) / log10(n). With n = 1 the single value is first.
+double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n);
+
+// A control code or count read from the input that the analysis cannot work with stops
+// with input error 92 naming the block, the item, the value and the allowed range.
+bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_t value, int32_t lo,
+                           int32_t hi);
+
+// One pile-head loading line of the drivers' reports: the label (which holds its "= "),
+// the value in its field, and the unit after one blank (none for a slope).
+enum class LoadingValue { Force, Moment, Slope, RotationalStiffness, Deflection };
+void Write_Loading_Line(std::string_view label, double value, LoadingValue kind);
+
+}  // namespace tarno

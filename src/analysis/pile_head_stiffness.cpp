@@ -1,0 +1,170 @@
+// The pile-head stiffness matrix at n load levels.
+//
+// Steps 1..n hold the head rotation at zero and load the head by a shear (method 0) or a
+// deflection (methods 1 and 2); steps n+1..2n hold the head deflection at zero and load
+// it by a moment or a rotation. The load levels of each group rise to their maximum in
+// a logarithmic or an arithmetic series. Every step is solved afresh on the full pile
+// with no load along it, and each converged step goes to the per-case results, which
+// keep its head values and form the stiffness terms after the last one.
+
+#include <cmath>
+
+#include "analysis/analysis_drivers.h"
+#include "analysis/driver_steps.h"
+#include "analysis/pile_iteration.h"
+#include "analysis/results_link.h"
+#include "engine/errors.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
+#include "model/pile_node.h"
+#include "model/run_state.h"
+
+namespace tarno {
+namespace {
+
+constexpr std::string_view kBlock = "FOUNDATION STIFFNESS";
+
+// The step list takes two rows of the load-case table per point.
+static_assert(2 * kMaxControlPoints <= kLoadCaseRows);
+
+bool Stiffness_Controls_Usable() {
+  const StiffnessControl& k = g_StiffnessControl;
+  return Control_Code_In_Range(kBlock, "stiffness matrix method", k.i_Kmatrix_Method, 0, 2) &&
+         Control_Code_In_Range(kBlock, "distribution of the load levels", k.i_Kmatrix_Distribution, 0, 1) &&
+         Control_Code_In_Range(kBlock, "number of points", k.i_Kmatrix_Num_Points, 0, kMaxControlPoints);
+}
+
+// Level k of n rising to the maximum x.
+double Load_Level(double x, int32_t k, int32_t n, double previous) {
+  const double first = x / n;
+  if (k == 1) return first;
+  if (g_StiffnessControl.i_Kmatrix_Distribution == 0) return Logarithmic_Series_Value(first, x, k, n);
+  return previous + x / n;
+}
+
+// Method 0 loads the head by a force and a moment: those of load case 1 when it is
+// loaded by them, else the shear and moment its solution gave at the head. A value too
+// small to load the pile is replaced by a small force or moment of the run's units.
+void Force_Maxima(double v1, double v2, double& shear, double& moment) {
+  if (g_LoadCases.i_Load_Type(1) == kShearAndMoment) {
+    shear = v1;
+    moment = v2;
+  } else {
+    const CaseHeadValues head = Results_Link().case_1_head();
+    shear = head.shear;
+    moment = head.moment;
+  }
+  const bool us = g_Options.IUNITS == g_Run.i_Units_USCS;
+  if (std::fabs(shear) < 1e-7) shear = us ? 10.0 : 0.0444822;
+  if (std::fabs(moment) < 1e-7) moment = us ? 1.0 : 0.0001129848;
+}
+
+void Build_Step_List(double v1, double v2, double q) {
+  const StiffnessControl& c = g_StiffnessControl;
+  const int32_t n = c.i_Kmatrix_Num_Points;
+  double first_max = 0, second_max = 0;
+  int32_t first_type = kDeflectionAndSlope, second_type = kDeflectionAndSlope;
+  switch (c.i_Kmatrix_Method) {
+    case 0:
+      Force_Maxima(v1, v2, first_max, second_max);
+      first_type = kShearAndSlope;
+      second_type = kDeflectionAndMoment;
+      break;
+    case 1: {
+      const CaseHeadValues head = Results_Link().case_1_head();
+      first_max = head.deflection;
+      second_max = head.rotation;
+      break;
+    }
+    default:
+      first_max = c.rd_Kmatrix_Max_Deflection;
+      second_max = c.rd_Kmatrix_Max_Rotation;
+      break;
+  }
+  LoadCase& rows = g_LoadCases;
+  double first = 0, second = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    first = Load_Level(first_max, k, n, first);
+    second = Load_Level(second_max, k, n, second);
+    rows.i_Load_Type(k) = first_type;
+    rows.rd_Load_Condition_1(k) = first;
+    rows.rd_Load_Condition_2(k) = 0;
+    rows.i_Load_Type(n + k) = second_type;
+    rows.rd_Load_Condition_1(n + k) = 0;
+    rows.rd_Load_Condition_2(n + k) = second;
+    rows.rd_Axial_Thrust_Force(k) = rows.rd_Axial_Thrust_Force(n + k) = q;
+  }
+}
+
+// The block of a step that did not converge. At the iterations limit it is runtime error
+// 45; a head deflection beyond the limit before it ends the analysis without an error.
+void Write_Step_Failure(int32_t s, int32_t k) {
+  Write(report()).nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
+  Write(report()).a("Loading step = ").i(s);
+  Write(report()).a("Iteration Count = ").i(k).nl();
+  if (k >= g_Options.i_IterationsLimit) {
+    Write(report()).a(
+        "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+        "the analysis.");
+    Stop_On_Error("RUN00045", 245);
+    return;
+  }
+  Write(report()).a("Shear Force = ").f(g_LoadCases.rd_Load_Condition_1(s), 15, 2);
+  Write(report()).a("Moment      = ").f(g_LoadCases.rd_Load_Condition_2(s), 15, 2).nl();
+}
+
+void Stop_Not_Finite(int32_t k) {
+  Write(report()).a("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").nl();
+  Write(report()).a("Either top deflection or maximum change in deflection is not a number ");
+  Write(report()).a("after iteration ").i(k).a(" in the pile-head stiffness computation.");
+  i_Error_Number = 228;
+}
+
+enum class StepEnd { Next, LastStep, Stopped };
+
+StepEnd Run_Stiffness_Step(int32_t s) {
+  Write(messages()).a("Computing pile response for pile-head stiffness case ").i(s);
+  const PileIterationResult result = Solve_Head_Loaded_Step(s, true);
+  switch (result.end) {
+    case PileIterationEnd::Stopped:
+      return StepEnd::Stopped;
+    case PileIterationEnd::NonFinite:
+      Stop_Not_Finite(result.iterations);
+      return StepEnd::Stopped;
+    case PileIterationEnd::DeflectionLimit:
+      Write_Step_Failure(s, result.iterations);
+      return Failed() ? StepEnd::Stopped : StepEnd::LastStep;
+    case PileIterationEnd::IterationLimit:
+      // The count passed the limit when the last iteration ended unconverged.
+      Write_Step_Failure(s, result.iterations + 1);
+      return StepEnd::Stopped;
+    case PileIterationEnd::Converged:
+      break;
+  }
+  Results_Link().report_stiffness_step(s, result.iterations);
+  return Failed() ? StepEnd::Stopped : StepEnd::Next;
+}
+
+}  // namespace
+
+void Run_Pile_Head_Stiffness_Analysis(double v1, double v2, double q) {
+  if (!g_Options.b_ComputeKmatrix) return;
+  if (!Stiffness_Controls_Usable()) return;
+  const int32_t n = g_StiffnessControl.i_Kmatrix_Num_Points;
+  if (n < 1) return;
+  Build_Step_List(v1, v2, q);
+  LoadCase& rows = g_LoadCases;
+  const int32_t cases = rows.i_Number_of_Load_Cases;
+  rows.i_Number_of_Load_Cases = 2 * n;
+  g_Options.b_PrintSummaryOnly = true;
+  for (int32_t s = 1; s <= 2 * n; ++s) {
+    const StepEnd end = Run_Stiffness_Step(s);
+    if (end != StepEnd::Next) break;
+  }
+  rows.i_Number_of_Load_Cases = cases;
+}
+
+}  // namespace tarno

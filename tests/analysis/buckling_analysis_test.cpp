@@ -1,0 +1,375 @@
+// The pile buckling analysis: the fitted capacity of elastic piles against the closed
+// forms of a long pile in elastic subgrade and of a flagpole, the choice of the final
+// capacity, the structural cap with its warning, the utilisation line, the fit's special
+// cases, runtime error 47, the rejected controls, the report and the plot records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_drivers.h"
+#include "analysis/driver_harness.h"
+#include "engine/fortran_format.h"
+#include "engine/units.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/buckling_trials.h"
+#include "model/load_case.h"
+#include "model/moment_curvature_table.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/warning_registry.h"
+
+namespace tarno {
+namespace {
+
+constexpr double kEI = 1.0e10;
+constexpr double kK = 1000;
+const double kSqrtKEI = std::sqrt(kK * kEI);  // critical thrust of the long free-head pile
+const double kPi = std::acos(-1.0);
+
+void Set_Buckling(int32_t fixity, int32_t loads, double shear, double second, double pmax) {
+  BucklingControl& b = g_BucklingControl;
+  b.Clear();
+  b.i_Buckling_Fixity = fixity;
+  b.i_Buckling_Num_Loads = loads;
+  b.rd_Buckling_Head_Shear_Input = shear;
+  b.rd_Buckling_Head_Moment_Input = fixity == 0 ? second : 0;
+  b.rd_Buckling_Head_Slope_Input = fixity == 1 ? second : 0;
+  b.rd_Buckling_Head_Rot_Stiffness_Input = fixity == 2 ? second : 0;
+  b.rd_Buckling_Max_Compression = pmax;
+  g_Options.b_ComputePileBuckling = true;
+}
+
+int Count_Lines(const std::vector<std::string>& lines, const std::string& line) {
+  int n = 0;
+  for (const auto& l : lines) n += l == line ? 1 : 0;
+  return n;
+}
+
+bool Has_Text(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+const std::string kLimitedByCapacity = "Axial Buckling capacity is limited by the axial structural capacity of the ";
+const std::string kLimitedByPeak = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
+
+// A value line of the report: the label, "= " from column 56, the value through the
+// report's real-value field of width 12, a blank and the unit.
+std::string Value_Line(const std::string& label, double v, const std::string& unit) {
+  std::string s = label + std::string(55 - label.size(), ' ') + "= " + field::Real_Value(v, 12);
+  return unit.empty() ? s : s + " " + unit;
+}
+
+class PileBuckling : public ::testing::Test {
+ protected:
+  void SetUp() override { test::Set_Up_Driver_Pile({}); }
+  test::RunFileCapture files_;
+};
+
+struct CapacityCase {
+  std::string name;
+  double ground;  // free length above the ground surface
+  double exact;   // critical thrust of the closed form
+  double tolerance;
+};
+
+TEST_F(PileBuckling, TheFittedCapacityOfElasticPilesMatchesTheirClosedForms) {
+  const double beta = std::pow(kK / (4 * kEI), 0.25);
+  const double lu = 600;
+  const std::vector<CapacityCase> cases = {
+      // The head deflection grows as sqrt(1 - r) / (1 - 2r), r = Q / (2 sqrt(kEI)); the
+      // fit through thrusts up to 0.8 of the critical one overestimates it by about 2 %.
+      {"long pile, free head", 0, kSqrtKEI, 0.03},
+      // A free length Lu above a long embedment buckles like a column of length Lu + 1/beta
+      // fixed at its foot; the ground lies on a node, whose spring is first order in h.
+      {"flagpole", lu, kPi * kPi * kEI / (4 * (lu + 1 / beta) * (lu + 1 / beta)), 0.04},
+  };
+  for (const CapacityCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Set_Up_Driver_Pile({.ground = c.ground});
+    const double pmax = 0.8 * c.exact;
+    Set_Buckling(0, 11, 1000, 0, pmax);
+    Run_Pile_Buckling_Analysis();
+    ASSERT_EQ(i_Error_Number, 0);
+    const BucklingTrial& bt = g_BucklingTrials;
+    ASSERT_EQ(bt.i_Buckling_Num_Trials, 11);
+    EXPECT_NEAR(1 / bt.rd_Buckling_Fit_Slope_a / c.exact, 1.0, c.tolerance);
+    EXPECT_GT(bt.rd_Buckling_Fit_R_Squared, 0.999);
+    EXPECT_EQ(bt.rd_Buckling_Capacity, pmax);
+    EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(1), 0);
+    EXPECT_NEAR(bt.rd_Buckling_Head_Shear(1), 1000, 1e-6);
+    for (int32_t s = 2; s <= 11; ++s) {
+      EXPECT_GT(bt.rd_Buckling_Head_Deflection(s), bt.rd_Buckling_Head_Deflection(s - 1));
+      EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(s), ((s - 1) * pmax) / 10);
+    }
+  }
+}
+
+TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitted) {
+  struct Case {
+    double pmax;     // in units of sqrt(kEI)
+    double limit;    // head deflection limit
+    int32_t rows;    // recorded
+    int32_t fitted;  // rows up to the first change of sign
+  };
+  // Row t has the thrust (t - 1) pmax / 10; the deflection changes sign above sqrt(kEI).
+  const std::vector<Case> cases = {
+      {1.2, 100, 11, 9},  // 1.08 is the first thrust above the critical one
+      {4.0, 100, 11, 3},  // 1.2 at row 4
+      {12, 100, 11, 1},   // 1.2 at row 2: no point to fit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pmax);
+    test::Set_Up_Driver_Pile({});
+    g_Options.rd_MaxDeflectionLimit = c.limit;
+    Set_Buckling(0, 11, 1000, 0, c.pmax * kSqrtKEI);
+    test::RunFileCapture files;
+    Run_Pile_Buckling_Analysis();
+    ASSERT_EQ(i_Error_Number, 0);
+    const BucklingTrial& bt = g_BucklingTrials;
+    EXPECT_EQ(bt.i_Buckling_Num_Trials, c.rows);
+    // The capacity is the last thrust fitted, whatever the fit gives.
+    EXPECT_EQ(bt.rd_Buckling_Capacity, bt.rd_Buckling_Axial_Thrust(c.fitted));
+    if (c.fitted == 1) {
+      EXPECT_EQ(bt.rd_Buckling_Fit_Slope_a, 0);
+      EXPECT_EQ(bt.rd_Buckling_Fit_Intercept_b, 1);
+      EXPECT_EQ(bt.rd_Buckling_Fit_R_Squared, 0);
+    }
+    const auto report = files.Report();
+    EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 0);
+    EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);
+    EXPECT_FALSE(Has_Text(report, "NaN"));
+    EXPECT_FALSE(Has_Text(report, "Inf"));
+    const auto plot = files.Plot();
+    ASSERT_EQ(plot.size(), 1u + c.fitted);
+    EXPECT_EQ(plot[0].substr(0, 5), field::I(c.fitted, 5));
+    EXPECT_EQ(test::Plot_Records(plot, "Line 18:").size(), static_cast<std::size_t>(c.fitted));
+  }
+}
+
+TEST_F(PileBuckling, ATrialAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStillRun) {
+  // The head deflection is 0.025 in without thrust and passes 0.1 in near 0.85 sqrt(kEI).
+  g_Options.rd_MaxDeflectionLimit = 0.1;
+  Set_Buckling(0, 11, 1000, 0, 1.2 * kSqrtKEI);
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  const BucklingTrial& bt = g_BucklingTrials;
+  ASSERT_GT(bt.i_Buckling_Num_Trials, 3);
+  ASSERT_LT(bt.i_Buckling_Num_Trials, 11);
+  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) EXPECT_LE(std::fabs(bt.rd_Buckling_Head_Deflection(s)), 0.1);
+  EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(bt.i_Buckling_Num_Trials), 1.2 * kSqrtKEI);  // the last trial was made
+  EXPECT_EQ(files_.Messages().back(), "Computing lateral response of pile buckling trial 11");
+}
+
+TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {
+  Set_Buckling(0, 2, 1000, 0, 0.5 * kSqrtKEI);
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  const BucklingTrial& bt = g_BucklingTrials;
+  EXPECT_EQ(bt.i_Buckling_Num_Trials, 2);
+  EXPECT_EQ(bt.rd_Buckling_Capacity, 0.5 * kSqrtKEI);
+  const auto report = files_.Report();
+  EXPECT_EQ(Count_Lines(report, Value_Line("Fitting parameter a (slope)", 0, "lbs")), 1);
+  EXPECT_EQ(Count_Lines(report, Value_Line("Fitting parameter b (intercept)", 0, "lbs")), 1);
+  EXPECT_EQ(Count_Lines(report, Value_Line("R-squared for fitted curve", 0, "")), 1);
+  EXPECT_EQ(Count_Lines(report, "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(0, 12) + " lbs"),
+            1);
+  EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 1);
+  EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);
+  const auto plot = files_.Plot();
+  ASSERT_EQ(plot.size(), 3u);
+  EXPECT_EQ(plot[0].substr(0, 5), "    2");
+}
+
+TEST_F(PileBuckling, ASectionWithASmallerAxialCapacityLowersTheMaximumWithWarning356) {
+  PileSection& sec = g_Sections(1);
+  sec.i_Section_Type = kDrilledShaft;
+  sec.rd_Nom_Axial_Capacity_Sec = 0.5 * kSqrtKEI;
+  g_MCTable.rd_NomMomentCap(1, 1) = 2.0e5;
+  // Loading towards negative deflections: every maximum moment is negative.
+  Set_Buckling(0, 6, -1000, 0, 0.8 * kSqrtKEI);
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(g_BucklingControl.rd_Buckling_Max_Compression, 0.5 * kSqrtKEI);
+  EXPECT_EQ(g_Warnings.i_Warning_Count(356), 1);
+  const BucklingTrial& bt = g_BucklingTrials;
+  ASSERT_EQ(bt.i_Buckling_Num_Trials, 6);
+  EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(6), 0.5 * kSqrtKEI);
+  double largest = 0;
+  for (int32_t s = 1; s <= 6; ++s) {
+    EXPECT_LT(bt.rd_Buckling_Max_Moment(s), 0);
+    largest = std::fmax(largest, std::fabs(bt.rd_Buckling_Max_Moment(s)));
+  }
+  const auto report = files_.Report();
+  const std::vector<std::string> warning = {
+      "",
+      "",
+      "",
+      "WARNING:  The maximum compression loading specified for the pile buckling ",
+      "          analysis exceeds the structural capacity of the pile. The maximum ",
+      "          compression loading has been reduced to the axial compression ",
+      "          capacity of the pile.",
+      "",
+  };
+  ASSERT_GE(report.size(), warning.size());
+  for (std::size_t i = 0; i < warning.size(); ++i) EXPECT_EQ(report[i], warning[i]);
+  // The utilisation follows the largest magnitude, not the largest signed value.
+  EXPECT_EQ(Count_Lines(report, "Maximum moment is " + field::F(largest * 100 / 2.0e5, 6, 2) +
+                                    "% of the plastic moment capacity of pile section 1"),
+            1);
+}
+
+TEST_F(PileBuckling, NoRecordedTrialIsRuntimeError47) {
+  g_Options.rd_MaxDeflectionLimit = 1e-6;
+  Set_Buckling(1, 5, 1000, 0, 0.5 * kSqrtKEI);
+  Run_Pile_Buckling_Analysis();
+  EXPECT_EQ(i_Error_Number, 247);
+  const auto report = test::From_Line(files_.Report(), "Pile-head Condition 1");
+  const std::vector<std::string> expected = {
+      "Pile-head Condition 1, Shear Force and Pile-head Slope",
+      "",
+      "Shear      =           1000. lbs",
+      "Slope      =         0.00000",
+      "",
+      "",
+      "**** Runtime Error No. 47 ****",
+      "",
+      "Problem: No computations for pile buckling were successful.",
+      "         This may be due to either no pile-head loading being specified or ",
+      "         by specification of pile-head loading that is too high to obtain ",
+      "         a solution.",
+      "Solution: Please revise the input data for control of pile buckling analyses.",
+      "",
+  };
+  EXPECT_EQ(report, expected);
+  const auto plot = files_.Plot();
+  ASSERT_EQ(plot.size(), 1u);
+  EXPECT_EQ(plot[0].substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
+  EXPECT_EQ(plot[0].substr(104), "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+TEST_F(PileBuckling, ControlsTheTrialsCannotBeMadeWithAreInputErrors) {
+  struct Case {
+    int32_t fixity;
+    int32_t loads;
+    double pmax;
+    int32_t error;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {3, 11, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the pile-head fixity condition is 3."},
+      {0, 1, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 1."},
+      {0, 0, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 0."},
+      {0, 11, 0, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
+      {0, 11, -5, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    test::Set_Up_Driver_Pile({});
+    test::RunFileCapture files;
+    Set_Buckling(c.fixity, c.loads, 1000, 0, c.pmax);
+    Run_Pile_Buckling_Analysis();
+    EXPECT_EQ(i_Error_Number, c.error);
+    EXPECT_TRUE(Has_Text(files.Report(), "Problem:  " + c.problem));
+    EXPECT_FALSE(Has_Text(files.Messages(), "buckling trial"));
+    EXPECT_TRUE(files.Plot().empty());
+  }
+}
+
+TEST_F(PileBuckling, ReportLinesOfTheChapter) {
+  struct Case {
+    int32_t units;
+    int32_t fixity;
+    double second;
+    std::vector<std::string> loading;
+    std::string unit_line;
+    std::string force;
+    std::string length;
+    std::string line17a;
+    std::string line18;
+  };
+  const std::vector<Case> cases = {
+      {1, 2, 3.5e9,
+       {"Pile-head Condition 2, Shear Force and Rotational Restraint", "", "Shear      =           1000. lbs",
+        "Rot. Rest. =   3.5000000E+09 in-lbs/Radian"},
+       "   Number           lbs          inches         in-lbs           lbs    ", "lbs", "in",
+       "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept",
+       "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"},
+      {2, 0, 25000,
+       {"Pile-head Condition 0, Shear Force and Moment", "", "Shear      =           1000. kN",
+        "Moment     =          25000. m-kN"},
+       "   Number           kN           meters          kN-m            kN     ", "kN", "m",
+       "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept",
+       "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    test::Set_Up_Driver_Pile({});
+    g_Options.IUNITS = c.units;
+    Set_Unit_Labels(c.units);
+    test::RunFileCapture files;
+    const double pmax = 0.8 * kSqrtKEI;
+    Set_Buckling(c.fixity, 5, 1000, c.second, pmax);
+    Run_Pile_Buckling_Analysis();
+    ASSERT_EQ(i_Error_Number, 0);
+    const BucklingTrial& bt = g_BucklingTrials;
+    ASSERT_EQ(bt.i_Buckling_Num_Trials, 5);
+    const std::string rule(80, '-');
+    std::vector<std::string> expected = {
+        "",
+        rule,
+        "                        Results of Pile Buckling Analysis",
+        rule,
+        "",
+        "Maximum Compression Loading for Pile Buckling Analysis = " + field::Real_Value(pmax, 12) + " " + c.force,
+        "",
+    };
+    expected.insert(expected.end(), c.loading.begin(), c.loading.end());
+    expected.insert(expected.end(), {"", "", "   Trial          Axial        Pile Head        Maximum        Maximum  ",
+                                     "   Thrust         Thrust       Deflection       Moment          Shear   ",
+                                     c.unit_line,
+                                     "------------   ------------   ------------   ------------   ------------"});
+    for (int32_t s = 1; s <= 5; ++s)
+      expected.push_back(field::I(s, 8) + std::string(7, ' ') + field::Real_Value(bt.rd_Buckling_Axial_Thrust(s), 12) +
+                         "   " + field::Real_Value(bt.rd_Buckling_Head_Deflection(s), 12) + "   " +
+                         field::Real_Value(bt.rd_Buckling_Max_Moment(s), 12) + "   " +
+                         field::Real_Value(bt.rd_Buckling_Max_Shear(s), 12));
+    const double fitted = 1 / bt.rd_Buckling_Fit_Slope_a;
+    expected.insert(expected.end(),
+                    {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]", "",
+                     "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(fitted, 12) + " " +
+                         c.force,
+                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByCapacity, "pile.", "",
+                     "", kLimitedByPeak, "buckling analysis.", "",
+                     Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, c.force),
+                     Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, c.force),
+                     Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1),
+                                c.length),
+                     Value_Line("R-squared for fitted curve", bt.rd_Buckling_Fit_R_Squared, ""), "",
+                     "Note: The axial buckling capacity is a function of pile-head loading, pile-head "});
+    const auto report = files.Report();
+    ASSERT_GE(report.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report[i], expected[i]) << "line " << i;
+    EXPECT_EQ(report.back(), "");
+    EXPECT_EQ(report[report.size() - 2], "axial thrust for which a solution was reported. ");
+    const auto plot = files.Plot();
+    ASSERT_EQ(plot.size(), 6u);
+    EXPECT_EQ(plot[0].substr(0, 50), "    5" + field::ES(pmax, 15, 7) + field::ES(bt.rd_Buckling_Fit_Slope_a, 15, 7) +
+                                         field::ES(bt.rd_Buckling_Fit_Intercept_b, 15, 7));
+    EXPECT_EQ(plot[0].substr(104), c.line17a);
+    for (int32_t i = 1; i <= 5; ++i) {
+      EXPECT_EQ(plot[i].substr(0, 60), field::ES(bt.rd_Buckling_Axial_Thrust(i), 15, 7) +
+                                           field::ES(bt.rd_Buckling_Head_Deflection(i), 15, 7) +
+                                           field::ES(bt.rd_Buckling_Max_Moment(i), 15, 7) +
+                                           field::ES(bt.rd_Buckling_Max_Shear(i), 15, 7));
+      EXPECT_EQ(plot[i].substr(104), c.line18);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarno

@@ -1,0 +1,317 @@
+// Whole runs through TarnoRun: an elastic pile in an elastic subgrade against the closed
+// forms of a long beam on an elastic foundation, a steel pipe in soft clay against the
+// soft clay curve, the iteration's stopping rules and the order of the plot records.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::RunScope;
+using test::Plot_Reals;
+using test::Plot_Records;
+using test::Plot_Tag;
+using Lines = std::vector<std::string>;
+
+struct Options {
+  int increments = 500;
+  int iterations_limit = 100;
+  double deflection_limit = 100.0;
+  double tolerance = 1.0e-9;
+  std::string ei_only = "ComputeEIOnly NO";
+};
+
+std::string Num(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
+}
+
+std::string Options_Block(const Options& o) {
+  return "OPTIONS\nUnits USCS\nUseLRFD NO\n" + o.ei_only +
+         "\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\n"
+         "UseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+         "NumberPileIncrements\n" +
+         std::to_string(o.increments) + "\nIterationsLimit\n" + std::to_string(o.iterations_limit) +
+         "\nMaxDeflectionLimit\n" + Num(o.deflection_limit) + "\nConvergenceTolerance\n" +
+         Num(o.tolerance) +
+         "\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+         "ComputeInteraction NO\nEND OPTIONS\n";
+}
+
+const std::string kTitle = "TARNOV8\nTITLE\nwhole run\n\n\n\n\n";
+
+// A 100 ft elastic circular pile, EI = 1e10 lb-in2, b = 20 in, in one elastic-subgrade
+// layer of 50 pci over its whole length: k = Es = 1000 psi, beta L = 15.1 (a long pile).
+const std::string kElasticPile =
+    "SECTIONS\n1\n1\n11\n100.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.827586207\n"
+    "344.827586207\nSOIL LAYERS\n1\n13 0.0 100.0\n60.0 50.0\n60.0 50.0\n";
+constexpr double kK = 1000.0;
+constexpr double kEI = 1.0e10;
+const double kBeta = std::pow(kK / (4 * kEI), 0.25);
+
+// A 60 ft, 24 in x 0.5 in steel pipe in one soft clay layer, c = 500 psf, gamma' = 50 pcf,
+// eps50 = 0.02, loaded by a free-head shear of 15 kips.
+const std::string kPipeInSoftClay =
+    "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+    "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n"
+    "LOADING\n1\n1 1 15000.0 0.0 0.0 1\nEND\n";
+
+struct Head {
+  double y, m, v;
+};
+
+Head Head_Of_Case(const Lines& plot, int c, int nodes) {
+  const Lines rows = Plot_Records(plot, "Line 10(");
+  const auto v = Plot_Reals(rows.at(static_cast<size_t>((c - 1) * nodes)), 6);
+  return {v[1], v[2], v[3]};
+}
+
+double Rotation_Of_Case(const Lines& plot, int c) {
+  return Plot_Reals(Plot_Records(plot, "Line 13:").at(static_cast<size_t>(c - 1)), 5)[4];
+}
+
+double Relative(double value, double exact) { return std::fabs(value / exact - 1.0); }
+
+TEST(RunSequence, ElasticLongPileReproducesTheClosedFormsOfEachHeadCondition) {
+  const double b = kBeta, P = 1.0e4, M = 1.0e6, Kr = 1.0e9, yt = 0.5;
+  const double m4 = -2 * P * b * b * Kr / (kK + 4 * Kr * b * b * b);
+  EngineRun run(RunScope::Whole);
+  const auto r = run.Run(kTitle + Options_Block({}) + kElasticPile +
+                         "LOADING\n6\n1 1 10000.0 0.0 0.0 1\n2 1 0.0 1000000.0 0.0 1\n3 2 10000.0 0.0 0.0 1\n"
+                         "4 3 10000.0 1.0E9 0.0 1\n5 4 0.5 0.0 0.0 1\n6 5 0.5 0.0 0.0 1\nEND\n");
+  ASSERT_EQ(r.code, 0) << r.messages.back();
+  const int nodes = 501;
+  ASSERT_EQ(Plot_Records(r.plot, "Line 10(").size(), 6u * nodes);
+  // The finite-difference error at 500 increments is below 0.05 % for every quantity.
+  const double tol = 1.0e-3;
+  struct Check {
+    const char* what;
+    double value, exact;
+  };
+  const Head h1 = Head_Of_Case(r.plot, 1, nodes), h2 = Head_Of_Case(r.plot, 2, nodes), h3 = Head_Of_Case(r.plot, 3, nodes),
+             h4 = Head_Of_Case(r.plot, 4, nodes), h5 = Head_Of_Case(r.plot, 5, nodes), h6 = Head_Of_Case(r.plot, 6, nodes);
+  const double mmax1 = Plot_Reals(Plot_Records(r.plot, "Line 13:").at(0), 3)[2];
+  const Check checks[] = {
+      {"free head: y0 = 2 P beta / k", h1.y, 2 * P * b / kK},
+      {"free head: S0 = -2 P beta^2 / k", Rotation_Of_Case(r.plot, 1), -2 * P * b * b / kK},
+      {"free head: Mmax = 0.32240 P / beta", mmax1, P / b * std::exp(-M_PI / 4) * std::sin(M_PI / 4)},
+      {"head moment: y0 = 2 M beta^2 / k", h2.y, 2 * M * b * b / kK},
+      {"fixed head: y0 = P beta / k", h3.y, P * b / kK},
+      {"fixed head: M0 = -P / (2 beta)", h3.m, -P / (2 * b)},
+      {"rotational restraint: M0", h4.m, m4},
+      {"rotational restraint: y0", h4.y, 2 * P * b / kK + 2 * m4 * b * b / kK},
+      {"given deflection, no moment: V0 = k yt / (2 beta)", h5.v, kK * yt / (2 * b)},
+      {"given deflection, no moment: S0 = -beta yt", Rotation_Of_Case(r.plot, 5), -b * yt},
+      {"given deflection and zero slope: V0 = k yt / beta", h6.v, kK * yt / b},
+      {"given deflection and zero slope: M0 = -k yt / (2 beta^2)", h6.m, -kK * yt / (2 * b * b)},
+  };
+  for (const Check& c : checks) EXPECT_LT(Relative(c.value, c.exact), tol) << c.what << ": " << c.value << " against " << c.exact;
+  EXPECT_DOUBLE_EQ(h5.y, yt);
+  EXPECT_DOUBLE_EQ(h6.y, yt);
+
+  // The largest moment of the free-head pile lies at pi / (4 beta) below the head.
+  const Lines rows = Plot_Records(r.plot, "Line 10(");
+  double depth_of_max = 0, largest = 0;
+  for (int k = 0; k < nodes; ++k) {
+    const auto v = Plot_Reals(rows[static_cast<size_t>(k)], 3);
+    if (std::fabs(v[2]) > largest) largest = std::fabs(v[2]), depth_of_max = v[0];
+  }
+  EXPECT_NEAR(depth_of_max, M_PI / (4 * b), 2.4);
+}
+
+TEST(RunSequence, ALinearPileIteratesToTheSixthIterationBeforeItConverges) {
+  EngineRun run(RunScope::Whole);
+  const auto r = run.Run(kTitle + Options_Block({}) + kElasticPile + "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n");
+  ASSERT_EQ(r.code, 0);
+  Lines trace;
+  for (const std::string& line : r.messages)
+    if (line.rfind("Iteration ", 0) == 0) trace.push_back(line.substr(0, 16));
+  EXPECT_EQ(trace, (Lines{"Iteration 1,    ", "Iteration 2,    ", "Iteration 3,    ", "Iteration 4,    ",
+                          "Iteration 5,    ", "Iteration 6,    "}));
+}
+
+// The soft clay curve of a uniform layer at depth x (in) and deflection y (in), in lb/in.
+double Soft_Clay_p(double x, double y) {
+  const double b = 24, c = 500.0 / 144, gamma = 50.0 / 1728, eps50 = 0.02, J = 0.5;
+  const double pu = std::min((3 + gamma * x / c + J * x / b) * c * b, 9 * c * b);
+  const double y50 = 2.5 * eps50 * b;
+  const double ratio = std::fabs(y) / y50;
+  return ratio >= 8 ? pu : 0.5 * pu * std::cbrt(ratio);
+}
+
+TEST(RunSequence, SoftClayPileConvergesOnTheSoftClayCurve) {
+  EngineRun run(RunScope::Whole);
+  Options o;
+  o.increments = 100;
+  o.tolerance = 1.0e-7;
+  const auto r = run.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
+  ASSERT_EQ(r.code, 0) << r.messages.back();
+
+  // The section pass, then the trace lines of the case, numbered from 1 without a gap,
+  // then the convergence line.
+  const auto section = std::find(r.messages.begin(), r.messages.end(), "Reading of input data completed");
+  ASSERT_NE(section, r.messages.end());
+  const auto pass = std::find(section, r.messages.end(), "Starting computation of nonlinear bending stiffness for section 1");
+  ASSERT_GT(r.messages.end() - pass, 1);
+  EXPECT_EQ(pass[1], "");
+  const auto done = std::find(pass, r.messages.end(), "Completed computation of nonlinear bending stiffness for section 1");
+  ASSERT_NE(done, r.messages.end());
+  EXPECT_EQ(Lines(done + 1, done + 3), (Lines{"", "Computing lateral response of pile for load number 1"}));
+  const auto start = done + 2;
+  int k = 0;
+  auto line = start + 1;
+  for (; line != r.messages.end() && line->rfind("Iteration ", 0) == 0; ++line) {
+    ++k;
+    EXPECT_EQ(line->substr(0, line->find(',')), "Iteration " + std::to_string(k));
+    EXPECT_NE(line->find("Y(top) ="), std::string::npos);
+  }
+  EXPECT_GT(k, 6);
+  ASSERT_NE(line, r.messages.end());
+  EXPECT_EQ(*line, "");
+  EXPECT_EQ(*(line + 1), "The convergence criteria have been met for load case 1");
+  EXPECT_NE(std::find(r.messages.begin(), r.messages.end(), "This analysis ended normally "), r.messages.end());
+
+  // Every node's soil reaction is the curve's resistance at the node's deflection,
+  // opposing it.
+  int checked = 0;
+  for (const std::string& row : Plot_Records(r.plot, "Line 10(")) {
+    const auto v = Plot_Reals(row, 5);
+    const double x = v[0], y = v[1], p = v[4];
+    if (std::fabs(y) < 1e-3) continue;  // the small-deflection rule of the curve's start
+    const double expected = -std::copysign(Soft_Clay_p(x, y), y);
+    EXPECT_NEAR(p, expected, 1e-4 * std::fabs(expected) + 1e-6) << "depth " << x << " y " << y;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
+
+TEST(RunSequence, HeadDeflectionBeyondTheLimitAfterTenIterationsIsRuntimeError9) {
+  EngineRun run(RunScope::Whole);
+  Options o;
+  o.increments = 100;
+  o.deflection_limit = 0.05;
+  const auto r = run.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
+  EXPECT_EQ(r.code, 209);
+  int iterations = 0;
+  for (const std::string& line : r.messages) iterations += line.rfind("Iteration ", 0) == 0;
+  EXPECT_EQ(iterations, 11);
+  const auto block = std::find(r.report.begin(), r.report.end(), "**** Runtime Error No. 9 ****");
+  ASSERT_NE(block, r.report.end());
+  ASSERT_GT(r.report.end() - block, 9);
+  EXPECT_EQ(block[1], "");
+  EXPECT_EQ(block[2], "An error in the analysis was detected by the program. ");
+  EXPECT_EQ(block[4], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+  EXPECT_EQ(block[7], "          The specified excess deflection limit is      5.0000E-02 in ");
+  EXPECT_EQ(block[8], "          This error may be due to overloading the pile or bad input data.");
+}
+
+TEST(RunSequence, NoConvergenceWithinTheLimitIsRuntimeError10WithTheLastIterationsInTheReport) {
+  EngineRun run(RunScope::Whole);
+  Options o;
+  o.increments = 100;
+  o.iterations_limit = 30;
+  o.tolerance = 1.0e-10;  // the smallest tolerance the options admit
+  const auto r = run.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
+  EXPECT_EQ(r.code, 210);
+  const auto head = std::find(r.report.begin(), r.report.end(), "Analysis Case 1 has failed to converge within 30 iterations.");
+  ASSERT_NE(head, r.report.end());
+  EXPECT_EQ(head[2], "The following lines are a few of the results from the last five iterations.");
+  Lines copies;
+  for (auto line = head; line != r.report.end(); ++line)
+    if (line->rfind("Iteration ", 0) == 0) copies.push_back(line->substr(0, 24));
+  EXPECT_EQ(copies, (Lines{"Iteration 26,    Y(top) ", "Iteration 27,    Y(top) ", "Iteration 28,    Y(top) ",
+                           "Iteration 29,    Y(top) ", "Iteration 30,    Y(top) "}));
+  EXPECT_TRUE(Plot_Records(r.plot, "Line 6").empty());
+}
+
+// The tags of the plot records in file order, each run of one tag counted once.
+Lines Tag_Sequence(const Lines& plot) {
+  Lines tags;
+  for (const std::string& record : plot) {
+    const std::string tag = Plot_Tag(record);
+    if (tags.empty() || tags.back() != tag) tags.push_back(tag);
+  }
+  return tags;
+}
+
+TEST(RunSequence, PlotRecordsFollowTheRunOrder) {
+  EngineRun run(RunScope::Whole);
+  Options o;
+  o.increments = 100;
+  const auto full = run.Run(kTitle + Options_Block(o) + kElasticPile + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n2 2 10000.0 0.0 0.0 1\nEND\n");
+  ASSERT_EQ(full.code, 0);
+  EXPECT_EQ(Tag_Sequence(full.plot), (Lines{"Line 1", "Line 2", "Line 3e", "Line 4e", "Line 5e", "Line 6", "Line 9",
+                                            "Line 10", "Line 11", "Line 10", "Line 11", "Line 13", "Line 16",
+                                            "Line 18"}));
+  EXPECT_EQ(full.plot.front().substr(0, 15), "    3    1    0");
+  EXPECT_EQ(Plot_Records(full.plot, "Line 13:").size(), 2u);
+  EXPECT_EQ(full.plot.back().substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
+
+  // A section-only run writes the run's head records and the sections' curves, nothing else.
+  o.ei_only = "ComputeEIOnly YES";
+  EngineRun section_only(RunScope::Whole);
+  const auto eio = section_only.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
+  ASSERT_EQ(eio.code, 0) << eio.messages.back();
+  EXPECT_EQ(Tag_Sequence(eio.plot), (Lines{"Line 1", "Line 2", "Line 3d", "Line 4acd", "Line 5acd"}));
+}
+
+TEST(RunSequence, ClosingAnalysesOfAnElasticPileFollowTheLoadCasesInTheirOrder) {
+  Options o;
+  o.increments = 100;
+  std::string options = Options_Block(o);
+  for (const char* name : {"ComputeKmatrix", "ComputePushover", "ComputePileBuckling"}) {
+    const std::string off = std::string(name) + " NO";
+    options.replace(options.find(off), off.size(), std::string(name) + " YES");
+  }
+  const double root_k_ei = std::sqrt(kK * kEI);
+  EngineRun run(RunScope::Whole);
+  const auto r = run.Run(kTitle + options + kElasticPile +
+                         "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"
+                         "FOUNDATION STIFFNESS\n0\n5\n0\n"
+                         "PILE PUSHOVER ANALYSIS DATA\n0\n1\n5\n1.0\n0.1\n0.0\n"
+                         "PILE BUCKLING ANALYSIS DATA\n0\n11\n1000.0\n0.0\n0.0\n0.0\n" +
+                         Num(0.8 * root_k_ei) + "\nEND\n");
+  ASSERT_EQ(r.code, 0) << r.messages.back();
+  EXPECT_EQ(Tag_Sequence(r.plot),
+            (Lines{"Line 1", "Line 2", "Line 3e", "Line 4e", "Line 5e", "Line 6", "Line 9", "Line 10", "Line 11",
+                   "Line 13", "Line 14", "Line 15", "Line 16", "Line 17", "Line 17a", "Line 18"}));
+
+  // With linear soil every load level gives the stiffness of the long pile, k / beta
+  // (1 % is twice the discretisation error at 100 increments).
+  const Lines stiffness = Plot_Records(r.plot, "Line 14");
+  ASSERT_EQ(stiffness.size(), 1u);
+  for (const std::string& line : r.plot)
+    if (line.find("Line 15:") != std::string::npos) {
+      EXPECT_LT(Relative(Plot_Reals(line, 3)[2], kK / kBeta), 0.01) << line;
+    }
+  // Free-head push-over: the head shear is k y / (2 beta) at every step.
+  const Lines pushover = Plot_Records(r.plot, "Line 17:");
+  ASSERT_EQ(pushover.size(), 5u);
+  for (const std::string& row : pushover) {
+    const double y = std::stod(row.substr(10, 15)), v = std::stod(row.substr(55, 15));
+    EXPECT_LT(Relative(v / y, kK / (2 * kBeta)), 0.01) << row;
+  }
+  // The hyperbolic fit of the buckling trials of a free-head pile gives 1 / a near
+  // sqrt(k EI); the capacity is the largest thrust tried, which stays below it.
+  const auto fit = Plot_Records(r.plot, "Line 17a");
+  ASSERT_EQ(fit.size(), 1u);
+  const double capacity = std::stod(fit[0].substr(5, 15)), a = std::stod(fit[0].substr(20, 15));
+  EXPECT_NEAR(capacity / root_k_ei, 0.8, 1e-6) << fit[0];
+  EXPECT_NEAR(1 / a / root_k_ei, 1.0, 0.03) << fit[0];
+  // The stiffness analysis puts load case 1 back as the summary wrote it.
+  EXPECT_NE(std::find(r.messages.begin(), r.messages.end(), "Computing pile-head stiffness matrix components."),
+            r.messages.end());
+}
+
+}  // namespace
+}  // namespace tarno
