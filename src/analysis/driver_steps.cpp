@@ -25,7 +25,7 @@
 
 namespace tarno {
 
-void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_case) {
+void Lay_Out_Step_Nodes_And_Loads(double length, StepLoads loads, int32_t soil_movement_case) {
   PileNodeTable& nodes = g_Nodes;
   nodes.rd_Node_Load_Term.fill(0.0);
   nodes.rd_Node_Deflection.fill(0.0);
@@ -47,6 +47,11 @@ void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_ca
   Assign_Nodes_To_Layers(n);
   if (g_Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
   Set_Soil_Movement_At_Nodes(soil_movement_case);
+}
+
+void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_case) {
+  Lay_Out_Step_Nodes_And_Loads(length, loads, soil_movement_case);
+  if (Failed()) return;
   Set_Starting_Soil_Moduli(StartingRockModels::VuggyOnly);
 }
 

@@ -22,8 +22,11 @@ enum class StepLoads {
 // depths, the load terms, the pile properties with the bending stiffness and the
 // reference stiffness of the EI update, the section and layer maps, in LRFD runs the LRFD
 // nodal load tables (with their report tables), and the soil movement of load case
-// soil_movement_case (0: the common profile only). Then the starting moduli with the
-// "Vuggy LS" layers' models. Stops as the layout and the starting pass do.
+// soil_movement_case (0: the common profile only). Stops as the layout does.
+void Lay_Out_Step_Nodes_And_Loads(double length, StepLoads loads, int32_t soil_movement_case);
+
+// The same, then the starting moduli with the "Vuggy LS" layers' models, as the analysis
+// drivers start each step. Stops as the layout and the starting pass do.
 void Lay_Out_Step_Nodes(double length, StepLoads loads, int32_t soil_movement_case);
 
 // The pile-head condition of load-case row r: its load type, axial thrust and the two

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/distributed_loads.h"
+#include "analysis/driver_steps.h"
 #include "analysis/lrfd_loads.h"
 #include "analysis/node_layout.h"
 #include "analysis/pile_iteration.h"
@@ -94,46 +95,19 @@ void Compute_All_Sections(std::string_view start_line, std::string_view end_line
   g_Run.rd_MC_End_Time = Wall_Clock_Seconds();
 }
 
-// The pile-head condition of case c.
+// The pile-head condition of case c: an LRFD combination acts as a shear and a moment
+// with its factored axial thrust.
 void Set_Head_Condition(int32_t c) {
-  SolutionStep& step = g_SolutionStep;
-  step.rd_Tip_Shear = 0;
-  if (g_Options.b_UseLRFD) {
-    step.i_Head_BC_Type = kHeadShearMoment;
-    step.rd_Current_Axial_Thrust = g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(c);
-    step.rd_Head_Shear = g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(c);
-    step.rd_Head_Moment = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(c);
+  if (!g_Options.b_UseLRFD) {
+    Set_Head_Condition_From_Row(c);
     return;
   }
-  const LoadCase& cases = g_LoadCases;
-  step.i_Head_BC_Type = cases.i_Load_Type(c);
-  step.rd_Current_Axial_Thrust = cases.rd_Axial_Thrust_Force(c);
-  const double v1 = cases.rd_Load_Condition_1(c);
-  const double v2 = cases.rd_Load_Condition_2(c);
-  switch (cases.i_Load_Type(c)) {
-    case kShearAndMoment:
-      step.rd_Head_Shear = v1;
-      step.rd_Head_Moment = v2;
-      break;
-    case kShearAndSlope:
-      step.rd_Head_Shear = v1;
-      step.rd_Head_Slope = v2;
-      break;
-    case kShearAndRotationalStiffness:
-      step.rd_Head_Shear = v1;
-      step.rd_Head_Rot_Stiffness = v2;
-      break;
-    case kDeflectionAndMoment:
-      step.rd_Head_Deflection = v1;
-      step.rd_Head_Moment = v2;
-      break;
-    case kDeflectionAndSlope:
-      step.rd_Head_Deflection = v1;
-      step.rd_Head_Slope = v2;
-      break;
-    default:
-      break;  // the LOADING reader admits no other type
-  }
+  SolutionStep& step = g_SolutionStep;
+  step.rd_Tip_Shear = 0;
+  step.i_Head_BC_Type = kHeadShearMoment;
+  step.rd_Current_Axial_Thrust = g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(c);
+  step.rd_Head_Shear = g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(c);
+  step.rd_Head_Moment = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(c);
 }
 
 // Runtime error 9: the head deflection reached the excess deflection limit.
@@ -164,28 +138,13 @@ void Stop_Excess_Deflection() {
 // Lays out the nodes of case c and sets their loads, stiffness, soil movement and
 // starting moduli, and the head condition.
 void Set_Up_Load_Case(int32_t c, double pile_length) {
-  PileNodeTable& nodes = g_Nodes;
-  g_Pile.rd_Pile_Length = pile_length;
   i_DistLoad_Profile = g_Options.b_UseDistributedLoading_All ? c : 0;
-  Lay_Out_Pile_Nodes();
+  Lay_Out_Step_Nodes_And_Loads(pile_length, StepLoads::DistributedProfile, c);
   if (Failed()) return;
-  const int32_t n = nodes.i_Number_of_Nodes;
-  for (int32_t k = 1; k <= n; ++k) {
-    const double x = nodes.rd_Node_Depth(k);
-    if (!g_Options.b_UseLRFD) nodes.rd_Node_Load_Term(k) = fn_Distributed_Load_at_Depth_X(x, i_DistLoad_Profile);
-    Compute_Pile_Properties_at_Depth(x);
-    nodes.rd_Node_EI(k) = g_PropertyPoints.rd_EI_at_X;
-    nodes.rd_Node_EI_Initial(k) = g_PropertyPoints.rd_EI_at_X;
-  }
-  Assign_Nodes_To_Sections(n);
-  Assign_Nodes_To_Layers(n);
-  if (g_Options.b_UseLRFD) Compute_LRFD_Distributed_Loads();
-  Set_Soil_Movement_At_Nodes(c);
   Write(messages()).a("Computing lateral response of pile for load number ").i(c);
-  nodes.rd_Node_Deflection.fill(1, 505, 0.0);
   if (g_Options.b_UseLRFD) {
-    nodes.rd_Node_Load_Term.fill(1, 505, 0.0);
-    for (int32_t k = 1; k <= n; ++k) nodes.rd_Node_Load_Term(k) = fn_Factored_Load_at_Node(k, c);
+    PileNodeTable& nodes = g_Nodes;
+    for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) nodes.rd_Node_Load_Term(k) = fn_Factored_Load_at_Node(k, c);
   }
   Set_Starting_Soil_Moduli(StartingRockModels::VuggyAndMassiveRock);
   if (Failed()) return;
