@@ -46,14 +46,6 @@ const PYModelEntry* Find_PY_Model(int32_t c) {
   return nullptr;
 }
 
-int32_t PY_Model_Not_Available(PYModel model, int32_t layer) {
-  Input_Error(92,
-              "The p-y criterion \"" + std::string(g_PY_Models[model].keyword) + "\" of soil layer " +
-                  std::to_string(layer) + " has no p-y model in this version of the engine.",
-              "Choose another p-y criterion for the layer.");
-  return 0;
-}
-
 namespace {
 
 int32_t Layer_Count() { return std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers); }

@@ -56,9 +56,6 @@ extern std::array<PYModelEntry, kPYModelCount> g_PY_Models;
 // ("Frz Soil", the placeholder keywords, an index outside the keyword table).
 const PYModelEntry* Find_PY_Model(int32_t c);
 
-// Stops the run with input error 92: the layer's criterion has no model in this build.
-int32_t PY_Model_Not_Available(PYModel model, int32_t layer);
-
 int32_t Compute_PY_SoftClay(int32_t layer);
 int32_t Compute_PY_SoftClyJ(int32_t layer);
 int32_t Compute_PY_StfClyBW(int32_t layer);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
@@ -256,23 +257,27 @@ TEST(PYModelTable, KeywordsClassesAndLoadTerms) {
   for (int32_t c = 2; c <= 5; ++c) EXPECT_EQ(Find_PY_Model(c), nullptr) << c;
 }
 
-// A criterion whose model is not in the build: its entry names the stop routine.
-int32_t Soft_Clay_Not_Available(int32_t layer) { return PY_Model_Not_Available(kPYSoftClay, layer); }
+// A model that refuses its layer: the pass stops there and runs no layer below it.
+int32_t Refusing_Soft_Clay(int32_t layer) {
+  Input_Error(93, "soil layer " + std::to_string(layer) + " cannot be used.", "Change the layer.");
+  return 0;
+}
 
-TEST(PYModelTable, ACriterionWithoutAModelStopsThePassWithInputError92) {
+TEST(PYModelTable, AModelErrorStopsThePassBeforeTheNextLayer) {
   RunFileCapture files;
   const auto saved = g_PY_Models;
-  g_PY_Models[kPYSoftClay].routine = Soft_Clay_Not_Available;
+  g_PY_Models[kPYSoftClay].routine = Refusing_Soft_Clay;
   Set_Soil_Layers({{kSoftClayType, 0, 100}, {kElastSGType, 100, 300}});
   Lay_Out_Soil_Pile(30, 300, 24, 24);
+  g_Nodes.rd_Node_Es(20) = -1;  // a node of the elastic-subgrade layer
   Compute_PY_All_Layers(1);
   g_PY_Models = saved;
-  EXPECT_EQ(i_Error_Number, 192);
+  EXPECT_EQ(i_Error_Number, 193);
+  EXPECT_EQ(g_Nodes.rd_Node_Es(20), -1);
   const std::vector<std::string> messages = files.Messages();
   ASSERT_GE(messages.size(), 4u);
-  EXPECT_EQ(messages[1], "**** Input Data Error No. 92 ****");
-  EXPECT_EQ(messages[3],
-            "Problem:  The p-y criterion \"SoftClay\" of soil layer 1 has no p-y model in this version of the engine.");
+  EXPECT_EQ(messages[1], "**** Input Data Error No. 93 ****");
+  EXPECT_EQ(messages[3], "Problem:  soil layer 1 cannot be used.");
 }
 
 }  // namespace
