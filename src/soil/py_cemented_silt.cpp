@@ -1,10 +1,463 @@
-// Cemented c-phi soil p-y model. Not built yet: a layer of this criterion stops the run
-// with input error 92 when a p-y pass reaches it.
+// "Cem Silt": a cemented soil with both cohesion and friction. The ultimate
+// resistance is a frictional part, the sand wedge or flow-around resistance,
+// plus a cohesive part, the soft-clay resistance with J = rd_J_Default. The
+// curve has the sand curve's pieces: the initial line k ze y, a parabola up to
+// ym = b/60, a straight segment from (ym, Pm) to (yu = 3b/80, Pu) and the
+// plateau Pu, and is one of three shapes by where the initial line meets the
+// rest.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_primitives.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "model/analysis_options.h"
+#include "model/py_state.h"
+#include "model/run_state.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+#include "model/soil_side.h"
+#include "model/unit_labels.h"
 #include "soil/py_models.h"
+#include "soil/py_print.h"
+#include "soil/py_sand_tables.h"
+#include "soil/py_site.h"
+#include "soil/py_slope.h"
+#include "soil/soil_properties.h"
 
 namespace tarno {
+namespace {
 
-int32_t Compute_PY_CemSilt(int32_t layer) { return PY_Model_Not_Available(kPYCemSilt, layer); }
+constexpr PYPlotLabels kLabels{
+    "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+    "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ",
+    "): y(in), p(lb/in), for cemented c-phi",
+    "): y(m),  p(kN/m),  for cemented c-phi",
+};
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kPrintedPoints = 17;
+constexpr double kSmallDeflection = 1e-14;
+// cos 45 degrees in the sloping-ground factor of the cohesive part.
+constexpr double kCos45 = 0.7071067811865476;
+
+constexpr PYUnits kSmallLengthUnit{"in", "m"};
+
+// Default subgrade modulus when the layer gives none: the cohesive default of
+// the stiff clays by the cohesion class and the loading, plus a frictional
+// increment by the unit weight and the friction angle. The cohesive table has
+// the same values as the default k of the stiff clay without free water; it is
+// written here with this model's own SI constants until the two are brought
+// together.
+struct CohesiveDefaultK {
+  double limit_us;  // psi
+  double limit_si;  // kPa
+  double static_us, static_si;
+  double cyclic_us, cyclic_si;
+};
+constexpr std::array<CohesiveDefaultK, 4> kCohesiveDefaultK = {{
+    {6.944444444444445, 47.8803, 250, 67861.8, 100, 27144.71},
+    {13.88888888888889, 95.7606, 500, 135723.6, 200, 54289.4},
+    {27.77777777777778, 191.5212, 1000, 271447.2, 400, 108578.9},
+    {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 2000, 542894.4, 800, 217157.7},
+}};
+
+// The frictional increment: rows heavier / lighter soil, columns phi <= 30, <=
+// 36, above.
+constexpr double kHeavyGammaUS = 0.04507112268518519;  // lb/in3 (77.88 pcf)
+constexpr double kHeavyGammaSI = 12.225;               // kN/m3
+constexpr double kFrictionIncrementUS[2][3] = {{25, 90, 225}, {20, 60, 125}};
+constexpr double kFrictionIncrementSI[2][3] = {{6786.18, 24430.24, 61075.6}, {5428.94, 16286.83, 33930.9}};
+
+double Default_Subgrade_Modulus(double c, double gamma, double phi_deg) {
+  const bool us = PY_US_Units();
+  const bool cyclic = g_Options.b_Loading_Cyclic;
+  double k = 0;
+  for (const CohesiveDefaultK &row : kCohesiveDefaultK) {
+    if (c < (us ? row.limit_us : row.limit_si)) {
+      k = cyclic ? (us ? row.cyclic_us : row.cyclic_si) : (us ? row.static_us : row.static_si);
+      break;
+    }
+  }
+  const int light = gamma > (us ? kHeavyGammaUS : kHeavyGammaSI) ? 0 : 1;
+  const int column = phi_deg <= 30 ? 0 : phi_deg <= 36 ? 1 : 2;
+  return k + (us ? kFrictionIncrementUS : kFrictionIncrementSI)[light][column];
+}
+
+// The deflection at which the lines p = s1 y + c1 and p = s2 y + c2 meet.
+double fn_Line_Intersection_Y(double s1, double c1, double s2, double c2) { return (c2 - c1) / (s1 - s2); }
+
+// shape: 1 with the parabola (yk < ym), 2 tri-linear (ym <= Ymu < yu), 3
+// bi-linear (yu <= Yur), 0 none of them.
+struct CementedSiltCurve {
+  double kx = 0;
+  double ym = 0, yu = 0;
+  double pm = 0, pu = 0;
+  double m = 0, n = 0, c = 0;
+  double yk = 0;
+  double ymu = 0, pmu = 0;
+  double yur = 0;
+  int shape = 0;
+
+  double operator()(double y) const {
+    switch (shape) {
+      case 1:
+        if (y < yk) return kx * y;
+        if (y <= ym) return n == 0 ? 0.0 : c * std::pow(y, 1 / n);
+        if (y <= yu) return pm + m * (y - ym);
+        return pu;
+      case 2:
+        // From Ymu the curve follows the segment through (ym, Pm) and (yu, Pu),
+        // so it reaches Pu at yu whether the segment rises or falls.
+        if (y < ymu) return kx * y;
+        if (y < yu) return pmu + m * (y - ymu);
+        return pu;
+      case 3:
+        if (y < yur) return kx * y;
+        return pu;
+      default:
+        return 0.0;
+    }
+  }
+};
+
+CementedSiltCurve Build_Curve(double b, double kx, double pphi, double pc, double a) {
+  CementedSiltCurve q;
+  q.kx = kx;
+  q.ym = b / 60;
+  q.yu = 3 * b / 80;
+  q.pm = 1.5 * pphi + pc;
+  q.pu = a * pphi + pc;
+  q.m = (q.pu - q.pm) / (q.yu - q.ym);
+  // No resistance at ym makes the parabola p = 0 (n = 0); a level segment makes
+  // it the level line p = Pm (n infinite), which the initial line meets at Pm /
+  // kx.
+  q.n = q.pm == 0 ? 0.0 : q.pm / (std::fabs(q.m) * q.ym);
+  q.c = q.n == 0 ? 0.0 : q.pm / std::pow(q.ym, 1 / q.n);
+  const double exponent = std::isinf(q.n) ? 1.0 : q.n / (q.n - 1);
+  q.yk = kx == 0 ? 0.0 : std::pow(q.c / kx, exponent);
+  q.ymu = fn_Line_Intersection_Y(kx, 0, q.m, q.pm - q.m * q.ym);
+  q.yur = fn_Line_Intersection_Y(kx, 0, 0, q.pu);
+  if (q.ym <= q.ymu && q.ymu < q.yu && q.yur < q.yu) {
+    q.shape = 2;
+    q.pmu = kx * q.ymu;
+  } else if (q.yur >= q.yu) {
+    q.shape = 3;
+  } else if (0 <= q.yk && q.yk < q.ym) {
+    q.shape = 1;
+  }
+  return q;
+}
+
+// The 17 printed deflections (unscaled). A flat initial line (kx = 0 at the
+// ground surface) never reaches Pu: the bi-linear spacing then ends at yu.
+std::array<double, kPrintedPoints> Printed_Deflections(const CementedSiltCurve &q) {
+  std::array<double, kPrintedPoints> y{};
+  if (q.shape == 1) {
+    y[1] = q.yk;
+    for (int k = 3; k <= 14; ++k) y[k - 1] = q.yk + (k - 2) * (q.ym - q.yk) / 13;
+    y[14] = q.ym;
+    y[15] = q.yu;
+    y[16] = 1.05 * q.yu;
+  } else if (q.shape == 2) {
+    for (int k = 2; k <= 14; ++k) y[k - 1] = (k - 1) * q.ymu / 14;
+    y[14] = q.ymu;
+    y[15] = q.yu;
+    y[16] = 1.05 * q.yu;
+  } else {
+    const double yur = std::isfinite(q.yur) ? q.yur : q.yu;
+    for (int k = 2; k <= 15; ++k) y[k - 1] = (k - 1) * yur / 15;
+    y[15] = yur;
+    y[16] = 1.05 * yur;
+  }
+  return y;
+}
+
+// Everything the report block shows of one curve.
+struct CementedSiltValues {
+  double gamma = 0;
+  double c = 0;
+  double phi_deg = 0;
+  double k = 0;
+  double a = 0, b = 0;
+  double pphi = 0, pc = 0;
+  CementedSiltCurve curve;
+};
+
+void Write_Error_48(TextFile &file, int32_t c, double xv, double cohesion) {
+  Write(file)
+      .a("**** Input Data Error No. 48 ****")
+      .nl(2)
+      .a("Problem:  A negative or zero value of cohesion was input for Layer ")
+      .i(c)
+      .a(",")
+      .nl()
+      .a("          a soil defined as cemented silt.")
+      .nl(2)
+      .a("          Layer = ")
+      .i(c)
+      .a(", Depth = ")
+      .f(xv, 0, 3)
+      .x(1)
+      .a(g_Labels.s_Label_Length.view())
+      .a(", c = ")
+      .f(cohesion, 0, 4)
+      .x(1)
+      .a(g_Labels.s_Label_Stress.view())
+      .nl(2)
+      .a("Solution: Please revise and correct the input data. ")
+      .nl()
+      .a("          Both cohesion and friction angle should be non-zero for "
+         "cemented silt.");
+}
+
+void Write_Error_10(TextFile &file) {
+  Write(file)
+      .a("**** Input Data Error No. 10 ****")
+      .nl(2)
+      .a("Problem:  A negative or zero value was input for the friction angle "
+         "for a silt.")
+      .nl(2)
+      .a("Solution:  Please revise and correct the input data. ")
+      .nl()
+      .a("Both cohesion and friction angle must be non-zero for the cemented "
+         "silt soil.");
+}
+
+void Write_Error_23(TextFile &file, int32_t c) {
+  Write(file)
+      .a("**** Runtime Error No. 23 ****")
+      .nl(2)
+      .a("A runtime error occurred due to the input ground slope angle being "
+         "greater ")
+      .nl()
+      .a("than the angle of friction for cemented silt for layer ")
+      .i(c)
+      .a(".")
+      .nl(2)
+      .a("Problem:  The angle of the ground slope can not be greater than the "
+         "angle of ")
+      .nl()
+      .a("          friction for cemented silt.")
+      .nl(2)
+      .a("Solution: Set the value for slope angle to be less than the angle of "
+         "friction ")
+      .nl()
+      .a("          or convert the layer into an equivalent strength clay "
+         "layer.")
+      .nl();
+}
+
+void Write_Error_11(TextFile &file, int32_t c) {
+  Write(file)
+      .a("**** Input Data Error No. 11 ****")
+      .nl(2)
+      .a("An error was detected in the input data when computing a p-y.")
+      .nl()
+      .a("curve using the criteria for silt for layer ")
+      .i(c)
+      .a(".")
+      .nl(2)
+      .a("Problem:  The angle of the ground slope can not be greater ")
+      .nl()
+      .a("than the internal friction angle of cohesionless silt.")
+      .nl(2)
+      .a("Solution:  Set the value for slope angle to be less than ")
+      .nl()
+      .a("the angle of friction.")
+      .nl();
+}
+
+// Writes the block to the message file and then to the report, and stops.
+template <class Block>
+void Stop_With_Block(const Block &block, std::string_view code, int32_t number) {
+  block(messages());
+  block(report());
+  Stop_On_Error(code, number);
+}
+
+void Write_Error_46_Lines(TextFile &file) {
+  Write(file)
+      .nl(2)
+      .a("**** Runtime Error No. 46 ****")
+      .nl(2)
+      .a("Problem:  The curve shape could not be determined for cemented c-phi "
+         "soil p-y curve.")
+      .nl()
+      .a("Solution: Check the input data for the cemented c-phi soil layers.")
+      .nl();
+}
+
+// The equivalent top depth of the layer below the ground surface (its top below
+// the ground surface while the layering correction has not computed it).
+double Equivalent_Top_Depth(int32_t c) {
+  const double e = g_Layers.rd_Equiv_Top_Depth(c);
+  return e == kEquivDepthNotComputed ? fn_Uncorrected_Equivalent_Top_Depth(c) : e;
+}
+
+// The value lines of the report block from "Soil Layer Number" to "Pu = A
+// Pu,phi + Pu,c"; the two lines of the layer's equivalent top depth only when
+// asked.
+void Write_Value_Lines(const PYSite &s, const CementedSiltValues &v, bool equivalent_top_lines) {
+  const bool us = PY_US_Units();
+  const CementedSiltCurve &q = v.curve;
+  Write_PY_Layer_Lines(s, 12);
+  if (equivalent_top_lines) {
+    const std::string layer = std::to_string(s.layer);
+    const double e = Equivalent_Top_Depth(s.layer);
+    Write_PY_Value_Line("Equiv. depth of top of Layer " + layer + " below pile head",
+                        PY_Report_Depth(rd_Ground_Surface_Depth + e), F12(3), kDepthUnit);
+    Write_PY_Value_Line("Equiv. depth of top of Layer " + layer + " below ground surface", PY_Report_Depth(e), F12(3),
+                        kDepthUnit);
+  }
+  Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", PY_Report_Depth(s.ze), F12(3), kDepthUnit);
+  Write_PY_Diameter_Line("Pile diameter", s.b);
+  Write_PY_Value_Line("Avg. eff. unit weight to depth", v.gamma, F12(5), {"pci", "kN/m3"});
+  if (us) Write_PY_Value_Line("Average Effective Unit Weight", v.gamma * 1728, F12(3), {"pcf", "pcf"});
+  Write_PY_Value_Line("Undrained cohesion", v.c, F12(3), {"psi", "kPa"});
+  if (us) Write_PY_Value_Line("Undrained cohesion", v.c * 144, F12(3), {"psf", "psf"});
+  Write_PY_Value_Line("Angle of friction, phi", v.phi_deg, F12(3), {" deg.", " deg."});
+  Write_PY_Value_Line("k (interp. from input)", v.k, F12(3), kModulusUnit);
+  Write_PY_Value_Line("x/B ratio", s.ze / s.b, F12(3));
+  Write_PY_Value_Line("A parameter = fn(x/B)", v.a, F12(5));
+  Write_PY_Value_Line("B parameter = fn(x/B)", v.b, F12(5));
+  Write_PY_Value_Line("ym = b/60", q.ym, F12(5), kSmallLengthUnit);
+  Write_PY_Value_Line("yu = 3b/80", q.yu, F12(5), kSmallLengthUnit);
+  Write_PY_Value_Line("Pu,phi", v.pphi, F12(3), kForcePerLengthUnit);
+  Write_PY_Value_Line("Pu,c", v.pc, F12(3), kForcePerLengthUnit);
+  Write_PY_Value_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c", q.pm, F12(3), kForcePerLengthUnit);
+  Write_PY_Value_Line("Pu = A Pu,phi + Pu,c", q.pu, F12(3), kForcePerLengthUnit);
+}
+
+void Stop_With_Error_46(const PYSite &s, const CementedSiltValues &v) {
+  Write_Error_46_Lines(report());
+  Write_Value_Lines(s, v, false);
+  Write_Error_46_Lines(messages());
+  Stop_On_Error(Runtime_Error_Code(46), 246);
+}
+
+void Print_Curve(const PYSite &s, const CementedSiltValues &v) {
+  const CementedSiltCurve &q = v.curve;
+  Write_PY_Block_Title(g_Options.b_Loading_Cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                                                  : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+  Write_Value_Lines(s, v, true);
+  switch (q.shape) {
+    case 1:
+      Write_Text_Line(
+          "This is a type 1 curve, including the parabolic section, "
+          "with Yk < Ym < Yu.");
+      Write_PY_Value_Line("Slope m from point m to point u", q.m, F12(5));
+      Write_PY_Value_Line("Parabola exponent n", q.n, F12(5));
+      Write_PY_Value_Line("S", q.c, F12(5));
+      Write_PY_Value_Line("yk", q.yk, F12(5), kSmallLengthUnit);
+      Write_PY_Value_Line("Pk", q.kx * q.yk, F12(3), kForcePerLengthUnit);
+      break;
+    case 2:
+      Write_Text_Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+      Write_PY_Value_Line("Ymu", q.ymu, F12(5), kSmallLengthUnit);
+      Write_PY_Value_Line("Pmu", q.pmu, F12(5), kForcePerLengthUnit);
+      break;
+    default: {
+      // A flat initial line (kx = 0 at the ground surface) never reaches Pu:
+      // the curve is p = 0 from y = 0, which the two lines then show.
+      const bool reaches = std::isfinite(q.yur);
+      Write_Text_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
+      Write_PY_Value_Line("Yur", reaches ? q.yur : 0.0, F12(5), kSmallLengthUnit);
+      Write_PY_Value_Line("Pur", reaches ? q.pu : 0.0, F12(5), kForcePerLengthUnit);
+      break;
+    }
+  }
+  Write_PY_Value_Line("p-multiplier", s.pmult, F12(5));
+  Write_PY_Value_Line("y-multiplier", s.ymult, F12(5));
+  const std::array<double, kPrintedPoints> y = Printed_Deflections(q);
+  Write_PY_Curve(s, kLabels, y, q);
+}
+
+}  // namespace
+
+int32_t Compute_PY_CemSilt(int32_t c) {
+  SoilLayers &l = g_Layers;
+  for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
+    PYSite s;
+    if (!Begin_PY_Site(kPYCemSilt, c, i, s)) return 0;
+    CementedSiltValues v;
+    v.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    if (Failed()) return 0;
+    v.c = fn_Cu_at_Depth_X(s.xv);
+    if (Failed()) return 0;
+    // A zero cohesion is accepted at the top of the layer; a negative one
+    // nowhere.
+    if (v.c < 1e-10 && (s.xv > l.XLayerTop(c) || v.c < 0)) {
+      Stop_With_Block([&](TextFile &f) { Write_Error_48(f, c, s.xv, v.c); }, Input_Error_Code(48), 148);
+      return 0;
+    }
+    v.phi_deg = fn_Phi_at_Depth_X(s.xv);
+    if (Failed()) return 0;
+    const double phi = v.phi_deg * kPi / 180;
+    if (phi < 1e-10) {
+      Stop_With_Block([](TextFile &f) { Write_Error_10(f); }, Input_Error_Code(10), 110);
+      return 0;
+    }
+    if (l.rd_k_Top(c) > 0) {
+      if (l.rd_k_Bottom(c) == 0) l.rd_k_Bottom(c) = l.rd_k_Top(c);
+      v.k = fn_Layer_k_at_Depth(c, s.xv);
+      if (!Check_Subgrade_Modulus(c, s.xv, v.k)) return 0;
+    } else {
+      v.k = Default_Subgrade_Modulus(v.c, v.gamma, v.phi_deg);
+    }
+    const SandEarthPressure e = Sand_Earth_Pressure(phi);
+    const double t = std::fabs(rd_Effective_Slope);
+    if (t > phi) {
+      Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
+      return 0;
+    }
+    const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
+    const double ct = std::cos(t);
+    const double cp = std::cos(phi);
+    if (ct * ct - cp * cp < 1e-10 && v.c <= 0) {
+      Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
+      return 0;
+    }
+    const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
+    v.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.a, kSandDepthRatios);
+    v.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.b, kSandDepthRatios);
+    const double kx = v.k * s.ze;
+    // A printed curve takes the positive side of the slope rules, as its points
+    // do.
+    const double yd = s.print ? 1.0 : s.yd;
+    const double psd = Reese_Flow_Resistance(v.gamma, s.z, s.b, phi, e.k0, e.ka);
+    const WedgeSoil w{v.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
+    const double pst = Reese_Wedge_Resistance(WedgeVariant::CementedSilt, w, yd, psd).pst;
+    v.pphi = std::min(pst, psd);
+    double np = rd_J_Default * s.ze / s.b + 3 + v.gamma * s.z / v.c;
+    np *= Sloping_Ground_Factors(SlopeRule::B, kCos45, s).factor();
+    // Without cohesion there is no cohesive part, even where gamma z / c is not
+    // a number.
+    const double cohesive = v.c * s.b * np;
+    v.pc = cohesive < 9 * v.c * s.b ? cohesive : 9 * v.c * s.b;
+    v.curve = Build_Curve(s.b, kx, v.pphi, v.pc, v.a);
+    if (v.curve.shape == 0) {
+      Stop_With_Error_46(s, v);
+      return 0;
+    }
+    if (s.print) {
+      Print_Curve(s, v);
+      continue;
+    }
+    const SmallDeflectionRule initial{SmallDeflectionRule::Test::Below, kSmallDeflection, kx,
+                                      SmallDeflectionRule::Multipliers::None};
+    const double es = PY_Secant_Modulus(v.curve, s, initial).es;
+    if (es < 0) Write(messages()).a("An error ocurred");
+    if (!Check_PY_Modulus_Finite(s, es)) return 0;
+    Store_PY_Spring(s, es);
+  }
+  return 0;
+}
 
 }  // namespace tarno

@@ -108,6 +108,16 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
   return ze;
 }
 
+bool Check_PY_Modulus_Finite(const PYSite& s, double es) {
+  if (std::isfinite(es)) return true;
+  Runtime_Error(8,
+                "The p-y model \"" + std::string(g_PY_Models[s.model].keyword) + "\" of soil layer " +
+                    std::to_string(s.layer) + " gave a soil modulus that is not a finite number\nat node " +
+                    std::to_string(s.index) + ", " + Number_Text(s.xv) + " below the pile head.",
+                "Please report this problem together with the input data file.");
+  return false;
+}
+
 void Store_PY_Modulus(const PYSite& s, double es) {
   if (!s.print) g_Nodes.rd_Node_Es(s.index) = es;
 }

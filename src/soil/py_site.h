@@ -121,6 +121,10 @@ PYModulus PY_Secant_Modulus(const Curve& p, const PYSite& s, const SmallDeflecti
   return {s.pmult * rule.value / s.ymult, true};
 }
 
+// False, with runtime error 8, when a secant modulus about to be stored is not a finite
+// number (a guard for the models whose curves have no error of their own for it).
+bool Check_PY_Modulus_Finite(const PYSite& s, double es);
+
 // Stores rd_Node_Es of the site's node (compute mode only).
 void Store_PY_Modulus(const PYSite& s, double es);
 

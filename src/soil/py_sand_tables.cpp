@@ -1,0 +1,209 @@
+#include "soil/py_sand_tables.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
+#include "input/input_errors.h"
+#include "model/py_state.h"
+#include "model/run_state.h"
+#include "model/soil_layer.h"
+#include "soil/soil_properties.h"
+
+namespace tarno {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kK0 = 0.4;
+
+// Default subgrade modulus: the submerged / above-water-table split of the unit
+// weight.
+constexpr double kSubmergedGammaUS = 0.045;   // lb/in3
+constexpr double kSubmergedGammaSI = 12.225;  // kN/m3
+// The fits are in pci; SI values are scaled, except the constant top row.
+constexpr double kPciToKNm3 = 271.4471378;
+constexpr double kFitLowerPhi = 27.6423;
+constexpr double kFitUpperPhi = 45.0;
+
+// The US customary fit (pci) at phi in degrees.
+double API_Default_k_US(double phi_d, bool submerged) {
+  if (phi_d < kFitLowerPhi) return (submerged ? 10.206825192482938 : 10.206780684071944) * phi_d / kFitLowerPhi;
+  if (phi_d <= kFitUpperPhi) {
+    if (submerged) return ((0.0166 * phi_d - 1.55262) * phi_d + 58.42955) * phi_d - 769.18353;
+    return (0.4168 * phi_d - 8.1254) * phi_d - 83.664;
+  }
+  return submerged ? 228.76571999999987 : 394.71299999999997;
+}
+
+void Write_Error_13(TextFile &file) {
+  Write(file)
+      .nl(2)
+      .a("**** Runtime Error No. 13 ****")
+      .nl(2)
+      .a("Problem:  Generic units have been selected for use in computations "
+         "in      ")
+      .nl()
+      .a("combination with default values of k for a layer classified as API "
+         "sand    ")
+      .nl()
+      .a("criteria. This combination of data cannot be used because Tarno "
+         "cannot     ")
+      .nl()
+      .a("compute default values of subgrade modulus in generic units.         "
+         "      ")
+      .nl(2)
+      .a("Solution:  You must select either US customary for SI units for the  "
+         "      ")
+      .nl()
+      .a("units of computation to use a default value for subgrade subgrade "
+         "modulus  ")
+      .nl()
+      .a("for the API sand criteria or enter an appropriate proper value by "
+         "entering ")
+      .nl()
+      .a("a non-zero for k.");
+}
+
+}  // namespace
+
+SandABTables Sand_AB_Tables(bool cyclic) {
+  if (cyclic) return {kSandA_Cyclic, kSandB_Cyclic};
+  return {kSandA_Static, kSandB_Static};
+}
+
+double fn_Coefficient_at_Depth_Ratio(double x, double b, const DepthRatioTable &values, const DepthRatioTable &ratios) {
+  constexpr std::size_t last = DepthRatioTable().size() - 1;
+  const double r = x / b;
+  if (r > ratios[last]) return values[last];
+  std::size_t i = 1;
+  while (i < last && !(r < ratios[i])) ++i;
+  return values[i - 1] + (r - ratios[i - 1]) * (values[i] - values[i - 1]) / (ratios[i] - ratios[i - 1]);
+}
+
+void Compute_Sand_AB_Coefficients(double x, double b, bool cyclic, double &a, double &b_coefficient) {
+  const double r = x / b;
+  if (!cyclic) {
+    if (r > 4.5) {
+      a = 0.88;
+      b_coefficient = 0.5;
+      return;
+    }
+    a = ((0.0045936285796 * r + 0.074871794968) * r - 0.870099479427) * r + 2.8640755231;
+    b_coefficient =
+        (((0.0025501165889 * r - 0.024445998838) * r + 0.15396620175) * r - 0.81524631159) * r + 2.231503527;
+    return;
+  }
+  if (r > 4.5) {
+    a = 0.88;
+    b_coefficient = 0.55;
+    return;
+  }
+  a = (((0.085777777176 - 0.006414918343 * r) * r - 0.39451281907) * r + 0.66530380578) * r + 0.69106991751;
+  b_coefficient =
+      (((0.031137529453 - 0.00022843825948 * r) * r - 0.25846270511) * r + 0.56156876456) * r + 0.51513983583;
+}
+
+SandEarthPressure Sand_Earth_Pressure(double phi) {
+  SandEarthPressure e;
+  e.phi = phi;
+  e.alpha = phi / 2;
+  e.beta = kPi / 4 + phi / 2;
+  e.k0 = kK0;
+  const double ta = std::tan(kPi / 4 - phi / 2);
+  const double tb = std::tan(e.beta);
+  e.ka = ta * ta;
+  e.kp = tb * tb;
+  return e;
+}
+
+APISandCoefficients API_Sand_Coefficients(const SandEarthPressure &e, double ka) {
+  const double tphi = std::tan(e.phi);
+  const double ta = std::tan(e.alpha);
+  APISandCoefficients c;
+  c.c1 = std::tan(e.beta) * (e.kp * ta + e.k0 * (tphi * std::sin(e.beta) * (1 / std::cos(e.alpha) + 1) - ta));
+  c.c2 = e.kp - ka;
+  c.c3 = e.kp * e.kp * (e.kp + e.k0 * tphi) - ka;
+  return c;
+}
+
+double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
+  if (unit_system == 3) {
+    Write_Error_13(report());
+    Write_Error_13(messages());
+    Stop_On_Error(Runtime_Error_Code(13), 213);
+    return 0.0;
+  }
+  const double phi_d = phi * 180 / kPi;
+  if (unit_system == 1) return API_Default_k_US(phi_d, gamma <= kSubmergedGammaUS);
+  if (unit_system != 2) return 0.0;
+  const bool submerged = gamma <= kSubmergedGammaSI;
+  if (phi_d > kFitUpperPhi) return submerged ? 62097.79992075618 : 107143.7141024514;
+  return API_Default_k_US(phi_d, submerged) * kPciToKNm3;
+}
+
+double fn_Layer_k_at_Depth(int32_t c, double xv) {
+  const SoilLayers &l = g_Layers;
+  const double top = l.rd_k_Top(c);
+  const double bottom = l.rd_k_Bottom(c);
+  const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);
+  if (bottom == top || thickness == 0) return top;
+  return top + (xv - l.XLayerTop(c)) * (bottom - top) / thickness;
+}
+
+bool Check_Subgrade_Modulus(int32_t c, double xv, double k) {
+  if (!(k < 0)) return true;
+  Input_Error(93,
+              "The subgrade modulus k of soil layer " + std::to_string(c) + " is " + Number_Text(k) + " at the depth " +
+                  Number_Text(xv) +
+                  " below the pile head.\n"
+                  "It varies from " +
+                  Number_Text(g_Layers.rd_k_Top(c)) + " at the top of the layer to " +
+                  Number_Text(g_Layers.rd_k_Bottom(c)) + " at its bottom.",
+              "Give a subgrade modulus of zero or more at the bottom of the layer.");
+  return false;
+}
+
+bool Sand_Soil_at_Depth(double xv, SandSoil &soil) {
+  soil.gamma = fn_Avg_Gamma_at_Depth_X(xv);
+  if (Failed()) return false;
+  soil.phi_deg = fn_Phi_at_Depth_X(xv);
+  if (Failed()) return false;
+  soil.phi = soil.phi_deg * kPi / 180;
+  g_PYWork.rd_PY_Avg_Gamma = soil.gamma;
+  g_PYWork.rd_PY_Phi = soil.phi;
+  return true;
+}
+
+bool Sand_Subgrade_Modulus(int32_t c, double xv, SandSoil &soil) {
+  SoilLayers &l = g_Layers;
+  if (l.rd_k_Top(c) <= 0) {
+    l.rd_k_Top(c) = 0;
+    l.rd_k_Bottom(c) = 0;
+    soil.default_k = true;
+    soil.k = 0;
+    return true;
+  }
+  soil.k = fn_Layer_k_at_Depth(c, xv);
+  return Check_Subgrade_Modulus(c, xv, soil.k);
+}
+
+void Write_Slope_Above_Friction_Lines(TextFile &file, int32_t c, double slope_degrees, double phi_degrees,
+                                      SlopeLinesWording wording) {
+  const bool sand = wording == SlopeLinesWording::ReeseSand;
+  Write w(file);
+  if (sand)
+    w.a("In this case, the ground slope angle for layer ").i(c).a(" is ");
+  else
+    w.a("In this case, for layer ").i(c).a(" the ground slope angle is ");
+  w.f(slope_degrees, 0, 2).a(" degrees ").nl();
+  w.a(sand ? "and is greater than the sand's friction angle of " : "and is greater than the friction angle of ");
+  w.f(phi_degrees, 0, 2).a(" degrees. ").nl(2);
+  w.a(sand ? "The friction angle of this sand must be higher than the ground "
+             "slope angle."
+           : "The friction angle of this soil must be higher than the ground "
+             "slope angle in order to run.");
+}
+
+}  // namespace tarno
