@@ -65,10 +65,6 @@ std::string Value_Line(const std::string &label, const std::string &field, const
   return unit.empty() ? line : line + " " + unit;
 }
 
-std::string Plot_Line(const std::string &numbers, const std::string &label) {
-  return numbers + std::string(104 - numbers.size(), ' ') + label;
-}
-
 std::vector<std::string> Block_Head_At_10_ft(const std::string &title) {
   return {"",
           "",

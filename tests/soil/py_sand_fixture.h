@@ -16,7 +16,8 @@ namespace tarno::test {
 // A report value line: the label, "= " from column 56, the field and the unit.
 std::string Value_Line(const std::string &label, const std::string &field, const std::string &unit = "");
 
-// A plot record: the numeric fields, then the label from column 105.
+// A plot record: the numeric fields, then the label from column 105 (the one
+// definition is the report tests' helper of the same name).
 std::string Plot_Line(const std::string &numbers, const std::string &label);
 
 // The first lines of a printed block of layer 1 (from the pile head) at 10 ft
