@@ -532,5 +532,59 @@ TEST(LayeringCorrection, AnIntegralEndsAtThePileTip) {
   EXPECT_NEAR(l.rd_F1_Integral(2), f1 + 0.5 * c * (e - 60) * 108, 1e-9 * f1);
 }
 
+// ---------------------------------------------------------------------------------------
+// Liquefied sands: the resistance is formed in SI units with the depth below the first
+// layer normalized by the overburden, gamma' zm / 10.
+
+// Rollins et al. (2005): the dilative curve's value at 150 mm, at most 15 kN/m, at the
+// normalized depth zn (m), times the diameter factor of a pile of 0.3 m or more.
+double Rollins_Limit(double zn, double bm) {
+  const double d = zn + 1;
+  const double q = 3e-7 * std::pow(d, 6.05) * std::pow(420 * std::pow(d, 0.11), 2.85 * std::pow(d, -0.41));
+  return (3.81 * std::log(bm) + 5.6) * std::min(15.0, q);
+}
+
+// Sand, a liquefied layer from 0.5 m to 2.5 m, sand; unit weight 5 kN/m3, pile 0.6 m;
+// the residual strength of a hybrid layer 4 kPa. In US customary units the same profile
+// in inches, lb/in3 and psi.
+constexpr double kKNPerM3PerPci = 271.4471312;
+constexpr double kKPaPerPsi = 6.894757293168361;
+void Liquefied_Profile(int32_t type, bool si) {
+  const double m = si ? 1.0 : 1 / 0.0254;
+  Set_Soil_Layers({{kSandType, 0, 0.5 * m}, {type, 0.5 * m, 2.5 * m}, {kSandType, 2.5 * m, 4 * m}});
+  if (si) Use_SI();
+  Uniform_Soil(3, si ? 5.0 : 5.0 / kKNPerM3PerPci, 0, 30);
+  Set_Friction_Angle(2, 0, 0);
+  g_SoilProfile.rd_SPT_N.fill(0.0);
+  g_SoilProfile.rd_Residual_Strength.fill(0.0);
+  for (int32_t k : {3, 4}) g_SoilProfile.rd_Residual_Strength(k) = si ? 4.0 : 4.0 / kKPaPerPsi;
+  Lay_Out_Soil_Pile(40, 4 * m, 0.6 * m, 0.6 * m);
+  Compute_Layering_Equivalent_Depths();
+}
+
+TEST(LayeringCorrection, LiquefiedLayersBelowTheFirstAgainstAHandIntegrationInBothUnitSystems) {
+  for (const int32_t type : {kLiqSandType, kHyLiqSndType}) {
+    SCOPED_TRACE(type);
+    Liquefied_Profile(type, true);
+    ASSERT_EQ(i_Error_Number, 0);
+    const double si = g_Layers.rd_F1_Integral(2);
+    // The hybrid's clay-like resistance of the residual strength, capped at 9 Sr b, governs.
+    const auto pu = [type](double zm) {
+      const double dilative = Rollins_Limit(5 * zm / 10, 0.6);
+      const double clay = std::min(0.6 * 4 * (3 + 5 * zm / 4 + 0.5 * zm / 0.6), 9 * 4 * 0.6);
+      return type == kLiqSandType ? dilative : std::min(dilative, clay);
+    };
+    double hand = 0;
+    constexpr int kParts = 20000;
+    for (int k = 0; k < kParts; ++k) hand += pu(0.5 + (k + 0.5) * 2.0 / kParts) * 2.0 / kParts;
+    EXPECT_NEAR(si, hand, 1e-6 * hand);
+    // The same profile in US customary units: lb/in over inches.
+    Liquefied_Profile(type, false);
+    ASSERT_EQ(i_Error_Number, 0);
+    const double us = si * 5.710146660845636 / 0.0254;
+    EXPECT_NEAR(g_Layers.rd_F1_Integral(2), us, 1e-7 * us);
+  }
+}
+
 }  // namespace
 }  // namespace tarno
