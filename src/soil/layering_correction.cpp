@@ -34,9 +34,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kStepInches = 0.39370078740157477;
 constexpr double kStepMetres = 0.01;
 
-// The static soft clay curve's value at 3 y50 as a fraction of pu: the cyclic factor of
-// the soft clay resistance in the search, times z / xr.
-constexpr double kSoftClayCyclicFactor = 0.7211247851537042;
 constexpr double kDefaultJ = 0.5;
 constexpr double kStiffClayNoWaterJ = 0.5;
 

@@ -33,9 +33,6 @@ constexpr double kPi = 3.141592653589793;
 // interface tolerance).
 constexpr double kEndTolerance = 1e-6;
 
-// The static soft clay curve's value at 3 y50 as a fraction of pu, 0.5 x 3^(1/3): the
-// cyclic reduction of the soft clay resistance.
-constexpr double kSoftClayCyclicFactor = 0.7211247851537042;
 constexpr double kSoftClayJ = 0.5;
 constexpr double kStiffClayNoWaterJ = 0.5;
 

@@ -10,6 +10,10 @@
 
 namespace tarno {
 
+// The static soft clay curve's value at 3 y50 as a fraction of pu, 0.5 x 3^(1/3): the
+// cyclic reduction of the soft clay resistance.
+inline constexpr double kSoftClayCyclicFactor = 0.7211247851537042;
+
 // The p-y model of layer c's keyword; kPYModelCount for a keyword that has none.
 PYModel fn_Layer_PY_Model(int32_t c);
 

@@ -176,18 +176,30 @@ TEST(LayeringCorrection, ALayerOfTheSameKeywordContinuesTheDepthOfTheLayerAbove)
   EXPECT_DOUBLE_EQ(l.rd_F0_Integral(4), l.rd_F0_Integral(3) + l.rd_F1_Integral(3));
 }
 
+// Sand (phi 35, no cohesion) and soft clay (500 psf, no friction), 60 pcf, a 24 in pile
+// 40 ft long: the upper layer from the pile head down to t, the lower below it; then the
+// layering correction.
+constexpr double kGamma = 60 * kPcf;
+constexpr double kClayC = 500 * kPsf;
+void Run_Sand_And_Clay(int32_t upper, int32_t lower, double t, bool cyclic = false) {
+  Set_Soil_Layers({{upper, 0, t}, {lower, t, 480}});
+  Uniform_Soil(2, kGamma, kClayC, 35);
+  g_Options.b_Loading_Cyclic = cyclic;
+  g_Options.rd_Number_of_Cycles = 10;
+  const int32_t sand = upper == kSoftClayType ? 2 : 1;
+  Set_Friction_Angle(3 - sand, 0, 0);
+  Set_Cohesion(sand, 0, 0);
+  Lay_Out_Soil_Pile(40, 480, 24, 24);
+  Compute_Layering_Equivalent_Depths();
+}
+
 TEST(LayeringCorrection, ClayUnderAPISandAgainstAHandIntegration) {
   // 5 ft of API sand (phi 35, 60 pcf) over soft clay (500 psf), a 24 in pile. The sand's
   // coefficient A stays above 0.9 and its wedge governs over the layer, so Simpson's rule
   // integrates its cubic resistance exactly.
-  constexpr double gamma = 60 * kPcf;
-  constexpr double c = 500 * kPsf;
-  Set_Soil_Layers({{kAPISandType, 0, 60}, {kSoftClayType, 60, 480}});
-  Uniform_Soil(2, gamma, c, 35);
-  Set_Friction_Angle(2, 0, 0);
-  Set_Cohesion(1, 0, 0);
-  Lay_Out_Soil_Pile(40, 480, 24, 24);
-  Compute_Layering_Equivalent_Depths();
+  constexpr double gamma = kGamma;
+  constexpr double c = kClayC;
+  Run_Sand_And_Clay(kAPISandType, kSoftClayType, 60);
   ASSERT_EQ(i_Error_Number, 0);
   const SoilLayers& l = g_Layers;
   const double f1 = API_Sand_Integral(API_C(35), gamma, 24, 60);
@@ -197,19 +209,12 @@ TEST(LayeringCorrection, ClayUnderAPISandAgainstAHandIntegration) {
 }
 
 TEST(LayeringCorrection, APISandUnderClayAgainstAHandIntegration) {
-  constexpr double gamma = 60 * kPcf;
-  constexpr double c = 500 * kPsf;
+  constexpr double gamma = kGamma;
+  constexpr double c = kClayC;
   const APICoefficients k = API_C(35);
   for (const bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic ? "cyclic" : "static");
-    Set_Soil_Layers({{kSoftClayType, 0, 60}, {kAPISandType, 60, 480}});
-    Uniform_Soil(2, gamma, c, 35);
-    g_Options.b_Loading_Cyclic = cyclic;
-    g_Options.rd_Number_of_Cycles = 10;
-    Set_Friction_Angle(1, 0, 0);
-    Set_Cohesion(2, 0, 0);
-    Lay_Out_Soil_Pile(40, 480, 24, 24);
-    Compute_Layering_Equivalent_Depths();
+    Run_Sand_And_Clay(kSoftClayType, kAPISandType, 60, cyclic);
     ASSERT_EQ(i_Error_Number, 0);
     const SoilLayers& l = g_Layers;
     // Cyclic loading: the clay's resistance falls to 0.72 z / xr of the static one above
@@ -276,21 +281,14 @@ TEST(LayeringCorrection, ClayUnderReeseSandAgainstAHandIntegration) {
 }
 
 TEST(LayeringCorrection, ReeseSandUnderClayAgainstAHandIntegration) {
-  constexpr double gamma = 60 * kPcf;
-  constexpr double c = 500 * kPsf;
-  Set_Soil_Layers({{kSoftClayType, 0, 48}, {kSandType, 48, 480}});
-  Uniform_Soil(2, gamma, c, 35);
-  Set_Friction_Angle(1, 0, 0);
-  Set_Cohesion(2, 0, 0);
-  Lay_Out_Soil_Pile(40, 480, 24, 24);
-  Compute_Layering_Equivalent_Depths();
+  Run_Sand_And_Clay(kSoftClayType, kSandType, 48);
   ASSERT_EQ(i_Error_Number, 0);
-  const double f0 = Soft_Clay_Integral(c, gamma, 24, 48);
+  const double f0 = Soft_Clay_Integral(kClayC, kGamma, 24, 48);
   EXPECT_NEAR(g_Layers.rd_F0_Integral(2), f0, 1e-9 * f0);
   const auto sand = [](double z) {
     double sum = 0;
     constexpr int kParts = 4000;
-    for (int k = 0; k < kParts; ++k) sum += Reese_Sand_pu(35, gamma, 24, (k + 0.5) * z / kParts) * z / kParts;
+    for (int k = 0; k < kParts; ++k) sum += Reese_Sand_pu(35, kGamma, 24, (k + 0.5) * z / kParts) * z / kParts;
     return sum;
   };
   EXPECT_NEAR(g_Layers.rd_Equiv_Top_Depth(2), Depth_For(sand, f0, 300), 0.01);
