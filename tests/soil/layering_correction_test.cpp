@@ -18,6 +18,7 @@
 #include "model/soil_profile.h"
 #include "soil/layering_correction.h"
 #include "soil/py_sand_tables.h"
+#include "soil/py_site.h"
 #include "soil/soil_harness.h"
 
 namespace tarno {
@@ -292,6 +293,45 @@ TEST(LayeringCorrection, ReeseSandUnderClayAgainstAHandIntegration) {
     return sum;
   };
   EXPECT_NEAR(g_Layers.rd_Equiv_Top_Depth(2), Depth_For(sand, f0, 300), 0.01);
+}
+
+TEST(LayeringCorrection, TheFirstLayerIsIntegratedFromThePileHeadWhenTheGroundLiesAbove) {
+  // The ground 2 ft above the pile head: layer 1's integral starts 2 ft below the ground.
+  Set_Soil_Layers({{kSoftClayType, -24, 120}, {kSoftClyJType, 120, 480}});
+  Uniform_Soil(2, kGamma, kClayC, 0);
+  Lay_Out_Soil_Pile(40, 480, 24, 24);
+  Compute_Layering_Equivalent_Depths();
+  ASSERT_EQ(i_Error_Number, 0);
+  const double f1 = Soft_Clay_Integral(kClayC, kGamma, 24, 144) - Soft_Clay_Integral(kClayC, kGamma, 24, 24);
+  EXPECT_NEAR(g_Layers.rd_F1_Integral(1), f1, 1e-9 * f1);
+
+  // A first layer that ends above the pile head holds no part of the pile: no integral,
+  // and the message of the negative spacing.
+  RunFileCapture files;
+  Set_Soil_Layers({{kSoftClayType, -48, -12}, {kSoftClyJType, -12, 480}});
+  Uniform_Soil(2, kGamma, kClayC, 0);
+  Lay_Out_Soil_Pile(40, 480, 24, 24);
+  Compute_Layering_Equivalent_Depths();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(g_Layers.rd_F1_Integral(1), 0.0);
+  EXPECT_EQ(g_Layers.rd_Equiv_Top_Depth(2), 0.0);
+  EXPECT_EQ(files.Messages(), (std::vector<std::string>{
+                                  "Starting computations of layering depth corrections", "",
+                                  "An error has occurred in the computation of F1 DeltaX in the layering computations"}));
+}
+
+TEST(LayeringCorrection, TheSoilModelsTakeTheComputedDepth) {
+  // Sand over soft clay: the clay's curves take its equivalent top depth plus the depth
+  // into the layer; the liquefied sand's, which takes no correction, the true depth.
+  Run_Sand_And_Clay(kSandType, kSoftClayType, 60);
+  ASSERT_EQ(i_Error_Number, 0);
+  const double e = g_Layers.rd_Equiv_Top_Depth(2);
+  EXPECT_GT(std::fabs(e - 60), 1.0);
+  PYSite s;
+  ASSERT_TRUE(Begin_PY_Site(kPYSoftClay, 2, 11, s));  // node 11, 120 in below the pile head
+  EXPECT_DOUBLE_EQ(s.ze, e + 60);
+  ASSERT_TRUE(Begin_PY_Site(kPYLiqSand, 2, 11, s));
+  EXPECT_DOUBLE_EQ(s.ze, 120.0);
 }
 
 // ---------------------------------------------------------------------------------------
