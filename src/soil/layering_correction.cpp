@@ -101,7 +101,7 @@ void March_To_Equivalent_Depth(int32_t c, const Resistance& pu) {
     const double p_next = pu(z_next);
     const double sum_next = sum + (p + p_next) * step / 2;
     if (sum_next >= 0) {
-      // Nothing to make up and no resistance over the first step: the top itself.
+      // Nothing to make up and no resistance over the first step: the ground surface.
       l.rd_Equiv_Top_Depth(c) = sum_next == sum ? z : z - step * sum / (sum_next - sum);
       return;
     }
