@@ -41,6 +41,7 @@
 #include "report/load_case_results.h"
 #include "report/pile_head_summary.h"
 #include "section/section_properties.h"
+#include "soil/layering_correction.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {
@@ -243,6 +244,7 @@ void Run_Full_Analysis() {
     cases = g_LrfdCombinations.i_Number_of_LRFD_Combinations;
     g_LoadCases.i_Number_of_Load_Cases = cases;
   }
+  Compute_Layering_Equivalent_Depths();  // an error here ends the run in the first case
   const double pile_length = g_Pile.rd_Pile_Length;
   for (int32_t c = 1; c <= cases; ++c) {
     i_Current_Load_Case = c;

@@ -32,9 +32,14 @@ struct SoilLayers {
   // First and last pile node in the layer.
   Table1<int32_t, kLayerTableSize> i_TopNodeInLayer{};
   Table1<int32_t, kLayerTableSize> i_BottomNodeInLayer{};
-  // Resistance integrals of the layering correction.
+  // Resistance integrals of the layering correction: F0 over the layers above the layer,
+  // F1 over the layer itself within the pile's length.
   Table1<double, kLayerTableSize> rd_F0_Integral{};
   Table1<double, kLayerTableSize> rd_F1_Integral{};
+  // The layering correction's marks: the layer has the keyword index of the layer above;
+  // the layer is the first rock layer or lies below it.
+  Table1<bool, kMaxLayers> b_Same_Type_As_Above{};
+  Table1<bool, kMaxLayers> b_Rock_Or_Below_Rock{};
 };
 
 inline SoilLayers g_Layers;

@@ -294,13 +294,6 @@ void Write_Error_46_Lines(TextFile &file) {
       .nl();
 }
 
-// The equivalent top depth of the layer below the ground surface (its top below
-// the ground surface while the layering correction has not computed it).
-double Equivalent_Top_Depth(int32_t c) {
-  const double e = g_Layers.rd_Equiv_Top_Depth(c);
-  return e == kEquivDepthNotComputed ? fn_Uncorrected_Equivalent_Top_Depth(c) : e;
-}
-
 // The value lines of the report block from "Soil Layer Number" to "Pu = A
 // Pu,phi + Pu,c"; the two lines of the layer's equivalent top depth only when
 // asked.
@@ -310,7 +303,7 @@ void Write_Value_Lines(const PYSite &s, const CementedSiltValues &v, bool equiva
   Write_PY_Layer_Lines(s, 12);
   if (equivalent_top_lines) {
     const std::string layer = std::to_string(s.layer);
-    const double e = Equivalent_Top_Depth(s.layer);
+    const double e = g_Layers.rd_Equiv_Top_Depth(s.layer);
     Write_PY_Value_Line("Equiv. depth of top of Layer " + layer + " below pile head",
                         PY_Report_Depth(rd_Ground_Surface_Depth + e), F12(3), kDepthUnit);
     Write_PY_Value_Line("Equiv. depth of top of Layer " + layer + " below ground surface", PY_Report_Depth(e), F12(3),

@@ -61,15 +61,6 @@ void Write_Error_70(int32_t c, double cycles) {
       .nl();
 }
 
-// The number of cycles of the curve: 1 under static loading; under cyclic loading the
-// input number, taken as 1 when its magnitude is below 1 (the logarithm would make the
-// resistance zero or negative).
-double Loess_Cycles() {
-  const AnalysisOptions& o = g_Options;
-  if (!o.b_Loading_Cyclic || std::fabs(o.rd_Number_of_Cycles) < 1) return 1.0;
-  return o.rd_Number_of_Cycles;
-}
-
 struct LoessCurve {
   double qc_adj = 0;  // qc, reduced near the pile head
   double p_u0 = 0;
@@ -99,6 +90,22 @@ void Print_Curve(const PYSite& s, bool adjusted, double cycles, const LoessCurve
 
 }  // namespace
 
+double Loess_Number_of_Cycles() {
+  const AnalysisOptions& o = g_Options;
+  if (!o.b_Loading_Cyclic || std::fabs(o.rd_Number_of_Cycles) < 1) return 1.0;
+  return o.rd_Number_of_Cycles;
+}
+
+LoessResistance Loess_Ultimate_Resistance(double qc, double x, double b, double cycles) {
+  LoessResistance r;
+  // Near the pile head (depth along the pile below 2 b) qc is scaled from 0.5 to 1.
+  r.adjusted = x < 2 * b;
+  r.qc_adj = r.adjusted ? qc * (x / (2 * b) + 0.5) : qc;
+  r.p_u0 = 0.409 * r.qc_adj;
+  r.p_u = b * r.p_u0 / (1 + 0.24 * std::log(std::fabs(cycles)));
+  return r;
+}
+
 double fn_Qc_at_Depth_X(int32_t c, int32_t /*u*/, double x) {
   PYWorkValues& w = g_PYWork;
   w.i_PY_Point_Top = 2 * c - 1;
@@ -114,17 +121,16 @@ int32_t Compute_PY_KSLoess(int32_t c) {
     Stop_On_Error("INP00170", 170);
     return 0;
   }
-  const double cycles = Loess_Cycles();
+  const double cycles = Loess_Number_of_Cycles();
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYKSLoess, c, i, s)) return 0;
     LoessCurve w;
-    const double qc = fn_Qc_at_Depth_X(c, o.IUNITS, s.xv);
-    // Near the pile head (depth along the pile below 2 b) qc is scaled from 0.5 to 1.
-    const bool adjusted = s.x < 2 * s.b;
-    w.qc_adj = adjusted ? qc * (s.x / (2 * s.b) + 0.5) : qc;
-    w.p_u0 = 0.409 * w.qc_adj;
-    w.p_u = s.b * w.p_u0 / (1 + 0.24 * std::log(std::fabs(cycles)));
+    const LoessResistance r = Loess_Ultimate_Resistance(fn_Qc_at_Depth_X(c, o.IUNITS, s.xv), s.x, s.b, cycles);
+    const bool adjusted = r.adjusted;
+    w.qc_adj = r.qc_adj;
+    w.p_u0 = r.p_u0;
+    w.p_u = r.p_u;
     w.y_ref = o.IUNITS == 1 ? kReferenceDeflectionUS : kReferenceDeflectionSI;
     w.ei = w.p_u / w.y_ref;
     if (s.print) {

@@ -11,4 +11,20 @@ namespace tarno {
 // point numbers. The unit system u plays no part.
 double fn_Qc_at_Depth_X(int32_t c, int32_t u, double x);
 
+// The number of cycles of the loess resistance: 1 under static loading; under cyclic
+// loading the input number, taken as 1 when its magnitude is below 1 (the logarithm would
+// make the resistance zero or negative).
+double Loess_Number_of_Cycles();
+
+// The ultimate resistance of loess from qc at depth x along the pile, for a pile of
+// diameter b: qc scaled from 0.5 at the pile head to 1 at 2 b, p_u0 = 0.409 qc and
+// p_u = b p_u0 / (1 + 0.24 ln |cycles|).
+struct LoessResistance {
+  bool adjusted = false;  // x lies above 2 b
+  double qc_adj = 0;
+  double p_u0 = 0;
+  double p_u = 0;
+};
+LoessResistance Loess_Ultimate_Resistance(double qc, double x, double b, double cycles);
+
 }  // namespace tarno

@@ -91,19 +91,12 @@ double fn_Deflection_at_Vertical_Depth(double xv) {
   return y1 + (xv - z1) * (y2 - y1) / (z2 - z1);
 }
 
-double fn_Uncorrected_Equivalent_Top_Depth(int32_t c) { return g_Layers.XLayerTop(c) - rd_Ground_Surface_Depth; }
-
 double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
   const SoilLayers& l = g_Layers;
   double ze = z;
-  if (c > 1 && i_Num_Rock_Layers_Above == 0) {
-    // Until the layering correction has run, a layer's equivalent top depth holds its
-    // start value; the layer then takes its top below the ground surface, which makes
-    // the equivalent depth the true depth.
-    double top = l.rd_Equiv_Top_Depth(c);
-    if (top == kEquivDepthNotComputed) top = fn_Uncorrected_Equivalent_Top_Depth(c);
-    ze = top + xv - l.XLayerTop(c);
-  }
+  // The layer's equivalent top depth from the layering correction, which runs before the
+  // first p-y pass of a run.
+  if (c > 1 && i_Num_Rock_Layers_Above == 0) ze = l.rd_Equiv_Top_Depth(c) + xv - l.XLayerTop(c);
   if (l.XLayerBottom(1) < -1e-8 || l.XLayerBottom(2) < -1e-8) ze = xv - l.XLayerTop(1);
   return ze;
 }

@@ -57,13 +57,10 @@ double PY_Deflection_Without_Movement(const PYSite& s);
 double fn_Deflection_at_Vertical_Depth(double xv);
 
 // The equivalent depth of a curve at vertical depth xv (z below the ground) in layer c:
-// z in layer 1 and below rock, else the layer's equivalent top depth plus the depth into
-// the layer; the true depth whenever layer 1 or 2 ends above the pile head.
+// z in layer 1 and below rock, else the layer's equivalent top depth (rd_Equiv_Top_Depth,
+// from the layering correction) plus the depth into the layer; the true depth whenever
+// layer 1 or 2 ends above the pile head.
 double fn_PY_Equivalent_Depth(int32_t c, double xv, double z);
-
-// The equivalent top depth of layer c without the layering correction: its top below the
-// ground surface. It stands in for a layer whose equivalent depth has not been computed.
-double fn_Uncorrected_Equivalent_Top_Depth(int32_t c);
 
 // The modulus a model stores at very small deflections.
 struct SmallDeflectionRule {

@@ -82,6 +82,8 @@ WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w,
   return out;
 }
 
+double Reese_Level_Ground_Wedge_Resistance(const WedgeSoil& w) { return Wedge_Bracket(w, 1.0, 1.0); }
+
 double Reese_Flow_Resistance(double gamma, double z, double b, double phi, double k0, double ka) {
   const double tb = std::tan(kPi_4 + phi / 2);
   const double tb4 = Pow2(Pow2(tb));

@@ -65,6 +65,10 @@ struct WedgeResistance {
 // with D = F = 1 on level ground; psd replaces it where the variant says so.
 WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w, double yd, double psd);
 
+// Pst on level ground, D = F = 1, whatever the effective slope (the layering correction's
+// resistance has no slope term).
+double Reese_Level_Ground_Wedge_Resistance(const WedgeSoil& w);
+
 // Flow around the pile: Psd = gamma z b [Ka (tan^8(beta) - 1) + K0 tan(phi) tan^4(beta)]
 // with the level-ground active coefficient ka.
 double Reese_Flow_Resistance(double gamma, double z, double b, double phi, double k0, double ka);

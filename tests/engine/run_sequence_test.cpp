@@ -166,8 +166,9 @@ TEST(RunSequence, SoftClayPileConvergesOnTheSoftClayCurve) {
   EXPECT_EQ(pass[1], "");
   const auto done = std::find(pass, r.messages.end(), "Completed computation of nonlinear bending stiffness for section 1");
   ASSERT_NE(done, r.messages.end());
-  EXPECT_EQ(Lines(done + 1, done + 3), (Lines{"", "Computing lateral response of pile for load number 1"}));
-  const auto start = done + 2;
+  EXPECT_EQ(Lines(done + 1, done + 5), (Lines{"", "Starting computations of layering depth corrections", "",
+                                               "Computing lateral response of pile for load number 1"}));
+  const auto start = done + 4;
   int k = 0;
   auto line = start + 1;
   for (; line != r.messages.end() && line->rfind("Iteration ", 0) == 0; ++line) {

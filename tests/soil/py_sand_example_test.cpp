@@ -1,9 +1,10 @@
 // The example input of a steel pipe pile in API sand
-// (examples/pipe-pile-in-api-sand.inp): it reads without error, and the soil
-// springs of its pile, taken at a deflected shape of the pile and printed at
-// its p-y output depths, lie on the API sand curves computed here from the
-// input values alone; solved by the pile iteration under a head load, the
-// pile converges with its reactions on those curves.
+// (examples/pipe-pile-in-api-sand.inp): it reads without error, and, after the
+// layering correction of its three API sand layers, the soil springs of its
+// pile, taken at a deflected shape of the pile and printed at its p-y output
+// depths, lie on the API sand curves computed here from the input values
+// alone; solved by the pile iteration under a head load, the pile converges
+// with its reactions on those curves.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "model/solution_step.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
+#include "soil/layering_correction.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_sand_fixture.h"
 #include "soil/soil_harness.h"
@@ -96,6 +98,8 @@ void Read_Example() {
   Lay_Out_Pile_Nodes();
   ASSERT_EQ(i_Error_Number, 0);
   Assign_Nodes_To_Layers(g_Nodes.i_Number_of_Nodes);
+  Compute_Layering_Equivalent_Depths();
+  ASSERT_EQ(i_Error_Number, 0);
   g_Options.ib_PrintPYCurves = 0;
 }
 

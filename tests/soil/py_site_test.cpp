@@ -96,8 +96,6 @@ TEST(EquivalentDepth, ByLayerRockAboveAndLayersAboveThePileHead) {
   Three_Layers();
   SoilLayers& l = g_Layers;
   EXPECT_EQ(fn_PY_Equivalent_Depth(1, 50, 50), 50.0);
-  // Not computed yet: the layer's top below the ground, so the true depth.
-  EXPECT_EQ(fn_PY_Equivalent_Depth(2, 150, 150), 150.0);
   l.rd_Equiv_Top_Depth(2) = 80;
   EXPECT_EQ(fn_PY_Equivalent_Depth(2, 150, 150), 130.0);
   i_Num_Rock_Layers_Above = 1;
@@ -108,10 +106,11 @@ TEST(EquivalentDepth, ByLayerRockAboveAndLayersAboveThePileHead) {
   EXPECT_EQ(fn_PY_Equivalent_Depth(3, 250, 250), 250.0);
 }
 
-TEST(EquivalentDepth, OnlyTheModelsThatUseItAndNotComputedBelowARaisedGround) {
+TEST(EquivalentDepth, OnlyTheModelsThatUseItBelowARaisedGround) {
   Set_Soil_Layers({{kSandType, 12, 100}, {kSoftClayType, 100, 300}});
   Lay_Out_Soil_Pile(30, 300, 24, 24);
   PYSite s;
+  g_Layers.rd_Equiv_Top_Depth(2) = 88;  // the true depth of the top below the ground
   ASSERT_TRUE(Begin_PY_Site(kPYSoftClay, 2, 16, s));
   EXPECT_EQ(s.z, 138.0);
   EXPECT_EQ(s.ze, 138.0);
@@ -120,7 +119,6 @@ TEST(EquivalentDepth, OnlyTheModelsThatUseItAndNotComputedBelowARaisedGround) {
   EXPECT_EQ(s.ze, 90.0);
   ASSERT_TRUE(Begin_PY_Site(kPYLiqSand, 2, 16, s));
   EXPECT_EQ(s.ze, 138.0);
-  EXPECT_EQ(fn_Uncorrected_Equivalent_Top_Depth(2), 88.0);
 }
 
 // ---------------------------------------------------------------------------------------
