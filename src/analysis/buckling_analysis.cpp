@@ -199,7 +199,7 @@ void Stop_No_Trial() {
   Write(report()).nl(2).a("**** Runtime Error No. 47 ****").nl();
   Write(report()).a("Problem: No computations for pile buckling were successful.");
   Write(report()).a("         This may be due to either no pile-head loading being specified or ");
-  Write(report()).a("         by specification of pile-head loading that is too high to obtain ");
+  Write(report()).a("         by a pile-head loading that is too high to obtain ");
   Write(report()).a("         a solution.");
   Write(report()).a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
   i_Error_Number = 247;

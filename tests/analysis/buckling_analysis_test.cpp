@@ -240,7 +240,7 @@ TEST_F(PileBuckling, NoRecordedTrialIsRuntimeError47) {
       "",
       "Problem: No computations for pile buckling were successful.",
       "         This may be due to either no pile-head loading being specified or ",
-      "         by specification of pile-head loading that is too high to obtain ",
+      "         by a pile-head loading that is too high to obtain ",
       "         a solution.",
       "Solution: Please revise the input data for control of pile buckling analyses.",
       "",
