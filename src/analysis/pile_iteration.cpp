@@ -1,10 +1,12 @@
 #include "analysis/pile_iteration.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_solver.h"
 #include "engine/run_files.h"
+#include "engine/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
@@ -48,24 +50,28 @@ void Stop_Not_A_Number(int32_t k) {
   i_Error_Number = 228;
 }
 
-// The trace of iteration k: one line in the run-time message file, and in the report a
-// copy of each of the last five iterations.
-void Write_Trace(const PileIterationSettings& settings, int32_t k) {
+// One trace line of iteration k; the report's copy has one blank more before "Y(top)".
+void Write_Trace_Line(TextFile& file, int32_t k, std::string_view y_label) {
   const SolutionStep& step = g_SolutionStep;
-  const double y_top = g_Nodes.rd_Node_Deflection(1);
-  Write(messages())
+  Write(file)
       .a("Iteration ")
       .i(k)
       .a(",")
       .t(17)
-      .a("Y(top) =")
-      .es(y_top, 12, 4)
+      .a(y_label)
+      .es(g_Nodes.rd_Node_Deflection(1), 12, 4)
       .a(", dYmax =")
       .es(step.rd_Max_Deflection_Change, 12, 4)
       .a(" at node ")
       .i(step.i_Node_of_Max_Change)
       .a(", Delta dYmax =")
       .es(step.rd_Change_of_Max_Change, 12, 4);
+}
+
+// The trace of iteration k: one line in the run-time message file, and in the report a
+// copy of each of the last five iterations.
+void Write_Trace(const PileIterationSettings& settings, int32_t k) {
+  Write_Trace_Line(messages(), k, "Y(top) =");
   const int32_t limit = g_Options.i_IterationsLimit;
   if (k <= limit - 5) return;
   if (k == limit - 4) {
@@ -79,19 +85,7 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
         .nl();
     Write(report()).a("The following lines are a few of the results from the last five iterations.").nl();
   }
-  Write(report())
-      .a("Iteration ")
-      .i(k)
-      .a(",")
-      .t(17)
-      .a(" Y(top) =")
-      .es(y_top, 12, 4)
-      .a(", dYmax =")
-      .es(step.rd_Max_Deflection_Change, 12, 4)
-      .a(" at node ")
-      .i(step.i_Node_of_Max_Change)
-      .a(", Delta dYmax =")
-      .es(step.rd_Change_of_Max_Change, 12, 4);
+  Write_Trace_Line(report(), k, " Y(top) =");
 }
 
 }  // namespace

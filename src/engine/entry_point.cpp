@@ -34,11 +34,6 @@ namespace {
 
 constexpr std::string_view kProgramVersion = "2026-12.001";
 
-double Wall_Clock_Seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 void Store_Constants() {
   g_Run.i_Units_USCS = 1;
   g_Run.i_Units_SI = 2;

@@ -7,7 +7,6 @@
 #include "engine/run_sequence.h"
 
 #include <chrono>
-#include <cmath>
 #include <string>
 
 #include "analysis/analysis_drivers.h"
@@ -16,20 +15,18 @@
 #include "analysis/lrfd_loads.h"
 #include "analysis/node_layout.h"
 #include "analysis/pile_iteration.h"
-#include "analysis/pile_properties.h"
 #include "engine/errors.h"
 #include "engine/non_convergence_report.h"
 #include "engine/plot_record.h"
 #include "engine/report_primitives.h"
 #include "engine/run_files.h"
+#include "engine/text_file.h"
 #include "engine/units.h"
 #include "model/analysis_options.h"
-#include "model/case_results.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"
 #include "model/pile_node.h"
-#include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
@@ -46,15 +43,6 @@
 
 namespace tarno {
 namespace {
-
-// The secant soil modulus of every node below the ground surface before the first p-y
-// evaluation of a case, in the run's force per length squared.
-constexpr double kStartingSoilModulus = 50000.0;
-
-double Wall_Clock_Seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
@@ -111,28 +99,39 @@ void Set_Head_Condition(int32_t c) {
   step.rd_Head_Moment = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(c);
 }
 
+// The block of runtime error 9 in one file. The run-time message file's copy spaces its
+// lines differently: no empty line after the problem, one after the limit and after the
+// first solution line.
+void Write_Excess_Deflection_Block(TextFile& file, bool message_copy) {
+  const std::string_view unit = g_Labels.s_Label_Length.view();
+  const int32_t after_problem = message_copy ? 0 : 1, after_limit = message_copy ? 1 : 0;
+  Write(file).nl(2).a("**** Runtime Error No. 9 ****").nl();
+  Write(file).a("An error in the analysis was detected by the program. ").nl();
+  Write(file)
+      .a("Problem:  The computed deflection is larger than the specified excess deflection limit.")
+      .nl(after_problem);
+  Write(file)
+      .a("          The computed deflection of the pile head is ")
+      .es(g_Nodes.rd_Node_Deflection(1), 12, 4)
+      .a(" ")
+      .a(unit);
+  Write(file)
+      .a("          The specified excess deflection limit is    ")
+      .es(g_Options.rd_MaxDeflectionLimit, 12, 4)
+      .a(" ")
+      .a(unit)
+      .nl(after_limit);
+  Write(file).a("          This error may be due to overloading the pile or bad input data.").nl();
+  Write(file)
+      .a("Solution: Please check input values for pile loading and soil properties for accuracy ")
+      .nl(after_limit);
+  Write(file).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
+}
+
 // Runtime error 9: the head deflection reached the excess deflection limit.
 void Stop_Excess_Deflection() {
-  const double y_top = g_Nodes.rd_Node_Deflection(1);
-  const std::string_view unit = g_Labels.s_Label_Length.view();
-  const double limit = g_Options.rd_MaxDeflectionLimit;
-  Write(report()).nl(2).a("**** Runtime Error No. 9 ****").nl();
-  Write(report()).a("An error in the analysis was detected by the program. ").nl();
-  Write(report()).a("Problem:  The computed deflection is larger than the specified excess deflection limit.").nl();
-  Write(report()).a("          The computed deflection of the pile head is ").es(y_top, 12, 4).a(" ").a(unit);
-  Write(report()).a("          The specified excess deflection limit is    ").es(limit, 12, 4).a(" ").a(unit);
-  Write(report()).a("          This error may be due to overloading the pile or bad input data.").nl();
-  Write(report()).a("Solution: Please check input values for pile loading and soil properties for accuracy ");
-  Write(report()).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
-
-  Write(messages()).nl(2).a("**** Runtime Error No. 9 ****").nl();
-  Write(messages()).a("An error in the analysis was detected by the program. ").nl();
-  Write(messages()).a("Problem:  The computed deflection is larger than the specified excess deflection limit.");
-  Write(messages()).a("          The computed deflection of the pile head is ").es(y_top, 12, 4).a(" ").a(unit);
-  Write(messages()).a("          The specified excess deflection limit is    ").es(limit, 12, 4).a(" ").a(unit).nl();
-  Write(messages()).a("          This error may be due to overloading the pile or bad input data.").nl();
-  Write(messages()).a("Solution: Please check input values for pile loading and soil properties for accuracy ").nl();
-  Write(messages()).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
+  Write_Excess_Deflection_Block(report(), false);
+  Write_Excess_Deflection_Block(messages(), true);
   Stop_On_Error("RUN00009", 209);
 }
 
@@ -277,6 +276,11 @@ void Run_Full_Analysis() {
 
 }  // namespace
 
+double Wall_Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 void Run_Sequence() {
   Write(messages()).a("Reading of input data completed").nl();
   if (US_Units())
@@ -285,7 +289,8 @@ void Run_Sequence() {
     b_Units_Converted = true;
   Set_Unit_Labels(g_Options.IUNITS);
   if (!report().Rewind()) {
-    Runtime_Error(7, "The output report file cannot be written.", "Name a report file in a directory that can be written.");
+    Runtime_Error(7, "The output report file cannot be written.",
+                  "Name a report file in a directory that can be written.");
     return;
   }
   PlotRecord()
