@@ -1,7 +1,9 @@
 // Whole runs of one pile and soil in US customary units and again in SI units, the SI
 // input being the US one converted: the two runs must give the same p-y curves and the
 // same pile-head deflection. Checked where a slip of units would show: the wedge
-// resistance of massive rock, each of whose terms is a force per length.
+// resistance of massive rock, each of whose terms is a force per length, and the unit
+// weight that chooses the default subgrade modulus of the sands and of cemented c-phi
+// soil above or below the water table, at unit weights just beside the limit.
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,46 @@ TEST(UnitSystemTwins, MassiveRockGivesTheSameWedgeResistanceAndCurves) {
   }
   Expect_Twins_Agree(Head_Deflection_Inches(r.us, false), Head_Deflection_Inches(r.si, true),
                        Head_Deflection_Inches(r.us, false), "head deflection");
+}
+
+// ---------------------------------------------------------------------------------------
+// The default subgrade modulus: unit weights a few hundredths of a pcf above the sands'
+// limit of 0.045 lb/in3 (77.76 pcf) and below cemented c-phi soil's 77.88 pcf, where an
+// SI limit rounded to 12.225 kN/m3 (77.82 pcf) would put the twins on different sides.
+
+struct DefaultKCase {
+  const char* name;
+  int32_t type;
+  double gamma_pcf;
+  double c_psf;  // cemented c-phi soil only
+};
+
+TEST(UnitSystemTwins, DefaultSubgradeModulusInsideTheBandOfTheLimits) {
+  const DefaultKCase cases[] = {
+      {"Reese sand", 5, 77.80, 0},
+      {"API sand", 6, 77.80, 0},
+      {"cemented c-phi soil", 11, 77.85, 200},
+  };
+  for (const DefaultKCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // One layer over the whole pile, 35 degrees, no subgrade modulus given; a 5 kip shear
+    // keeps the soil near its initial modulus.
+    Twin t;
+    t.shear = 5000;
+    t.soil = [&c](const UnitSystem& v) {
+      std::string s = std::to_string(c.type) + " 0.0 " + v(40, kMetresPerFoot) + "\n";
+      for (int k = 0; k < 2; ++k) {
+        s += v(c.gamma_pcf, kKNm3PerPcf);
+        s += c.type == 11 ? " " + v(c.c_psf, kKPaPerPsf) + " 35.0 0.0 0.0\n" : " 35.0 0.0\n";
+      }
+      return s;
+    };
+    const TwinRuns r = Run_Twins(t);
+    ASSERT_EQ(r.us.code, 0) << r.us.messages.back();
+    ASSERT_EQ(r.si.code, 0) << r.si.messages.back();
+    const double us = Head_Deflection_Inches(r.us, false);
+    Expect_Twins_Agree(us, Head_Deflection_Inches(r.si, true), us, "head deflection");
+  }
 }
 
 }  // namespace
