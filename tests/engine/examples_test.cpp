@@ -1,10 +1,21 @@
-// Every input in examples/ is one a new user runs first: each must end normally (warnings
-// allowed) and report the convergence of every load case.
+// Every input in examples/ is one a new user runs first. Each must end normally (warnings
+// allowed), report the convergence of every load case of a full analysis, and give in
+// its report the one result that its title names, with the value the title states.
+//
+// The title line "Result: <quantity> = <value> <unit>" is the one place where the
+// expected value is written; the quantities understood are those of kQuantities below.
+// An example whose file name ends in "-comma.inp" is run with the decimal comma, and
+// the value of its title is written with the comma, as its report shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/run_harness.h"
 
@@ -13,20 +24,230 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Examples, EveryExampleEndsNormally) {
-  int examples = 0;
-  for (const auto& entry : fs::directory_iterator(TARNO_EXAMPLES_DIR)) {
-    if (entry.path().extension() != ".inp") continue;
-    ++examples;
-    test::EngineRun run(test::RunScope::Whole);
-    const auto r = run.Run(test::Read_File(entry.path()));
-    EXPECT_LE(r.code, 0) << entry.path() << ": " << (r.messages.empty() ? "" : r.messages.back());
+// A title value has four or more significant digits, so it lies within 0.05 % of the
+// report's value; the margin allows the report's own rounding on top of that.
+constexpr double kRelativeTolerance = 1e-3;
+
+const std::string kCommaSuffix = "-comma.inp";
+
+bool Runs_With_Comma(const fs::path& input) {
+  const std::string name = input.filename().string();
+  return name.size() > kCommaSuffix.size() && name.ends_with(kCommaSuffix);
+}
+
+// A number as the report writes it with the given decimal mark, or nothing when the
+// text is not one.
+std::optional<double> Report_Number(std::string text, char mark) {
+  if (mark == ',') {
+    if (text.find('.') != std::string::npos) return std::nullopt;
+    std::replace(text.begin(), text.end(), ',', '.');
+  }
+  static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+  if (!std::regex_match(text, kNumber)) return std::nullopt;
+  return std::stod(text);
+}
+
+// The first word after the "=" of a labelled report line.
+std::optional<double> Value_After_Equals(const std::string& line, char mark) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  static const std::regex kWord(R"(^\s*(\S+))");
+  std::smatch word;
+  const std::string rest = line.substr(equals + 1);
+  if (!std::regex_search(rest, word, kWord)) return std::nullopt;
+  return Report_Number(word[1], mark);
+}
+
+using Lines = std::vector<std::string>;
+
+// The value of the first line from `from` on that starts with the label.
+std::optional<double> Labelled_Value(const Lines& report, std::size_t from, const std::string& label, char mark) {
+  for (std::size_t k = from; k < report.size(); ++k)
+    if (report[k].rfind(label, 0) == 0) return Value_After_Equals(report[k], mark);
+  return std::nullopt;
+}
+
+// The index of the first line that holds the text, or nothing.
+std::optional<std::size_t> Line_Holding(const Lines& report, const std::string& text) {
+  for (std::size_t k = 0; k < report.size(); ++k)
+    if (report[k].find(text) != std::string::npos) return k;
+  return std::nullopt;
+}
+
+// A value of the output summary of one load case ("Pile-head deflection" ...).
+std::optional<double> Case_Summary_Value(const Lines& report, const std::string& load_case, const std::string& label,
+                                         char mark) {
+  const auto summary = Line_Holding(report, "Output Summary for Load Case No. " + load_case + ":");
+  if (!summary) return std::nullopt;
+  return Labelled_Value(report, *summary, label, mark);
+}
+
+// The nominal moment capacity of section 1 at the thrust: the row of the section's
+// capacity table whose second number (the thrust) is the given one.
+std::optional<double> Moment_Capacity_At(const Lines& report, double thrust, char mark) {
+  const auto table = Line_Holding(report, "Summary of Results for Nominal (Unfactored) Moment Capacity");
+  if (!table) return std::nullopt;
+  static const std::regex kWord(R"(\S+)");
+  for (std::size_t k = *table; k < report.size(); ++k) {
+    std::vector<double> row;
+    bool numbers_only = true;
+    for (auto w = std::sregex_iterator(report[k].begin(), report[k].end(), kWord); w != std::sregex_iterator(); ++w) {
+      const auto v = Report_Number(w->str(), mark);
+      if (!v) {
+        numbers_only = false;
+        break;
+      }
+      row.push_back(*v);
+    }
+    if (numbers_only && row.size() >= 3 && std::fabs(row[1] - thrust) <= 1e-9 * std::max(1.0, std::fabs(thrust)))
+      return row[2];
+  }
+  return std::nullopt;
+}
+
+// A quantity that a title may name: the pattern of its words, and where the report gives
+// it (from the pattern's captures).
+struct Quantity {
+  std::regex words;
+  std::optional<double> (*find)(const Lines& report, const std::smatch& words, char mark);
+};
+
+const Quantity kQuantities[] = {
+    {std::regex(R"(pile-head deflection of load case (\d+))"),
+     [](const Lines& r, const std::smatch& m, char mark) {
+       return Case_Summary_Value(r, m[1], "Pile-head deflection", mark);
+     }},
+    {std::regex(R"(maximum bending moment of load case (\d+))"),
+     [](const Lines& r, const std::smatch& m, char mark) {
+       return Case_Summary_Value(r, m[1], "Maximum bending moment", mark);
+     }},
+    {std::regex(R"(nominal moment capacity at an axial thrust of (\S+) (kips|kN))"),
+     [](const Lines& r, const std::smatch& m, char mark) -> std::optional<double> {
+       const auto thrust = Report_Number(m[1], mark);
+       if (!thrust) return std::nullopt;
+       return Moment_Capacity_At(r, *thrust, mark);
+     }},
+    {std::regex(R"(pile buckling capacity)"),
+     [](const Lines& r, const std::smatch&, char mark) {
+       return Labelled_Value(r, 0, "Pile buckling capacity estimated from hyperbolic curve", mark);
+     }},
+};
+
+struct TitleResult {
+  std::string quantity;
+  double value = 0;
+};
+
+// The "Result:" line among the five title lines that follow the line TITLE.
+std::optional<TitleResult> Title_Result(const Lines& input, char mark) {
+  const auto title = std::find(input.begin(), input.end(), "TITLE");
+  if (title == input.end()) return std::nullopt;
+  const std::size_t first = static_cast<std::size_t>(title - input.begin()) + 1;
+  static const std::regex kResult(R"(Result: (.+) = (\S+) \S+\s*)");
+  for (std::size_t k = first; k < input.size() && k < first + 5; ++k) {
+    std::smatch m;
+    if (!std::regex_match(input[k], m, kResult)) continue;
+    const auto value = Report_Number(m[2], mark);
+    if (!value) return std::nullopt;
+    return TitleResult{m[1], *value};
+  }
+  return std::nullopt;
+}
+
+std::vector<fs::path> Example_Inputs() {
+  std::vector<fs::path> inputs;
+  for (const auto& entry : fs::directory_iterator(TARNO_EXAMPLES_DIR))
+    if (entry.path().extension() == ".inp") inputs.push_back(entry.path());
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
+
+bool Is_Section_Only(const Lines& input) {
+  return std::find(input.begin(), input.end(), "ComputeEIOnly YES") != input.end();
+}
+
+class Example : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(Example, EndsNormallyWithTheResultItsTitleStates) {
+  const fs::path& path = GetParam();
+  const bool comma = Runs_With_Comma(path);
+  const char mark = comma ? ',' : '.';
+  const std::string text = test::Read_File(path);
+  const Lines input = test::Lines(text);
+
+  const auto expected = Title_Result(input, mark);
+  ASSERT_TRUE(expected) << path << ": no title line \"Result: <quantity> = <value> <unit>\"";
+
+  test::EngineRun run(test::RunScope::Whole);
+  const auto r = run.Run(text, comma ? 2 : 1);
+  ASSERT_LE(r.code, 0) << path << ": " << (r.messages.empty() ? "" : r.messages.back());
+
+  if (!Is_Section_Only(input)) {
     const bool converged = std::any_of(r.messages.begin(), r.messages.end(), [](const std::string& line) {
       return line.rfind("The convergence criteria have been met for load case", 0) == 0;
     });
-    EXPECT_TRUE(converged) << entry.path();
+    EXPECT_TRUE(converged) << path;
   }
-  EXPECT_GT(examples, 0);
+
+  const Quantity* quantity = nullptr;
+  std::smatch words;
+  for (const Quantity& q : kQuantities)
+    if (std::regex_match(expected->quantity, words, q.words)) {
+      quantity = &q;
+      break;
+    }
+  ASSERT_NE(quantity, nullptr) << path << ": the title names a result that this test does not know: "
+                               << expected->quantity;
+  const auto reported = quantity->find(r.report, words, mark);
+  ASSERT_TRUE(reported) << path << ": the report does not give the " << expected->quantity;
+  EXPECT_NEAR(*reported, expected->value, kRelativeTolerance * std::fabs(expected->value))
+      << path << ": " << expected->quantity;
+}
+
+std::string Test_Name(const ::testing::TestParamInfo<fs::path>& info) {
+  std::string name = info.param.stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(Example_Inputs()), Test_Name);
+
+// The reading of title results and report values that the test above relies on.
+TEST(ExampleTitles, ResultLineGivesTheQuantityAndTheValueInTheReportsDecimalMark) {
+  const Lines input = {"TARNOV8", "TITLE", "Pipe pile", "", "", "", "Result: pile-head deflection of load case 2 = 0,5122 m",
+                       "OPTIONS"};
+  const auto comma = Title_Result(input, ',');
+  ASSERT_TRUE(comma);
+  EXPECT_EQ(comma->quantity, "pile-head deflection of load case 2");
+  EXPECT_DOUBLE_EQ(comma->value, 0.5122);
+  EXPECT_FALSE(Title_Result(input, '.')) << "a value with a comma is not a number of a run with the point";
+
+  const Lines outside = {"TITLE", "a", "b", "c", "d", "e", "Result: pile buckling capacity = 100 kN"};
+  EXPECT_FALSE(Title_Result(outside, '.')) << "only the five title lines count";
+}
+
+TEST(ExampleTitles, ReportValuesAreFoundInTheirOwnChapterOrRow) {
+  const Lines report = {
+      "Output Summary for Load Case No. 1:",
+      "Pile-head deflection             =     0.78455486 inches",
+      "Output Summary for Load Case No. 2:",
+      "Pile-head deflection             =     0.19972113 inches",
+      "Maximum bending moment           =      -1709151. inch-lbs",
+      "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1",
+      "   1                 0.000             22722.133           0.00300000",
+      "   2               500.000             28261.082           0.00300000",
+      "Pile buckling capacity estimated from hyperbolic curve =        8792. kN",
+  };
+  EXPECT_DOUBLE_EQ(*Case_Summary_Value(report, "2", "Pile-head deflection", '.'), 0.19972113);
+  EXPECT_DOUBLE_EQ(*Case_Summary_Value(report, "2", "Maximum bending moment", '.'), -1709151.0);
+  EXPECT_FALSE(Case_Summary_Value(report, "3", "Pile-head deflection", '.'));
+  EXPECT_DOUBLE_EQ(*Moment_Capacity_At(report, 500.0, '.'), 28261.082);
+  EXPECT_FALSE(Moment_Capacity_At(report, 1000.0, '.'));
+  EXPECT_DOUBLE_EQ(*Labelled_Value(report, 0, "Pile buckling capacity estimated", '.'), 8792.0);
+
+  const Lines comma = {"Output Summary for Load Case No. 1:", "Pile-head deflection             =     0,05121657 meters"};
+  EXPECT_DOUBLE_EQ(*Case_Summary_Value(comma, "1", "Pile-head deflection", ','), 0.05121657);
 }
 
 }  // namespace
