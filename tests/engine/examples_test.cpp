@@ -166,27 +166,25 @@ bool Is_Section_Only(const Lines& input) {
   return std::find(input.begin(), input.end(), "ComputeEIOnly YES") != input.end();
 }
 
-class Example : public ::testing::TestWithParam<fs::path> {};
-
-TEST_P(Example, EndsNormallyWithTheResultItsTitleStates) {
-  const fs::path& path = GetParam();
-  const bool comma = Runs_With_Comma(path);
+// Runs the input as one call of the engine and checks that it ends normally, that every
+// load case of a lateral analysis converged, and that the report gives the result of the
+// title. where names the input in the messages.
+void Check_Run_Against_Title(const std::string& where, const std::string& text, bool comma) {
   const char mark = comma ? ',' : '.';
-  const std::string text = test::Read_File(path);
   const Lines input = test::Lines(text);
 
   const auto expected = Title_Result(input, mark);
-  ASSERT_TRUE(expected) << path << ": no title line \"Result: <quantity> = <value> <unit>\"";
+  ASSERT_TRUE(expected) << where << ": no title line \"Result: <quantity> = <value> <unit>\"";
 
   test::EngineRun run(test::RunScope::Whole);
   const auto r = run.Run(text, comma ? 2 : 1);
-  ASSERT_LE(r.code, 0) << path << ": " << (r.messages.empty() ? "" : r.messages.back());
+  ASSERT_LE(r.code, 0) << where << ": " << (r.messages.empty() ? "" : r.messages.back());
 
   if (!Is_Section_Only(input)) {
     const bool converged = std::any_of(r.messages.begin(), r.messages.end(), [](const std::string& line) {
       return line.rfind("The convergence criteria have been met for load case", 0) == 0;
     });
-    EXPECT_TRUE(converged) << path;
+    EXPECT_TRUE(converged) << where;
   }
 
   const Quantity* quantity = nullptr;
@@ -196,12 +194,33 @@ TEST_P(Example, EndsNormallyWithTheResultItsTitleStates) {
       quantity = &q;
       break;
     }
-  ASSERT_NE(quantity, nullptr) << path << ": the title names a result that this test does not know: "
+  ASSERT_NE(quantity, nullptr) << where << ": the title names a result that this test does not know: "
                                << expected->quantity;
   const auto reported = quantity->find(r.report, words, mark);
-  ASSERT_TRUE(reported) << path << ": the report does not give the " << expected->quantity;
+  ASSERT_TRUE(reported) << where << ": the report does not give the " << expected->quantity;
   EXPECT_NEAR(*reported, expected->value, kRelativeTolerance * std::fabs(expected->value))
-      << path << ": " << expected->quantity;
+      << where << ": " << expected->quantity;
+}
+
+class Example : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(Example, EndsNormallyWithTheResultItsTitleStates) {
+  const fs::path& path = GetParam();
+  Check_Run_Against_Title(path.string(), test::Read_File(path), Runs_With_Comma(path));
+}
+
+// The guide to the input file ends with a small complete input, indented by four blanks
+// under its heading: written from the guide alone, it must run as the examples do.
+TEST(InputFileGuide, ItsSmallCompleteInputRunsWithTheResultItsTitleStates) {
+  const fs::path guide = fs::path(TARNO_EXAMPLES_DIR).parent_path() / "docs" / "input-file.md";
+  const Lines lines = test::Read_Lines(guide);
+  const auto heading = std::find(lines.begin(), lines.end(), "## A small complete input");
+  ASSERT_NE(heading, lines.end()) << guide;
+  std::string text;
+  for (auto line = heading + 1; line != lines.end() && line->rfind("## ", 0) != 0; ++line)
+    if (line->rfind("    ", 0) == 0) text += line->substr(4) + "\n";
+  ASSERT_FALSE(text.empty()) << guide;
+  Check_Run_Against_Title(guide.string(), text, false);
 }
 
 std::string Test_Name(const ::testing::TestParamInfo<fs::path>& info) {
