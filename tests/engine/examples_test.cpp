@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "support/run_harness.h"
@@ -35,27 +38,36 @@ bool Runs_With_Comma(const fs::path& input) {
   return name.size() > kCommaSuffix.size() && name.ends_with(kCommaSuffix);
 }
 
+// The words of a line, split at blanks.
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
 // A number as the report writes it with the given decimal mark, or nothing when the
 // text is not one.
 std::optional<double> Report_Number(std::string text, char mark) {
+  if (text.empty()) return std::nullopt;
   if (mark == ',') {
     if (text.find('.') != std::string::npos) return std::nullopt;
     std::replace(text.begin(), text.end(), ',', '.');
   }
-  static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
-  if (!std::regex_match(text, kNumber)) return std::nullopt;
-  return std::stod(text);
+  if (text.front() == '+') text.erase(0, 1);
+  double v = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 // The first word after the "=" of a labelled report line.
 std::optional<double> Value_After_Equals(const std::string& line, char mark) {
   const std::size_t equals = line.find('=');
   if (equals == std::string::npos) return std::nullopt;
-  static const std::regex kWord(R"(^\s*(\S+))");
-  std::smatch word;
-  const std::string rest = line.substr(equals + 1);
-  if (!std::regex_search(rest, word, kWord)) return std::nullopt;
-  return Report_Number(word[1], mark);
+  const auto words = Words(line.substr(equals + 1));
+  if (words.empty()) return std::nullopt;
+  return Report_Number(words.front(), mark);
 }
 
 using Lines = std::vector<std::string>;
@@ -87,48 +99,48 @@ std::optional<double> Case_Summary_Value(const Lines& report, const std::string&
 std::optional<double> Moment_Capacity_At(const Lines& report, double thrust, char mark) {
   const auto table = Line_Holding(report, "Summary of Results for Nominal (Unfactored) Moment Capacity");
   if (!table) return std::nullopt;
-  static const std::regex kWord(R"(\S+)");
   for (std::size_t k = *table; k < report.size(); ++k) {
     std::vector<double> row;
-    bool numbers_only = true;
-    for (auto w = std::sregex_iterator(report[k].begin(), report[k].end(), kWord); w != std::sregex_iterator(); ++w) {
-      const auto v = Report_Number(w->str(), mark);
+    for (const std::string& w : Words(report[k])) {
+      const auto v = Report_Number(w, mark);
       if (!v) {
-        numbers_only = false;
+        row.clear();
         break;
       }
       row.push_back(*v);
     }
-    if (numbers_only && row.size() >= 3 && std::fabs(row[1] - thrust) <= 1e-9 * std::max(1.0, std::fabs(thrust)))
-      return row[2];
+    if (row.size() >= 3 && std::fabs(row[1] - thrust) <= 1e-9 * std::max(1.0, std::fabs(thrust))) return row[2];
   }
   return std::nullopt;
 }
 
-// A quantity that a title may name: the pattern of its words, and where the report gives
-// it (from the pattern's captures).
+// A quantity that a title may name: the words it starts with, and where the report gives
+// it, from the rest of the words (a load case number, a thrust with its unit).
 struct Quantity {
-  std::regex words;
-  std::optional<double> (*find)(const Lines& report, const std::smatch& words, char mark);
+  std::string_view words;
+  std::optional<double> (*find)(const Lines& report, const std::string& rest, char mark);
 };
 
 const Quantity kQuantities[] = {
-    {std::regex(R"(pile-head deflection of load case (\d+))"),
-     [](const Lines& r, const std::smatch& m, char mark) {
-       return Case_Summary_Value(r, m[1], "Pile-head deflection", mark);
+    {"pile-head deflection of load case ",
+     [](const Lines& r, const std::string& rest, char mark) {
+       return Case_Summary_Value(r, rest, "Pile-head deflection", mark);
      }},
-    {std::regex(R"(maximum bending moment of load case (\d+))"),
-     [](const Lines& r, const std::smatch& m, char mark) {
-       return Case_Summary_Value(r, m[1], "Maximum bending moment", mark);
+    {"maximum bending moment of load case ",
+     [](const Lines& r, const std::string& rest, char mark) {
+       return Case_Summary_Value(r, rest, "Maximum bending moment", mark);
      }},
-    {std::regex(R"(nominal moment capacity at an axial thrust of (\S+) (kips|kN))"),
-     [](const Lines& r, const std::smatch& m, char mark) -> std::optional<double> {
-       const auto thrust = Report_Number(m[1], mark);
+    {"nominal moment capacity at an axial thrust of ",
+     [](const Lines& r, const std::string& rest, char mark) -> std::optional<double> {
+       const auto words = Words(rest);  // the thrust and its unit (kips or kN)
+       if (words.size() != 2) return std::nullopt;
+       const auto thrust = Report_Number(words[0], mark);
        if (!thrust) return std::nullopt;
        return Moment_Capacity_At(r, *thrust, mark);
      }},
-    {std::regex(R"(pile buckling capacity)"),
-     [](const Lines& r, const std::smatch&, char mark) {
+    {"pile buckling capacity",
+     [](const Lines& r, const std::string& rest, char mark) -> std::optional<double> {
+       if (!rest.empty()) return std::nullopt;
        return Labelled_Value(r, 0, "Pile buckling capacity estimated from hyperbolic curve", mark);
      }},
 };
@@ -138,18 +150,22 @@ struct TitleResult {
   double value = 0;
 };
 
-// The "Result:" line among the five title lines that follow the line TITLE.
+// The "Result: <quantity> = <value> <unit>" line among the five title lines that follow
+// the line TITLE.
 std::optional<TitleResult> Title_Result(const Lines& input, char mark) {
   const auto title = std::find(input.begin(), input.end(), "TITLE");
   if (title == input.end()) return std::nullopt;
   const std::size_t first = static_cast<std::size_t>(title - input.begin()) + 1;
-  static const std::regex kResult(R"(Result: (.+) = (\S+) \S+\s*)");
+  const std::string head = "Result: ";
   for (std::size_t k = first; k < input.size() && k < first + 5; ++k) {
-    std::smatch m;
-    if (!std::regex_match(input[k], m, kResult)) continue;
-    const auto value = Report_Number(m[2], mark);
+    const std::string& line = input[k];
+    const std::size_t equals = line.rfind(" = ");
+    if (line.rfind(head, 0) != 0 || equals == std::string::npos || equals < head.size()) continue;
+    const auto words = Words(line.substr(equals + 3));  // the value and its unit
+    if (words.size() != 2) return std::nullopt;
+    const auto value = Report_Number(words[0], mark);
     if (!value) return std::nullopt;
-    return TitleResult{m[1], *value};
+    return TitleResult{line.substr(head.size(), equals - head.size()), *value};
   }
   return std::nullopt;
 }
@@ -174,7 +190,8 @@ void Check_Run_Against_Title(const std::string& where, const std::string& text, 
   const Lines input = test::Lines(text);
 
   const auto expected = Title_Result(input, mark);
-  ASSERT_TRUE(expected) << where << ": no title line \"Result: <quantity> = <value> <unit>\"";
+  ASSERT_TRUE(expected) << where << ": no title line \"Result: <quantity> = <value> <unit>\" whose value is written"
+                        << " with the decimal mark '" << mark << "' of its run";
 
   test::EngineRun run(test::RunScope::Whole);
   const auto r = run.Run(text, comma ? 2 : 1);
@@ -188,15 +205,14 @@ void Check_Run_Against_Title(const std::string& where, const std::string& text, 
   }
 
   const Quantity* quantity = nullptr;
-  std::smatch words;
   for (const Quantity& q : kQuantities)
-    if (std::regex_match(expected->quantity, words, q.words)) {
+    if (expected->quantity.rfind(q.words, 0) == 0) {
       quantity = &q;
       break;
     }
   ASSERT_NE(quantity, nullptr) << where << ": the title names a result that this test does not know: "
                                << expected->quantity;
-  const auto reported = quantity->find(r.report, words, mark);
+  const auto reported = quantity->find(r.report, expected->quantity.substr(quantity->words.size()), mark);
   ASSERT_TRUE(reported) << where << ": the report does not give the " << expected->quantity;
   EXPECT_NEAR(*reported, expected->value, kRelativeTolerance * std::fabs(expected->value))
       << where << ": " << expected->quantity;
