@@ -17,15 +17,20 @@
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
+#include "model/buckling_trials.h"
 #include "model/case_results.h"
+#include "model/length_trials.h"
 #include "model/lrfd.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
+#include "model/pushover_steps.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
+#include "model/solution_step.h"
+#include "model/stiffness_matrix.h"
 #include "model/warning_registry.h"
 #include "tarno/tarno.h"
 
@@ -49,6 +54,21 @@ void Store_Constants() {
   for (int k = 1; k <= 11; ++k) g_Run.i_Index_List_11(k) = k;
 }
 
+// The pile of the previous call: its node tables, the head condition it solved last and
+// what its solutions left beside the nodes (the deflections of the two fictitious nodes
+// above the head among them), and the results of its load cases and studies. A call
+// starts from none of it, so that its files depend on its own input alone.
+void Clear_Pile_State() {
+  g_Nodes.Clear();
+  g_SolutionStep = SolutionStep{};
+  g_NodeResponse = NodeResponse{};
+  g_CaseResults.Clear();
+  g_LengthTrials = LengthTrial{};
+  g_PushoverSteps.Clear();
+  g_BucklingTrials = BucklingTrial{};
+  g_KMatrix = StiffnessMatrixTerms{};
+}
+
 // What a call resets; every other table keeps what the previous call left.
 void Reset_Run_State() {
   g_Warnings.Clear();
@@ -59,8 +79,7 @@ void Reset_Run_State() {
   g_Options.b_Loading_Cyclic = false;
   rd_J_Default = 0.5;
   g_PropertyPoints.i_Number_of_Property_Points = 0;
-  g_Nodes.rd_Node_Deflection.fill(1, 505, 0.0);
-  g_CaseResults.Clear();
+  Clear_Pile_State();
   // The tables that the US customary conversion scales in place start empty, so that no
   // value kept from an earlier call is converted twice.
   g_SoilMovements.Clear();
