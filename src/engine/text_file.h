@@ -11,9 +11,10 @@
 // made with Advance::No, which leaves the line open for the next writer. So
 //   Write(f).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("text");
 // writes the lines "", "", headline, "", "text". A '\n' inside a text item acts as nl().
-// Once a write to the file has failed, its later lines are discarded too, so that the
-// file holds only what was written before the failure.
 // t(c) moves to column c counted from where the statement started on its line.
+//
+// Once a write to a file has failed, its later lines are discarded too, so that the file
+// holds only what was written before the failure.
 #pragma once
 
 #include <cstdio>
