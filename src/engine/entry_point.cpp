@@ -17,15 +17,20 @@
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
+#include "model/buckling_trials.h"
 #include "model/case_results.h"
+#include "model/length_trials.h"
 #include "model/lrfd.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
+#include "model/pushover_steps.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
+#include "model/solution_step.h"
+#include "model/stiffness_matrix.h"
 #include "model/warning_registry.h"
 #include "tarno/tarno.h"
 
@@ -49,6 +54,21 @@ void Store_Constants() {
   for (int k = 1; k <= 11; ++k) g_Run.i_Index_List_11(k) = k;
 }
 
+// The pile of the previous call: its node tables, the head condition it solved last and
+// what its solutions left beside the nodes (the deflections of the two fictitious nodes
+// above the head among them), and the results of its load cases and studies. A call
+// starts from none of it, so that its files depend on its own input alone.
+void Clear_Pile_State() {
+  g_Nodes.Clear();
+  g_SolutionStep = SolutionStep{};
+  g_NodeResponse = NodeResponse{};
+  g_CaseResults.Clear();
+  g_LengthTrials = LengthTrial{};
+  g_PushoverSteps.Clear();
+  g_BucklingTrials = BucklingTrial{};
+  g_KMatrix = StiffnessMatrixTerms{};
+}
+
 // What a call resets; every other table keeps what the previous call left.
 void Reset_Run_State() {
   g_Warnings.Clear();
@@ -59,8 +79,7 @@ void Reset_Run_State() {
   g_Options.b_Loading_Cyclic = false;
   rd_J_Default = 0.5;
   g_PropertyPoints.i_Number_of_Property_Points = 0;
-  g_Nodes.rd_Node_Deflection.fill(1, 505, 0.0);
-  g_CaseResults.Clear();
+  Clear_Pile_State();
   // The tables that the US customary conversion scales in place start empty, so that no
   // value kept from an earlier call is converted twice.
   g_SoilMovements.Clear();
@@ -76,16 +95,20 @@ void Reset_Run_State() {
   Clear_Unit_Converted_Tables();
 }
 
-// A run-file problem: written to whichever of the report and the message file is open,
-// and to the console when the message file is not.
-void Run_File_Error(const std::string& problem) {
+constexpr std::string_view kNameRunFilesSolution =
+    "Name four different files in NAMES.DAT, each in a directory that can be\n"
+    "written, and provide the file M_vs_EI_report_names.txt.";
+constexpr std::string_view kWriteRunFilesSolution =
+    "Make room on the device that holds the file, or name in NAMES.DAT a file\n"
+    "on a device that can take it.";
+
+// Runtime error 7, a run-file problem: written to whichever of the report and the message
+// file can still be written, and to the console when the message file cannot.
+void Run_File_Error(const std::string& problem, std::string_view solution = kNameRunFilesSolution) {
   const std::string_view headline = "**** Runtime Error No. 7 ****";
-  const std::string_view solution =
-      "Name four different files in NAMES.DAT, each in a directory that can be\n"
-      "written, and provide the file M_vs_EI_report_names.txt.";
-  Write_Error_Block(report(), headline, problem, solution);
-  Write_Error_Block(messages(), headline, problem, solution);
-  if (!messages().is_open()) Write_Error_Block(console(), headline, problem, solution);
+  for (TextFile* file : {&report(), &messages()})
+    if (file->writable()) Write_Error_Block(*file, headline, problem, solution);
+  if (!messages().writable()) Write_Error_Block(console(), headline, problem, solution);
   Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 
@@ -148,11 +171,14 @@ void Open_Run_Files() {
       std::string(g_RunFiles.s_Plot_File_Name.trimmed()), std::string(g_RunFiles.s_Run_Message_File_Name.trimmed())};
   static constexpr std::string_view kWhat[] = {"input data file", "output report file", "plot output file",
                                                "runtime message file"};
+  const auto same_file = [&](int i, int j) {
+    Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
+                   " named in NAMES.DAT\nare the same file: " + names[i]);
+  };
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (Is_Same_File(names[i], names[j])) {
-        Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
-                       " named in NAMES.DAT\nare the same file: " + names[i]);
+        same_file(i, j);
         return;
       }
   if (!input().Open(names[0])) {
@@ -168,6 +194,17 @@ void Open_Run_Files() {
       return;
     }
   }
+  // A link to a file that did not exist before this run created it passes the test
+  // above; now that every file exists, their device and inode are compared. Of two names
+  // of one file the later is closed before anything is written to it, and the error goes
+  // to the files that remain.
+  for (int j = 1; j < 4; ++j)
+    for (int i = 0; i < j; ++i)
+      if (Is_Same_File(names[i], names[j])) {
+        outputs[j - 1]->Close();
+        same_file(i, j);
+        return;
+      }
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps
@@ -235,8 +272,9 @@ std::string Seconds_Text(double seconds) {
   return std::string(Trim(field::F(seconds, 15, 3, messages().decimal_mark())));
 }
 
-int32_t End_Of_Run() {
-  const int32_t e = i_Error_Number;
+// "The analysis ended due to input error No. n." or "... runtime error No. n.", in the
+// message file and then the report, for an error number E of 100 to 299.
+void Write_Error_End_Lines(int32_t e) {
   if (e >= 100 && e <= 199) {
     Write(messages()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
     Write(report()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
@@ -244,6 +282,30 @@ int32_t End_Of_Run() {
     Write(messages()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
     Write(report()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
   }
+}
+
+// Runtime error 7 for every output file to which a write has failed, each named in the
+// files that can still be written; true when it stops the run. A run that has already
+// stopped keeps its error.
+bool Stop_On_Unwritten_Run_File() {
+  if (Failed()) return false;
+  const struct {
+    TextFile& file;
+    std::string_view what;
+  } files[] = {{report(), "output report file"}, {plot(), "plot output file"}, {messages(), "runtime message file"}};
+  std::string problem;
+  for (const auto& f : files)
+    if (f.file.is_open() && !f.file.Flush())
+      problem += (problem.empty() ? "The " : "\nThe ") + std::string(f.what) +
+                 " could not be written completely: " + f.file.path();
+  if (problem.empty()) return false;
+  Run_File_Error(problem, kWriteRunFilesSolution);
+  return true;
+}
+
+int32_t End_Of_Run() {
+  Stop_On_Unwritten_Run_File();
+  Write_Error_End_Lines(i_Error_Number);
   if (g_Warnings.i_Number_of_Warnings > 0) {
     Write(messages())
         .nl(2)
@@ -253,7 +315,7 @@ int32_t End_Of_Run() {
         .nl(2);
     Write_Warning_Summary();
   }
-  if (e == 0) {
+  if (i_Error_Number == 0) {
     Write(messages()).nl().a("This analysis ended normally ").nl();
     Write(report()).nl().a("This analysis ended normally ").nl();
   }
@@ -266,15 +328,17 @@ int32_t End_Of_Run() {
       .a("Runtime for entire analysis by Tarno      = ")
       .a(Seconds_Text(Wall_Clock_Seconds() - g_Run.rd_Start_Time))
       .a(" seconds");
+  // The closing lines themselves may not have fitted: the files that took them then end
+  // with the error instead of the normal end.
+  if (Stop_On_Unwritten_Run_File()) Write_Error_End_Lines(i_Error_Number);
   input().Close();
-  bool written = true;
   for (TextFile* file : {&report(), &plot(), &messages()}) {
     const bool was_open = file->is_open();
-    if (!file->Close() && was_open) written = false;
-  }
-  if (e == 0 && !written) {
-    Write(console()).a("**** Runtime Error No. 7 ****").nl(2).a("A run file could not be written completely.");
-    i_Error_Number = 207;
+    if (!file->Close() && was_open && !Failed()) {
+      Write_Error_Block(console(), "**** Runtime Error No. 7 ****",
+                        "A run file could not be written completely: " + file->path(), kWriteRunFilesSolution);
+      i_Error_Number = 207;
+    }
   }
   return Run_Return_Code();
 }

@@ -20,7 +20,8 @@ TextFile& console();
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();
 
-// True when the two names refer to one file (the same path, or two links to one file).
+// True when the two names refer to one file: the same path, or two names of which both
+// exist and have one device and inode (two links to one file).
 bool Is_Same_File(const std::string& a, const std::string& b);
 
 }  // namespace tarno

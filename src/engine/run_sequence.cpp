@@ -263,11 +263,13 @@ void Run_Full_Analysis() {
     lc.rd_Load_Condition_2(1) = v2;
     lc.rd_Axial_Thrust_Force(1) = q;
     lc.i_Load_Type(1) = type;
+    if (Failed()) return;  // a study that failed ends the run before the next one starts
   }
   if (g_Options.b_ComputePushover)
     Run_Pushover_Analysis();
   else
     PlotRecord().i5(0).i5(0).i5(0).label("Line 16: Number pushover steps computed, pushover BC type");
+  if (Failed()) return;
   if (g_Options.b_ComputePileBuckling)
     Run_Pile_Buckling_Analysis();
   else

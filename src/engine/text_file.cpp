@@ -30,10 +30,15 @@ void TextFile::Attach_Stderr() {
 bool TextFile::Close() {
   if (fp_ == nullptr) return !failed_;
   if (line_open_) End_Line();
-  if (std::fflush(fp_) != 0) failed_ = true;
+  Flush();
   if (owns_ && std::fclose(fp_) != 0) failed_ = true;
   fp_ = nullptr;
   owns_ = false;
+  return !failed_;
+}
+
+bool TextFile::Flush() {
+  if (fp_ != nullptr && std::fflush(fp_) != 0) failed_ = true;
   return !failed_;
 }
 
@@ -61,7 +66,7 @@ void TextFile::Put(std::string_view text) {
 void TextFile::End_Line() {
   if (fp_ == nullptr) return;
   line_ += '\n';
-  if (std::fwrite(line_.data(), 1, line_.size(), fp_) != line_.size()) failed_ = true;
+  if (!failed_ && std::fwrite(line_.data(), 1, line_.size(), fp_) != line_.size()) failed_ = true;
   line_.clear();
   line_open_ = false;
 }

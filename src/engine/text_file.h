@@ -12,6 +12,9 @@
 //   Write(f).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("text");
 // writes the lines "", "", headline, "", "text". A '\n' inside a text item acts as nl().
 // t(c) moves to column c counted from where the statement started on its line.
+//
+// Once a write to a file has failed, its later lines are discarded too, so that the file
+// holds only what was written before the failure.
 #pragma once
 
 #include <cstdio>
@@ -33,11 +36,15 @@ class TextFile {
   void Attach_Stderr();
   // Ends an open line, flushes and closes. False when any write to the file failed.
   bool Close();
+  // Hands the ended lines to the file. False when any write to the file has failed.
+  bool Flush();
   // Discards everything written so far and starts the file again from its beginning.
   bool Rewind();
 
   bool is_open() const { return fp_ != nullptr; }
   bool write_failed() const { return failed_; }
+  // Open, and no write to it has failed.
+  bool writable() const { return fp_ != nullptr && !failed_; }
   char decimal_mark() const { return decimal_mark_; }
   const std::string& path() const { return path_; }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -76,6 +77,28 @@ int Fail(const std::string& message) {
   return kExitHostFailure;
 }
 
+// Why the input file cannot be read, or an empty text when it can.
+std::string Input_Problem(const fs::path& input) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(input, ec);
+  if (!fs::exists(status)) return "it does not exist";
+  if (fs::is_directory(status)) return "it is a directory";
+  std::ifstream in(input, std::ios::binary);
+  if (!in) return "it cannot be opened for reading";
+  in.peek();
+  if (in.bad()) return "it cannot be read";
+  return "";
+}
+
+// When an output file was last written, or nothing when there is no such regular file.
+std::optional<fs::file_time_type> Written_At(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const fs::file_time_type time = fs::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  return time;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +151,8 @@ int main(int argc, char** argv) {
     for (int j = i + 1; j < 4; ++j)
       if (Same_File(paths[i], paths[j]))
         return Fail("two of the run files are the same file: " + paths[i].string());
+  if (const std::string problem = Input_Problem(input_path); !problem.empty())
+    return Fail("cannot read the input file " + input_path.string() + ": " + problem);
 
   // A private directory for NAMES.DAT and the list of moment-curvature report names.
   std::string pattern = (fs::temp_directory_path(ec) / "tarno-XXXXXX").string();
@@ -151,15 +176,22 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ec);
     return Fail("cannot change to " + work.string());
   }
+  std::optional<fs::file_time_type> before[4];
+  for (int k = 1; k < 4; ++k) before[k] = Written_At(paths[k]);
+  const fs::file_time_type call_start = fs::file_time_type::clock::now();
   const int32_t code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
   if (chdir(here.c_str()) != 0) std::cerr << "tarno: cannot return to " << here.string() << "\n";
   fs::remove_all(work, ec);
 
+  // Only the outputs that this run has created or written are shown: a file that the
+  // engine never opened, or that is no regular file, holds nothing of this run. A file
+  // whose time has not changed still counts when it was written after the call began
+  // (a file system keeps its times in ticks).
   std::cout << "Return code " << code << ": " << Meaning(code) << ".\n";
-  if (code != 99) {
-    std::cout << "Report:       " << paths[1].string() << "\n"
-              << "Plot data:    " << paths[2].string() << "\n"
-              << "Run messages: " << paths[3].string() << "\n";
+  static constexpr const char* kLabels[4] = {"", "Report:       ", "Plot data:    ", "Run messages: "};
+  for (int k = 1; k < 4; ++k) {
+    const std::optional<fs::file_time_type> after = Written_At(paths[k]);
+    if (after && (after != before[k] || *after >= call_start)) std::cout << kLabels[k] << paths[k].string() << "\n";
   }
   return Exit_Status(code);
 }

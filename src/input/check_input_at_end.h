@@ -10,4 +10,14 @@ namespace tarno {
 // which has none.
 void Check_Required_Choices();
 
+// Stops with input error 92 when the load cases that the run would take cannot be
+// solved: the count of the load-case table lies beyond its cases (an analysis of an
+// earlier call stopped with its steps in the table), a load case of a full analysis has
+// no load type (no LOADING block has filled its row: the reading of an earlier call's
+// block failed after its count, or an AXIAL THRUST LOADS block raised the count), or a
+// full analysis asks for a pile-head stiffness matrix, or with the sections' nonlinear
+// bending stiffness for a push-over or buckling analysis, and has no load case (LRFD
+// load combination) to take its axial thrust from.
+void Check_Load_Cases();
+
 }  // namespace tarno

@@ -120,7 +120,9 @@ double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_colum
 FixedText<7> Read_Header_Word() {
   std::string line;
   if (!input().Next_Line(line)) return FixedText<7>("3");
-  std::size_t i = 0;
+  // An editor may begin a file saved as UTF-8 with the byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t i = line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while (i < line.size() && Is_Blank(line[i])) ++i;
   std::size_t end = i;
   while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;

@@ -71,7 +71,8 @@ bool Is_Keyword(const FixedText<256>& line, std::string_view keyword);
 double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width);
 
 // The first word of the first line (delimited by blanks, a comma, a slash or the end of
-// the line, cut to 7 characters), or "3" when the line holds none.
+// the line, cut to 7 characters), or "3" when the line holds none. A UTF-8 byte-order
+// mark at the start of the file is skipped.
 FixedText<7> Read_Header_Word();
 
 class DataRead {

@@ -96,6 +96,8 @@ void Finish_Input_At_End() {
   if (Failed()) return;
   Check_Required_Choices();
   if (Failed()) return;
+  Check_Load_Cases();
+  if (Failed()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

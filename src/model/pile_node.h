@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/table.h"
 
@@ -33,6 +34,21 @@ struct PileNodeTable {
   Table1<int32_t, 505> i_SectionOfNode{};
   Table1<int32_t, 20> i_TopNodeOfSection{};
   Table1<int32_t, 20> i_BottomNodeOfSection{};
+
+  // Empties every table and the node count: a run starts from no pile.
+  void Clear() {
+    i_Number_of_Nodes = 0;
+    rd_Increment_Length = 0;
+    for (NodeArray* t : {&rd_Node_Depth, &rd_Node_Depth_Vertical, &rd_Node_Deflection, &rd_Node_Es, &rd_Node_EI,
+                         &rd_Node_Load_Term, &rd_Node_Moment, &rd_Node_Shear, &rd_Node_Soil_Reaction, &rd_Node_Slope,
+                         &rd_Node_Plastic_Moment, &rd_Node_Shear_Capacity, &rd_Node_EI_Initial})
+      t->fill(0.0);
+    rd_SoilMove_AtNode.fill(0.0);
+    i_LayerOfNode.fill(0);
+    i_SectionOfNode.fill(0);
+    i_TopNodeOfSection.fill(0);
+    i_BottomNodeOfSection.fill(0);
+  }
 };
 
 inline PileNodeTable g_Nodes;

@@ -52,28 +52,24 @@ bool Is_Rock_Keyword(int32_t c) {
 }
 
 // The soil at the top of layer c: the cohesion and the friction angle of the layer's top
-// point, the average unit weight and (when asked) the average cohesion from the ground
-// surface down to the top, and the pile diameter there.
+// point, the average unit weight from the ground surface down to the top, and the pile
+// diameter there. The strength is the layer's own: the soil above enters the search only
+// through its integral F0 and the overburden.
 struct LayerTop {
   double t = 0;  // the top's depth below the pile head
   double ct = 0;
   double phi = 0;  // radians
   double gamma = 0;
-  double ca = 0;
   double b = 0;
 };
 
-bool Layer_Top_Soil(int32_t c, bool average_cohesion, LayerTop& top) {
+bool Layer_Top_Soil(int32_t c, LayerTop& top) {
   const SoilPropertyProfile& p = g_SoilProfile;
   top.t = g_Layers.XLayerTop(c);
   top.ct = p.rd_Cohesion(2 * c - 1);
   top.phi = p.rd_Friction_Angle(2 * c - 1) * kPi / 180;
   top.gamma = fn_Avg_Gamma_at_Depth_X(top.t);
   if (Failed()) return false;
-  if (average_cohesion) {
-    top.ca = fn_Avg_Cu_at_Depth_X(top.t);
-    if (Failed()) return false;
-  }
   Compute_Pile_Properties_at_Depth(top.t);
   top.b = g_PropertyPoints.rd_Diameter_at_X;
   return true;
@@ -130,7 +126,7 @@ void Search_Equivalent_Depth(int32_t c, bool deep_governs_at_top, const LayerTop
 
 void Search_Soft_Clay(int32_t c, bool with_j) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, false, top)) return;
+  if (!Layer_Top_Soil(c, top)) return;
   double j = kDefaultJ;
   if (with_j) {
     j = fn_J_at_Depth_X(top.t);
@@ -149,17 +145,17 @@ void Search_Soft_Clay(int32_t c, bool with_j) {
 
 void Search_Stiff_Clay_Free_Water(int32_t c) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, true, top)) return;
-  const bool deep = (top.gamma * top.t + 2 * top.ca) * top.b + 2.83 * top.ca * top.t > 11 * top.ct * top.b;
+  if (!Layer_Top_Soil(c, top)) return;
+  const bool deep = (top.gamma * top.t + 2 * top.ct) * top.b + 2.83 * top.ct * top.t > 11 * top.ct * top.b;
   const bool cyclic = g_Options.b_Loading_Cyclic;
   Search_Equivalent_Depth(c, deep, top, [&](double z) {
-    return Layer_Stiff_Clay_Free_Water_Resistance(At_Depth(top, z), top.ca, top.ct, cyclic);
+    return Layer_Stiff_Clay_Free_Water_Resistance(At_Depth(top, z), top.ct, cyclic);
   });
 }
 
 void Search_Stiff_Clay_No_Water(int32_t c) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, false, top)) return;
+  if (!Layer_Top_Soil(c, top)) return;
   const bool deep =
       Matlock_Level_Ground_Resistance(top.ct, top.gamma, kStiffClayNoWaterJ, top.b, top.t, top.t) > 9 * top.ct * top.b;
   Search_Equivalent_Depth(
@@ -176,7 +172,7 @@ bool API_Flow_Governs_at_Top(const LayerTop& top) {
 
 void Search_Cemented_Silt(int32_t c) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, false, top)) return;
+  if (!Layer_Top_Soil(c, top)) return;
   const bool cyclic = g_Options.b_Loading_Cyclic;
   Search_Equivalent_Depth(c, API_Flow_Governs_at_Top(top), top, [&](double z) {
     return Layer_Cemented_Silt_Resistance(At_Depth(top, z), top.phi, cyclic);
@@ -301,7 +297,7 @@ void Write_Equivalent_Depth_Table(int32_t n) {
 
 void Compute_Equivalent_Depth_Sand(int32_t c) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, false, top)) return;
+  if (!Layer_Top_Soil(c, top)) return;
   const bool cyclic = g_Options.b_Loading_Cyclic;
   // At the top the wedge's resistance above the flow's means the flow governs there.
   const LayerResistanceDepth d = At_Depth(top, top.t);
@@ -314,7 +310,7 @@ void Compute_Equivalent_Depth_Sand(int32_t c) {
 
 void Compute_Equivalent_Depth_APISand(int32_t c) {
   LayerTop top;
-  if (!Layer_Top_Soil(c, false, top)) return;
+  if (!Layer_Top_Soil(c, top)) return;
   // The static coefficient A under either loading.
   Search_Equivalent_Depth(c, API_Flow_Governs_at_Top(top), top,
                           [&](double z) { return Layer_API_Sand_Resistance(At_Depth(top, z), top.phi, false); });

@@ -149,7 +149,7 @@ bool Point_Resistance(int32_t c, PYModel model, const IntegrationPoint& p, doubl
       const double cu = Layer_Property(s.rd_Cohesion, c, p.x, fn_Cu_at_Depth_X);
       if (Failed()) return false;
       const bool cyclic = g_Options.b_Loading_Cyclic;
-      pu = model == kPYStfClyBW ? Layer_Stiff_Clay_Free_Water_Resistance(Resistance_Depth(p), cu, cu, cyclic)
+      pu = model == kPYStfClyBW ? Layer_Stiff_Clay_Free_Water_Resistance(Resistance_Depth(p), cu, cyclic)
                                 : Layer_Clay_Resistance(Resistance_Depth(p), cu, kStiffClayNoWaterJ);
       return true;
     }

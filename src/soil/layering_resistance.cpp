@@ -20,8 +20,8 @@ double Layer_Clay_Resistance(const LayerResistanceDepth& d, double c, double j) 
   return Smaller(Matlock_Level_Ground_Resistance(c, d.gamma, j, d.b, d.zt, d.ze), 9 * c * d.b);
 }
 
-double Layer_Stiff_Clay_Free_Water_Resistance(const LayerResistanceDepth& d, double cs, double cd, bool cyclic) {
-  const double pc = Smaller((2 * cs + d.gamma * d.zt) * d.b + 2.83 * cs * d.ze, 11 * cd * d.b);
+double Layer_Stiff_Clay_Free_Water_Resistance(const LayerResistanceDepth& d, double c, bool cyclic) {
+  const double pc = Smaller((2 * c + d.gamma * d.zt) * d.b + 2.83 * c * d.ze, 11 * c * d.b);
   const double as = fn_As_at_Depth_Ratio(d.ze / d.b);
   if (!cyclic) return pc * (1.224744872 * std::sqrt(as) - 0.411 - 0.75 * as);
   return pc * (0.936 * fn_Ac_at_Depth_Ratio(d.ze / d.b) - 0.4182 * as);

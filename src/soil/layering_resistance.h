@@ -32,11 +32,11 @@ double Smaller(double a, double b);
 // c b (3 + j ze / b) + gamma zt b and 9 c b.
 double Layer_Clay_Resistance(const LayerResistanceDepth& d, double c, double j);
 
-// Stiff clay with free water: pc = the smaller of (2 cs + gamma zt) b + 2.83 cs ze and
-// 11 cd b, times 1.224744872 sqrt(As) - 0.411 - 0.75 As static, or
-// 0.936 Ac - 0.4182 As cyclic, with As and Ac at ze / b. cs is the cohesion of the wedge,
-// cd that of the flow around the pile.
-double Layer_Stiff_Clay_Free_Water_Resistance(const LayerResistanceDepth& d, double cs, double cd, bool cyclic);
+// Stiff clay with free water: pc = the smaller of (2 c + gamma zt) b + 2.83 c ze and
+// 11 c b, times 1.224744872 sqrt(As) - 0.411 - 0.75 As static, or
+// 0.936 Ac - 0.4182 As cyclic, with As and Ac at ze / b. c is the layer's own cohesion,
+// in the wedge and in the flow around the pile alike.
+double Layer_Stiff_Clay_Free_Water_Resistance(const LayerResistanceDepth& d, double c, bool cyclic);
 
 // Reese sand: A min(Pst, Psd), the wedge over the equivalent depth with the leading
 // factor gamma zt, A from the polynomial fits at ze / b. phi in radians.

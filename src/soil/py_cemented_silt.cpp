@@ -69,9 +69,8 @@ constexpr std::array<CohesiveDefaultK, 4> kCohesiveDefaultK = {{
 }};
 
 // The frictional increment: rows heavier / lighter soil, columns phi <= 30, <=
-// 36, above.
-constexpr double kHeavyGammaUS = 0.04507112268518519;  // lb/in3 (77.88 pcf)
-constexpr double kHeavyGammaSI = 12.225;               // kN/m3
+// 36, above. Soil up to 77.88 pcf counts as the lighter.
+constexpr double kLightGammaPci = 0.04507112268518519;
 constexpr double kFrictionIncrementUS[2][3] = {{25, 90, 225}, {20, 60, 125}};
 constexpr double kFrictionIncrementSI[2][3] = {{6786.18, 24430.24, 61075.6}, {5428.94, 16286.83, 33930.9}};
 
@@ -85,7 +84,7 @@ double Default_Subgrade_Modulus(double c, double gamma, double phi_deg) {
       break;
     }
   }
-  const int light = gamma > (us ? kHeavyGammaUS : kHeavyGammaSI) ? 0 : 1;
+  const int light = Is_Below_Water_Table(gamma, kLightGammaPci, !us) ? 1 : 0;
   const int column = phi_deg <= 30 ? 0 : phi_deg <= 36 ? 1 : 2;
   return k + (us ? kFrictionIncrementUS : kFrictionIncrementSI)[light][column];
 }

@@ -340,7 +340,9 @@ void Shallow_Resistance(const PYSite& s, MassiveRockCurve& w) {
   const double beta = kPi / 4 + phi / 2;
   const double k0 = 1 - std::sin(phi);
   const double q = w.sigma3_s + 0.5 * gamma * h;
-  const double c1 = c + k0 * q * std::tan(phi) + h * std::tan(beta) / std::cos(alpha);
+  // The shear strength c + K0 Q tan(phi) acting over the wedge's side, H tan(beta) /
+  // cos(alpha) long: a force per unit length, like the other four terms.
+  const double c1 = (c + k0 * q * std::tan(phi)) * h * std::tan(beta) / std::cos(alpha);
   const double a = 2 * h * std::tan(beta) * std::tan(alpha);
   const double c2 =
       (((w.sigma3_s + gamma * h) * b + (2 * w.sigma3_s + gamma * h) * h * std::tan(beta) * std::tan(alpha)) *

@@ -18,11 +18,15 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kK0 = 0.4;
 
-// Default subgrade modulus: the submerged / above-water-table split of the unit
-// weight.
-constexpr double kSubmergedGammaUS = 0.045;   // lb/in3
-constexpr double kSubmergedGammaSI = 12.225;  // kN/m3
-// The fits are in pci; SI values are scaled, except the constant top row.
+// One lb/in3 in kN/m3: a pound-force of 4.4482216152605 N on a cubic inch of
+// 0.0254^3 m3.
+constexpr double kKNm3PerPci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
+
+// Default subgrade modulus of sand: the submerged / above-water-table split of
+// the unit weight.
+constexpr double kSubmergedGammaPci = 0.045;
+// The fits are in pci; SI values are scaled by the factor they were made with,
+// except the constant top row.
 constexpr double kPciToKNm3 = 271.4471378;
 constexpr double kFitLowerPhi = 27.6423;
 constexpr double kFitUpperPhi = 45.0;
@@ -128,6 +132,10 @@ APISandCoefficients API_Sand_Coefficients(const SandEarthPressure &e, double ka)
   return c;
 }
 
+bool Is_Below_Water_Table(double gamma, double limit_pci, bool si) {
+  return gamma <= (si ? limit_pci * kKNm3PerPci : limit_pci);
+}
+
 double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
   if (unit_system == 3) {
     Write_Error_13(report());
@@ -135,10 +143,10 @@ double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
     Stop_On_Error(Runtime_Error_Code(13), 213);
     return 0.0;
   }
+  if (unit_system != 1 && unit_system != 2) return 0.0;
   const double phi_d = phi * 180 / kPi;
-  if (unit_system == 1) return API_Default_k_US(phi_d, gamma <= kSubmergedGammaUS);
-  if (unit_system != 2) return 0.0;
-  const bool submerged = gamma <= kSubmergedGammaSI;
+  const bool submerged = Is_Below_Water_Table(gamma, kSubmergedGammaPci, unit_system == 2);
+  if (unit_system == 1) return API_Default_k_US(phi_d, submerged);
   if (phi_d > kFitUpperPhi) return submerged ? 62097.79992075618 : 107143.7141024514;
   return API_Default_k_US(phi_d, submerged) * kPciToKNm3;
 }

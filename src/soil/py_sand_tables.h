@@ -63,11 +63,17 @@ struct APISandCoefficients {
 };
 APISandCoefficients API_Sand_Coefficients(const SandEarthPressure &e, double ka);
 
+// Whether soil of effective unit weight gamma (in the run's units) lies below
+// the water table by a limit given in lb/in3: in SI runs the limit is the same
+// unit weight in kN/m3, so that a US customary input and its SI twin fall on
+// the same side. A unit weight at the limit counts as below.
+bool Is_Below_Water_Table(double gamma, double limit_pci, bool si);
+
 // The default initial subgrade modulus of sand (force per length cubed) from
 // the friction angle phi (radians) and the average effective unit weight, below
-// or above the water table by the unit weight. Unit system 3 (generic units)
-// stops with runtime error 13 and gives 0; any other system but 1 and 2 gives
-// 0. The caller tests Failed().
+// or above the water table by the unit weight (up to 0.045 lb/in3, 77.76 pcf,
+// counts as below). Unit system 3 (generic units) stops with runtime error 13
+// and gives 0; any other system but 1 and 2 gives 0. The caller tests Failed().
 double fn_API_Default_k(double phi, double gamma, int32_t unit_system);
 
 // The subgrade modulus of layer c at vertical depth xv: the top value when the

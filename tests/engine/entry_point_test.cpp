@@ -84,12 +84,23 @@ TEST(EntryPoint, HeaderWordIsComparedOnItsFirstSevenCharacters) {
   const Case cases[] = {
       {"TARNOV8", 0}, {"TARNOV8xyz", 0}, {"  TARNOV8", 0}, {"TARNOV8,old", 0},
       {"tarnov8", 190}, {"TARNO", 190},  {"", 190},        {"OPTIONS", 190},
+      // A UTF-8 byte-order mark is skipped at the start of the file only.
+      {"\xEF\xBB\xBFTARNOV8", 0}, {"\xEF\xBB\xBF", 190}, {" \xEF\xBB\xBFTARNOV8", 190}, {"\xEF\xBBTARNOV8", 190},
   };
   for (const Case& c : cases) {
     EngineRun run;
     const auto r = run.Run(std::string(c.first_line) + "\n" + kUnits + "END\n");
     EXPECT_EQ(r.code, c.code) << "'" << c.first_line << "'";
   }
+}
+
+TEST(EntryPoint, AnInputSavedWithAByteOrderMarkRunsAsWithout) {
+  EngineRun plain, marked;
+  const auto a = plain.Run(kMinimalInput);
+  const auto b = marked.Run("\xEF\xBB\xBF" + kMinimalInput);
+  EXPECT_EQ(b.code, 0);
+  EXPECT_EQ(b.report, a.report);
+  EXPECT_EQ(Lines(b.messages.begin(), b.messages.end() - 1), Lines(a.messages.begin(), a.messages.end() - 1));
 }
 
 TEST(EntryPoint, WrongHeaderWordStopsWithInputError90) {

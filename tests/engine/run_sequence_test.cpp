@@ -314,5 +314,55 @@ TEST(RunSequence, ClosingAnalysesOfAnElasticPileFollowTheLoadCasesInTheirOrder) 
             r.messages.end());
 }
 
+
+TEST(RunSequence, AStudyThatFailsEndsTheRunBeforeTheNextStudyStarts) {
+  // The steel pipe in soft clay, its load case converging. At a tolerance of 1e-9 in the
+  // first stiffness step cannot converge within 100 iterations (runtime error 45); at
+  // 1e-5 in the push-over's second step, 30 in against a 20 in limit, runs past its tenth
+  // iteration (runtime error 48). Neither run goes on to the next study.
+  struct Case {
+    const char* name;
+    double tolerance, deflection_limit;
+    std::vector<const char*> studies;
+    std::string blocks;
+    int32_t code;
+    const char* last_started;
+    const char* never_started;
+    const char* record_not_written;
+  };
+  const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n30.0\n10.0\n0.0\n";
+  const std::vector<Case> cases = {
+      {"stiffness, then push-over", 1.0e-9, 100.0, {"ComputeKmatrix", "ComputePushover"},
+       "FOUNDATION STIFFNESS\n0\n5\n0\n" + pushover, 245, "Computing pile response for pile-head stiffness case 1",
+       "Computing pile response for pushover case", "Line 16"},
+      {"push-over, then buckling", 1.0e-5, 20.0, {"ComputePushover", "ComputePileBuckling"},
+       pushover + "PILE BUCKLING ANALYSIS DATA\n0\n11\n1000.0\n0.0\n0.0\n0.0\n100000.0\n", 248,
+       "Computing pile response for pushover case 2", "Computing lateral response of pile buckling trial", "Line 18"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Options o;
+    o.increments = 100;
+    o.tolerance = c.tolerance;
+    o.deflection_limit = c.deflection_limit;
+    std::string options = Options_Block(o);
+    for (const char* name : c.studies) {
+      const std::string off = std::string(name) + " NO";
+      options.replace(options.find(off), off.size(), std::string(name) + " YES");
+    }
+    std::string pile = kPipeInSoftClay;
+    pile.erase(pile.rfind("END\n"));
+    EngineRun run(RunScope::Whole);
+    const auto r = run.Run(kTitle + options + pile + c.blocks + "END\n");
+    EXPECT_EQ(r.code, c.code);
+    const auto started = [&](const std::string& text) {
+      return std::any_of(r.messages.begin(), r.messages.end(),
+                         [&](const std::string& line) { return line.rfind(text, 0) == 0; });
+    };
+    EXPECT_TRUE(started(c.last_started));
+    EXPECT_FALSE(started(c.never_started));
+    EXPECT_TRUE(Plot_Records(r.plot, c.record_not_written).empty());
+  }
+}
 }  // namespace
 }  // namespace tarno

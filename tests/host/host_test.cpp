@@ -80,9 +80,45 @@ TEST(Host, ExitStatusFollowsTheReturnCode) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(r.out.find("Return code 125: the analysis ended due to input error No. 25."), std::string::npos) << r.out;
 
-  r = Run_Host(dir, "'" + (dir / "missing.inp").string() + "'");
+  if (fs::exists("/dev/full")) {
+    Write_File(dir / "pile.inp", kMinimalInput);
+    r = Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --plot /dev/full");
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n"
+                     "Report:       " + (dir / "pile.report.txt").string() + "\n"
+                     "Run messages: " + (dir / "pile.messages.txt").string() + "\n");
+  }
+}
+
+// The input is checked before the engine runs: a user who names no readable input gets
+// one line about it, and no output is named.
+TEST(Host, AnInputThatCannotBeReadIsRefusedInOneLine) {
+  TempDir dir;
+  struct Case {
+    fs::path input;
+    std::string problem;
+  };
+  fs::create_directory(dir / "folder.inp");
+  const Case cases[] = {{dir / "missing.inp", "it does not exist"}, {dir / "folder.inp", "it is a directory"}};
+  for (const Case& c : cases) {
+    const HostResult r = Run_Host(dir, "'" + c.input.string() + "'");
+    EXPECT_EQ(r.exit_status, 4);
+    EXPECT_EQ(r.err, "tarno: cannot read the input file " + c.input.string() + ": " + c.problem + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(dir / "missing.report.txt"));
+}
+
+// Outputs of an earlier run that this run never opened are not shown as its own.
+TEST(Host, ShowsOnlyTheOutputsThatTheRunWrote) {
+  TempDir dir;
+  Write_File(dir / "pile.inp", kMinimalInput);
+  ASSERT_EQ(Run_Host(dir, "'" + (dir / "pile.inp").string() + "'").exit_status, 0);
+  const HostResult r =
+      Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --report '" + (dir / "no" / "report.txt").string() + "'");
   EXPECT_EQ(r.exit_status, 2);
-  EXPECT_NE(r.out.find("Return code 207: the analysis ended due to runtime error No. 7."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n");
+  EXPECT_TRUE(fs::exists(dir / "pile.plot.txt"));
 }
 
 TEST(Host, RefusesToRunWhenItCannot) {

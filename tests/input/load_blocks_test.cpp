@@ -137,7 +137,8 @@ TEST_F(LoadBlocks, ProfilesPerLoadCase) {
 
 TEST_F(LoadBlocks, AxialThrustLoadsAreSortedAndShareTheCaseCount) {
   g_AxialThrusts.rd_Unique_Axial_Thrust(4) = 8.0;
-  const auto r = Run(Input("", "LOADING\n1\n1 2 1.0 2.0 3.0 1\nAXIAL THRUST LOADS\n3\n1 300.0\n2 100.0\n3 200.0\n"));
+  const auto r = Run(
+      Input("ComputeEIOnly YES\n", "LOADING\n1\n1 2 1.0 2.0 3.0 1\nAXIAL THRUST LOADS\n3\n1 300.0\n2 100.0\n3 200.0\n"));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 3);
   EXPECT_EQ(g_LoadCases.rd_Axial_Thrust_Force(1), 100.0);
@@ -150,7 +151,7 @@ TEST_F(LoadBlocks, AxialThrustLoadsAreSortedAndShareTheCaseCount) {
 
 TEST_F(LoadBlocks, AxialThrustCountBelowOneBecomesOneAndReadsNoLine) {
   g_LoadCases.rd_Axial_Thrust_Force(1) = 42.0;
-  const auto r = Run(Input("", "AXIAL THRUST LOADS\n0\n"));
+  const auto r = Run(Input("ComputeEIOnly YES\n", "AXIAL THRUST LOADS\n0\n"));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
   EXPECT_EQ(g_LoadCases.rd_Axial_Thrust_Force(1), 42.0);
@@ -203,11 +204,21 @@ TEST_F(LoadBlocks, ComputeInteractionBuildsTheListFromTheGivenThrusts) {
   EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(2), 5.0);
 }
 
-TEST_F(LoadBlocks, AStaleCaseCountLargerThanTheThrustListIsAnInternalError) {
+TEST_F(LoadBlocks, AStaleCaseCountLargerThanTheLoadingTableIsInputError92) {
   With_One_Section();
-  g_LoadCases.i_Number_of_Load_Cases = 202;  // as a stopped stiffness run of an earlier call leaves it
-  const auto r = Run(Input("ComputeEIOnly NO\n", ""));
-  EXPECT_EQ(r.code, 208);
+  g_LoadCases.i_Number_of_Load_Cases = 202;  // as a stopped push-over run of an earlier call leaves it
+  for (const char* analysis : {"ComputeEIOnly NO\n", "ComputeEIOnly YES\n"}) {
+    const auto r = Run(Input(analysis, ""));
+    ASSERT_EQ(r.code, 192) << analysis;
+    EXPECT_EQ(std::vector<std::string>(r.report.begin(), r.report.begin() + 7),
+              (std::vector<std::string>{"", "**** Input Data Error No. 92 ****", "",
+                                        "Problem:  The number of load cases is 202, left by the steps of an analysis",
+                                        "          that stopped in an earlier run.",
+                                        "          The allowed range is 0 to 100.",
+                                        "Solution: Add a LOADING block to the input data file."}))
+        << analysis;
+  }
+  g_LoadCases.i_Number_of_Load_Cases = 0;
 }
 
 TEST_F(LoadBlocks, AFullAnalysisWithoutComputeEIOnlyNeedsElasticSections) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -295,6 +296,109 @@ TEST(LayeringCorrection, ReeseSandUnderClayAgainstAHandIntegration) {
   EXPECT_NEAR(g_Layers.rd_Equiv_Top_Depth(2), Depth_For(sand, f0, 300), 0.01);
 }
 
+// Stiff clay with free water after Reese, Cox and Koop on level ground: the wedge
+// (2 c + gamma z) b + 2.83 c z, capped at the flow 11 c b, times the residual fraction
+// of its curve, 0.5 sqrt(6 As) - 0.411 - 0.75 As static or 0.936 Ac - 0.4182 As cyclic,
+// with the published fits of As and Ac at z / b.
+double Stiff_Clay_Free_Water_pu(double c, double gamma, double b, double z, bool cyclic) {
+  const double r = z / b;
+  const double as = r > 3.3 ? 0.6 : std::min(0.6, 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r);
+  const double ac = r > 1.5 ? 0.3 : std::min(0.3, 0.2 + 0.153333 * r - 0.075 * r * r + 0.011667 * r * r * r);
+  const double pc = std::min((2 * c + gamma * z) * b + 2.83 * c * z, 11 * c * b);
+  return pc * (cyclic ? 0.936 * ac - 0.4182 * as : 0.5 * std::sqrt(6 * as) - 0.411 - 0.75 * as);
+}
+
+// The soft clay integral from the ground to z above its transition depth xr: under
+// cyclic loading every resistance is reduced by 0.72 z / xr.
+double Soft_Clay_Integral_Of_Loading(double c, double gamma, double b, double z, bool cyclic) {
+  if (!cyclic) return Soft_Clay_Integral(c, gamma, b, z);
+  const double xr = 6 * c * b / (c * 0.5 + gamma * b);
+  return 0.7211247851537042 / xr * (1.5 * c * b * z * z + (0.5 * c + gamma * b) * z * z * z / 3);
+}
+
+TEST(LayeringCorrection, StiffClayWithFreeWaterIsSearchedWithItsOwnCohesion) {
+  // 500 psf soft clay over 2000 psf stiff clay with free water, 50 pcf, a 24 in pile 60 ft
+  // long. The softer clay above enters the stiff clay's search through its integral
+  // alone: under 10 ft of it the stiff clay's flow already governs at its top, so its
+  // equivalent depth is its true depth; under 3 ft the search integrates the stiff
+  // clay's own resistance until it makes up the soft clay's integral.
+  constexpr double gamma = 50 * kPcf;
+  constexpr double soft = 500 * kPsf;
+  constexpr double stiff = 2000 * kPsf;
+  constexpr double b = 24;
+  struct Case {
+    const char* name;
+    double t;  // the stiff clay's top, in
+    bool cyclic;
+    bool searched;
+  };
+  const Case cases[] = {
+      {"under 10 ft, static", 120, false, false},
+      {"under 10 ft, cyclic", 120, true, false},
+      {"under 3 ft, static", 36, false, true},
+      {"under 3 ft, cyclic", 36, true, true},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    Set_Soil_Layers({{kSoftClayType, 0, t.t}, {kStfClyBWType, t.t, 720}});
+    Uniform_Soil(2, gamma, soft, 0);
+    Set_Cohesion(2, stiff, stiff);
+    g_Options.b_Loading_Cyclic = t.cyclic;
+    g_Options.rd_Number_of_Cycles = t.cyclic ? 100 : 1;
+    Lay_Out_Soil_Pile(60, 720, b, b);
+    Compute_Layering_Equivalent_Depths();
+    ASSERT_EQ(i_Error_Number, 0);
+    const double f0 = Soft_Clay_Integral_Of_Loading(soft, gamma, b, t.t, t.cyclic);
+    EXPECT_NEAR(g_Layers.rd_F0_Integral(2), f0, 1e-9 * f0);
+    const bool flow_at_top = (gamma * t.t + 2 * stiff) * b + 2.83 * stiff * t.t > 11 * stiff * b;
+    ASSERT_EQ(flow_at_top, !t.searched);
+    if (!t.searched) {
+      EXPECT_EQ(g_Layers.rd_Equiv_Top_Depth(2), t.t);
+      continue;
+    }
+    const auto stiff_clay = [&](double z) {
+      double sum = 0;
+      constexpr int kParts = 4000;
+      for (int k = 0; k < kParts; ++k)
+        sum += Stiff_Clay_Free_Water_pu(stiff, gamma, b, (k + 0.5) * z / kParts, t.cyclic) * z / kParts;
+      return sum;
+    };
+    EXPECT_NEAR(g_Layers.rd_Equiv_Top_Depth(2), Depth_For(stiff_clay, f0, 700), 0.01);
+  }
+}
+
+TEST(LayeringCorrection, StiffClayWithFreeWaterUnderSoftClayInAWholeRun) {
+  // The run of the same profile under 10 ft of soft clay: the table gives the stiff clay
+  // its true depth, in static and in cyclic runs.
+  const std::string input =
+      "TARNOV8\nTITLE\nstiff clay with free water under soft clay\n\n\n\n\nOPTIONS\nUnits USCS\n"
+      "ComputeEIOnly NO\nLOADING_LINE\nNumberPileIncrements\n60\nIterationsLimit\n100\n"
+      "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n37.70\n37.70\n2500.0\n2500.0\n"
+      "SOIL LAYERS\n2\n1 0.0 10.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n2 10.0 60.0\n"
+      "50.0 2000.0 0.005 0.0\n50.0 2000.0 0.005 0.0\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+  struct Case {
+    const char* loading;
+    const char* layer_2;
+  };
+  const Case cases[] = {
+      {"Loading STATIC", "  2       10.0000     10.0000      No          No          47500.      N.A.  "},
+      {"Loading CYCLIC\n100", "  2       10.0000     10.0000      No          No          11217.      N.A.  "},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.loading);
+    std::string text = input;
+    text.replace(text.find("LOADING_LINE"), 12, t.loading);
+    EngineRun run(RunScope::Whole);
+    const RunResult r = run.Run(text);
+    ASSERT_EQ(r.code, 0) << r.messages.back();
+    const auto table = std::find(r.report.begin(), r.report.end(),
+                                 std::string(11, ' ') + "Layering Correction Equivalent Depths of Soil & Rock Layers");
+    ASSERT_GE(r.report.end() - table, 11);
+    EXPECT_EQ(table[10], t.layer_2);
+  }
+}
+
 TEST(LayeringCorrection, TheFirstLayerIsIntegratedFromThePileHeadWhenTheGroundLiesAbove) {
   // The ground 2 ft above the pile head: layer 1's integral starts 2 ft below the ground.
   Set_Soil_Layers({{kSoftClayType, -24, 120}, {kSoftClyJType, 120, 480}});
@@ -472,29 +576,31 @@ TEST(LayeringCorrection, WhatCountsAsRock) {
 TEST(LayeringCorrection, ALayerThatNeverReachesTheIntegralAboveKeepsItsTrueDepthAndTheReportSaysSo) {
   struct Case {
     const char* name;
-    int32_t upper;
     int32_t lower;
     double gamma;
+    double c_upper, c_lower;  // psi
+    double interface;         // below the pile head, the ground 12 in below it
   };
-  // Stiff clay with free water under sand: without cohesion above it, its wedge is the
-  // unit weight's alone, far below the sand's resistance. A soft clay without cohesion
-  // or unit weight has no resistance at all (and no transition depth).
+  // Stiff clay with free water of 1 psi under 3 ft of soft clay of 20 psi: its search
+  // resistance, a small residual fraction of at most 11 c b, stays far below the soft
+  // clay's over the whole pile. A soft clay without cohesion or unit weight has no
+  // resistance at all (and no transition depth).
   const Case cases[] = {
-      {"stiff clay with free water under sand", kSandType, kStfClyBWType, 60 * kPcf},
-      {"soft clay without strength", kSoftClayType, kSoftClyJType, 0},
+      {"weak stiff clay with free water under strong soft clay", kStfClyBWType, 60 * kPcf, 20, 1, 48},
+      {"soft clay without strength", kSoftClyJType, 0, 500 * kPsf, 0, 120},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     RunFileCapture files;
-    Set_Soil_Layers({{t.upper, 12, 120}, {t.lower, 120, 480}});
-    Uniform_Soil(2, t.gamma, 0, 35);
-    Set_Cohesion(1, t.upper == kSandType ? 0 : 500 * kPsf, t.upper == kSandType ? 0 : 500 * kPsf);
-    Set_Cohesion(2, t.lower == kStfClyBWType ? 2000 * kPsf : 0, t.lower == kStfClyBWType ? 2000 * kPsf : 0);
+    Set_Soil_Layers({{kSoftClayType, 12, t.interface}, {t.lower, t.interface, 480}});
+    Uniform_Soil(2, t.gamma, 0, 0);
+    Set_Cohesion(1, t.c_upper, t.c_upper);
+    Set_Cohesion(2, t.c_lower, t.c_lower);
     Lay_Out_Soil_Pile(40, 480, 24, 24);
     Compute_Layering_Equivalent_Depths();
     ASSERT_EQ(i_Error_Number, 0);
     EXPECT_GT(g_Layers.rd_F0_Integral(2), 0.0);
-    EXPECT_EQ(g_Layers.rd_Equiv_Top_Depth(2), 108.0);
+    EXPECT_EQ(g_Layers.rd_Equiv_Top_Depth(2), t.interface - 12);
     const std::vector<std::string> report = files.Report();
     ASSERT_GE(report.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(report.end() - 7, report.end()),

@@ -204,15 +204,15 @@ TEST(MassiveRock, PrintedBlockInUSUnits) {
       Value_Line("Effective cohesion for p_us", "      41.082", "psi"),
       Value_Line("Effective friction in radians for p_us", "       1.054", "rad"),
       Value_Line("Effective friction in degrees for p_us", "      60.393", "deg"),
-      Value_Line("C1", rv(146.32049710188613), "lb/in"),
-      Value_Line("C2", rv(11189.142044862088), "lb/in"),
-      Value_Line("C3", rv(40544.763541361055), "lb/in"),
+      Value_Line("C1", rv(4334.057480304995), "lb/in"),
+      Value_Line("C2", rv(14765.523804457953), "lb/in"),
+      Value_Line("C3", rv(46838.57700515303), "lb/in"),
       Value_Line("C4", rv(9.90792166131618), "lb/in"),
       Value_Line("C5", rv(0), "lb/in"),
       Value_Line("Effective cohesion for p_ud", "      48.310", "psi"),
       Value_Line("Effective friction angle in radians for p_ud", "       0.990", "rad"),
       Value_Line("Effective friction angle in degrees for p_ud", "      56.710", "deg"),
-      Value_Line("p_us", "   42292.441", "lb/in"),
+      Value_Line("p_us", "   56289.818", "lb/in"),
       Value_Line("p_ud", "   14050.754", "lb/in"),
       Value_Line("p_u (deep conditions control)", "   14050.754", "lb/in"),
       Value_Line("K_i", "   86387.044", "psi"),
@@ -261,9 +261,9 @@ TEST(MassiveRock, ShallowResistanceControlsNearTheRockSurface) {
   Reference_US();
   Set_Printed_Depths({216});  // at the rock surface
   Run_Layer_Model(2, Compute_PY_MassRock);
-  EXPECT_EQ(Lines_After(files.Report(), Value_Line("p_us", "    7597.639", "lb/in"), 3),
-            Lines({Value_Line("p_us", "    7597.639", "lb/in"), Value_Line("p_ud", "   13866.164", "lb/in"),
-                   Value_Line("p_u (shallow conditions control)", "    7597.639", "lb/in")}));
+  EXPECT_EQ(Lines_After(files.Report(), Value_Line("p_us", "    7461.183", "lb/in"), 3),
+            Lines({Value_Line("p_us", "    7461.183", "lb/in"), Value_Line("p_ud", "   13866.164", "lb/in"),
+                   Value_Line("p_u (shallow conditions control)", "    7461.183", "lb/in")}));
 }
 
 TEST(MassiveRock, ModulusRatioWarnings) {

@@ -115,7 +115,7 @@ TEST(SandTables, DefaultSubgradeModulusOfSand) {
   for (const DefaultCase &t : cases) {
     const double us = fn_API_Default_k(Rad(t.phi_deg), t.submerged ? 0.045 : 0.0451, 1);
     EXPECT_NEAR(us, t.k_us, 1e-9 * t.k_us) << t.phi_deg;
-    const double si = fn_API_Default_k(Rad(t.phi_deg), t.submerged ? 12.225 : 12.2251, 2);
+    const double si = fn_API_Default_k(Rad(t.phi_deg), t.submerged ? 12.2151 : 12.2152, 2);
     const double expected_si =
         t.phi_deg > 45 ? (t.submerged ? 62097.79992075618 : 107143.7141024514) : t.k_us * 271.4471378;
     EXPECT_NEAR(si, expected_si, 1e-9 * expected_si) << t.phi_deg;
@@ -129,6 +129,29 @@ TEST(SandTables, DefaultSubgradeModulusOfSand) {
   }
   EXPECT_EQ(fn_API_Default_k(Rad(35), 0.03, 0), 0.0);
   EXPECT_EQ(i_Error_Number, 0);
+}
+
+TEST(SandTables, TheWaterTableLimitIsOneUnitWeightInBothUnitSystems) {
+  // The sands' limit 0.045 lb/in3 (77.76 pcf) is 12.21512 kN/m3, cemented c-phi soil's
+  // 77.88 pcf is 12.23443 kN/m3. 77.80 pcf (0.0450231 lb/in3, 12.22140 kN/m3) lies
+  // above the sands' limit in both systems, 77.85 pcf (12.22926 kN/m3) below the
+  // cemented soil's.
+  struct LimitCase {
+    double gamma;
+    double limit_pci;
+    bool si;
+    bool below;
+  };
+  constexpr double kSands = 0.045;
+  constexpr double kCemented = 0.04507112268518519;
+  const LimitCase cases[] = {
+      {0.045, kSands, false, true},       {0.04500001, kSands, false, false}, {77.80 / 1728, kSands, false, false},
+      {12.21512, kSands, true, true},     {12.21513, kSands, true, false},    {12.22140, kSands, true, false},
+      {kCemented, kCemented, false, true}, {77.85 / 1728, kCemented, false, true},
+      {12.23442, kCemented, true, true},   {12.22926, kCemented, true, true},   {12.23443, kCemented, true, false},
+  };
+  for (const LimitCase &t : cases)
+    EXPECT_EQ(Is_Below_Water_Table(t.gamma, t.limit_pci, t.si), t.below) << t.gamma << (t.si ? " kN/m3" : " pci");
 }
 
 TEST(SandTables, DefaultSubgradeModulusInGenericUnitsStopsWithRuntimeError13) {

@@ -1,0 +1,110 @@
+// Calls in one process: what one call leaves, finished or failed, never changes the files
+// of a later call beyond what the input of that call keeps on purpose, and never makes it
+// fail inside the analysis.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/load_case.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::Read_File;
+using test::RunResult;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+std::string Example(const std::string& name) { return Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name); }
+
+// The lines of a file without the ones that tell the clock: the report's date and time,
+// the message file's run times.
+Lines Without_Clock(const Lines& lines) {
+  Lines kept;
+  for (const std::string& line : lines)
+    if (line.find("Date:  ") == std::string::npos && line.rfind("Runtime for ", 0) != 0) kept.push_back(line);
+  return kept;
+}
+
+void Expect_Same_Files(const RunResult& a, const RunResult& b) {
+  EXPECT_EQ(a.code, b.code);
+  EXPECT_EQ(Without_Clock(a.report), Without_Clock(b.report));
+  EXPECT_EQ(a.plot, b.plot);
+  EXPECT_EQ(Without_Clock(a.messages), Without_Clock(b.messages));
+}
+
+// The example of the README: a steel pipe with nonlinear bending stiffness in soft clay.
+// The first iteration of every call starts from the initial stiffness of the pipe, not
+// from the curvature of the last solution of the call before.
+TEST(StateBetweenCalls, ThreeCallsOfOneInputWriteTheSameFiles) {
+  const std::string input = Example("steel-pipe-soft-clay.inp");
+  EngineRun run(RunScope::Whole);
+  const RunResult first = run.Run(input);
+  ASSERT_EQ(first.code, 0);
+  for (int call = 2; call <= 3; ++call) {
+    SCOPED_TRACE(call);
+    Expect_Same_Files(first, run.Run(input));
+  }
+}
+
+// The sand example sets fewer options than the clay example, which sets every option
+// the sand example sets: nothing of the sand run may reach the second clay run.
+TEST(StateBetweenCalls, ARunOfAnotherInputInBetweenChangesNothing) {
+  const std::string clay = Example("steel-pipe-soft-clay.inp");
+  EngineRun run(RunScope::Whole);
+  const RunResult before = run.Run(clay);
+  ASSERT_EQ(before.code, 0);
+  ASSERT_LE(run.Run(Example("pipe-pile-in-api-sand.inp")).code, 0);
+  Expect_Same_Files(before, run.Run(clay));
+}
+
+// The clay example with its LOADING block replaced by the given text.
+std::string Clay_With_Loading(const std::string& loading) {
+  std::string input = Example("steel-pipe-soft-clay.inp");
+  const size_t at = input.find("LOADING\n");
+  return input.substr(0, at) + loading + "END\n";
+}
+
+// A call that stops with the load-case table half set is followed by a call that keeps
+// the table: the later call stops at its END line, before any analysis.
+TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
+  struct Case {
+    const char* what;
+    std::string first;
+    int32_t first_code;
+    Lines problem;
+  };
+  // A push-over with a free and a fixed head fills 120 rows of the table with its
+  // steps and stops at the deflection limit in its first step.
+  std::string pushover = Clay_With_Loading("LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n"
+                                           "PILE PUSHOVER ANALYSIS DATA\n2\n0\n60\n30.0\n0.1\n100000.0\n");
+  pushover.replace(pushover.find("ComputePushover NO"), 18, "ComputePushover YES");
+  pushover.replace(pushover.find("MaxDeflectionLimit\n100.0"), 24, "MaxDeflectionLimit\n10.0");
+  const Case cases[] = {
+      {"a LOADING block cut after two of its three cases",
+       Clay_With_Loading("LOADING\n3\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n"), 191,
+       {"Problem:  Load case 3 of the 3 load cases has the load type 0:", "          no LOADING block has given it one.",
+        "          The allowed range is 1 to 5."}},
+      {"a push-over stopped in its first step", pushover, 248,
+       {"Problem:  The number of load cases is 120, left by the steps of an analysis",
+        "          that stopped in an earlier run.", "          The allowed range is 0 to 100."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_LoadCases.Clear();  // as in a new process: no row is kept from an earlier test
+    EngineRun run(RunScope::Whole);
+    ASSERT_EQ(run.Run(c.first).code, c.first_code);
+    const RunResult next = run.Run(Clay_With_Loading(""));
+    ASSERT_EQ(next.code, 192);
+    EXPECT_EQ(Lines(next.report.begin() + 1, next.report.begin() + 6),
+              (Lines{"**** Input Data Error No. 92 ****", "", c.problem[0], c.problem[1], c.problem[2]}));
+    // A call with its own LOADING block is not troubled by what the table held.
+    EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp")).code, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
