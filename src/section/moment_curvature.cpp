@@ -176,6 +176,10 @@ void Compute_Curve(int32_t j, double initial_step, const Pipe& pipe) {
     c.rd_Sec_Curvature(i, j) = i == 1 ? initial_step : c.rd_Sec_Curvature(i - 1, j) + increment;
     Find_Neutral_Axis(j);
     if (Failed()) return;
+    if (c.b_End_Of_Curve) {  // no depth carries the thrust at this curvature
+      --i;
+      break;
+    }
     Record_Max_Slice_Stress();
     Compute_Section_Moment(j);
     c.b_End_Of_Curve = Step_Ends_Curve(i, j, thrust, pipe);

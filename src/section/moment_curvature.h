@@ -1,8 +1,9 @@
 // The moment-curvature curves of the section under analysis: for every axial thrust of
 // its list the curvature is raised step by step, the neutral axis that balances the
 // thrust is found and the section moment integrated, until a strain, moment or count
-// limit ends the curve; each curve gives a nominal moment capacity. The curves go into
-// the run's moment-curvature table for the pile analysis.
+// limit ends the curve, or the bent section can no longer carry the thrust; each curve
+// gives a nominal moment capacity. The curves go into the run's moment-curvature table
+// for the pile analysis.
 #pragma once
 
 #include <cstdint>
