@@ -40,6 +40,15 @@ class MomentCurvature : public test::SectionTest {
   double Pc() const { return g_Capacities.rd_Nom_Axial_Capacity; }
   double Pt() const { return g_Capacities.rd_Nom_Tensile_Capacity; }
   int32_t Warnings(int32_t number) const { return g_Warnings.i_Warning_Count(number); }
+  // The stored depth and curvature of every step of curve 1 give its thrust back.
+  void Expect_Every_Step_Balanced(const std::string& what, double thrust) {
+    const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
+    for (int32_t i = 1; i <= Points(1); ++i) {
+      c.i_Curvature_Step = i;
+      Compute_Axial_Thrust_Force(c.rd_Sec_NA_Depth(i, 1));
+      EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, tolerance) << what << " at " << thrust << ", step " << i;
+    }
+  }
   // A 12 x 24 in rectangle with one small bar: its curve never reaches the crushing strain.
   void Lightly_Reinforced_Rectangle() {
     test::Reinforced_Rectangle(Section());
@@ -397,15 +406,69 @@ TEST_F(MomentCurvature, EveryStepBalancesItsThrust) {
       Compute({thrust});
       ASSERT_FALSE(Failed()) << f.name << " at " << thrust;
       ASSERT_GT(Points(1), 1) << f.name << " at " << thrust;
-      // The stored depth and curvature of every step give the thrust back.
-      const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
-      for (int32_t i = 1; i <= Points(1); ++i) {
-        c.i_Curvature_Step = i;
-        Compute_Axial_Thrust_Force(c.rd_Sec_NA_Depth(i, 1));
-        EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, tolerance) << f.name << " at " << thrust << ", step " << i;
+      Expect_Every_Step_Balanced(f.name, thrust);
+    }
+  }
+}
+
+// Thrusts a millionth to a half inside the tensile and the compressive capacity: near
+// the tensile one every bar yields under the Newton steps and the force turns flat; near
+// the compressive one the bent section soon cannot carry the thrust any more.
+TEST_F(MomentCurvature, ThrustsJustInsideTheAxialCapacitiesGetCurvesBalancedAtEveryStep) {
+  struct Family {
+    const char* name;
+    void (*make)(PileSection&);
+  };
+  const std::vector<Family> families = {
+      {"column with bars on all faces", test::Column_With_Bars_On_All_Faces},
+      {"drilled shaft", test::Reinforced_Shaft},
+      {"steel pipe", test::Steel_Pipe},
+      {"square prestressed", [](PileSection& s) { test::Prestressed_Square_Pile(s); }},
+  };
+  for (const Family& f : families) {
+    test::Reset_Section_Model(1);
+    // A bending-properties-only run: the prestressed pile's curves under tension start
+    // without a moment, which a full analysis refuses.
+    g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
+    f.make(Section());
+    Compute({0});  // the set-up of a prestressed section computes its capacities
+    const double pc = Pc(), pt = Pt();
+    for (const double inside : {1e-6, 1e-4, 1e-2, 0.5}) {
+      for (const double thrust : {pt * (1 - inside), pc * (1 - inside)}) {
+        test::Set_Thrusts({thrust});
+        Compute_Moment_Curvature(1);
+        ASSERT_FALSE(Failed()) << f.name << " at " << thrust;
+        ASSERT_GE(Points(1), 1) << f.name << " at " << thrust;
+        Expect_Every_Step_Balanced(f.name, thrust);
       }
     }
   }
+}
+
+TEST_F(MomentCurvature, ACurveEndsWhereTheBentSectionCannotCarryItsThrust) {
+  // A tenth of a percent below its compressive capacity, the largest force of a shaft
+  // with eight bars falls below the thrust as the curvature grows, before its edge
+  // reaches the crushing strain.
+  test::Reinforced_Shaft(Section());
+  test::Place_Bars_On_Circle(Section(), 8, 14.5, 1.0, 0.79);
+  test::Prepare_Section();
+  const double thrust = 0.999 * Pc();
+  Compute({thrust});
+  ASSERT_FALSE(Failed());
+  const int32_t points = Points(1);
+  ASSERT_LT(points, 150);
+  EXPECT_LT(c.rd_Sec_Comp_Strain(points, 1), 0.0038);
+  EXPECT_GT(c.rd_Sec_Moment(points, 1), 0);
+  // At the next curvature no depth from far above the section to far below it carries
+  // the thrust.
+  c.rd_Sec_Curvature(points + 1, 1) = 2 * c.rd_Sec_Curvature(points, 1) - c.rd_Sec_Curvature(points - 1, 1);
+  c.i_Curvature_Step = points + 1;
+  double largest = -1e30;
+  for (double depth = -360; depth <= 3600; depth += 0.05) {
+    Compute_Axial_Thrust_Force(depth);
+    largest = std::fmax(largest, c.rd_Total_Axial_Force);
+  }
+  EXPECT_LT(largest, thrust);
 }
 
 TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {

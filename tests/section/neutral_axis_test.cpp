@@ -120,119 +120,45 @@ TEST_F(NeutralAxis, SettlingOnAWorseResidualTakesTheEarlierDepthThatBalances) {
   EXPECT_EQ(c.rd_NA_Trial, start);  // the slices hold the state of the depth taken
 }
 
-// A 24 in square column of 4 ksi concrete with ten bars of 1 in and 0.79 sq. in. on all
-// four faces, 2.5 in from them: four along the top, four along the bottom and one in
-// the middle of each side. Its tensile capacity is -10 x 0.79 x 60 = -474 kips.
-void Column_With_Bars_On_All_Faces(PileSection& s) {
-  test::Rectangular_Pile(s, 24, 24);
-  s.rd_Section_Diameter = 24;
-  s.rd_Rebar_Fy = 60000;
-  s.rd_Steel_E = 29e6;
-  const double x[] = {-9.5, -3.1667, 3.1667, 9.5, -9.5, 9.5, -9.5, -3.1667, 3.1667, 9.5};
-  const double y[] = {9.5, 9.5, 9.5, 9.5, 0, 0, -9.5, -9.5, -9.5, -9.5};
-  s.i_Number_of_Bars = 10;
-  for (int32_t i = 1; i <= 10; ++i) {
-    s.rd_Bar_X(i) = x[i - 1];
-    s.rd_Bar_Y(i) = y[i - 1];
-    s.rd_Bar_Diameter(i) = 1.0;
-    s.rd_Bar_Area(i) = 0.79;
-  }
-}
-
-class NeutralAxisCurves : public NeutralAxis {
- protected:
-  // The curve of section 1 at the one thrust given.
-  void Compute_Curve(double thrust) {
-    test::Set_Thrusts({thrust});
-    Compute_Moment_Curvature(1);
-  }
-  // The axial force at the depth stored for step i of the curve just computed.
-  double Force_At_Step(int32_t i) {
-    c.i_Thrust_Index = 1;
-    c.i_Curvature_Step = i;
-    return Force_At(c.rd_Sec_NA_Depth(i, 1));
-  }
-};
-
-// Thrusts a millionth to a half inside the tensile and the compressive capacity: near
-// the tensile one every bar yields under the Newton steps and the force turns flat; near
-// the compressive one the bent section soon cannot carry the thrust any more.
-TEST_F(NeutralAxisCurves, EveryThrustBetweenTheCapacitiesGetsACurveBalancedAtEveryStep) {
-  struct Family {
-    std::string name;
-    std::function<void(PileSection&)> build;
-  };
-  const std::vector<Family> families = {
-      {"column with bars on all faces", Column_With_Bars_On_All_Faces},
-      {"drilled shaft", test::Reinforced_Shaft},
-      {"steel pipe", test::Steel_Pipe},
-      {"prestressed square pile", [](PileSection& s) { test::Prestressed_Square_Pile(s); }},
-  };
-  for (const Family& f : families) {
-    test::Reset_Section_Model(1);
-    f.build(Section());
-    test::Prepare_Section();
-    Compute_Curve(0);  // the set-up of a prestressed section computes its capacities
-    const double pc = g_Capacities.rd_Nom_Axial_Capacity;
-    const double pt = g_Capacities.rd_Nom_Tensile_Capacity;
-    ASSERT_LT(pt, 0) << f.name;
-    for (const double inside : {1e-6, 1e-4, 1e-2, 0.5}) {
-      for (const double capacity : {pt, pc}) {
-        const double thrust = capacity * (1 - inside);
-        SCOPED_TRACE(f.name + ", thrust " + std::to_string(thrust));
-        Compute_Curve(thrust);
-        ASSERT_EQ(i_Error_Number, 0);
-        const int32_t points = c.i_Sec_Num_Points(1);
-        ASSERT_GE(points, 1);  // a prestressed curve ends where its neutral axis leaves the section
-        const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
-        for (int32_t i = 1; i <= points; ++i) EXPECT_NEAR(Force_At_Step(i), thrust, tolerance) << "step " << i;
-      }
-    }
-  }
-}
-
-TEST_F(NeutralAxisCurves, FlatForceOfYieldedBarsIsLeftForTheBracketOfTheRoot) {
-  // At -473.9 kips the first Newton step from mid-depth yields every bar: the force is
-  // -474 kips and flat there. The root lies where the top bars are just elastic, some
-  // 1650 in above the section at the first curvature.
-  Column_With_Bars_On_All_Faces(Section());
-  test::Prepare_Section();
+TEST_F(NeutralAxis, FlatForceOfYieldedBarsGivesWayToABracketOfTheRoot) {
+  // At -473.9 kips, 0.1 kips inside the column's tensile capacity, a curve of rising
+  // curvature starts each step from the depth of the step before, where every bar has
+  // yielded: the force is flat at -474 kips there. The root lies where yielding has not
+  // yet reached the shallowest fibres of the top bars, 2 to 3 in below the edge.
+  test::Column_With_Bars_On_All_Faces(Section());
+  const double phi = 1e-4, thrust = -473.9;
+  Set_Up(phi, thrust);
   ASSERT_NEAR(g_Capacities.rd_Nom_Tensile_Capacity, -474.0, 1e-9);
-  Compute_Curve(-473.9);
-  ASSERT_EQ(i_Error_Number, 0);
-  EXPECT_EQ(c.i_Sec_Num_Points(1), 150);
-  // The top bars, 2.5 in below the edge, carry their yield force less 0.1 kips: their
-  // strain is (60 - 0.1 / 3.16) / 29000 (within a hundredth of an inch of depth for
-  // the slices' share of the bars' area).
-  const double phi = c.rd_Sec_Curvature(1, 1);
-  const double top_strain = (60.0 - 0.1 / 3.16) / 29000.0;
-  EXPECT_NEAR(c.rd_Sec_NA_Depth(1, 1), 2.5 - top_strain / phi, 0.01);
-  EXPECT_GT(c.rd_Sec_Moment(1, 1), 0);
-  EXPECT_EQ(c.c_Sec_Msg_Yield(1, 1), 'Y');  // the middle and the bottom bars have yielded
+  c.b_Thrust_Cracked_Section = true;  // as the curve of a thrust beyond the cracking load starts
+  const double start = -23.0, h = 1e-7;
+  ASSERT_NEAR(Force_At(start), -474.0, 1e-9);
+  ASSERT_EQ(Force_At(start - h), Force_At(start + h));  // no slope for the Newton step
+  c.rd_NA_Start = start;
+  Find_Neutral_Axis(1);
+  ASSERT_FALSE(Failed());
+  const double depth = c.rd_Sec_NA_Depth(1, 1);
+  const double yield_reach = 60.0 / 29000.0 / phi;  // from the neutral axis to the yield strain
+  EXPECT_GT(depth, 2.0 - yield_reach);
+  EXPECT_LT(depth, 3.0 - yield_reach);
+  EXPECT_EQ(c.rd_NA_Start, depth);
+  EXPECT_EQ(c.rd_NA_Trial, depth);  // the slices hold the state of the depth taken
+  EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, fn_Neutral_Axis_Force_Tolerance(thrust));
+  EXPECT_FALSE(c.b_End_Of_Curve);
 }
 
-TEST_F(NeutralAxisCurves, ACurveEndsWhereTheBentSectionCannotCarryItsThrust) {
-  // A tenth of a percent below its compressive capacity, the largest force of a shaft
-  // with eight bars falls below the thrust as the curvature grows, before its edge
-  // reaches the crushing strain.
-  test::Reinforced_Shaft(Section());
-  test::Place_Bars_On_Circle(Section(), 8, 14.5, 1.0, 0.79);
-  test::Prepare_Section();
-  const double thrust = 0.999 * g_Capacities.rd_Nom_Axial_Capacity;
-  Compute_Curve(thrust);
-  ASSERT_EQ(i_Error_Number, 0);
-  const int32_t points = c.i_Sec_Num_Points(1);
-  ASSERT_LT(points, 150);
-  EXPECT_LT(c.rd_Sec_Comp_Strain(points, 1), 0.0038);
-  EXPECT_GT(c.rd_Sec_Moment(points, 1), 0);
-  // At the next curvature no depth from far above the section to far below it carries
-  // the thrust.
-  const double increment = c.rd_Sec_Curvature(points, 1) - c.rd_Sec_Curvature(points - 1, 1);
-  c.rd_Sec_Curvature(points + 1, 1) = c.rd_Sec_Curvature(points, 1) + increment;
-  c.i_Curvature_Step = points + 1;
-  double largest = -std::numeric_limits<double>::infinity();
-  for (double depth = -360; depth <= 3600; depth += 0.05) largest = std::fmax(largest, Force_At(depth));
-  EXPECT_LT(largest, thrust);
+TEST_F(NeutralAxis, NoDepthCarryingTheThrustAfterTheFirstStepEndsTheCurve) {
+  // The flat force of a crushed and cracked rectangle (see above) at step 2: the curve
+  // ends at step 1, and nothing is stored for step 2.
+  test::Rectangular_Pile(Section(), 24, 12);
+  Section().rd_Section_Diameter = 24;
+  Set_Up(1.0, 100);
+  c.i_Curvature_Step = 2;
+  c.rd_Sec_Curvature(2, 1) = 1.0;
+  c.rd_Sec_NA_Depth(2, 1) = -7.0;
+  Find_Neutral_Axis(1);
+  EXPECT_FALSE(Failed());
+  EXPECT_TRUE(c.b_End_Of_Curve);
+  EXPECT_EQ(c.rd_Sec_NA_Depth(2, 1), -7.0);
 }
 
 std::string Num(double v) {

@@ -114,6 +114,22 @@ void Reinforced_Rectangle(PileSection& section) {
   }
 }
 
+void Column_With_Bars_On_All_Faces(PileSection& section) {
+  Rectangular_Pile(section, 24, 24);
+  section.rd_Section_Diameter = 24;
+  section.rd_Rebar_Fy = 60000;
+  section.rd_Steel_E = 29e6;
+  const double x[] = {-9.5, -3.1667, 3.1667, 9.5, -9.5, 9.5, -9.5, -3.1667, 3.1667, 9.5};
+  const double y[] = {9.5, 9.5, 9.5, 9.5, 0, 0, -9.5, -9.5, -9.5, -9.5};
+  section.i_Number_of_Bars = 10;
+  for (int32_t i = 1; i <= 10; ++i) {
+    section.rd_Bar_X(i) = x[i - 1];
+    section.rd_Bar_Y(i) = y[i - 1];
+    section.rd_Bar_Diameter(i) = 1.0;
+    section.rd_Bar_Area(i) = 0.79;
+  }
+}
+
 void Reinforced_Shaft(PileSection& section) {
   section.i_Section_Type = kDrilledShaft;
   section.rd_Section_Diameter = 36;

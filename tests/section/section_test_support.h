@@ -41,6 +41,10 @@ void Steel_Pipe(PileSection& section);
 // A 12 in wide, 24 in deep rectangular pile of 4 ksi concrete with three bars of 1 in and
 // 1 sq. in. at y = -9.5 in (21.5 in below the compression edge), fy 60 ksi, E 29000 ksi.
 void Reinforced_Rectangle(PileSection& section);
+// A 24 in square column of 4 ksi concrete with ten bars of 1 in and 0.79 sq. in. 2.5 in
+// from its faces (fy 60 ksi, E 29000 ksi): four along the top, four along the bottom and
+// one in the middle of each side. Its tensile capacity is -10 x 0.79 x 60 = -474 kips.
+void Column_With_Bars_On_All_Faces(PileSection& section);
 // A 36 in drilled shaft of 4 ksi concrete with 12 bars of 1 sq. in. (1.128 in) on a
 // circle of radius 14.5 in, fy 60 ksi, E 29000 ksi.
 void Reinforced_Shaft(PileSection& section);
