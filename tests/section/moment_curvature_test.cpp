@@ -22,6 +22,7 @@
 #include "section/section_setup.h"
 #include "section/section_test_support.h"
 #include "support/allocation_counter.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
@@ -490,6 +491,79 @@ TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {
   const long allocations = test::Stop_Counting_Allocations();
   EXPECT_FALSE(Failed());
   EXPECT_EQ(allocations, 0);
+}
+
+// A 12 x 24 in rectangle with three bars of 1 sq. in. along one face, 21.5 in below the
+// compression edge, under the thrusts 0 and 200 kips.
+std::string One_Face_Rectangle(bool full, bool si) {
+  test::RectangleRun run;
+  for (const double x : {-4.0, 0.0, 4.0}) run.bars.push_back({x, -9.5, 1.128, 1.0});
+  run.thrusts = {0, 200};
+  run.full = full;
+  run.si = si;
+  return test::Rectangle_Run_Input(run);
+}
+
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first) {
+  auto at = lines.begin();
+  while (at != lines.end() && *at != first) ++at;
+  return {at, lines.end()};
+}
+
+bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& line : lines)
+    if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+// Under 200 kips the bars along one face leave the section's resistance below its
+// mid-depth: the first moment of the curve about the mid-depth is negative.
+TEST(MomentCurvatureRuns, ACurveStartingWithANegativeMomentStopsAFullAnalysisBeforeItsLoadCases) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "US customary");
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(One_Face_Rectangle(true, si));
+    EXPECT_EQ(r.code, 193);
+    // The section's chapter is written in full: its one-point curve, the capacity summary.
+    EXPECT_TRUE(Has_Line_Starting(r.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity"));
+    const std::vector<std::string> curves = test::Plot_Records(r.plot, "Line 4acd");
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(curves[1].substr(0, 5), "    1");
+    EXPECT_LT(test::Plot_Reals(test::Plot_Records(r.plot, "Line 5acd").back(), 1)[0], 0.0);
+    // No load case starts.
+    EXPECT_FALSE(Has_Line_Starting(r.messages, "Computing lateral response of pile"));
+    EXPECT_TRUE(test::Plot_Records(r.plot, "Line 10").empty());
+    const std::vector<std::string> block = Lines_From(r.report, "**** Input Data Error No. 93 ****");
+    ASSERT_GE(block.size(), 8u);
+    if (si) {  // the US values in kN-m (x 0.112985) and kN-m2 (x 0.00286981)
+      EXPECT_EQ(block[3], "          thrust of 889.644 kN starts with the moment -4.4385E+00 kN-m and");
+      EXPECT_EQ(block[4], "          the bending stiffness -9.0190E+04 kN-m2; the pile analysis needs a");
+      continue;
+    }
+    const std::vector<std::string> expected = {
+        "**** Input Data Error No. 93 ****",
+        "",
+        "Problem:  SECTIONS block, Section 1: the moment-curvature curve at the axial",
+        "          thrust of 200.000 kips starts with the moment -3.9284E+01 in-kip and",
+        "          the bending stiffness -3.1427E+07 kip-in2; the pile analysis needs a",
+        "          bending stiffness above 0.",
+        "Solution: Check the placement of the bars or strands and the axial thrust,",
+        "          or compute the section's bending properties alone (ComputeEIOnly YES).",
+    };
+    EXPECT_EQ(std::vector<std::string>(block.begin(), block.begin() + 8), expected);
+  }
+}
+
+TEST(MomentCurvatureRuns, ABendingPropertiesRunReportsACurveStartingWithANegativeMoment) {
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(One_Face_Rectangle(false, false));
+  EXPECT_EQ(r.code, -355);  // the curve at 200 kips ends before the compressive strain 0.003
+  const std::vector<std::string> curves = test::Plot_Records(r.plot, "Line 4acd");
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_EQ(curves[1].substr(0, 45), "    1" + std::string(10, ' ') + "  2.0000000E+02 -3.9283995E+01");
+  const std::vector<double> point = test::Plot_Reals(test::Plot_Records(r.plot, "Line 5acd").back(), 3);
+  EXPECT_LT(point[0], 0.0);
+  EXPECT_LT(point[1], 0.0);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -161,33 +159,15 @@ TEST_F(NeutralAxis, NoDepthCarryingTheThrustAfterTheFirstStepEndsTheCurve) {
   EXPECT_EQ(c.rd_Sec_NA_Depth(2, 1), -7.0);
 }
 
-std::string Num(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", v);
-  return text;
-}
-
 // The column with bars on all faces in a bending-properties-only run under four tensile
-// thrusts near its capacity of -474 kips, in US customary or SI input of the same values.
+// thrusts near its capacity of -474 kips.
 std::string Column_Input(bool si) {
-  const double in = si ? 25.4 : 1.0, ksi = si ? kKpaPerKsi : 1000.0, kip = si ? 4.4482216152605 : 1000.0;
-  std::string text = std::string("TARNOV8\nOPTIONS\nUnits ") + (si ? "SI" : "USCS") +
-                     "\nComputeEIOnly YES\nEND OPTIONS\nTITLE\nColumn with bars on all faces\n-\n-\n-\n-\n"
-                     "SECTIONS\n1\n1\n0\n" +
-                     Num(si ? 20 * 0.3048 : 20.0) + "\n0.0\n" + Num(24 * in) + "\n" + Num(24 * in) + "\n" +
-                     Num(4 * ksi) + "\n" + Num(0.75 * in) +
-                     "\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
-                     "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n" +
-                     Num(60 * ksi) + "\n" + Num(29000 * ksi) + "\n10\n";
-  const double x[] = {-9.5, -3.1667, 3.1667, 9.5, -9.5, 9.5, -9.5, -3.1667, 3.1667, 9.5};
-  const double y[] = {9.5, 9.5, 9.5, 9.5, 0, 0, -9.5, -9.5, -9.5, -9.5};
-  for (int i = 0; i < 10; ++i)
-    text += std::to_string(i + 1) + " 8 " + Num(in) + " " + Num(0.79 * in * in) + " " + Num(x[i] * in) + " " +
-            Num(y[i] * in) + "\n";
-  text += "AXIAL THRUST LOADS\n4\n";
-  const double thrusts[] = {-473.9, -473.0, -470.0, -465.0};
-  for (int j = 0; j < 4; ++j) text += std::to_string(j + 1) + " " + Num(thrusts[j] * kip) + "\n";
-  return text + "END\n";
+  test::RectangleRun run;
+  run.width = 24;
+  run.bars = test::Bars_On_All_Faces();
+  run.thrusts = {-473.9, -473.0, -470.0, -465.0};
+  run.si = si;
+  return test::Rectangle_Run_Input(run);
 }
 
 TEST(NeutralAxisRuns, TensileThrustsNearTheCapacityGetTheirCurvesInBothUnitSystems) {
