@@ -22,6 +22,9 @@ constexpr int32_t kMaxIterations = 1000;
 // tolerance of their capacity needs strains of a few hundred, some ten million depths
 // away for a small pile.
 constexpr double kBracketReachInDepths = 1e9;
+// Doublings of the probes' distance at most, whatever the reach (a reach that is not a
+// finite number would never end the probes otherwise).
+constexpr int32_t kMaxDoublings = 128;
 // Halvings of a bracket: enough to bring any bracket the search can find down to the
 // resolution of its end points.
 constexpr int32_t kMaxHalvings = 200;
@@ -119,7 +122,8 @@ class Search {
   Outcome Find_Root_Near(const Trial& from, Trial& root) const {
     const double reach = kBracketReachInDepths * std::fmax(g_SectionWork.rd_Depth, tolerance_);
     const double first_side = from.r < 0 ? 1.0 : -1.0;
-    for (double distance = tolerance_; distance <= reach; distance *= 2.0) {
+    double distance = tolerance_;
+    for (int32_t n = 1; n <= kMaxDoublings && distance <= reach; ++n, distance *= 2.0) {
       for (const double side : {first_side, -first_side}) {
         const Trial probe{from.x + side * distance, Residual(from.x + side * distance)};
         if (!std::isfinite(probe.r)) return Outcome::NoRoot;
