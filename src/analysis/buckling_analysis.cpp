@@ -2,9 +2,11 @@
 // the maximum compression load, one solution per thrust, and a hyperbola fitted to the
 // growth of the head deflection with thrust,
 //   thrust = [y - y(1)] / (b + a [y - y(1)]),
-// whose asymptote 1/a estimates the buckling capacity. The series of trials ends quietly
-// at the first trial that does not converge, reaches the deflection limit or has no
-// finite solution; the trials recorded until then are reported and fitted.
+// whose asymptote 1/a estimates the buckling capacity; a fit whose slope a is not positive
+// has no such asymptote (the trials stayed far from buckling), and the capacity is then
+// the largest thrust analysed. The series of trials ends quietly at the first trial that
+// does not converge, reaches the deflection limit or has no finite solution; the trials
+// recorded until then are reported and fitted.
 
 #include <algorithm>
 #include <cmath>
@@ -118,10 +120,17 @@ StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
   return end;
 }
 
+// What the fit found: the rows fitted and whether they have a slope a at all (two
+// distinct deflections at least).
+struct HyperbolicFit {
+  int32_t rows = 0;
+  bool has_slope = false;
+};
+
 // The fit of the rows before the first change of sign (or zero) of the head deflection.
-// Returns the number of rows fitted; a, b, R-squared and the fitted capacity go to the
-// trial record. Without a usable fit the capacity is 0.
-int32_t Fit_Hyperbola() {
+// a, b, R-squared and the fitted capacity go to the trial record. Without a usable fit
+// the capacity is 0.
+HyperbolicFit Fit_Hyperbola() {
   BucklingTrial& bt = g_BucklingTrials;
   const int32_t rows = bt.i_Buckling_Num_Trials;
   const auto& y = bt.rd_Buckling_Head_Deflection;
@@ -168,7 +177,7 @@ int32_t Fit_Hyperbola() {
   bt.rd_Buckling_Fit_R_Squared = std::isnan(r2) ? 0 : r2;
   // A slope of 0 has no asymptote: no capacity is estimated.
   bt.rd_Buckling_Capacity = std::isfinite(capacity) ? capacity : 0;
-  return m;
+  return {m, points >= 1 && sxx > 0};
 }
 
 void Write_Head_Loading() {
@@ -277,38 +286,59 @@ void Write_Buckling_Report() {
   // With fewer than three rows no hyperbola is fitted; the capacity is then the last
   // thrust reached.
   const bool fitted = rows >= 3;
-  int32_t m = rows;
+  HyperbolicFit fit{rows, false};
   if (fitted) {
-    m = Fit_Hyperbola();
+    fit = Fit_Hyperbola();
   } else {
     bt.rd_Buckling_Fit_Slope_a = 0;
     bt.rd_Buckling_Fit_Intercept_b = 0;
     bt.rd_Buckling_Fit_R_Squared = 0;
     bt.rd_Buckling_Capacity = 0;
   }
+  const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
+  // A fitted hyperbola without an asymptote in compression (a slope a that is not
+  // positive) means that the trials stayed far from buckling.
+  const bool far_from_buckling = fit.has_slope && !(bt.rd_Buckling_Fit_Slope_a > 0);
   Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
-  Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
-  Write_Real_Value(bt.rd_Buckling_Capacity, 12);
-  Write(report()).x(1).a(force);
+  if (!far_from_buckling) {
+    Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Value(bt.rd_Buckling_Capacity, 12);
+    Write(report()).x(1).a(force);
+  }
   Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
 
   double capacity = 0;
-  if (pmax > peak)
+  if (far_from_buckling) {
     capacity = peak;
-  else if (fitted && bt.rd_Buckling_Capacity > 0)
-    capacity = std::min(pmax, bt.rd_Buckling_Capacity);
-  else
-    capacity = std::min(pmax, peak);  // no asymptote in compression to bound it
-  if (capacity == pmax)
-    Write(report()).nl().a("Axial Buckling capacity is limited by the axial structural capacity of the ").nl().a("pile.").nl();
-  if (capacity == peak)
     Write(report())
         .nl()
-        .a("Axial Buckling capacity is limited by the peak axial thrust reached in the ")
+        .a("Axial Buckling capacity is the maximum axial thrust from analysis: the trials ")
         .nl()
-        .a("buckling analysis.")
+        .a("did not approach buckling, and the hyperbolic fit gives no positive capacity.")
         .nl();
+  } else {
+    if (pmax > peak)
+      capacity = peak;
+    else if (fitted && bt.rd_Buckling_Capacity > 0)
+      capacity = std::min(pmax, bt.rd_Buckling_Capacity);
+    else
+      capacity = std::min(pmax, peak);  // no asymptote in compression to bound it
+    if (capacity == pmax)
+      Write(report())
+          .nl()
+          .a("Axial Buckling capacity is limited by the axial structural capacity of the ")
+          .nl()
+          .a("pile.")
+          .nl();
+    if (capacity == peak)
+      Write(report())
+          .nl()
+          .a("Axial Buckling capacity is limited by the peak axial thrust reached in the ")
+          .nl()
+          .a("buckling analysis.")
+          .nl();
+  }
   Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
   Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
   Write_Real_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1), length);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/pile_section.h"
 #include "model/section_capacities.h"
 #include "model/section_curves.h"
 #include "model/section_slices.h"
@@ -59,13 +58,6 @@ double Bar_Stress(double fpu, double limit, double e) {
   if (e > limit) return fpu;
   if (e <= -limit) return -fpu;
   return 29000.0 * e;
-}
-
-double Deformed_Bar_Strength() {
-  const int32_t code = g_Sections(g_Pile.i_Current_Section).i_Strand_Size_Code(1);
-  if (code == 1) return 157.0;
-  if (code == 3 || code == 5) return 160.0;
-  return 150.0;
 }
 
 }  // namespace
@@ -168,7 +160,9 @@ void Compute_Rebar_Stress() {
     for (int32_t k = 1; k <= n; ++k) stress(k) = Strand_Stress(law, s.rd_Slice_Strain(k) + prestrain) * to_run_unit;
     return;
   }
-  const double fpu = model == 7 ? 145.0 : model == 8 ? 160.0 : Deformed_Bar_Strength();
+  // Deformed bars take the strength of their size from the strand table, the strength
+  // of the section's working set that the report prints and the tensile capacity uses.
+  const double fpu = model == 7 ? 145.0 : model == 8 ? 160.0 : w.rd_Work_Steel_Strength / to_run_unit;
   const double limit = model == 7 ? 0.005 : model == 8 ? 0.005517241379310344 : fpu / 29000.0;
   for (int32_t k = 1; k <= n; ++k) stress(k) = Bar_Stress(fpu, limit, s.rd_Slice_Strain(k) + prestrain) * to_run_unit;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/errors.h"
 #include "engine/fortran_format.h"
+#include "engine/run_files.h"
+#include "engine/text_file.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
@@ -14,6 +16,7 @@
 #include "model/section_curves.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
+#include "model/unit_labels.h"
 #include "section/axial_thrust_checks.h"
 #include "section/neutral_axis.h"
 #include "section/section_moment.h"
@@ -176,6 +179,10 @@ void Compute_Curve(int32_t j, double initial_step, const Pipe& pipe) {
     c.rd_Sec_Curvature(i, j) = i == 1 ? initial_step : c.rd_Sec_Curvature(i - 1, j) + increment;
     Find_Neutral_Axis(j);
     if (Failed()) return;
+    if (c.b_End_Of_Curve) {  // no depth carries the thrust at this curvature
+      --i;
+      break;
+    }
     Record_Max_Slice_Stress();
     Compute_Section_Moment(j);
     c.b_End_Of_Curve = Step_Ends_Curve(i, j, thrust, pipe);
@@ -212,6 +219,34 @@ void Store_Curves(int32_t s) {
     Write_Moment_Curvature_Curve_Output(s, j);
     if (Failed()) return;
   }
+}
+
+// In a full analysis the pile takes its bending stiffness from every curve of the
+// section, starting from the stiffness of its first point. A curve whose first moment is
+// not positive (as when the thrust of an unsymmetric section bends it against the
+// curvature) would give the pile a bending stiffness that is not positive: input error
+// 93 names the section and the thrust.
+bool Curves_Usable_By_Pile_Analysis(int32_t s) {
+  if (g_Options.i_Analysis_Type != g_Run.i_Analysis_Full) return true;
+  const SectionCurveWork& c = g_SectionCurves;
+  const SectionWorkingSet& w = g_SectionWork;
+  const bool us = w.i_Section_Units == 1;
+  const char mark = report().decimal_mark();
+  for (int32_t j = 1; j <= w.i_Section_Thrust_Count; ++j) {
+    if (!(c.rd_Sec_EI(1, j) <= 0)) continue;
+    Input_Error(93,
+                "SECTIONS block, Section " + std::to_string(s) +
+                    ": the moment-curvature curve at the axial\nthrust of " +
+                    field::F(w.rd_Section_Thrust_List(j), 0, 3, mark) + " " +
+                    std::string(g_Labels.s_Label_Sec_Force.trimmed()) + " starts with the moment " +
+                    field::ES(c.rd_Sec_Moment(1, j), 0, 4, mark) + (us ? " in-kip" : " kN-m") +
+                    " and\nthe bending stiffness " + field::ES(c.rd_Sec_EI(1, j), 0, 4, mark) +
+                    (us ? " kip-in2" : " kN-m2") + "; the pile analysis needs a\nbending stiffness above 0.",
+                "Check the placement of the bars or strands and the axial thrust,\n"
+                "or compute the section's bending properties alone (ComputeEIOnly YES).");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -293,6 +328,7 @@ void Compute_Moment_Curvature(int32_t mode) {
   Store_Curves(s);
   if (Failed()) return;
   Write_Moment_Capacity_Summary();
+  Curves_Usable_By_Pile_Analysis(s);
 }
 
 }  // namespace tarno

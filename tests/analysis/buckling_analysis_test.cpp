@@ -20,6 +20,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
@@ -369,6 +370,51 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
       EXPECT_EQ(plot[i].substr(104), c.line18);
     }
   }
+}
+
+// A 36 in drilled shaft of 4 ksi concrete with eight bars of 0.79 sq. in., 60 ft long in
+// soft clay, under a free-head shear of 30 kips and its bending curves at 0, 500 and
+// 1000 kips: the thrust closes the cracks that the shear opens, so the head deflection
+// falls as the thrust rises, far from buckling.
+const std::string kShaftFarFromBuckling =
+    "TARNOV8\nTITLE\nDrilled shaft far from buckling\n-\n-\n-\n-\n"
+    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nComputePileBuckling YES\nNumberPileIncrements\n50\nIterationsLimit\n500\n"
+    "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintSummaryOnly YES\n1\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n1\n60.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+    "60000.0\n29000000.0\n8\n1\n1.0\n0.79\n3.0\n0.0\n"
+    "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 400.0 0.02\n55.0 900.0 0.01\n"
+    "LOADING\n3\n1 1 30000.0 0.0 0.0 1\n2 1 30000.0 0.0 500000.0 1\n3 1 30000.0 0.0 1000000.0 1\n"
+    "PILE BUCKLING ANALYSIS DATA\n0\n6\n30000.0\n0.0\n0.0\n0.0\n1000000.0\nEND\n";
+
+TEST(PileBucklingRuns, AFitWithoutAPositiveCapacityTakesTheLargestThrustAnalysed) {
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(kShaftFarFromBuckling);
+  ASSERT_EQ(r.code, 0) << r.messages.back();
+  const std::vector<std::string> rows = test::Plot_Records(r.plot, "Line 18:");
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_LT(test::Plot_Reals(rows[1], 2)[1], test::Plot_Reals(rows[0], 2)[1]);  // the deflection falls
+  const std::vector<std::string> fit = test::Plot_Records(r.plot, "Line 17a:");
+  ASSERT_EQ(fit.size(), 1u);
+  EXPECT_EQ(fit[0].substr(0, 20), "    6  1.0000000E+06");
+  const double a = std::stod(fit[0].substr(20, 15));
+  EXPECT_LT(a, 0);
+
+  const std::vector<std::string> chapter = test::From_Line(r.report, "Hyperbolic Fit of Pile Buckling Behavior");
+  const std::vector<std::string> expected = {
+      "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]",
+      "",
+      Value_Line("Maximum axial thrust from analysis", 1e6, "lbs"),
+      "",
+      "Axial Buckling capacity is the maximum axial thrust from analysis: the trials ",
+      "did not approach buckling, and the hyperbolic fit gives no positive capacity.",
+      "",
+      Value_Line("Fitting parameter a (slope)", a, "lbs"),
+  };
+  ASSERT_GE(chapter.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(chapter.begin(), chapter.begin() + 8), expected);
+  EXPECT_FALSE(Has_Text(r.report, "Pile buckling capacity estimated from hyperbolic curve"));
+  EXPECT_FALSE(Has_Text(r.report, "limited by"));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/pile_section.h"
 #include "model/section_capacities.h"
@@ -105,7 +108,7 @@ TEST_F(MaterialLaws, StressesAtTheBreakpoints) {
       {"145 ksi bar at -L", R, steel, 7, -0.005, -145.0},
       {"145 ksi bar beyond", R, steel, 7, 0.006, 145.0},
       {"160 ksi bar beyond", R, steel, 8, 0.006, 160.0},
-      {"deformed bar of size 0", R, steel, 9, 0.01, 150.0},
+      {"deformed bar beyond its yield strain", R, steel, 9, 0.01, 60.0},  // the working strength
       {"casing elastic", Compute_Casing_Stress, casing, 2, 0.001, 29.0},
       {"casing yielded", Compute_Casing_Stress, casing, 2, -0.002, -36.0},
       {"core yielded", Compute_Core_Stress, core, 2, 0.002, 50.0},
@@ -118,16 +121,19 @@ TEST_F(MaterialLaws, StressesAtTheBreakpoints) {
   }
 }
 
-TEST_F(MaterialLaws, DeformedBarsTakeTheirStrengthFromTheSizeOfStrandOne) {
-  g_SectionWork.i_Steel_Model = 9;
-  const struct {
-    int32_t code;
-    double fpu;
-  } cases[] = {{1, 157}, {3, 160}, {5, 160}, {2, 150}};
-  for (const auto& c : cases) {
-    g_Sections(1).i_Strand_Size_Code(1) = c.code;
-    EXPECT_NEAR(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, c.fpu / 29000), c.fpu, 1e-9);
-    EXPECT_EQ(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, 0.02), c.fpu);
+TEST_F(MaterialLaws, DeformedBarsYieldAtTheStrengthOfTheWorkingSet) {
+  SectionWorkingSet& w = g_SectionWork;
+  w.i_Steel_Model = 9;
+  for (const double fpu : {150.0, 157.0, 160.0}) {
+    w.i_Section_Units = 1;
+    w.rd_Work_Steel_Strength = fpu;
+    EXPECT_NEAR(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, fpu / 29000), fpu, 1e-9);
+    EXPECT_EQ(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, 0.02), fpu);
+    EXPECT_EQ(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, -0.02), -fpu);
+    // SI: the working strength is in kPa.
+    w.i_Section_Units = 2;
+    w.rd_Work_Steel_Strength = fpu * kKpaPerKsi;
+    EXPECT_NEAR(Stress(Compute_Rebar_Stress, g_Slices.rd_Rebar_Slice_Stress, 0.02), fpu * kKpaPerKsi, 1e-8);
   }
 }
 
@@ -266,6 +272,85 @@ TEST_F(MaterialLaws, CoreStressesCoverOnlyTheCoreSlices) {
   Compute_Core_Stress();
   EXPECT_EQ(g_Slices.rd_Core_Slice_Stress(50), 0.0);
   EXPECT_EQ(g_Slices.rd_Core_Slice_Stress(61), 9.0);
+}
+
+// A 14 in square prestressed pile (chamfer 0.75 in) of 6 ksi concrete with four
+// deformed bars of the size given on a square, cover 2.5 in, 100 kips of prestress and
+// 20 % loss, in a bending-properties-only run at no thrust; SI input gives the same
+// values in its units.
+std::string Deformed_Bar_Pile(int32_t size, bool si) {
+  const double mm = si ? 25.4 : 1.0;
+  char text[1024];
+  std::snprintf(text, sizeof text,
+                "TARNOV8\nOPTIONS\nUnits %s\nComputeEIOnly YES\nEND OPTIONS\nTITLE\nDeformed bars\n-\n-\n-\n-\n"
+                "SECTIONS\n1\n1\n7\n%.10g\n0.0\n%.10g\n%.10g\n%.10g\n%.10g\n"
+                "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                "Autoposition strands\n5\n%d\n4\n%.10g\n0.2\n%.10g\n1\n"
+                "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n",
+                si ? "SI" : "USCS", si ? 20 * 0.3048 : 20.0, 14 * mm, 0.75 * mm, si ? 6 * kKpaPerKsi : 6000.0,
+                0.75 * mm, size, si ? 100 * 4.4482216152605 : 100000.0, 2.5 * mm);
+  return text;
+}
+
+// The value of the first report value line that starts with the label ("= " in column
+// 56, then the value).
+double Value_After(const std::vector<std::string>& report, const std::string& label) {
+  for (const std::string& line : report)
+    if (line.rfind(label, 0) == 0 && line.compare(55, 2, "= ") == 0) return std::strtod(line.c_str() + 57, nullptr);
+  ADD_FAILURE() << "no line " << label;
+  return 0;
+}
+
+// The largest magnitude in the "Max Steel Stress" column (the eighth) of the rows of the
+// moment-curvature table.
+double Largest_Steel_Stress_Of_Rows(const std::vector<std::string>& report) {
+  double largest = 0;
+  bool rows = false;
+  for (const std::string& line : report) {
+    if (line.rfind("-------------", 0) == 0) {
+      rows = true;
+      continue;
+    }
+    if (!rows) continue;
+    std::vector<double> v;
+    const char* p = line.c_str();
+    for (char* end = nullptr;; p = end) {
+      const double x = std::strtod(p, &end);
+      if (end == p) break;
+      v.push_back(x);
+    }
+    if (v.size() < 8) {
+      rows = false;
+      continue;
+    }
+    largest = std::fmax(largest, std::fabs(v[7]));
+  }
+  return largest;
+}
+
+// The stress law of deformed bars, the fpu the report prints and the tensile capacity
+// As fpu take one strength, that of the bars' size in the strand table.
+TEST(DeformedBarRuns, TheLawYieldsAtTheStrengthThatTheReportPrintsAndTheTensileCapacityUses) {
+  struct Size {
+    int32_t code;
+    double area;  // sq. in.
+    double fpu;   // ksi
+  };
+  const Size sizes[] = {{0, 0.28, 157}, {1, 0.85, 150}, {2, 0.85, 160}};
+  for (const Size& b : sizes) {
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE("size " + std::to_string(b.code) + (si ? ", SI" : ", US customary"));
+      test::EngineRun run(test::RunScope::Whole);
+      const test::RunResult r = run.Run(Deformed_Bar_Pile(b.code, si));
+      ASSERT_EQ(r.code, 0) << r.messages.back();
+      const double fpu = si ? b.fpu * 6894.75729 : b.fpu;  // as the reader's psi are converted
+      const double area = si ? b.area * 0.0254 * 0.0254 : b.area;
+      EXPECT_NEAR(Value_After(r.report, "Yield Stress, fpu"), fpu, 0.5);
+      EXPECT_NEAR(Value_After(r.report, "Axial Capacity in Tension, Nt = As fpu"), -4 * area * fpu, 5e-4);
+      // At the end of the curve the bars on the tension side have yielded.
+      EXPECT_NEAR(Largest_Steel_Stress_Of_Rows(r.report), fpu, si ? 0.5 : 5e-8);
+    }
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "section/section_setup.h"
 #include "section/section_test_support.h"
 #include "support/allocation_counter.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
@@ -40,6 +41,15 @@ class MomentCurvature : public test::SectionTest {
   double Pc() const { return g_Capacities.rd_Nom_Axial_Capacity; }
   double Pt() const { return g_Capacities.rd_Nom_Tensile_Capacity; }
   int32_t Warnings(int32_t number) const { return g_Warnings.i_Warning_Count(number); }
+  // The stored depth and curvature of every step of curve 1 give its thrust back.
+  void Expect_Every_Step_Balanced(const std::string& what, double thrust) {
+    const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
+    for (int32_t i = 1; i <= Points(1); ++i) {
+      c.i_Curvature_Step = i;
+      Compute_Axial_Thrust_Force(c.rd_Sec_NA_Depth(i, 1));
+      EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, tolerance) << what << " at " << thrust << ", step " << i;
+    }
+  }
   // A 12 x 24 in rectangle with one small bar: its curve never reaches the crushing strain.
   void Lightly_Reinforced_Rectangle() {
     test::Reinforced_Rectangle(Section());
@@ -397,15 +407,69 @@ TEST_F(MomentCurvature, EveryStepBalancesItsThrust) {
       Compute({thrust});
       ASSERT_FALSE(Failed()) << f.name << " at " << thrust;
       ASSERT_GT(Points(1), 1) << f.name << " at " << thrust;
-      // The stored depth and curvature of every step give the thrust back.
-      const double tolerance = fn_Neutral_Axis_Force_Tolerance(thrust);
-      for (int32_t i = 1; i <= Points(1); ++i) {
-        c.i_Curvature_Step = i;
-        Compute_Axial_Thrust_Force(c.rd_Sec_NA_Depth(i, 1));
-        EXPECT_NEAR(c.rd_Total_Axial_Force, thrust, tolerance) << f.name << " at " << thrust << ", step " << i;
+      Expect_Every_Step_Balanced(f.name, thrust);
+    }
+  }
+}
+
+// Thrusts a millionth to a half inside the tensile and the compressive capacity: near
+// the tensile one every bar yields under the Newton steps and the force turns flat; near
+// the compressive one the bent section soon cannot carry the thrust any more.
+TEST_F(MomentCurvature, ThrustsJustInsideTheAxialCapacitiesGetCurvesBalancedAtEveryStep) {
+  struct Family {
+    const char* name;
+    void (*make)(PileSection&);
+  };
+  const std::vector<Family> families = {
+      {"column with bars on all faces", test::Column_With_Bars_On_All_Faces},
+      {"drilled shaft", test::Reinforced_Shaft},
+      {"steel pipe", test::Steel_Pipe},
+      {"square prestressed", [](PileSection& s) { test::Prestressed_Square_Pile(s); }},
+  };
+  for (const Family& f : families) {
+    test::Reset_Section_Model(1);
+    // A bending-properties-only run: the prestressed pile's curves under tension start
+    // without a moment, which a full analysis refuses.
+    g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
+    f.make(Section());
+    Compute({0});  // the set-up of a prestressed section computes its capacities
+    const double pc = Pc(), pt = Pt();
+    for (const double inside : {1e-6, 1e-4, 1e-2, 0.5}) {
+      for (const double thrust : {pt * (1 - inside), pc * (1 - inside)}) {
+        test::Set_Thrusts({thrust});
+        Compute_Moment_Curvature(1);
+        ASSERT_FALSE(Failed()) << f.name << " at " << thrust;
+        ASSERT_GE(Points(1), 1) << f.name << " at " << thrust;
+        Expect_Every_Step_Balanced(f.name, thrust);
       }
     }
   }
+}
+
+TEST_F(MomentCurvature, ACurveEndsWhereTheBentSectionCannotCarryItsThrust) {
+  // A tenth of a percent below its compressive capacity, the largest force of a shaft
+  // with eight bars falls below the thrust as the curvature grows, before its edge
+  // reaches the crushing strain.
+  test::Reinforced_Shaft(Section());
+  test::Place_Bars_On_Circle(Section(), 8, 14.5, 1.0, 0.79);
+  test::Prepare_Section();
+  const double thrust = 0.999 * Pc();
+  Compute({thrust});
+  ASSERT_FALSE(Failed());
+  const int32_t points = Points(1);
+  ASSERT_LT(points, 150);
+  EXPECT_LT(c.rd_Sec_Comp_Strain(points, 1), 0.0038);
+  EXPECT_GT(c.rd_Sec_Moment(points, 1), 0);
+  // At the next curvature no depth from far above the section to far below it carries
+  // the thrust.
+  c.rd_Sec_Curvature(points + 1, 1) = 2 * c.rd_Sec_Curvature(points, 1) - c.rd_Sec_Curvature(points - 1, 1);
+  c.i_Curvature_Step = points + 1;
+  double largest = -1e30;
+  for (double depth = -360; depth <= 3600; depth += 0.05) {
+    Compute_Axial_Thrust_Force(depth);
+    largest = std::fmax(largest, c.rd_Total_Axial_Force);
+  }
+  EXPECT_LT(largest, thrust);
 }
 
 TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {
@@ -427,6 +491,79 @@ TEST_F(MomentCurvature, CurvatureStepsAllocateNothing) {
   const long allocations = test::Stop_Counting_Allocations();
   EXPECT_FALSE(Failed());
   EXPECT_EQ(allocations, 0);
+}
+
+// A 12 x 24 in rectangle with three bars of 1 sq. in. along one face, 21.5 in below the
+// compression edge, under the thrusts 0 and 200 kips.
+std::string One_Face_Rectangle(bool full, bool si) {
+  test::RectangleRun run;
+  for (const double x : {-4.0, 0.0, 4.0}) run.bars.push_back({x, -9.5, 1.128, 1.0});
+  run.thrusts = {0, 200};
+  run.full = full;
+  run.si = si;
+  return test::Rectangle_Run_Input(run);
+}
+
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first) {
+  auto at = lines.begin();
+  while (at != lines.end() && *at != first) ++at;
+  return {at, lines.end()};
+}
+
+bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& line : lines)
+    if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+// Under 200 kips the bars along one face leave the section's resistance below its
+// mid-depth: the first moment of the curve about the mid-depth is negative.
+TEST(MomentCurvatureRuns, ACurveStartingWithANegativeMomentStopsAFullAnalysisBeforeItsLoadCases) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "US customary");
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(One_Face_Rectangle(true, si));
+    EXPECT_EQ(r.code, 193);
+    // The section's chapter is written in full: its one-point curve, the capacity summary.
+    EXPECT_TRUE(Has_Line_Starting(r.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity"));
+    const std::vector<std::string> curves = test::Plot_Records(r.plot, "Line 4acd");
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(curves[1].substr(0, 5), "    1");
+    EXPECT_LT(test::Plot_Reals(test::Plot_Records(r.plot, "Line 5acd").back(), 1)[0], 0.0);
+    // No load case starts.
+    EXPECT_FALSE(Has_Line_Starting(r.messages, "Computing lateral response of pile"));
+    EXPECT_TRUE(test::Plot_Records(r.plot, "Line 10").empty());
+    const std::vector<std::string> block = Lines_From(r.report, "**** Input Data Error No. 93 ****");
+    ASSERT_GE(block.size(), 8u);
+    if (si) {  // the US values in kN-m (x 0.112985) and kN-m2 (x 0.00286981)
+      EXPECT_EQ(block[3], "          thrust of 889.644 kN starts with the moment -4.4385E+00 kN-m and");
+      EXPECT_EQ(block[4], "          the bending stiffness -9.0190E+04 kN-m2; the pile analysis needs a");
+      continue;
+    }
+    const std::vector<std::string> expected = {
+        "**** Input Data Error No. 93 ****",
+        "",
+        "Problem:  SECTIONS block, Section 1: the moment-curvature curve at the axial",
+        "          thrust of 200.000 kips starts with the moment -3.9284E+01 in-kip and",
+        "          the bending stiffness -3.1427E+07 kip-in2; the pile analysis needs a",
+        "          bending stiffness above 0.",
+        "Solution: Check the placement of the bars or strands and the axial thrust,",
+        "          or compute the section's bending properties alone (ComputeEIOnly YES).",
+    };
+    EXPECT_EQ(std::vector<std::string>(block.begin(), block.begin() + 8), expected);
+  }
+}
+
+TEST(MomentCurvatureRuns, ABendingPropertiesRunReportsACurveStartingWithANegativeMoment) {
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(One_Face_Rectangle(false, false));
+  EXPECT_EQ(r.code, -355);  // the curve at 200 kips ends before the compressive strain 0.003
+  const std::vector<std::string> curves = test::Plot_Records(r.plot, "Line 4acd");
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_EQ(curves[1].substr(0, 45), "    1" + std::string(10, ' ') + "  2.0000000E+02 -3.9283995E+01");
+  const std::vector<double> point = test::Plot_Reals(test::Plot_Records(r.plot, "Line 5acd").back(), 3);
+  EXPECT_LT(point[0], 0.0);
+  EXPECT_LT(point[1], 0.0);
 }
 
 }  // namespace

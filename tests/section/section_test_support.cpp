@@ -1,6 +1,7 @@
 #include "section/section_test_support.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/run_files.h"
 #include "model/analysis_options.h"
@@ -114,6 +115,30 @@ void Reinforced_Rectangle(PileSection& section) {
   }
 }
 
+const std::vector<RectangleRun::Bar>& Bars_On_All_Faces() {
+  static const std::vector<RectangleRun::Bar> bars = {
+      {-9.5, 9.5, 1.0, 0.79}, {-3.1667, 9.5, 1.0, 0.79}, {3.1667, 9.5, 1.0, 0.79},   {9.5, 9.5, 1.0, 0.79},
+      {-9.5, 0, 1.0, 0.79},   {9.5, 0, 1.0, 0.79},       {-9.5, -9.5, 1.0, 0.79},    {-3.1667, -9.5, 1.0, 0.79},
+      {3.1667, -9.5, 1.0, 0.79}, {9.5, -9.5, 1.0, 0.79}};
+  return bars;
+}
+
+void Column_With_Bars_On_All_Faces(PileSection& section) {
+  Rectangular_Pile(section, 24, 24);
+  section.rd_Section_Diameter = 24;
+  section.rd_Rebar_Fy = 60000;
+  section.rd_Steel_E = 29e6;
+  const std::vector<RectangleRun::Bar>& bars = Bars_On_All_Faces();
+  section.i_Number_of_Bars = static_cast<int32_t>(bars.size());
+  for (int32_t i = 1; i <= section.i_Number_of_Bars; ++i) {
+    const RectangleRun::Bar& b = bars[static_cast<std::size_t>(i - 1)];
+    section.rd_Bar_X(i) = b.x;
+    section.rd_Bar_Y(i) = b.y;
+    section.rd_Bar_Diameter(i) = b.diameter;
+    section.rd_Bar_Area(i) = b.area;
+  }
+}
+
 void Reinforced_Shaft(PileSection& section) {
   section.i_Section_Type = kDrilledShaft;
   section.rd_Section_Diameter = 36;
@@ -161,6 +186,47 @@ void Prestressed_Square_Pile(PileSection& s, double inch) {
     s.rd_Bar_Diameter(i) = 0.5 * inch;
     s.rd_Bar_Area(i) = 0.15 * inch * inch;
   }
+}
+
+namespace {
+
+std::string Num(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
+}
+
+}  // namespace
+
+std::string Rectangle_Run_Input(const RectangleRun& r) {
+  const bool si = r.si;
+  const double in = si ? 25.4 : 1.0, ksi = si ? kKpaPerKsi : 1000.0, kip = si ? 4.4482216152605 : 1000.0;
+  std::string text = std::string("TARNOV8\nOPTIONS\nUnits ") + (si ? "SI" : "USCS") +
+                     (r.full ? "\nComputeEIOnly NO\nNumberPileIncrements\n50\n" : "\nComputeEIOnly YES\n") +
+                     "END OPTIONS\nTITLE\nRectangular section\n-\n-\n-\n-\nSECTIONS\n1\n1\n0\n" +
+                     Num(si ? 20 * 0.3048 : 20.0) + "\n0.0\n" + Num(r.depth * in) + "\n" + Num(r.width * in) + "\n" +
+                     Num(4 * ksi) + "\n" + Num(0.75 * in) +
+                     "\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                     "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n" +
+                     Num(60 * ksi) + "\n" + Num(29000 * ksi) + "\n" + std::to_string(r.bars.size()) + "\n";
+  for (std::size_t i = 0; i < r.bars.size(); ++i) {
+    const RectangleRun::Bar& b = r.bars[i];
+    text += std::to_string(i + 1) + " 8 " + Num(b.diameter * in) + " " + Num(b.area * in * in) + " " + Num(b.x * in) +
+            " " + Num(b.y * in) + "\n";
+  }
+  const std::string n = std::to_string(r.thrusts.size());
+  if (!r.full) {
+    text += "AXIAL THRUST LOADS\n" + n + "\n";
+    for (std::size_t j = 0; j < r.thrusts.size(); ++j)
+      text += std::to_string(j + 1) + " " + Num(r.thrusts[j] * kip) + "\n";
+    return text + "END\n";
+  }
+  const double psf = si ? 0.04788025898 : 1.0, pcf = si ? 0.15708746 : 1.0;  // kPa, kN/m3
+  text += "SOIL LAYERS\n1\n1 0.0 " + Num(si ? 9.144 : 30.0) + "\n" + Num(50 * pcf) + " " + Num(400 * psf) +
+          " 0.02\n" + Num(55 * pcf) + " " + Num(900 * psf) + " 0.01\nLOADING\n" + n + "\n";
+  for (std::size_t j = 0; j < r.thrusts.size(); ++j)
+    text += std::to_string(j + 1) + " 1 " + Num(5 * kip) + " 0.0 " + Num(r.thrusts[j] * kip) + " 1\n";
+  return text + "END\n";
 }
 
 void SectionTest::SetUp() {

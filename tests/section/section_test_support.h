@@ -53,6 +53,29 @@ void Cased_Shaft_With_Core(PileSection& section, bool filled);
 // 2 in, 100 kips of initial prestress and 20 % loss.
 void Prestressed_Square_Pile(PileSection& section, double inch = 1.0);
 
+// The input file of a run with one 20 ft rectangular section of 4 ksi concrete and bars
+// of fy 60 ksi, E 29000 ksi given by their coordinates, in US customary values; SI input
+// gets the same values in its units. A bending-properties-only run under the thrusts, or
+// a full analysis in soft clay with one load case of 5 kips shear at each thrust.
+struct RectangleRun {
+  double depth = 24, width = 12;  // in
+  struct Bar {
+    double x, y, diameter, area;  // in, sq. in.
+  };
+  std::vector<Bar> bars;
+  std::vector<double> thrusts;  // kips
+  bool full = false;
+  bool si = false;
+};
+std::string Rectangle_Run_Input(const RectangleRun& run);
+
+// A 24 in square column of 4 ksi concrete with ten bars of 1 in and 0.79 sq. in. 2.5 in
+// from its faces (fy 60 ksi, E 29000 ksi): four along the top, four along the bottom and
+// one in the middle of each side. Its tensile capacity is -10 x 0.79 x 60 = -474 kips.
+void Column_With_Bars_On_All_Faces(PileSection& section);
+// Its bars.
+const std::vector<RectangleRun::Bar>& Bars_On_All_Faces();
+
 // A test with a clean section model and the report open.
 class SectionTest : public ::testing::Test {
  protected:
