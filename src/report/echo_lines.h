@@ -1,4 +1,5 @@
-// Line forms shared by the chapters of the input echo.
+// The report's value lines (a label, "= " from column 56, the value) and the value texts
+// they print: the line forms of the input echo, the section report and the buckling report.
 #pragma once
 
 #include <string>
