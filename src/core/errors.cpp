@@ -1,11 +1,11 @@
-#include "engine/errors.h"
+#include "core/errors.h"
 
 #include <cstdio>
 #include <string>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/warning_catalogue.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/warning_catalogue.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "engine/plot_record.h"
+#include "core/plot_record.h"
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 
 namespace tarno {
 

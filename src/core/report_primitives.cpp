@@ -1,9 +1,9 @@
-#include "engine/report_primitives.h"
+#include "core/report_primitives.h"
 
 #include <string>
 
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
 #include "model/fixed_text.h"
 
 namespace tarno {

@@ -1,4 +1,4 @@
-#include "engine/run_files.h"
+#include "core/run_files.h"
 
 #include <filesystem>
 #include <system_error>

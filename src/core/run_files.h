@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/text_file.h"
+#include "core/text_file.h"
 
 namespace tarno {
 

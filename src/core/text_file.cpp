@@ -1,6 +1,6 @@
-#include "engine/text_file.h"
+#include "core/text_file.h"
 
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 
 namespace tarno {
 

@@ -1,4 +1,4 @@
-#include "engine/units.h"
+#include "core/units.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
-#include "report/echo_lines.h"
+#include "core/value_lines.h"
 
 #include <cmath>
 
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/text_file.h"
 
 namespace tarno {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 
 namespace tarno {
 

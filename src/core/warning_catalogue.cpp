@@ -1,4 +1,4 @@
-#include "engine/warning_catalogue.h"
+#include "core/warning_catalogue.h"
 
 namespace tarno {
 namespace {

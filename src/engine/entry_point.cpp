@@ -9,12 +9,12 @@
 #include <string>
 
 #include "analysis/results_link.h"
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "engine/run_sequence.h"
-#include "engine/units.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"

@@ -1,9 +1,9 @@
-#include "section/bar_placement.h"
+#include "input/bar_placement.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/run_state.h"
 
 namespace tarno {

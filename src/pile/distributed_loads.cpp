@@ -1,4 +1,4 @@
-#include "analysis/distributed_loads.h"
+#include "pile/distributed_loads.h"
 
 #include "model/analysis_options.h"
 #include "model/load_case.h"

@@ -1,17 +1,17 @@
-#include "analysis/lrfd_loads.h"
+#include "pile/lrfd_loads.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "analysis/distributed_loads.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/lrfd.h"
 #include "model/lrfd_node_loads.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
 #include "model/unit_labels.h"
+#include "pile/distributed_loads.h"
 
 namespace tarno {
 namespace {

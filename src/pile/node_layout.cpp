@@ -1,11 +1,11 @@
-#include "analysis/node_layout.h"
+#include "pile/node_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"

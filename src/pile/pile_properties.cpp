@@ -1,4 +1,4 @@
-#include "analysis/pile_properties.h"
+#include "pile/pile_properties.h"
 
 #include <algorithm>
 

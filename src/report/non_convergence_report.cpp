@@ -1,11 +1,11 @@
-#include "engine/non_convergence_report.h"
+#include "report/non_convergence_report.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
 #include "model/unit_labels.h"

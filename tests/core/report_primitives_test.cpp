@@ -1,11 +1,11 @@
-#include "engine/report_primitives.h"
+#include "core/report_primitives.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "support/run_harness.h"
 
 namespace tarno {

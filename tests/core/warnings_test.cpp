@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/run_files.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
 #include "support/run_harness.h"

@@ -1,4 +1,4 @@
-#include "section/bar_placement.h"
+#include "input/bar_placement.h"
 
 #include <gtest/gtest.h>
 

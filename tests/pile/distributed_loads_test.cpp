@@ -1,4 +1,4 @@
-#include "analysis/distributed_loads.h"
+#include "pile/distributed_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/lrfd_loads.h"
+#include "pile/lrfd_loads.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_fixture.h"
-#include "analysis/node_layout.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_fixtures.h"
 #include "model/lrfd.h"
 #include "model/lrfd_node_loads.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
+#include "pile/node_fixture.h"
+#include "pile/node_layout.h"
 #include "support/run_harness.h"
 
 namespace tarno {

@@ -1,9 +1,8 @@
-#include "analysis/node_fixture.h"
+#include "pile/node_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include "analysis/node_layout.h"
-#include "engine/units.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
@@ -14,6 +13,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "pile/node_layout.h"
 
 namespace tarno::test {
 

@@ -1,4 +1,4 @@
-#include "analysis/node_layout.h"
+#include "pile/node_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_fixture.h"
 #include "input/input_fixtures.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -14,6 +13,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
+#include "pile/node_fixture.h"
 #include "support/run_harness.h"
 
 namespace tarno {

@@ -1,6 +1,6 @@
 // The pile's properties at a depth: interpolation between the points of a section, the
 // points' own values at section ends and beyond the tip, and the elastic shapes.
-#include "analysis/pile_properties.h"
+#include "pile/pile_properties.h"
 
 #include <gtest/gtest.h>
 

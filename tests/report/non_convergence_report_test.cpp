@@ -1,4 +1,4 @@
-#include "engine/non_convergence_report.h"
+#include "report/non_convergence_report.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/unit_labels.h"
 #include "support/run_harness.h"
