@@ -11,13 +11,12 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
-#include "analysis/distributed_loads.h"
 #include "analysis/driver_steps.h"
 #include "analysis/pile_iteration.h"
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/length_trials.h"
 #include "model/load_case.h"
@@ -26,6 +25,7 @@
 #include "model/run_state.h"
 #include "model/soil_profile.h"
 #include "model/solution_step.h"
+#include "pile/distributed_loads.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/distributed_loads.h"
-#include "analysis/lrfd_loads.h"
-#include "analysis/node_layout.h"
 #include "analysis/node_response.h"
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
@@ -21,6 +17,10 @@
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/unit_labels.h"
+#include "pile/distributed_loads.h"
+#include "pile/lrfd_loads.h"
+#include "pile/node_layout.h"
+#include "pile/pile_properties.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {

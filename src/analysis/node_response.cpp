@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "analysis/pile_properties.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/solution_step.h"
+#include "pile/pile_properties.h"
 
 namespace tarno {
 namespace {

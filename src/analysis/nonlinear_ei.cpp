@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/node_response.h"
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"

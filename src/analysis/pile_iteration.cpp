@@ -5,8 +5,8 @@
 
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_solver.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"

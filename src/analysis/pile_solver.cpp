@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/tip_shear.h"
+#include "pile/pile_properties.h"
 
 namespace tarno {
 namespace {

@@ -8,18 +8,18 @@
 #include <algorithm>
 
 #include "analysis/analysis_drivers.h"
-#include "analysis/node_layout.h"
-#include "engine/fortran_format.h"
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
+#include "pile/node_layout.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {

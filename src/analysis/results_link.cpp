@@ -3,11 +3,11 @@
 #include "model/case_results.h"
 #include "model/pushover_steps.h"
 #include "model/stiffness_matrix.h"
-#include "report/load_case_results.h"
-#include "report/pushover_results.h"
 
 namespace tarno {
 namespace {
+
+ResultsChapters g_ResultsChapters;
 
 CaseHeadValues Kept_Case_1_Head() {
   const CaseSummary& cs = g_CaseSummary;
@@ -17,7 +17,7 @@ CaseHeadValues Kept_Case_1_Head() {
 
 void Report_Stiffness_Step(int32_t s, int32_t iterations) {
   b_Kmatrix_Run = true;
-  Write_Load_Case_Results(s, iterations);
+  g_ResultsChapters.write_load_case_results(s, iterations);
 }
 
 void Keep_Pushover_Step(int32_t s, const PushoverRow& row) {
@@ -34,7 +34,7 @@ void Keep_Pushover_Step(int32_t s, const PushoverRow& row) {
 void Write_Pushover_Chapter(int32_t free_head_steps, int32_t fixed_head_steps) {
   g_PushoverSteps.i_PO_Num_Free_Head_Steps = free_head_steps;
   g_PushoverSteps.i_PO_Num_Fixed_Head_Steps = fixed_head_steps;
-  Write_Pushover_Results();
+  g_ResultsChapters.write_pushover_results();
 }
 
 ResultsLink Chapter_Entries() {
@@ -52,5 +52,6 @@ ResultsLink g_ResultsLink = Chapter_Entries();
 
 ResultsLink& Results_Link() { return g_ResultsLink; }
 void Reset_Results_Link() { g_ResultsLink = Chapter_Entries(); }
+void Register_Results_Chapters(const ResultsChapters& chapters) { g_ResultsChapters = chapters; }
 
 }  // namespace tarno

@@ -2,7 +2,8 @@
 // chapters that report them: load case 1's computed pile-head values, the per-case
 // results of a converged stiffness step (which form the stiffness terms after the last
 // step), the rows of the push-over steps and the push-over chapter. The drivers reach the
-// chapters only through these entries, so that a test can watch what they hand over.
+// chapters only through these entries, so that a test can watch what they hand over. The
+// chapters stand above the drivers: the run registers them before it starts.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +45,14 @@ struct ResultsLink {
 // The entries in use; Reset_Results_Link puts back the chapters' own.
 ResultsLink& Results_Link();
 void Reset_Results_Link();
+
+// The two chapters that the chapters' own entries end in: the per-case results of load
+// case c after the given iterations, and the push-over chapter of the steps kept in
+// g_PushoverSteps.
+struct ResultsChapters {
+  void (*write_load_case_results)(int32_t c, int32_t iterations) = nullptr;
+  void (*write_pushover_results)() = nullptr;
+};
+void Register_Results_Chapters(const ResultsChapters& chapters);
 
 }  // namespace tarno

@@ -8,12 +8,13 @@
 #include <mutex>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
+#include "analysis/results_link.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "engine/run_sequence.h"
-#include "engine/units.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
@@ -32,6 +33,8 @@
 #include "model/solution_step.h"
 #include "model/stiffness_matrix.h"
 #include "model/warning_registry.h"
+#include "report/load_case_results.h"
+#include "report/pushover_results.h"
 #include "tarno/tarno.h"
 
 namespace tarno {
@@ -351,6 +354,8 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   if (guard != TARNO_GUARD) return 99;
   Store_Constants();
   Reset_Run_State();
+  // The stiffness-matrix and push-over analyses reach their chapters through the link.
+  Register_Results_Chapters({Write_Load_Case_Results, Write_Pushover_Results});
   try {
     Front_Of_Run();
     if (!Failed() && !b_Stop_After_Input) Run_Sequence();

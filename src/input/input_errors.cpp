@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_file.h"
 
 namespace tarno {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/errors.h"
+#include "core/errors.h"
 
 namespace tarno {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "model/analysis_controls.h"

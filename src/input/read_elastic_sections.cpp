@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/section_input.h"

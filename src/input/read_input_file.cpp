@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/run_files.h"
 #include "input/check_input_at_end.h"
 #include "input/input_file.h"
 #include "input/read_control_blocks.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/exchange_sort.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"

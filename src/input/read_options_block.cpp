@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "input/bar_placement.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "input/section_input.h"
-#include "section/bar_placement.h"
 
 namespace tarno {
 namespace {

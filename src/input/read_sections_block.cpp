@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_elastic_sections.h"

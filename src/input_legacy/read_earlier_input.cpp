@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"

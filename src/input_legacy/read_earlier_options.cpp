@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
+#include "core/errors.h"
+#include "core/run_files.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "input/read_options_block.h"

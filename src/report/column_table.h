@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/report_primitives.h"
+#include "core/report_primitives.h"
 
 namespace tarno {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/value_lines.h"
 #include "model/pile_section.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 
 namespace tarno {
 namespace {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 
 namespace tarno {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
@@ -16,7 +17,6 @@
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "report/echo_elastic_sections.h"
-#include "report/echo_lines.h"
 #include "section/report_lines.h"
 
 namespace tarno {

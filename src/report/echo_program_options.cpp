@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 #include "section/report_lines.h"
 
 namespace tarno {

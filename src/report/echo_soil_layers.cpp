@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
@@ -19,7 +19,7 @@
 #include "model/unit_labels.h"
 #include "report/hoek_brown_rock_types.h"
 #include "report/soil_property_summary.h"
-#include "report/echo_lines.h"
+#include "core/value_lines.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {

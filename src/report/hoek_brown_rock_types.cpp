@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
 #include "model/soil_profile.h"
 
 namespace tarno {

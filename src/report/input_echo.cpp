@@ -3,11 +3,12 @@
 #include <ctime>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/pile_property_points.h"
@@ -17,7 +18,6 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
-#include "report/echo_lines.h"
 #include "report/echo_loading.h"
 #include "report/echo_lrfd_loads.h"
 #include "report/echo_pile_head.h"

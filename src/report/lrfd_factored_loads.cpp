@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
 #include "input/exchange_sort.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"

@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/case_results.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
@@ -21,6 +20,7 @@
 #include "model/moment_curvature_table.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
+#include "pile/pile_properties.h"
 #include "report/column_table.h"
 #include "report/result_values.h"
 #include "report/soil_report_lines.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fortran_format.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/output_verification.h"
 #include "model/pile_node.h"
 #include "model/solution_step.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {

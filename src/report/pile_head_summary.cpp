@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fortran_format.h"
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"
 #include "model/load_case.h"
@@ -19,7 +20,6 @@
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "report/column_table.h"
-#include "report/echo_lines.h"
 #include "report/lrfd_performance.h"
 #include "report/result_values.h"
 #include "report/soil_report_lines.h"

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"
@@ -17,7 +18,6 @@
 #include "model/pushover_steps.h"
 #include "model/unit_labels.h"
 #include "report/column_table.h"
-#include "report/echo_lines.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {

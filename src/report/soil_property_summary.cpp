@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_controls.h"
 #include "model/case_results.h"
 #include "model/stiffness_matrix.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/run_state.h"

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/plot_record.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/plot_record.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
@@ -17,6 +16,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
+#include "pile/pile_properties.h"
 
 namespace tarno {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"
@@ -20,7 +21,6 @@
 #include "model/run_state.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 
 namespace tarno {
 namespace {

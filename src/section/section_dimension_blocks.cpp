@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/pile_section.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 #include "section/report_lines.h"
 
 namespace tarno {

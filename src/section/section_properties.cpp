@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/plot_record.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/plot_record.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "input/bar_placement.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"
@@ -18,7 +19,6 @@
 #include "model/run_state.h"
 #include "model/section_capacities.h"
 #include "model/section_working_set.h"
-#include "section/bar_placement.h"
 #include "section/elastic_sections.h"
 #include "section/moment_curvature.h"
 #include "section/moment_curvature_report.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/moment_curvature_report.h"
 #include "model/section_capacities.h"
 #include "model/section_curves.h"
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
-#include "report/echo_lines.h"
 #include "section/report_lines.h"
 
 namespace tarno {

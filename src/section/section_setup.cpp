@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_capacities.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
 #include "section/polygon_geometry.h"

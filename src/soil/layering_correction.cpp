@@ -4,11 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
@@ -16,6 +15,7 @@
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "pile/pile_properties.h"
 #include "soil/layering_integrals.h"
 #include "soil/layering_resistance.h"
 #include "soil/py_clay_curves.h"

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
@@ -15,6 +14,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "pile/pile_properties.h"
 #include "soil/layering_resistance.h"
 #include "soil/py_liquefied_curves.h"
 #include "soil/py_loess.h"

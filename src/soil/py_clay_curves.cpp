@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"

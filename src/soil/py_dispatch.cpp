@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/soil_keywords.h"

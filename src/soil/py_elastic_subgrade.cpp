@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/soil_profile.h"
 #include "model/py_state.h"
 #include "model/run_state.h"

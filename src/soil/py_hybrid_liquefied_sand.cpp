@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/fortran_format.h"
-#include "engine/plot_record.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/fortran_format.h"
+#include "core/plot_record.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"

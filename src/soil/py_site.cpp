@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/distributed_loads.h"
-#include "analysis/lrfd_loads.h"
+#include "pile/distributed_loads.h"
+#include "pile/lrfd_loads.h"
 #include "model/load_case.h"
-#include "analysis/pile_properties.h"
-#include "engine/errors.h"
+#include "pile/pile_properties.h"
+#include "core/errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"

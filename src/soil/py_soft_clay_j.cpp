@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/errors.h"
+#include "core/errors.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_profile.h"

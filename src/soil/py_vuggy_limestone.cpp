@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/errors.h"
+#include "core/errors.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"

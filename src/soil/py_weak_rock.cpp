@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/errors.h"
-#include "engine/report_primitives.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/py_state.h"

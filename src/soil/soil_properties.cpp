@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "engine/errors.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/text_file.h"
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "model/pile_section.h"
 #include "model/py_state.h"
 #include "model/run_state.h"

@@ -10,8 +10,8 @@
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_harness.h"
-#include "engine/fortran_format.h"
-#include "engine/units.h"
+#include "core/fortran_format.h"
+#include "core/units.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/buckling_trials.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "analysis/pile_harness.h"
-#include "analysis/pile_properties.h"
 #include "analysis/pile_solver.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/solution_step.h"
+#include "pile/pile_properties.h"
 
 namespace tarno {
 namespace {

@@ -9,7 +9,7 @@
 #include "analysis/node_response.h"
 #include "analysis/pile_harness.h"
 #include "analysis/pile_solver.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analysis/analysis_drivers.h"
-#include "analysis/distributed_loads.h"
 #include "analysis/driver_harness.h"
 #include "analysis/node_response.h"
 #include "analysis/results_link.h"
@@ -21,6 +20,7 @@
 #include "model/run_state.h"
 #include "model/soil_profile.h"
 #include "model/solution_step.h"
+#include "pile/distributed_loads.h"
 
 namespace tarno {
 namespace {

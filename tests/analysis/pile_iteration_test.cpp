@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/pile_harness.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analysis/pile_harness.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"

@@ -8,13 +8,13 @@
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_harness.h"
-#include "analysis/node_layout.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "pile/node_layout.h"
 
 namespace tarno {
 namespace {

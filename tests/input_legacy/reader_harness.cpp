@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "input/input_file.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/run_files.h"
-#include "engine/units.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/lrfd.h"
 #include "model/soil_layer.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
-#include "report/echo_lines.h"
 #include "report/echo_test_support.h"
 
 namespace tarno::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_file.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/pile_property_points.h"

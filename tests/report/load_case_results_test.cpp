@@ -9,7 +9,7 @@
 
 #include "analysis/node_response.h"
 #include "analysis/pile_harness.h"
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"
 #include "model/load_case.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"
 #include "model/load_case.h"

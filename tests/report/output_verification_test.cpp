@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/pile_harness.h"
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/output_verification.h"

@@ -1,9 +1,9 @@
 #include "report/results_test_support.h"
 
 #include "analysis/pile_harness.h"
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
-#include "engine/units.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_primitives.h"
+#include "core/report_primitives.h"
 #include "report/echo_chapter_harness.h"
 #include "report/echo_soil_layers.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/pile_harness.h"
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/case_results.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/pile_properties.h"
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
+#include "pile/pile_properties.h"
 #include "section/section_test_support.h"
 #include "section/section_working_set.h"
 #include "support/run_harness.h"

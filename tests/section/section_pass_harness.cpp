@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run_files.h"
-#include "engine/units.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/run_files.h"

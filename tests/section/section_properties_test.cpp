@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fortran_format.h"
-#include "engine/run_files.h"
+#include "core/fortran_format.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_report.h"

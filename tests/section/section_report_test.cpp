@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fortran_format.h"
+#include "core/fortran_format.h"
 #include "model/moment_curvature_table.h"
 #include "model/pile_section.h"
 #include "section/section_pass_harness.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_section.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/run_state.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"

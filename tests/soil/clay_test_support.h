@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/units.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "core/errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"

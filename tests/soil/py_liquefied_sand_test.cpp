@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/load_case.h"
-#include "engine/units.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/fortran_format.h"
-#include "engine/units.h"
+#include "core/fortran_format.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"

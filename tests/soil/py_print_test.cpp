@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/soil_side.h"
 #include "soil/soil_harness.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/node_layout.h"
+#include "pile/node_layout.h"
 #include "analysis/pile_harness.h"
 #include "analysis/pile_iteration.h"
-#include "engine/units.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "model/run_state.h"
 #include "soil/py_sand_fixture.h"
 #include "soil/soil_harness.h"

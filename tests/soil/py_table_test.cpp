@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.h"
+#include "core/run_files.h"
 #include "support/run_harness.h"
 
 namespace tarno {

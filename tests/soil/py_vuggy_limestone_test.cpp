@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/units.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"

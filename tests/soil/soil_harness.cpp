@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/run_files.h"
-#include "engine/units.h"
+#include "core/run_files.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
@@ -16,7 +16,7 @@
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/warning_registry.h"
-#include "analysis/distributed_loads.h"
+#include "pile/distributed_loads.h"
 
 namespace tarno::test {
 namespace {

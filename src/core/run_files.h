@@ -1,0 +1,27 @@
+// The run's output files, open from the start of a run to its end.
+//
+// report(): the output report, with the run's decimal mark.
+// plot(): the plot data file, always with decimal points.
+// messages(): the run-time message file, with the run's decimal mark.
+// console(): the process's standard error, for what no run file can take.
+#pragma once
+
+#include <string>
+
+#include "core/text_file.h"
+
+namespace tarno {
+
+TextFile& report();
+TextFile& plot();
+TextFile& messages();
+TextFile& console();
+
+// The decimal mark of the report and message files for the run's s_Decimal_Mark.
+char Run_Decimal_Mark();
+
+// True when the two names refer to one file: the same path, or two names of which both
+// exist and have one device and inode (two links to one file).
+bool Is_Same_File(const std::string& a, const std::string& b);
+
+}  // namespace tarno

@@ -1,0 +1,134 @@
+#include "report/non_convergence_report.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/report_primitives.h"
+#include "core/run_files.h"
+#include "model/analysis_options.h"
+#include "model/run_state.h"
+#include "model/unit_labels.h"
+
+namespace tarno {
+
+void Write_Nonconvergence_Report(double last_change, double change_of_change, double smallest_change) {
+  const double d = last_change;
+  const double t = g_Options.rd_ConvergenceTolerance;
+  const int32_t m = g_Options.i_IterationsLimit;
+  const std::string unit(Trim_Right(g_Labels.s_Label_Length.view()));
+  const std::string dashes36(36, '-');
+  const std::string dashes77(77, '-');
+
+  Write(report()).nl(2).a(dashes36).nl().a("  ****  Runtime Error No. 10  ****  ").nl().a(dashes36).nl();
+  Write(report()).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
+  Write(report()).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
+  Write(report())
+      .a("Maximum change in nodal deflections from prior iteration = ")
+      .es(change_of_change, 12, 4)
+      .x(1)
+      .a(unit)
+      .nl();
+  Write(report())
+      .a("Minimum change in nodal deflections in all interations   = ")
+      .es(smallest_change, 12, 4)
+      .x(1)
+      .a(unit)
+      .nl();
+  Write(report()).a("Specified convergence tolerance on nodal deflections     = ").es(t, 12, 4).x(1).a(unit).nl(2);
+  Write(report())
+      .a(dashes77)
+      .nl()
+      .a("         Analysis of Convergence Performance and Recommendations for         ")
+      .nl()
+      .a("         Modification of Iterations Limit and Convergence Tolerance          ")
+      .nl()
+      .a(dashes77)
+      .nl();
+  Write(report())
+      .a("The following recommendations are made on the basis of an analysis of ")
+      .nl()
+      .a("convergence performance for the last analysis. ")
+      .nl();
+
+  // The estimate: iterations needed if the change keeps shrinking at its last rate. An
+  // infinite or undefined estimate (no change of the change) cannot be computed.
+  const double e = std::fabs(m + (d - t) / change_of_change);
+  const bool estimated = std::isfinite(e) && e < 9.2e18;
+  const int64_t n_e = estimated ? static_cast<int64_t>(e) : 0;
+  if (estimated) {
+    Write(report())
+        .a("The estimated number of iterations needed to obtain a solution for the current convergence ")
+        .nl()
+        .a("tolerance value is ")
+        .i(n_e)
+        .a(" iterations.")
+        .nl();
+  } else {
+    Write(report())
+        .a("The estimated number of iterations needed to obtain a solution cannot be computed.")
+        .nl()
+        .a("for the current convergence limit values.")
+        .nl();
+  }
+
+  const bool us = g_Options.IUNITS == g_Run.i_Units_USCS;
+  const bool si = g_Options.IUNITS == g_Run.i_Units_SI;
+  if (!us && !si) return;
+  const double u = us ? 0.0001 : 2.54e-06;
+
+  if (t < u) {
+    if (estimated && n_e < 1000) {
+      Write(report()).a("A solution may be possible by increasing the maximum number of iterations to above this value.");
+    } else if (estimated && n_e > 1000) {
+      Write(report())
+          .a(us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ")
+          .nl()
+          .a("solution can only be obtained if the convergence tolerance is increased in value.")
+          .nl();
+    }
+    if (d < u) {
+      Write(report())
+          .a("The current value for convergence tolerance is less than the recommended upper limit of ")
+          .nl()
+          .a(us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
+                : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ")
+          .nl()
+          .a("greater than ")
+          .es(d, 12, 4)
+          .x(1)
+          .a(unit)
+          .a(".")
+          .nl();
+      if (us)
+        Write(report()).a("It is recommended that the convergence tolerance not be raised above 0.0001 inches.").nl();
+      else if (estimated)
+        Write(report()).a("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.").nl();
+      else
+        Write(report()).a("It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.").nl();
+    }
+  }
+  if (!estimated || d < u) return;
+
+  if (n_e < 1000 && m < 1000) {
+    Write(report())
+        .a("The analysis of convergence performance found that it is not likely that a ")
+        .nl()
+        .a("solution can be obtained by changing the solution criteria for this problem. ")
+        .nl()
+        .a("However, the maximum number of iterations is less than 1000, so a solution ")
+        .nl()
+        .a("may be obtained by raising the maximum number of iterations to 1000.")
+        .nl();
+  } else if (n_e != 1000 || m >= 1000) {
+    Write(report())
+        .a("The analysis of convergence performance found that it is not possible to obtain a ")
+        .nl()
+        .a("solution by changing the solution criteria for this problem. This indicates that  ")
+        .nl()
+        .a("the pile is loaded above its structural and/or geotechnical capacity.");
+  }
+}
+
+}  // namespace tarno

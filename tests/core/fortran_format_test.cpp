@@ -1,0 +1,158 @@
+#include "core/fortran_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tarno::field {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct FixedCase {
+  double v;
+  int w, d;
+  char mark;
+  const char* expected;
+};
+
+TEST(FortranFixedField, WritesFwdWithLeadingZeroSignAndOverflow) {
+  const FixedCase cases[] = {
+      {0.001, 11, 7, '.', "  0.0010000"},
+      {4321.4, 11, 0, '.', "      4321."},
+      {0.5, 5, 4, '.', ".5000"},  // no room for the leading zero
+      {0.5, 6, 4, '.', "0.5000"},
+      {-0.5, 6, 4, '.', "-.5000"},
+      {-0.5, 7, 4, '.', "-0.5000"},
+      {-0.001, 6, 2, '.', " -0.00"},  // rounds to zero and keeps its sign
+      {-0.0, 5, 2, '.', "-0.00"},
+      {1000, 11, 6, '.', "1000.000000"},
+      {-1000, 11, 6, '.', "***********"},
+      {999.9999999, 11, 6, '.', "1000.000000"},
+      {-999.9999999, 11, 6, '.', "***********"},
+      {12.5, 11, 6, ',', "  12,500000"},
+      {0.0, 9, 2, '.', "     0.00"},
+      {123.456, 15, 3, '.', "        123.456"},
+      {0.125, 0, 3, '.', "0.125"},  // F0.d
+      {-3.26, 0, 1, '.', "-3.3"},
+      {1234.5678, 0, 2, ',', "1234,57"},
+      {2.675, 5, 2, '.', " 2.67"},  // 2.675 is 2.67499999... in binary
+      {kNaN, 10, 2, '.', "       NaN"},
+      {kInf, 10, 2, '.', "  Infinity"},
+      {-kInf, 5, 1, '.', " -Inf"},
+      {kInf, 2, 1, '.', "**"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(F(c.v, c.w, c.d, c.mark), c.expected) << "F" << c.w << "." << c.d << " of " << c.v;
+}
+
+TEST(FortranExponentField, WritesESwdWithOneLeadingDigit) {
+  const FixedCase cases[] = {
+      {0.0125, 12, 4, '.', "  1.2500E-02"},
+      {0.0000012345, 11, 4, '.', " 1.2345E-06"},
+      {-0.0000012345, 11, 4, '.', "-1.2345E-06"},
+      {5.5e10, 11, 4, '.', " 5.5000E+10"},
+      {0.0, 15, 7, '.', "  0.0000000E+00"},
+      {-0.0, 15, 7, '.', "  0.0000000E+00"},
+      {-12.5, 15, 7, '.', " -1.2500000E+01"},
+      {9.99999e9, 11, 4, '.', " 1.0000E+10"},  // rounding carries into the exponent
+      {1e100, 11, 4, '.', " 1.0000+100"},      // three exponent digits drop the E
+      {1.5e-200, 11, 4, '.', " 1.5000-200"},
+      {1.2345e5, 9, 4, '.', "*********"},
+      {0.0125, 12, 4, ',', "  1,2500E-02"},
+      {kNaN, 15, 7, '.', "            NaN"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ES(c.v, c.w, c.d, c.mark), c.expected) << "ES" << c.w << "." << c.d << " of " << c.v;
+}
+
+TEST(FortranExponentField, WritesEwdAsZeroPointDigits) {
+  const FixedCase cases[] = {
+      {0.0125, 12, 4, '.', "  0.1250E-01"},
+      {0.0, 12, 4, '.', "  0.0000E+00"},
+      {-123456.0, 12, 4, '.', " -0.1235E+06"},
+      {1.0, 15, 8, '.', " 0.10000000E+01"},
+      {9.99996, 12, 4, '.', "  0.1000E+02"},
+      {1e100, 10, 4, '.', "0.1000+101"},
+      {0.0125, 10, 4, '.', "0.1250E-01"},
+      {0.0125, 9, 4, '.', ".1250E-01"},  // no room for the leading zero
+      {-0.0125, 10, 4, '.', "-.1250E-01"},
+      {0.0125, 8, 4, '.', "********"},
+      {0.0125, 12, 4, ',', "  0,1250E-01"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(E(c.v, c.w, c.d, c.mark), c.expected) << "E" << c.w << "." << c.d << " of " << c.v;
+}
+
+TEST(FortranIntegerAndTextFields, RightJustifyCutAndOverflow) {
+  EXPECT_EQ(I(42, 5), "   42");
+  EXPECT_EQ(I(0, 5), "    0");
+  EXPECT_EQ(I(-7, 0), "-7");
+  EXPECT_EQ(I(123456, 4), "****");
+  EXPECT_EQ(I(-123, 4), "-123");
+  EXPECT_EQ(A("abc", 5), "  abc");
+  EXPECT_EQ(A("abcdef", 3), "abc");
+  EXPECT_EQ(A("abc", 0), "abc");
+}
+
+struct RealCase {
+  double v;
+  int n;
+  const char* expected;
+};
+
+// Every field of Write_Real_Value is n characters wide: one blank and n - 1 columns.
+TEST(RealValueField, ChoosesTheEditByMagnitude) {
+  const RealCase cases[] = {
+      {0.0, 12, "      0.0000"},
+      {-1e-13, 12, "      0.0000"},  // replaced by zero, no sign
+      {-0.0, 12, "      0.0000"},
+      {1000, 12, " 1000.000000"},      // rule 4
+      {-1000, 12, " ***********"},     // does not fit F11.6
+      {1000.7, 12, "       1001."},    // rule 3
+      {4321.4, 12, "       4321."},
+      {999999999, 12, "  999999999."},  // rule 3
+      {1e9, 12, "  1.0000E+09"},        // rule 2
+      {5.5e10, 12, "  5.5000E+10"},
+      {0.001, 12, "   0.0010000"},      // rule 5 at its upper bound
+      {0.0010001, 12, "    0.001000"},   // rule 4
+      {1e-5, 12, "   0.0000100"},       // rule 5 at its lower bound
+      {9.99e-6, 12, "  9.9900E-06"},     // rule 6
+      {12.5, 12, "   12.500000"},
+      {0.000125, 12, "   0.0001250"},
+      {0.0000025, 12, "  2.5000E-06"},
+      {1e100, 12, "  1.0000+100"},
+      {kInf, 12, "    Infinity"},
+      {kNaN, 12, "  Not-a-Numb"},
+      {kNaN, 14, "  Not-a-Number"},
+      {kNaN, 16, "    Not-a-Number"},
+      // n = 10: bounds 10^7 - 1, 0.1 and 0.001; fields ES9.2, F9.0, F9.4, F9.5, F9.2.
+      {0.0, 10, "      0.00"},
+      {1e7, 10, "  1.00E+07"},
+      {9999999, 10, "  9999999."},
+      {0.5, 10, "    0.5000"},
+      {0.1, 10, "   0.10000"},
+      {0.001, 10, "   0.00100"},
+      {0.0009, 10, "  9.00E-04"},
+      // n = 20: bounds 10^17 - 1, 1e-11 and 1e-13.
+      {12.5, 20, "   12.50000000000000"},
+      {2e17, 20, "  2.000000000000E+17"},
+  };
+  for (const auto& c : cases) {
+    const std::string got = Real_Value(c.v, c.n);
+    EXPECT_EQ(got, c.expected) << c.v << " in " << c.n;
+    EXPECT_EQ(got.size(), static_cast<std::size_t>(c.n)) << c.v << " in " << c.n;
+  }
+}
+
+TEST(RealValueField, WritesTheDecimalComma) {
+  EXPECT_EQ(Real_Value(12.5, 12, ','), "   12,500000");
+  EXPECT_EQ(Real_Value(5.5e10, 12, ','), "  5,5000E+10");
+  EXPECT_EQ(Real_Value(4321.4, 12, ','), "       4321,");
+}
+
+}  // namespace
+}  // namespace tarno::field

@@ -1,0 +1,119 @@
+#include "report/non_convergence_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/run_files.h"
+#include "model/analysis_options.h"
+#include "model/unit_labels.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The report lines of one non-convergence report, from the estimate on (the figures and
+// headings before it are checked once, in the first test).
+struct Report {
+  Lines all;
+  Lines from_estimate() const { return Lines(all.begin() + 25, all.end()); }
+};
+
+Report Write_For(int32_t units, double tolerance, int32_t limit, double d, double delta, double smallest) {
+  test::TempDir dir;
+  g_Options.IUNITS = units;
+  g_Options.rd_ConvergenceTolerance = tolerance;
+  g_Options.i_IterationsLimit = limit;
+  g_Labels.s_Label_Length = units == 2 ? "m" : "in";
+  EXPECT_TRUE(report().Open((dir / "r.txt").string(), '.'));
+  Write_Nonconvergence_Report(d, delta, smallest);
+  report().Close();
+  return {test::Read_Lines(dir / "r.txt")};
+}
+
+TEST(NonconvergenceReport, FiguresHeadingsAndTheNotLikelyParagraph) {
+  const Report r = Write_For(1, 0.01, 100, 0.5, 0.05, 0.1);  // e = |100 + 0.49 / 0.05| = 109.8
+  const std::string d36(36, '-'), d77(77, '-');
+  EXPECT_EQ(r.all,
+            (Lines{"", "", d36, "  ****  Runtime Error No. 10  ****  ", d36, "",
+                   "The analysis failed to converge within the limit of 100 iterations.", "",
+                   "Maximum change in nodal deflections                      =   5.0000E-01 in", "",
+                   "Maximum change in nodal deflections from prior iteration =   5.0000E-02 in", "",
+                   "Minimum change in nodal deflections in all interations   =   1.0000E-01 in", "",
+                   "Specified convergence tolerance on nodal deflections     =   1.0000E-02 in", "", "", d77,
+                   "         Analysis of Convergence Performance and Recommendations for         ",
+                   "         Modification of Iterations Limit and Convergence Tolerance          ", d77, "",
+                   "The following recommendations are made on the basis of an analysis of ",
+                   "convergence performance for the last analysis. ", "",
+                   "The estimated number of iterations needed to obtain a solution for the current convergence ",
+                   "tolerance value is 109 iterations.", "",
+                   "The analysis of convergence performance found that it is not likely that a ",
+                   "solution can be obtained by changing the solution criteria for this problem. ",
+                   "However, the maximum number of iterations is less than 1000, so a solution ",
+                   "may be obtained by raising the maximum number of iterations to 1000.", ""}));
+}
+
+TEST(NonconvergenceReport, AnEstimateOfExactly1000BelowALimitOf1000AdvisesNothing) {
+  const double delta = std::ldexp(1.0, -10);
+  const double d = 0.5 + 900.5 * delta;  // e = 100 + 900.5, exactly
+  const Report r = Write_For(1, 0.5, 100, d, delta, d);
+  EXPECT_EQ(r.from_estimate(), (Lines{"The estimated number of iterations needed to obtain a solution for the current "
+                                      "convergence ",
+                                      "tolerance value is 1000 iterations.", ""}));
+}
+
+TEST(NonconvergenceReport, ToleranceAdviceInSIUnits) {
+  const double unit = std::ldexp(1.0, -30);
+  const Report r = Write_For(2, unit, 100, 91 * unit, -unit, unit);  // e = |100 - 90| = 10
+  EXPECT_EQ(r.from_estimate(),
+            (Lines{"The estimated number of iterations needed to obtain a solution for the current convergence ",
+                   "tolerance value is 10 iterations.", "",
+                   "A solution may be possible by increasing the maximum number of iterations to above this value.",
+                   "The current value for convergence tolerance is less than the recommended upper limit of ",
+                   "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
+                   "greater than   8.4750E-08 m.", "",
+                   "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.", ""}));
+}
+
+TEST(NonconvergenceReport, NoChangeOfTheChangeCannotBeEstimated) {
+  const Lines cannot{"The estimated number of iterations needed to obtain a solution cannot be computed.",
+                     "for the current convergence limit values.", ""};
+  Report r = Write_For(1, 1e-5, 100, 5e-5, 0.0, 5e-5);
+  Lines expected = cannot;
+  for (const char* line : {"The current value for convergence tolerance is less than the recommended upper limit of ",
+                           "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+                           "greater than   5.0000E-05 in.", "",
+                           "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", ""})
+    expected.push_back(line);
+  EXPECT_EQ(r.from_estimate(), expected);
+
+  r = Write_For(2, 1e-7, 100, 1e-6, 0.0, 1e-6);
+  EXPECT_EQ(r.all.back(), "");
+  EXPECT_EQ(r.all[r.all.size() - 2], "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+
+  r = Write_For(1, 0.01, 100, 0.5, 0.0, 0.5);  // d above the limit: nothing after the estimate lines
+  EXPECT_EQ(r.from_estimate(), cannot);
+}
+
+TEST(NonconvergenceReport, AnEstimateAbove1000AndAnOverloadedPile) {
+  const Report r = Write_For(1, 1e-5, 100, 0.5, 1e-4, 0.5);  // e about 5100
+  const Lines tail(r.all.begin() + 28, r.all.end());
+  EXPECT_EQ(tail, (Lines{"The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+                         "solution can only be obtained if the convergence tolerance is increased in value.", "",
+                         "The analysis of convergence performance found that it is not possible to obtain a ",
+                         "solution by changing the solution criteria for this problem. This indicates that  ",
+                         "the pile is loaded above its structural and/or geotechnical capacity."}));
+}
+
+TEST(NonconvergenceReport, NoAdviceWithoutAUnitSystem) {
+  const Report r = Write_For(0, 1e-5, 100, 0.5, 1e-4, 0.5);
+  EXPECT_EQ(r.all.size(), 28u);
+  EXPECT_EQ(r.all.back(), "");
+}
+
+}  // namespace
+}  // namespace tarno
