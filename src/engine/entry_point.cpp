@@ -62,7 +62,7 @@ void Clear_Pile_State() {
   g_Nodes.Clear();
   g_SolutionStep = SolutionStep{};
   g_NodeResponse = NodeResponse{};
-  g_CaseResults.Clear();
+  g_CaseResults.Clear_Kept();
   g_LengthTrials = LengthTrial{};
   g_PushoverSteps.Clear();
   g_BucklingTrials = BucklingTrial{};
