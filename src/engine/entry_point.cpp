@@ -205,6 +205,7 @@ void Open_Run_Files() {
         same_file(i, j);
         return;
       }
+  Keep_Run_File_Names(names);
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps
