@@ -1,4 +1,7 @@
-// The whole run: TarnoRun on each example input, in a temporary run directory.
+// The whole run: TarnoRun on an example input, and on the heaviest run the input allows
+// (bench/heaviest-run.inp: 20 reinforced-concrete sections, 100 load cases of distinct
+// thrusts, 500 increments, the stiffness, push-over and buckling studies), in a temporary
+// run directory. The heaviest run writes its 2000 moment-curvature files there too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,14 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Whole_Run(benchmark::State& state, const std::string& example) {
+void Whole_Run(benchmark::State& state, const fs::path& input, int report_names) {
   std::string pattern = (fs::temp_directory_path() / "tarno-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     state.SkipWithError("cannot create a temporary directory");
     return;
   }
   const fs::path dir = pattern;
-  const fs::path input = fs::path(TARNO_EXAMPLES_DIR) / example;
   {
     std::ofstream names(dir / "NAMES.DAT");
     names << input.string() << "\n"
@@ -27,6 +29,7 @@ void Whole_Run(benchmark::State& state, const std::string& example) {
           << (dir / "run.plot").string() << "\n"
           << (dir / "run.messages").string() << "\n";
     std::ofstream list(dir / "M_vs_EI_report_names.txt");
+    for (int k = 1; k <= report_names; ++k) list << (dir / ("run.mc" + std::to_string(k))).string() << "\n";
   }
   const fs::path here = fs::current_path();
   fs::current_path(dir);
@@ -40,6 +43,10 @@ void Whole_Run(benchmark::State& state, const std::string& example) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Whole_Run, steel_pipe_soft_clay, std::string("steel-pipe-soft-clay.inp"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole_Run, steel_pipe_soft_clay, fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole_Run, heaviest_run, fs::path(TARNO_BENCH_DIR) / "heaviest-run.inp", 2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
+#include "model/py_depth_values.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
 
@@ -58,6 +59,27 @@ int32_t Section_at_Depth(double x) {
   return 0;
 }
 
+// Whether the curvatures of curve (s, j) rise strictly from point to point, found once per
+// solve loop (the curves do not change within one) and at every call outside a loop.
+bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
+  const auto rise = [&] {
+    const MomentCurvatureTable& t = g_MCTable;
+    for (int32_t i = 1; i < points; ++i)
+      if (!(t.rd_MC_Curvature(s, j, i) < t.rd_MC_Curvature(s, j, i + 1))) return false;
+    return true;
+  };
+  const PYDepthValues& loop = g_PYDepthValues;
+  if (!loop.b_Keeping) return rise();
+  struct Known {
+    int64_t generation = 0;
+    bool rises = false;
+  };
+  static Table2_1<Known, kMaxPileSections, kMaxSectionThrusts> known;
+  Known& k = known(s, j);
+  if (k.generation != loop.i_Generation) k = {loop.i_Generation, rise()};
+  return k.rises;
+}
+
 }  // namespace
 
 int32_t fn_Thrust_Curve_Index(double p) {
@@ -91,11 +113,27 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   const double phi = Node_Curvature(k);
   if (phi <= c(1)) return initial;
   if (phi >= c(points)) return f * m(points) / phi;
+  // The first point i with c(i) < phi <= c(i + 1); on a curve whose curvatures rise
+  // strictly there is one such point, found by bisection: the first point at or beyond
+  // phi, less one.
   int32_t u = points - 1;
-  for (int32_t i = 1; i <= points - 2; ++i) {
-    if (c(i) < phi && phi <= c(i + 1)) {
-      u = i;
-      break;
+  if (!std::isnan(phi) && Curvatures_Rise(s, j, points)) {
+    int32_t lo = 2;
+    int32_t hi = points;
+    while (lo < hi) {
+      const int32_t mid = lo + (hi - lo) / 2;
+      if (c(mid) < phi)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    u = lo - 1;
+  } else {
+    for (int32_t i = 1; i <= points - 2; ++i) {
+      if (c(i) < phi && phi <= c(i + 1)) {
+        u = i;
+        break;
+      }
     }
   }
   const double moment = m(u) == m(u + 1) ? m(u) : m(u) + (m(u + 1) - m(u)) * (phi - c(u)) / (c(u + 1) - c(u));

@@ -11,6 +11,7 @@
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
+#include "soil/py_site.h"
 
 namespace tarno {
 namespace {
@@ -97,6 +98,9 @@ void Update_EI_For_Current_Thrust() {
 }
 
 PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {
+  // Between two solutions only the deflections and the bending stiffness change: the p-y
+  // passes keep what depends on the depth of each node.
+  const PYDepthValuesKept depth_values;
   PileIterationResult result;
   const SolutionStep& step = g_SolutionStep;
   for (int32_t k = 1; k <= g_Options.i_IterationsLimit; ++k) {

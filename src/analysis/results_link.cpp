@@ -37,7 +37,7 @@ void Write_Pushover_Chapter(int32_t free_head_steps, int32_t fixed_head_steps) {
   g_ResultsChapters.write_pushover_results();
 }
 
-ResultsLink Chapter_Entries() {
+constexpr ResultsLink Chapter_Entries() {
   ResultsLink link;
   link.case_1_head = Kept_Case_1_Head;
   link.report_stiffness_step = Report_Stiffness_Step;
@@ -46,7 +46,7 @@ ResultsLink Chapter_Entries() {
   return link;
 }
 
-ResultsLink g_ResultsLink = Chapter_Entries();
+constinit ResultsLink g_ResultsLink = Chapter_Entries();
 
 }  // namespace
 

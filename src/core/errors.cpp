@@ -61,11 +61,15 @@ void Record_Warning(int32_t number) {
   g_Warnings.i_Warning_Count(a) = c + 1;
   g_Warnings.i_Warning_List(c + 1) = number;
   g_Warnings.i_Number_of_Warnings = c + 1;
+  if (a > g_Warnings.i_Highest_Number) g_Warnings.i_Highest_Number = a;
+  if (c + 1 > g_Warnings.i_Highest_Count) g_Warnings.i_Highest_Count = c + 1;
 }
 
 void Write_Warning_Summary() {
+  // No count beyond the highest number recorded is above 0.
+  const int32_t highest = g_Warnings.i_Highest_Number;
   int32_t kinds = 0;
-  for (int32_t w = 1; w <= kMaxWarningNumber; ++w)
+  for (int32_t w = 1; w <= highest; ++w)
     if (g_Warnings.i_Warning_Count(w) > 0) ++kinds;
   g_Warnings.i_Number_of_Warnings = kinds;
   if (kinds == 0) {
@@ -73,7 +77,7 @@ void Write_Warning_Summary() {
     return;
   }
   Write_Section_Heading("Summary of Warning Messages");
-  for (int32_t w = 1; w <= kMaxWarningNumber; ++w) {
+  for (int32_t w = 1; w <= highest; ++w) {
     const int32_t count = g_Warnings.i_Warning_Count(w);
     if (count <= 0) continue;
     Write(report()).a("The following warning was reported ").i(count).a(" times").nl();
@@ -86,7 +90,8 @@ int32_t Run_Return_Code() {
   if (i_Error_Number > 0) return i_Error_Number;
   if (g_Warnings.i_Number_of_Warnings == 1) {
     int32_t last = 0;
-    for (int32_t k = 1; k <= 4000; ++k)
+    const int32_t entries = g_Warnings.i_Highest_Count < 4000 ? g_Warnings.i_Highest_Count : 4000;
+    for (int32_t k = 1; k <= entries; ++k)
       if (g_Warnings.i_Warning_List(k) != 0) last = g_Warnings.i_Warning_List(k);
     return last;
   }

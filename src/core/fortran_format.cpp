@@ -2,126 +2,197 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 namespace tarno::field {
 namespace {
 
-std::string Asterisks(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+// The characters of one field while it is built: the digits of std::to_chars with the
+// sign, point and exponent around them. No field of the engine comes near the capacity;
+// a text that would not fit is cut, as std::to_chars cuts its digits at its buffer.
+class Text {
+ public:
+  void put(char c) {
+    if (n_ < kCapacity) s_[n_++] = c;
+  }
+  void put(const char* p, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) put(p[k]);
+  }
+  void put(std::string_view v) { put(v.data(), v.size()); }
+  void repeat(char c, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) put(c);
+  }
+  std::size_t size() const { return n_; }
+  std::string_view view() const { return {s_, n_}; }
 
-// Right-justifies s in w columns; w asterisks when it is longer; w = 0 keeps s as it is.
-std::string Fit(std::string s, int w) {
-  if (w <= 0) return s;
-  const auto width = static_cast<std::size_t>(w);
-  if (s.size() > width) return Asterisks(w);
-  return std::string(width - s.size(), ' ') + s;
+ private:
+  static constexpr std::size_t kCapacity = 512;
+  char s_[kCapacity];
+  std::size_t n_ = 0;
+};
+
+// The digits of a magnitude as std::to_chars writes them, in its own 400 characters.
+struct Digits {
+  char buf[400];
+  std::size_t n = 0;
+  std::string_view view() const { return {buf, n}; }
+};
+
+void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
+  const auto r = std::to_chars(out.buf, out.buf + sizeof out.buf, a, f, precision);
+  out.n = static_cast<std::size_t>(r.ptr - out.buf);
 }
 
-void Use_Decimal_Mark(std::string& s, char mark) {
-  if (mark == '.') return;
-  for (char& c : s)
-    if (c == '.') c = mark;
+// Appends s right-justified in w columns; w asterisks when it is longer; w = 0 appends s
+// as it is. The decimal point of s becomes the decimal mark.
+void Fit(std::string& out, std::string_view s, int w, char mark = '.') {
+  if (w > 0) {
+    const auto width = static_cast<std::size_t>(w);
+    if (s.size() > width) {
+      out.append(width, '*');
+      return;
+    }
+    out.append(width - s.size(), ' ');
+  }
+  const std::size_t text = out.size();
+  out.append(s);
+  if (mark != '.')
+    for (std::size_t k = text; k < out.size(); ++k)
+      if (out[k] == '.') out[k] = mark;
 }
 
 // NaN and infinity in a field of width w (0: minimal).
-std::string Non_Finite(double v, int w) {
-  if (std::isnan(v)) return w == 0 || w >= 3 ? Fit("NaN", w) : Asterisks(w);
-  const std::string sign = v < 0 ? "-" : "";
-  const int len = static_cast<int>(sign.size());
-  if (w == 0 || w >= 8 + len) return Fit(sign + "Infinity", w);
-  if (w >= 3 + len) return Fit(sign + "Inf", w);
-  return Asterisks(w);
+void Non_Finite(std::string& out, double v, int w) {
+  if (std::isnan(v)) {
+    if (w == 0 || w >= 3)
+      Fit(out, "NaN", w);
+    else
+      out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
+    return;
+  }
+  const bool negative = v < 0;
+  const int len = negative ? 1 : 0;
+  if (w == 0 || w >= 8 + len)
+    Fit(out, negative ? "-Infinity" : "Infinity", w);
+  else if (w >= 3 + len)
+    Fit(out, negative ? "-Inf" : "Inf", w);
+  else
+    out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*');
 }
 
-std::string To_Chars(double a, std::chars_format f, int precision) {
-  char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf, a, f, precision);
-  return std::string(buf, r.ptr);
+// The scientific digits "m.mmme-xx" of std::to_chars split into the mantissa before the
+// 'e' and the decimal exponent after it.
+int Split_Scientific(const Digits& d, std::size_t& mantissa_length) {
+  const std::string_view s = d.view();
+  const std::size_t e = s.find('e');
+  mantissa_length = e == std::string_view::npos ? s.size() : e;
+  if (e == std::string_view::npos) return 0;
+  int exponent = 0;
+  std::size_t k = e + 1;
+  const bool negative = k < s.size() && s[k] == '-';
+  if (k < s.size() && (s[k] == '-' || s[k] == '+')) ++k;
+  for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) exponent = exponent * 10 + (s[k] - '0');
+  return negative ? -exponent : exponent;
 }
 
-// Splits the scientific text "m.mmme-xx" into mantissa and decimal exponent.
-void Split_Scientific(const std::string& s, std::string& mantissa, int& exponent) {
-  const auto e = s.find('e');
-  mantissa = s.substr(0, e);
-  exponent = std::atoi(s.c_str() + e + 1);
-}
-
-std::string Exponent_Text(int exponent) {
-  const int a = std::abs(exponent);
-  std::string digits = std::to_string(a);
-  if (digits.size() < 2) digits.insert(0, 1, '0');
+// E, sign and two digits; three exponent digits take the place of the letter, as
+// Fortran does.
+void Put_Exponent(Text& t, int exponent) {
+  const int a = exponent < 0 ? -exponent : exponent;
+  char digits[12];
+  const auto r = std::to_chars(digits, digits + sizeof digits, a);
+  const auto count = static_cast<std::size_t>(r.ptr - digits);
   const char sign = exponent < 0 ? '-' : '+';
-  // Three exponent digits take the place of the letter, as Fortran does.
-  if (a >= 100) return std::string(1, sign) + digits;
-  return std::string("E") + sign + digits;
+  if (a < 100) t.put('E');
+  t.put(sign);
+  if (count < 2) t.put('0');
+  t.put(digits, count);
 }
 
 }  // namespace
 
-std::string F(double v, int w, int d, char decimal_mark) {
-  if (!std::isfinite(v)) return Non_Finite(v, w);
+void Append_F(std::string& out, double v, int w, int d, char decimal_mark) {
+  if (!std::isfinite(v)) {
+    Non_Finite(out, v, w);
+    return;
+  }
   if (d < 0) d = 0;
-  std::string s = To_Chars(std::fabs(v), std::chars_format::fixed, d);
-  if (d == 0) s += '.';
-  const std::string sign = std::signbit(v) ? "-" : "";
+  Digits digits;
+  To_Chars(digits, std::fabs(v), std::chars_format::fixed, d);
+  std::string_view s = digits.view();
+  const bool negative = std::signbit(v);
+  const std::size_t length = s.size() + (d == 0 ? 1 : 0) + (negative ? 1 : 0);
   // The leading zero is written only when the field has room for it.
-  if (w > 0 && d > 0 && s[0] == '0' &&
-      sign.size() + s.size() > static_cast<std::size_t>(w))
-    s.erase(0, 1);
-  s = sign + s;
-  Use_Decimal_Mark(s, decimal_mark);
-  return Fit(s, w);
+  if (w > 0 && d > 0 && !s.empty() && s[0] == '0' && length > static_cast<std::size_t>(w)) s.remove_prefix(1);
+  Text t;
+  if (negative) t.put('-');
+  t.put(s);
+  if (d == 0) t.put('.');
+  Fit(out, t.view(), w, decimal_mark);
 }
 
-std::string ES(double v, int w, int d, char decimal_mark) {
-  if (!std::isfinite(v)) return Non_Finite(v, w);
+void Append_ES(std::string& out, double v, int w, int d, char decimal_mark) {
+  if (!std::isfinite(v)) {
+    Non_Finite(out, v, w);
+    return;
+  }
   if (d < 0) d = 0;
-  std::string mantissa;
+  Text t;
+  if (std::signbit(v) && v != 0) t.put('-');
   int exponent = 0;
   if (v == 0) {
-    mantissa = d > 0 ? "0." + std::string(static_cast<std::size_t>(d), '0') : "0.";
+    t.put("0.");
+    t.repeat('0', static_cast<std::size_t>(d));
   } else {
-    Split_Scientific(To_Chars(std::fabs(v), std::chars_format::scientific, d), mantissa, exponent);
-    if (d == 0) mantissa += '.';
+    Digits digits;
+    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d);
+    std::size_t mantissa = 0;
+    exponent = Split_Scientific(digits, mantissa);
+    t.put(digits.buf, mantissa);
+    if (d == 0) t.put('.');
   }
-  std::string s = (std::signbit(v) && v != 0 ? "-" : "") + mantissa + Exponent_Text(exponent);
-  Use_Decimal_Mark(s, decimal_mark);
-  return Fit(s, w);
+  Put_Exponent(t, exponent);
+  Fit(out, t.view(), w, decimal_mark);
 }
 
-std::string E(double v, int w, int d, char decimal_mark) {
-  if (!std::isfinite(v)) return Non_Finite(v, w);
+void Append_E(std::string& out, double v, int w, int d, char decimal_mark) {
+  if (!std::isfinite(v)) {
+    Non_Finite(out, v, w);
+    return;
+  }
   if (d < 1) d = 1;
-  std::string digits;
+  // The tail ".ddddE+xx", then the sign and the leading zero in front when they fit.
+  Text tail;
+  tail.put('.');
   int exponent = 0;
   if (v == 0) {
-    digits = std::string(static_cast<std::size_t>(d), '0');
+    tail.repeat('0', static_cast<std::size_t>(d));
   } else {
-    std::string mantissa;
-    Split_Scientific(To_Chars(std::fabs(v), std::chars_format::scientific, d - 1), mantissa, exponent);
-    for (char c : mantissa)
-      if (c != '.') digits += c;
-    exponent += 1;
+    Digits digits;
+    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d - 1);
+    std::size_t mantissa = 0;
+    exponent = Split_Scientific(digits, mantissa) + 1;
+    for (std::size_t k = 0; k < mantissa; ++k)
+      if (digits.buf[k] != '.') tail.put(digits.buf[k]);
   }
-  const std::string sign = std::signbit(v) && v != 0 ? "-" : "";
-  const std::string tail = "." + digits + Exponent_Text(exponent);
-  std::string s = sign + "0" + tail;
-  if (w > 0 && s.size() > static_cast<std::size_t>(w)) s = sign + tail;
-  Use_Decimal_Mark(s, decimal_mark);
-  return Fit(s, w);
+  Put_Exponent(tail, exponent);
+  const bool negative = std::signbit(v) && v != 0;
+  const std::size_t full = tail.size() + 1 + (negative ? 1 : 0);
+  Text t;
+  if (negative) t.put('-');
+  if (!(w > 0 && full > static_cast<std::size_t>(w))) t.put('0');
+  t.put(tail.view());
+  Fit(out, t.view(), w, decimal_mark);
 }
 
-std::string I(long long v, int w) { return Fit(std::to_string(v), w); }
-
-std::string A(std::string_view s, int w) {
-  if (w <= 0) return std::string(s);
-  const auto width = static_cast<std::size_t>(w);
-  if (s.size() >= width) return std::string(s.substr(0, width));
-  return std::string(width - s.size(), ' ') + std::string(s);
+void Append_I(std::string& out, long long v, int w) {
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, v);
+  Fit(out, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)), w);
 }
 
-std::string Real_Value(double v, int n, char decimal_mark) {
+void Append_Real_Value(std::string& out, double v, int n, char decimal_mark) {
   static constexpr double kPow10[] = {1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
                                       1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15,
                                       1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
@@ -137,19 +208,56 @@ std::string Real_Value(double v, int n, char decimal_mark) {
   };
   const int w = n - 1;
   const auto decimals = [](int k) { return k > 0 ? k : 0; };
-  const auto blank_then = [](const std::string& field) {
-    std::string out(1, ' ');
-    out.append(field);
-    return out;
-  };
   const double a = std::fabs(v);
-  if (a < 1e-12) return blank_then(F(0.0, w, decimals(n - 8), decimal_mark));
-  if (a > pow10(n - 3) - 1) return blank_then(ES(v, w, decimals(n - 8), decimal_mark));
-  if (a > 1000) return blank_then(F(v, w, 0, decimal_mark));
-  if (a > pow10(9 - n)) return blank_then(F(v, w, decimals(n - 6), decimal_mark));
-  if (a >= pow10(7 - n)) return blank_then(F(v, w, decimals(n - 5), decimal_mark));
-  if (a < pow10(7 - n)) return blank_then(ES(v, w, decimals(n - 8), decimal_mark));
-  return A("  Not-a-Number", n);
+  // A value that is not a number fails every comparison of the magnitude below.
+  if (std::isnan(a)) {
+    out.append(A("  Not-a-Number", n));
+    return;
+  }
+  out += ' ';
+  if (a < 1e-12) return Append_F(out, 0.0, w, decimals(n - 8), decimal_mark);
+  if (a > pow10(n - 3) - 1) return Append_ES(out, v, w, decimals(n - 8), decimal_mark);
+  if (a > 1000) return Append_F(out, v, w, 0, decimal_mark);
+  if (a > pow10(9 - n)) return Append_F(out, v, w, decimals(n - 6), decimal_mark);
+  if (a >= pow10(7 - n)) return Append_F(out, v, w, decimals(n - 5), decimal_mark);
+  Append_ES(out, v, w, decimals(n - 8), decimal_mark);
+}
+
+std::string F(double v, int w, int d, char decimal_mark) {
+  std::string s;
+  Append_F(s, v, w, d, decimal_mark);
+  return s;
+}
+
+std::string ES(double v, int w, int d, char decimal_mark) {
+  std::string s;
+  Append_ES(s, v, w, d, decimal_mark);
+  return s;
+}
+
+std::string E(double v, int w, int d, char decimal_mark) {
+  std::string s;
+  Append_E(s, v, w, d, decimal_mark);
+  return s;
+}
+
+std::string I(long long v, int w) {
+  std::string s;
+  Append_I(s, v, w);
+  return s;
+}
+
+std::string A(std::string_view s, int w) {
+  if (w <= 0) return std::string(s);
+  const auto width = static_cast<std::size_t>(w);
+  if (s.size() >= width) return std::string(s.substr(0, width));
+  return std::string(width - s.size(), ' ') + std::string(s);
+}
+
+std::string Real_Value(double v, int n, char decimal_mark) {
+  std::string s;
+  Append_Real_Value(s, v, n, decimal_mark);
+  return s;
 }
 
 }  // namespace tarno::field

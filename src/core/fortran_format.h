@@ -33,4 +33,11 @@ std::string A(std::string_view s, int w);
 // The field of Write_Real_Value: n characters, the edit chosen by the value's magnitude.
 std::string Real_Value(double v, int n, char decimal_mark = '.');
 
+// The same fields appended to out, for the writers that build a line in place.
+void Append_F(std::string& out, double v, int w, int d, char decimal_mark = '.');
+void Append_ES(std::string& out, double v, int w, int d, char decimal_mark = '.');
+void Append_E(std::string& out, double v, int w, int d, char decimal_mark = '.');
+void Append_I(std::string& out, long long v, int w);
+void Append_Real_Value(std::string& out, double v, int n, char decimal_mark = '.');
+
 }  // namespace tarno::field

@@ -18,7 +18,10 @@ std::string_view Trim(std::string_view text) {
   return Trim_Right(text);
 }
 
-void Write_Real_Value(double value, int n) { report().Put(field::Real_Value(value, n, report().decimal_mark())); }
+void Write_Real_Value(double value, int n) {
+  TextFile& file = report();
+  if (std::string* line = file.Line_For_Append()) field::Append_Real_Value(*line, value, n, file.decimal_mark());
+}
 
 void Write_Integer_Value(int32_t value, int32_t& w) {
   if (w < 1 || w > 16) w = 10;

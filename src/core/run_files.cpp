@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "model/run_files.h"
 
@@ -28,14 +29,65 @@ TextFile& console() {
   return file;
 }
 
-bool Is_Same_File(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code ec1, ec2;
-  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec1), ec1);
-  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec2), ec2);
-  if (!ec1 && !ec2 && pa == pb) return true;
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name and its resolved path (absolute, links followed as far as they lead); ok when
+// the resolution succeeded.
+struct ResolvedName {
+  std::string name;
+  fs::path path;
+  bool ok = false;
+};
+
+ResolvedName Resolve(const std::string& name) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
+  ResolvedName r{name, fs::weakly_canonical(fs::absolute(name, ec), ec), false};
+  r.ok = !ec;
+  return r;
+}
+
+// The two tests of Is_Same_File with a resolved first name.
+bool Same_File(const ResolvedName& a, const ResolvedName& b, bool a_exists) {
+  if (a.ok && b.ok && a.path == b.path) return true;
+  if (!a_exists) return false;  // two names of one existing file only
+  std::error_code ec;
+  return fs::equivalent(a.name, b.name, ec) && !ec;
+}
+
+bool Exists(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(fs::status(name, ec));
+}
+
+// The run files of the call once all four are open, resolved once for the tests of the
+// moment-curvature report names against them.
+std::vector<ResolvedName>& Kept_Run_Files() {
+  static std::vector<ResolvedName> files;
+  return files;
+}
+
+}  // namespace
+
+bool Is_Same_File(const std::string& a, const std::string& b) { return Same_File(Resolve(a), Resolve(b), true); }
+
+void Keep_Run_File_Names(const std::string (&names)[4]) {
+  std::vector<ResolvedName>& kept = Kept_Run_Files();
+  kept.clear();
+  for (const std::string& name : names) kept.push_back(Resolve(name));
+}
+
+bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
+  std::vector<ResolvedName>& kept = Kept_Run_Files();
+  bool same_names = kept.size() == 4;
+  for (std::size_t k = 0; same_names && k < 4; ++k) same_names = kept[k].name == run_files[k];
+  if (!same_names) Keep_Run_File_Names(run_files);
+  const ResolvedName resolved = Resolve(name);
+  const bool exists = Exists(name);
+  for (const ResolvedName& run_file : kept)
+    if (!run_file.name.empty() && Same_File(resolved, run_file, exists)) return true;
+  return false;
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

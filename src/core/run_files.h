@@ -24,4 +24,12 @@ char Run_Decimal_Mark();
 // exist and have one device and inode (two links to one file).
 bool Is_Same_File(const std::string& a, const std::string& b);
 
+// The four run files of the call, once all of them are open: their names are resolved
+// here once, not at every test of Is_Run_File.
+void Keep_Run_File_Names(const std::string (&names)[4]);
+
+// Is_Same_File of name and each non-blank run file name (input, report, plot, messages).
+// The run files are resolved once per set of names.
+bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]);
+
 }  // namespace tarno

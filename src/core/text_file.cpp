@@ -63,6 +63,12 @@ void TextFile::Put(std::string_view text) {
   line_open_ = true;
 }
 
+std::string* TextFile::Line_For_Append() {
+  if (fp_ == nullptr) return nullptr;
+  line_open_ = true;
+  return &line_;
+}
+
 void TextFile::End_Line() {
   if (fp_ == nullptr) return;
   line_ += '\n';
@@ -102,33 +108,35 @@ Write& Write::a(std::string_view text, int w) {
 }
 
 Write& Write::x(int n) {
-  if (n > 0) file_.Put(std::string(static_cast<std::size_t>(n), ' '));
+  if (n > 0)
+    if (std::string* line = file_.Line_For_Append()) line->append(static_cast<std::size_t>(n), ' ');
   return *this;
 }
 
 Write& Write::t(int column) {
   const std::size_t target = start_column_ + static_cast<std::size_t>(column > 1 ? column - 1 : 0);
-  if (file_.column() < target) file_.Put(std::string(target - file_.column(), ' '));
+  if (file_.column() < target)
+    if (std::string* line = file_.Line_For_Append()) line->append(target - line->size(), ' ');
   return *this;
 }
 
 Write& Write::i(long long v, int w) {
-  file_.Put(field::I(v, w));
+  if (std::string* line = file_.Line_For_Append()) field::Append_I(*line, v, w);
   return *this;
 }
 
 Write& Write::f(double v, int w, int d) {
-  file_.Put(field::F(v, w, d, file_.decimal_mark()));
+  if (std::string* line = file_.Line_For_Append()) field::Append_F(*line, v, w, d, file_.decimal_mark());
   return *this;
 }
 
 Write& Write::es(double v, int w, int d) {
-  file_.Put(field::ES(v, w, d, file_.decimal_mark()));
+  if (std::string* line = file_.Line_For_Append()) field::Append_ES(*line, v, w, d, file_.decimal_mark());
   return *this;
 }
 
 Write& Write::e(double v, int w, int d) {
-  file_.Put(field::E(v, w, d, file_.decimal_mark()));
+  if (std::string* line = file_.Line_For_Append()) field::Append_E(*line, v, w, d, file_.decimal_mark());
   return *this;
 }
 

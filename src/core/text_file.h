@@ -49,6 +49,9 @@ class TextFile {
   const std::string& path() const { return path_; }
 
   void Put(std::string_view text);
+  // The open line, for a field to be appended to it in place (it stays open); nullptr
+  // while the file is not open, when whatever is written to it is discarded.
+  std::string* Line_For_Append();
   void End_Line();
   bool line_open() const { return line_open_; }
   std::size_t column() const { return line_.size(); }

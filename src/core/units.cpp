@@ -26,8 +26,8 @@ void Each(Table<T, Lo, Hi>& table, Op op) {
 
 template <class T, long Lo1, long Hi1, long Lo2, long Hi2, class Op>
 void Each(Table2<T, Lo1, Hi1, Lo2, Hi2>& table, Op op) {
-  for (long i = Lo1; i <= Hi1; ++i)
-    for (long j = Lo2; j <= Hi2; ++j) op(table(i, j));
+  for (long j = Lo2; j <= Hi2; ++j)
+    for (long i = Lo1; i <= Hi1; ++i) op(table(i, j));
 }
 
 // Applies op to every depth and length of the input that is given in feet in US customary

@@ -12,7 +12,7 @@ namespace tarno {
 
 // True once the input values are in internal units. The run sets it before the
 // conversion (false for US customary input, true for SI input); the conversion sets it.
-inline bool b_Units_Converted = false;
+inline constinit bool b_Units_Converted = false;
 
 // Sets the unit labels for unit system 1 (US customary), 2 (SI) or 3 (generic), and the
 // slash and dash characters. Another unit system sets only the two characters.

@@ -65,7 +65,7 @@ void Clear_Pile_State() {
   g_Nodes.Clear();
   g_SolutionStep = SolutionStep{};
   g_NodeResponse = NodeResponse{};
-  g_CaseResults.Clear();
+  g_CaseResults.Clear_Kept();
   g_LengthTrials = LengthTrial{};
   g_PushoverSteps.Clear();
   g_BucklingTrials = BucklingTrial{};
@@ -208,6 +208,7 @@ void Open_Run_Files() {
         same_file(i, j);
         return;
       }
+  Keep_Run_File_Names(names);
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps

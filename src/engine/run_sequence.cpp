@@ -165,6 +165,7 @@ void Finish_Converged_Case(int32_t c, int32_t k, int32_t kept_print_py_curves) {
     }
   }
   b_Kmatrix_Run = false;
+  g_CaseResults.Note_Kept(0, c);
   for (int32_t s = 1; s <= kMaxSections; ++s) g_CaseResults.rd_Case_Section_Max_Moment(s, c) = 0;
   Write_Load_Case_Results(c, k);
   if (!g_Options.b_UseLRFD) {

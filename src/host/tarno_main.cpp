@@ -161,11 +161,20 @@ int main(int argc, char** argv) {
   {
     std::ofstream names(work / "NAMES.DAT");
     for (const fs::path& p : paths) names << p.string() << "\n";
-    std::ofstream mc(work / "M_vs_EI_report_names.txt");
+    // The 2000 names are built in one text and written at once.
+    std::string list;
+    const std::string stem = base.string() + ".mc";
+    list.reserve(static_cast<std::size_t>(kMomentCurvatureNames) * (stem.size() + 9));
     for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-      const std::string name = base.string() + ".mc" + std::to_string(k) + ".txt";
-      mc << (name.size() <= kMaxNameLength ? name : std::string()) << "\n";
+      const std::size_t start = list.size();
+      list += stem;
+      list += std::to_string(k);
+      list += ".txt";
+      if (list.size() - start > kMaxNameLength) list.resize(start);
+      list += '\n';
     }
+    std::ofstream mc(work / "M_vs_EI_report_names.txt");
+    mc.write(list.data(), static_cast<std::streamsize>(list.size()));
     if (!names || !mc) {
       fs::remove_all(work, ec);
       return Fail("cannot write the file list in " + work.string());

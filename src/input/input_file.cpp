@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/errors.h"
@@ -9,7 +10,12 @@
 namespace tarno {
 namespace {
 
-std::string g_input_block;
+// The name of the block being read; constructed at its first use, so that loading the
+// library runs no code.
+std::string& Input_Block_Name() {
+  static std::string name;
+  return name;
+}
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -64,6 +70,7 @@ bool Parse_Real(std::string_view token, double& value) {
 bool InputFile::Open(const std::string& path) {
   Close();
   line_number_ = 0;
+  begin_ = end_ = 0;
   fp_ = std::fopen(path.c_str(), "rb");
   return fp_ != nullptr;
 }
@@ -73,14 +80,30 @@ void InputFile::Close() {
   fp_ = nullptr;
 }
 
+bool InputFile::Fill() {
+  begin_ = 0;
+  end_ = std::fread(buffer_, 1, sizeof buffer_, fp_);
+  return end_ > 0;
+}
+
 bool InputFile::Next_Line(std::string& line) {
   line.clear();
   if (fp_ == nullptr) return false;
-  int c = std::fgetc(fp_);
-  if (c == EOF) return false;
-  while (c != EOF && c != '\n') {
-    line += static_cast<char>(c);
-    c = std::fgetc(fp_);
+  if (begin_ == end_ && !Fill()) return false;
+  // Every byte up to the line end, NUL bytes included; the last line of a file may have
+  // no line end.
+  for (;;) {
+    const char* start = buffer_ + begin_;
+    const void* newline = std::memchr(start, '\n', end_ - begin_);
+    if (newline != nullptr) {
+      const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+      line.append(start, length);
+      begin_ += length + 1;
+      break;
+    }
+    line.append(start, end_ - begin_);
+    begin_ = end_;
+    if (!Fill()) break;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   ++line_number_;
@@ -92,8 +115,8 @@ InputFile& input() {
   return file;
 }
 
-void Set_Input_Block(std::string_view name) { g_input_block = name; }
-const std::string& Input_Block() { return g_input_block; }
+void Set_Input_Block(std::string_view name) { Input_Block_Name() = name; }
+const std::string& Input_Block() { return Input_Block_Name(); }
 
 FixedText<256> Read_Keyword_Line() {
   std::string line;

@@ -49,8 +49,16 @@ class InputFile {
   long line_number() const { return line_number_; }
 
  private:
+  // Reads the next block of the file into the buffer; false at its end (or on an error).
+  bool Fill();
+
   std::FILE* fp_ = nullptr;
   long line_number_ = 0;
+  // The file is read a block at a time: lines are cut from the buffer, bytes begin_ to
+  // end_ not yet taken.
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  char buffer_[16384];
 };
 
 // The run's input data file, opened by the entry point.

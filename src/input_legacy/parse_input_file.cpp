@@ -15,9 +15,9 @@ namespace tarno {
 namespace {
 
 // This reader's own buffers: the keyword line, the option line and the interaction code.
-FixedText<256> g_keyword_line;
-FixedText<256> g_option_line;
-FixedText<11> g_interaction_code;
+constinit FixedText<256> g_keyword_line;
+constinit FixedText<256> g_option_line;
+constinit FixedText<11> g_interaction_code;
 
 // The keywords of the current format, in the order in which a line is compared with them.
 constexpr InputBlock kBlocks[] = {

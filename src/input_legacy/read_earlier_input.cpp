@@ -25,8 +25,8 @@ namespace tarno {
 namespace {
 
 // Each loop's own keyword line.
-FixedText<256> g_gen2_line;
-FixedText<256> g_gen1_line;
+constinit FixedText<256> g_gen2_line;
+constinit FixedText<256> g_gen1_line;
 
 // The readers that differ between the two generations.
 struct GenerationReaders {

@@ -40,8 +40,8 @@ struct OptionBuffers {
   FixedText<11> code;
 };
 
-OptionBuffers g_gen2;
-OptionBuffers g_gen1;
+constinit OptionBuffers g_gen2;
+constinit OptionBuffers g_gen1;
 
 AnalysisOptions& O() { return g_Options; }
 

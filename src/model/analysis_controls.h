@@ -66,8 +66,8 @@ struct BucklingControl {
   }
 };
 
-inline StiffnessControl g_StiffnessControl;
-inline PushoverControl g_PushoverControl;
-inline BucklingControl g_BucklingControl;
+inline constinit StiffnessControl g_StiffnessControl;
+inline constinit PushoverControl g_PushoverControl;
+inline constinit BucklingControl g_BucklingControl;
 
 }  // namespace tarno

@@ -40,6 +40,6 @@ struct AnalysisOptions {
   FixedText<256> s_OptionLine;
 };
 
-inline AnalysisOptions g_Options;
+inline constinit AnalysisOptions g_Options;
 
 }  // namespace tarno

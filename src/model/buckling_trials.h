@@ -25,6 +25,6 @@ struct BucklingTrial {
   double rd_Buckling_Fit_R_Squared = 0;
 };
 
-inline BucklingTrial g_BucklingTrials;
+inline constinit BucklingTrial g_BucklingTrials;
 
 }  // namespace tarno

@@ -44,7 +44,7 @@ struct CaseSummary {
   }
 };
 
-inline CaseSummary g_CaseSummary;
+inline constinit CaseSummary g_CaseSummary;
 
 // Node profiles (node k, case c) and section maxima (section s, case c) of the ordinary
 // load cases, read by the LRFD performance tables.
@@ -59,6 +59,17 @@ struct CaseResults {
   Table2_1<double, kCaseNodes, kMaxLoadCases> rd_Case_Node_Shear{};
   Table2_1<double, kCaseNodes, kMaxLoadCases> rd_Case_Node_Soil_Reaction{};
   Table2_1<double, kCaseNodes, kMaxLoadCases> rd_Case_Node_EI{};
+  // How far the writers of the results have reached since the tables were last cleared:
+  // cases 1..i_Cases_Kept, node rows 1..i_Nodes_Kept. The tables are 2 MB; a run uses a
+  // corner of them.
+  int32_t i_Cases_Kept = 0;
+  int32_t i_Nodes_Kept = 0;
+
+  // Every writer of the tables notes the case (and the node row) it writes.
+  void Note_Kept(int32_t node, int32_t c) {
+    if (c > i_Cases_Kept) i_Cases_Kept = c > kMaxLoadCases ? static_cast<int32_t>(kMaxLoadCases) : c;
+    if (node > i_Nodes_Kept) i_Nodes_Kept = node > kCaseNodes ? static_cast<int32_t>(kCaseNodes) : node;
+  }
 
   // Clears every per-case result of the run, the case summary included.
   void Clear() {
@@ -71,10 +82,27 @@ struct CaseResults {
     rd_Case_Node_Shear.fill(0);
     rd_Case_Node_Soil_Reaction.fill(0);
     rd_Case_Node_EI.fill(0);
+    i_Cases_Kept = i_Nodes_Kept = 0;
+    g_CaseSummary.Clear();
+  }
+
+  // Clears what the writers have noted since the last clear, and the case summary: the
+  // same tables as Clear() wherever the run's writers can have left a value.
+  void Clear_Kept() {
+    const int32_t c = i_Cases_Kept;
+    const int32_t k = i_Nodes_Kept;
+    rd_Case_Section_Max_Moment.fill(kMaxSections, c, 0);
+    rd_Case_Section_Max_Shear.fill(kMaxSections, c, 0);
+    i_Case_Section_Max_Moment_Node.fill(kMaxSections, c, 0);
+    i_Case_Section_Max_Shear_Node.fill(kMaxSections, c, 0);
+    for (auto* t : {&rd_Case_Node_Deflection, &rd_Case_Node_Moment, &rd_Case_Node_Shear,
+                    &rd_Case_Node_Soil_Reaction, &rd_Case_Node_EI})
+      t->fill(k, c, 0);
+    i_Cases_Kept = i_Nodes_Kept = 0;
     g_CaseSummary.Clear();
   }
 };
 
-inline CaseResults g_CaseResults;
+inline constinit CaseResults g_CaseResults;
 
 }  // namespace tarno

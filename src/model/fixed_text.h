@@ -17,14 +17,16 @@ class FixedText {
  public:
   static constexpr std::size_t kWidth = N;
 
-  FixedText() { chars_.fill(' '); }
-  FixedText(std::string_view s) { assign(s); }  // NOLINT: implicit on purpose, like a text assignment
+  // constexpr, so that a table of texts in the model state is filled with blanks when the
+  // library is built rather than when it is loaded.
+  constexpr FixedText() { chars_.fill(' '); }
+  constexpr FixedText(std::string_view s) { assign(s); }  // NOLINT: implicit on purpose, like a text assignment
 
-  FixedText& operator=(std::string_view s) {
+  constexpr FixedText& operator=(std::string_view s) {
     assign(s);
     return *this;
   }
-  void assign(std::string_view s) {
+  constexpr void assign(std::string_view s) {
     chars_.fill(' ');
     const std::size_t n = s.size() < N ? s.size() : N;
     for (std::size_t i = 0; i < n; ++i) chars_[i] = s[i];
@@ -44,7 +46,7 @@ class FixedText {
   friend bool operator==(const FixedText& a, const FixedText& b) { return a.chars_ == b.chars_; }
 
  private:
-  std::array<char, N> chars_;
+  std::array<char, N> chars_{};
 };
 
 }  // namespace tarno

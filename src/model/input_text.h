@@ -11,6 +11,6 @@ struct InputText {
   Table1<FixedText<256>, 5> s_Title{};    // the TITLE block, as read
 };
 
-inline InputText g_InputText;
+inline constinit InputText g_InputText;
 
 }  // namespace tarno

@@ -22,6 +22,6 @@ struct LengthTrial {
   Table1<int32_t, kMaxLoadCases> i_LT_Num_Points{};
 };
 
-inline LengthTrial g_LengthTrials;
+inline constinit LengthTrial g_LengthTrials;
 
 }  // namespace tarno

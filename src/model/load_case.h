@@ -70,10 +70,10 @@ struct UniqueAxialThrusts {
   }
 };
 
-inline LoadCase g_LoadCases;
+inline constinit LoadCase g_LoadCases;
 // The load case (or LRFD combination) being solved.
-inline int32_t i_Current_Load_Case = 0;
-inline DistributedLoadProfile g_DistLoads;
-inline UniqueAxialThrusts g_AxialThrusts;
+inline constinit int32_t i_Current_Load_Case = 0;
+inline constinit DistributedLoadProfile g_DistLoads;
+inline constinit UniqueAxialThrusts g_AxialThrusts;
 
 }  // namespace tarno

@@ -56,7 +56,7 @@ struct LrfdCombination {
   }
 };
 
-inline LrfdLoadGroup g_LrfdLoads;
-inline LrfdCombination g_LrfdCombinations;
+inline constinit LrfdLoadGroup g_LrfdLoads;
+inline constinit LrfdCombination g_LrfdCombinations;
 
 }  // namespace tarno

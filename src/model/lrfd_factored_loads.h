@@ -25,6 +25,6 @@ struct LrfdFactoredLoads {
   Table1<int32_t, kMaxLrfdCombinations> i_LRFD_Thrust_Index{};
 };
 
-inline LrfdFactoredLoads g_LrfdFactoredLoads;
+inline constinit LrfdFactoredLoads g_LrfdFactoredLoads;
 
 }  // namespace tarno

@@ -20,6 +20,6 @@ struct LrfdNodeLoads {
   Table1<FixedText<30>, kLrfdLoadTypes> s_LRFD_Load_Type_Name{};
 };
 
-inline LrfdNodeLoads g_LrfdNodeLoads;
+inline constinit LrfdNodeLoads g_LrfdNodeLoads;
 
 }  // namespace tarno

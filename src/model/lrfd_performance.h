@@ -35,6 +35,6 @@ struct LrfdPerformanceTable {
   int32_t i_LRFD_Table_Gap = 1;
 };
 
-inline LrfdPerformanceTable g_LrfdPerformance;
+inline constinit LrfdPerformanceTable g_LrfdPerformance;
 
 }  // namespace tarno

@@ -46,7 +46,7 @@ struct MomentCurvatureFiles {
   int32_t i_MC_Curves_Written = 0;
 };
 
-inline MomentCurvatureColumns g_MCColumns;
-inline MomentCurvatureFiles g_MCFiles;
+inline constinit MomentCurvatureColumns g_MCColumns;
+inline constinit MomentCurvatureFiles g_MCFiles;
 
 }  // namespace tarno

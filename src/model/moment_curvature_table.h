@@ -30,6 +30,6 @@ struct MomentCurvatureTable {
   Table2_1<double, kMaxPileSections, kMaxSectionThrusts> rd_NomMomentCap{};
 };
 
-inline MomentCurvatureTable g_MCTable;
+inline constinit MomentCurvatureTable g_MCTable;
 
 }  // namespace tarno

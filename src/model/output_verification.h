@@ -22,6 +22,6 @@ struct OutputVerification {
   int32_t i_Node_Max_Moment_Imbalance = 0;
 };
 
-inline OutputVerification g_Verify;
+inline constinit OutputVerification g_Verify;
 
 }  // namespace tarno

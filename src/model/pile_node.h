@@ -51,6 +51,6 @@ struct PileNodeTable {
   }
 };
 
-inline PileNodeTable g_Nodes;
+inline constinit PileNodeTable g_Nodes;
 
 }  // namespace tarno

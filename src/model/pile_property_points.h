@@ -26,6 +26,6 @@ struct PilePropertyPoints {
   double rd_Width2_at_X = 0;
 };
 
-inline PilePropertyPoints g_PropertyPoints;
+inline constinit PilePropertyPoints g_PropertyPoints;
 
 }  // namespace tarno

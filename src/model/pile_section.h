@@ -127,7 +127,7 @@ struct PileGeometry {
   double rd_Pile_Length = 0;      // sum of the section lengths
 };
 
-inline Table1<PileSection, kMaxPileSections> g_Sections{};
-inline PileGeometry g_Pile;
+inline constinit Table1<PileSection, kMaxPileSections> g_Sections{};
+inline constinit PileGeometry g_Pile;
 
 }  // namespace tarno

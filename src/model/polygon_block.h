@@ -46,6 +46,6 @@ struct PolygonClipScratch {
   int32_t i_Clipped_Points = 0;  // may exceed the block's 300 points: then nothing more is stored
 };
 
-inline PolygonClipScratch g_PolygonClip;
+inline constinit PolygonClipScratch g_PolygonClip;
 
 }  // namespace tarno

@@ -30,6 +30,6 @@ struct PushoverSteps {
   }
 };
 
-inline PushoverSteps g_PushoverSteps;
+inline constinit PushoverSteps g_PushoverSteps;
 
 }  // namespace tarno

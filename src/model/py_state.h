@@ -14,22 +14,22 @@ namespace tarno {
 
 // First and last node of the layer whose p-y model runs; in print mode the first and
 // last printed-depth slot of the layer.
-inline int32_t i_Current_TopNode = 0;
-inline int32_t i_Current_BottomNode = 0;
+inline constinit int32_t i_Current_TopNode = 0;
+inline constinit int32_t i_Current_BottomNode = 0;
 
 // Rock-class layers met so far in the current pass over the layers. In print mode 1 when
 // the layer lies below rock, else 0.
-inline int32_t i_Num_Rock_Layers_Above = 0;
+inline constinit int32_t i_Num_Rock_Layers_Above = 0;
 
 // The keyword of the layer whose p-y model runs.
-inline FixedText<10> s_Current_Soil_Keyword;
+inline constinit FixedText<10> s_Current_Soil_Keyword;
 
 // Set by each call of the two strength functions: the depth lies within 1e-6 of an inner
 // soil property point (a layer interface).
-inline bool b_AtNode = false;
+inline constinit bool b_AtNode = false;
 
 // Printed-curve slot k: the depth below the pile head at which its curve is computed.
-inline Table1<double, kMaxPYOutputDepths> rd_PY_Output_X{};
+inline constinit Table1<double, kMaxPYOutputDepths> rd_PY_Output_X{};
 
 // Scalars of the curve under way. Every model overwrites them for each curve; nothing
 // relies on values left by another model.
@@ -47,6 +47,6 @@ struct PYWorkValues {
   double rd_PY_Test_Value = 0;
 };
 
-inline PYWorkValues g_PYWork;
+inline constinit PYWorkValues g_PYWork;
 
 }  // namespace tarno

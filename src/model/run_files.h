@@ -22,6 +22,6 @@ struct RunFiles {
   int32_t i_Number_of_MvsEI_Report_Names = 0;
 };
 
-inline RunFiles g_RunFiles;
+inline constinit RunFiles g_RunFiles;
 
 }  // namespace tarno

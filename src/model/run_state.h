@@ -12,7 +12,7 @@ namespace tarno {
 // error n, 999 the soil-property interpolation's internal error. Set through
 // Stop_On_Error (or directly where a routine says so) and tested by every caller
 // right after every call that can fail.
-inline int32_t i_Error_Number = 0;
+inline constinit int32_t i_Error_Number = 0;
 
 inline bool Failed() { return i_Error_Number > 0; }
 
@@ -37,6 +37,6 @@ struct RunState {
   double rd_MC_End_Time = 0;
 };
 
-inline RunState g_Run;
+inline constinit RunState g_Run;
 
 }  // namespace tarno

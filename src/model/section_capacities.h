@@ -20,7 +20,7 @@ struct ConcreteParameters {
   double rd_Concrete_Cracking_Strain = 0;  // tensile strain at which the concrete cracks, negative
 };
 
-inline SectionCapacities g_Capacities;
-inline ConcreteParameters g_Concrete;       // the main concrete
-inline ConcreteParameters g_Core_Concrete;  // the concrete filling a core
+inline constinit SectionCapacities g_Capacities;
+inline constinit ConcreteParameters g_Concrete;       // the main concrete
+inline constinit ConcreteParameters g_Core_Concrete;  // the concrete filling a core
 }  // namespace tarno

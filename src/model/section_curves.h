@@ -63,6 +63,6 @@ struct SectionCurveWork {
   Table1<double, kMaxSectionThrusts> rd_Sec_Capacity_Strain{};
 };
 
-inline SectionCurveWork g_SectionCurves;
+inline constinit SectionCurveWork g_SectionCurves;
 
 }  // namespace tarno

@@ -63,6 +63,6 @@ struct SectionSlices {
   }
 };
 
-inline SectionSlices g_Slices;
+inline constinit SectionSlices g_Slices;
 
 }  // namespace tarno

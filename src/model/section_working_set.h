@@ -145,6 +145,6 @@ struct SectionWorkingSet {
   }
 };
 
-inline SectionWorkingSet g_SectionWork;
+inline constinit SectionWorkingSet g_SectionWork;
 
 }  // namespace tarno

@@ -7,6 +7,6 @@
 
 namespace tarno {
 
-inline Table1<FixedText<10>, 20> s_Soil_Keyword{};
+inline constinit Table1<FixedText<10>, 20> s_Soil_Keyword{};
 
 }  // namespace tarno

@@ -42,9 +42,9 @@ struct SoilLayers {
   Table1<bool, kMaxLayers> b_Rock_Or_Below_Rock{};
 };
 
-inline SoilLayers g_Layers;
+inline constinit SoilLayers g_Layers;
 
 // The J value of the clay criteria.
-inline double rd_J_Default = 0.5;
+inline constinit double rd_J_Default = 0.5;
 
 }  // namespace tarno

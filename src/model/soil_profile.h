@@ -42,10 +42,10 @@ struct SoilPropertyProfile {
   Table1<int32_t, kMaxSoilPoints> i_HB_Rock_Type{};     // "MassRock"
 };
 
-inline SoilPropertyProfile g_SoilProfile;
+inline constinit SoilPropertyProfile g_SoilProfile;
 
 // Depth of the ground surface below the pile head: the top of layer 1.
-inline double rd_Ground_Surface_Depth = 0;
+inline constinit double rd_Ground_Surface_Depth = 0;
 
 // Curve 2c-1 at the top of a "User p-y" layer c, curve 2c at its bottom.
 struct UserPYCurve {
@@ -55,6 +55,6 @@ struct UserPYCurve {
   Table2<double, 1, kMaxSoilPoints, 1, kMaxUserPYPoints> rd_UserPY_y{};
 };
 
-inline UserPYCurve g_UserPY;
+inline constinit UserPYCurve g_UserPY;
 
 }  // namespace tarno

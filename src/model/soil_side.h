@@ -68,14 +68,14 @@ struct PYOutputDepthTable {
   }
 };
 
-inline SoilMovementProfile g_SoilMovements;
-inline PYModifierTable g_PYModifiers;
-inline PYOutputDepthTable g_PYOutputDepths;
+inline constinit SoilMovementProfile g_SoilMovements;
+inline constinit PYModifierTable g_PYModifiers;
+inline constinit PYOutputDepthTable g_PYOutputDepths;
 
 // Ground slope and pile batter in radians (entered in degrees); the effective slope is
 // the slope less the batter.
-inline double rd_Ground_Slope = 0;
-inline double rd_Pile_Batter = 0;
-inline double rd_Effective_Slope = 0;
+inline constinit double rd_Ground_Slope = 0;
+inline constinit double rd_Pile_Batter = 0;
+inline constinit double rd_Effective_Slope = 0;
 
 }  // namespace tarno

@@ -47,7 +47,7 @@ struct NodeResponse {
   double rd_Depth_of_Max_Shear = 0;
 };
 
-inline SolutionStep g_SolutionStep;
-inline NodeResponse g_NodeResponse;
+inline constinit SolutionStep g_SolutionStep;
+inline constinit NodeResponse g_NodeResponse;
 
 }  // namespace tarno

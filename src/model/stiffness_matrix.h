@@ -8,7 +8,7 @@ namespace tarno {
 
 // True while the stiffness-matrix analysis reports its steps through the per-case
 // results, false for every ordinary load case.
-inline bool b_Kmatrix_Run = false;
+inline constinit bool b_Kmatrix_Run = false;
 
 // Secant stiffness terms by step: K[2,2] and K[3,2] of the zero-rotation steps 1..n,
 // K[2,3] and K[3,3] of the zero-deflection steps n+1..2n. A term whose pile-head
@@ -20,6 +20,6 @@ struct StiffnessMatrixTerms {
   Table1<double, kCaseSummaryRows> rd_K33{};
 };
 
-inline StiffnessMatrixTerms g_KMatrix;
+inline constinit StiffnessMatrixTerms g_KMatrix;
 
 }  // namespace tarno

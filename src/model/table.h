@@ -65,7 +65,10 @@ class Table {
 template <class T, long N>
 using Table1 = Table<T, 1, N>;
 
-// A two-index table, (Lo1..Hi1) x (Lo2..Hi2).
+// A two-index table, (Lo1..Hi1) x (Lo2..Hi2), stored as Fortran stores its arrays: the
+// first index runs fastest. A column (one j) is contiguous, so a run that fills the first
+// columns of a large table (the nodes of its load cases, the points of its curves) touches
+// only the memory of those columns.
 template <class T, long Lo1, long Hi1, long Lo2, long Hi2>
 class Table2 {
  public:
@@ -75,6 +78,11 @@ class Table2 {
   T& operator()(long i, long j) { return data_[offset(i, j)]; }
   const T& operator()(long i, long j) const { return data_[offset(i, j)]; }
   void fill(const T& v) { data_.fill(v); }
+  // Sets the entries (Lo1..last_i, Lo2..last_j) to v, and no other entry.
+  void fill(long last_i, long last_j, const T& v) {
+    if (last_i < Lo1 || last_j < Lo2) return;
+    for (long j = Lo2; j <= last_j; ++j) std::fill(&data_[offset(Lo1, j)], &data_[offset(last_i, j)] + 1, v);
+  }
 
  private:
   static std::size_t offset(long i, long j) {
@@ -82,7 +90,7 @@ class Table2 {
       if (i < Lo1 || i > Hi1) Throw_Table_Index_Error(i, Lo1, Hi1);
       if (j < Lo2 || j > Hi2) Throw_Table_Index_Error(j, Lo2, Hi2);
     }
-    return static_cast<std::size_t>((i - Lo1) * kCols + (j - Lo2));
+    return static_cast<std::size_t>((j - Lo2) * kRows + (i - Lo1));
   }
   std::array<T, static_cast<std::size_t>(kRows * kCols)> data_{};
 };

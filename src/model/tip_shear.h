@@ -15,6 +15,6 @@ struct TipShearTable {
   Table1<double, kMaxTipShearPoints> rd_TipShear_V{};  // tip shear force
 };
 
-inline TipShearTable g_TipShear;
+inline constinit TipShearTable g_TipShear;
 
 }  // namespace tarno

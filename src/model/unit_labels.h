@@ -29,6 +29,6 @@ struct UnitLabels {
   FixedText<8> s_Label_Sec_Inertia;
 };
 
-inline UnitLabels g_Labels;
+inline constinit UnitLabels g_Labels;
 
 }  // namespace tarno

@@ -18,14 +18,19 @@ struct WarningRegistry {
   // After a recording: the count just reached; after the summary: the number of
   // different warning numbers recorded.
   int32_t i_Number_of_Warnings = 0;
+  // The highest warning number and the highest count recorded since the last Clear: every
+  // entry beyond them holds 0.
+  int32_t i_Highest_Number = 0;
+  int32_t i_Highest_Count = 0;
 
   void Clear() {
-    i_Warning_Count.fill(0);
-    i_Warning_List.fill(0);
+    i_Warning_Count.fill(1, i_Highest_Number, 0);
+    i_Warning_List.fill(1, i_Highest_Count, 0);
     i_Number_of_Warnings = 0;
+    i_Highest_Number = i_Highest_Count = 0;
   }
 };
 
-inline WarningRegistry g_Warnings;
+inline constinit WarningRegistry g_Warnings;
 
 }  // namespace tarno

@@ -9,7 +9,7 @@ namespace tarno {
 
 // The distributed-load profile of the current load case: the case number with one
 // profile per case, else 0.
-inline int32_t i_DistLoad_Profile = 0;
+inline constinit int32_t i_DistLoad_Profile = 0;
 
 // The integral of the polyline through n points (depth d(i), load w(i), i = 1..n, in
 // non-decreasing depth; zero above the first and below the last point) over [a, b].

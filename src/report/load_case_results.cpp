@@ -221,6 +221,7 @@ void Reset_Case_Maxima(int32_t c) {
   v.i_Node_Max_Moment_Imbalance = 0;
   if (!Keeps_Case_Tables(c)) return;
   CaseResults& cr = g_CaseResults;
+  cr.Note_Kept(0, c);
   for (int32_t s = 1; s <= kMaxSections; ++s) {
     cr.rd_Case_Section_Max_Moment(s, c) = 0;
     cr.rd_Case_Section_Max_Shear(s, c) = 0;
@@ -241,6 +242,7 @@ void Keep_Node_Profile(int32_t i, int32_t c) {
   if (!Keeps_Case_Tables(c) || i > kCaseNodes) return;
   const PileNodeTable& nodes = g_Nodes;
   CaseResults& cr = g_CaseResults;
+  cr.Note_Kept(i, c);
   cr.rd_Case_Node_Deflection(i, c) = nodes.rd_Node_Deflection(i);
   cr.rd_Case_Node_Moment(i, c) = g_NodeResponse.rd_Moment_at_Node;
   cr.rd_Case_Node_Shear(i, c) = g_NodeResponse.rd_Shear_at_Node;

@@ -27,19 +27,21 @@ double Tension_Face_Strain() {
   return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
 }
 
-// Elastic-perfectly-plastic steel: E e clipped to +-fy (strictly beyond), each clip raising
-// the yielded flag when raise_flag is set.
-double Clipped_Steel_Stress(double e, double modulus, double fy, bool raise_flag) {
-  const double s = modulus * e;
-  if (s > fy) {
-    if (raise_flag) g_SectionCurves.b_Steel_Yielded = true;
-    return fy;
+// Elastic-perfectly-plastic steel over slices first..last: E e clipped to +-fy (strictly
+// beyond). A clip raises the yielded flag when raise_flag is set; the flag is raised once
+// after the slices, so that the loop has no store but the stresses.
+void Clip_Steel_Stresses(SliceColumn& stress, double modulus, double fy, bool raise_flag, int32_t first = 1,
+                         int32_t last = n) {
+  const SliceColumn& strain = g_Slices.rd_Slice_Strain;
+  bool clipped = false;
+  for (int32_t k = first; k <= last; ++k) {
+    const double s = modulus * strain(k);
+    const bool above = s > fy;
+    const bool below = s < -fy;
+    stress(k) = above ? fy : below ? -fy : s;
+    clipped = clipped || above || below;
   }
-  if (s < -fy) {
-    if (raise_flag) g_SectionCurves.b_Steel_Yielded = true;
-    return -fy;
-  }
-  return s;
+  if (raise_flag && clipped) g_SectionCurves.b_Steel_Yielded = true;
 }
 
 struct StrandPowerLaw {
@@ -143,15 +145,13 @@ void Compute_Rebar_Stress() {
   SectionSlices& s = g_Slices;
   const SectionWorkingSet& w = g_SectionWork;
   SliceColumn& stress = s.rd_Rebar_Slice_Stress;
-  stress.fill(0.0);
   const int32_t model = w.i_Steel_Model;
   if (model == kSteelModelRebar) {
-    const bool has_bars = w.i_Work_Number_of_Bars > 0;
-    for (int32_t k = 1; k <= n; ++k)
-      stress(k) = Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Steel_E, w.rd_Work_Steel_Strength,
-                                       has_bars);
+    // Every slice gets its stress.
+    Clip_Steel_Stresses(stress, w.rd_Work_Steel_E, w.rd_Work_Steel_Strength, w.i_Work_Number_of_Bars > 0);
     return;
   }
+  stress.fill(0.0);
   if (model < 4 || model > 9) return;
   const double to_run_unit = w.i_Section_Units == 2 ? kKpaPerKsi : 1.0;
   const double prestrain = w.rd_Steel_Prestrain;
@@ -172,18 +172,15 @@ void Compute_Core_Stress() {
   const SectionWorkingSet& w = g_SectionWork;
   const int32_t first = s.i_Core_First_Slice > 1 ? s.i_Core_First_Slice : 1;
   const int32_t last = s.i_Core_Last_Slice < n ? s.i_Core_Last_Slice : n;
-  const bool wall = w.rd_Work_Core_Wall > 0;
-  for (int32_t k = first; k <= last; ++k)
-    s.rd_Core_Slice_Stress(k) =
-        wall ? Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Core_E, w.rd_Work_Core_Fy, true) : 0.0;
+  if (w.rd_Work_Core_Wall > 0)
+    Clip_Steel_Stresses(s.rd_Core_Slice_Stress, w.rd_Work_Core_E, w.rd_Work_Core_Fy, true, first, last);
+  else
+    s.rd_Core_Slice_Stress.fill(first, last, 0.0);
 }
 
 void Compute_Casing_Stress() {
-  SectionSlices& s = g_Slices;
   const SectionWorkingSet& w = g_SectionWork;
-  for (int32_t k = 1; k <= n; ++k)
-    s.rd_Casing_Slice_Stress(k) =
-        Clipped_Steel_Stress(s.rd_Slice_Strain(k), w.rd_Work_Casing_E, w.rd_Work_Casing_Fy, true);
+  Clip_Steel_Stresses(g_Slices.rd_Casing_Slice_Stress, w.rd_Work_Casing_E, w.rd_Work_Casing_Fy, true);
 }
 
 }  // namespace tarno

@@ -69,14 +69,12 @@ void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view what,
                 "none of the four files named in NAMES.DAT.");
 }
 
-bool Is_Run_File(const std::string& name) {
+bool Names_A_Run_File(const std::string& name) {
   const RunFiles& f = g_RunFiles;
-  for (const auto* run_file :
-       {&f.s_Input_File_Name, &f.s_Report_File_Name, &f.s_Plot_File_Name, &f.s_Run_Message_File_Name}) {
-    const std::string other(run_file->trimmed());
-    if (!other.empty() && Is_Same_File(name, other)) return true;
-  }
-  return false;
+  const std::string run_files[4] = {std::string(f.s_Input_File_Name.trimmed()), std::string(f.s_Report_File_Name.trimmed()),
+                                    std::string(f.s_Plot_File_Name.trimmed()),
+                                    std::string(f.s_Run_Message_File_Name.trimmed())};
+  return Is_Run_File(name, run_files);
 }
 
 // One record of a moment-curvature report file: moment and curvature, or two zeros when
@@ -212,7 +210,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
                  " of M_vs_EI_report_names.txt\nis blank or longer than 256 characters.");
   } else {
     name = std::string(names.s_MvsEI_Report_Name(entry).trimmed());
-    if (Is_Run_File(name)) {
+    if (Names_A_Run_File(name)) {
       Stop_File_Error(s, j, entry, "is one of the run files", name);
       return;
     }

@@ -175,7 +175,7 @@ int32_t Compute_PY_APISand(int32_t c) {
     if (!Begin_PY_Site(kPYAPISand, c, i, s)) return 0;
     APISandValues v;
     SandSoil &soil = v.soil;
-    if (!Sand_Soil_at_Depth(s.xv, soil)) return 0;
+    if (!Sand_Soil_at_Depth(s, soil)) return 0;
     const double phi = soil.phi;
     if (soil.phi_deg < 20 || soil.phi_deg > 48) Record_Warning(-303);
     if (!Sand_Subgrade_Modulus(c, s.xv, soil)) return 0;

@@ -379,9 +379,9 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     PYSite s;
     if (!Begin_PY_Site(kPYCemSilt, c, i, s)) return 0;
     CementedSiltValues v;
-    v.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    v.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
-    v.c = fn_Cu_at_Depth_X(s.xv);
+    v.c = Soil_Property_at_Site(s, SiteProperty::Cu);
     if (Failed()) return 0;
     // A zero cohesion is accepted at the top of the layer; a negative one
     // nowhere.
@@ -389,7 +389,7 @@ int32_t Compute_PY_CemSilt(int32_t c) {
       Stop_With_Block([&](TextFile &f) { Write_Error_48(f, c, s.xv, v.c); }, Input_Error_Code(48), 148);
       return 0;
     }
-    v.phi_deg = fn_Phi_at_Depth_X(s.xv);
+    v.phi_deg = Soil_Property_at_Site(s, SiteProperty::Phi);
     if (Failed()) return 0;
     const double phi = v.phi_deg * kPi / 180;
     if (phi < 1e-10) {

@@ -153,7 +153,7 @@ bool Hybrid_Curve(const PYSite& s, HybridCurve& h) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const int32_t c = s.layer;
   h.us = PY_US_Units();
-  const double gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+  const double gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = gamma;
   h.bm = h.us ? s.b * kMetresPerInch : s.b;
@@ -171,7 +171,7 @@ bool Hybrid_Curve(const PYSite& s, HybridCurve& h) {
   }
 
   // Where the layer gives no positive epsilon-50 at the depth, the blow count gives it.
-  h.eps50 = fn_Epsilon_50_at_Depth_X(s.xv);
+  h.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
   if (Failed()) return false;
   h.eps50_input = h.eps50 > 0;
   if (!h.eps50_input) h.eps50 = Epsilon_50_From_SPT(h.n);

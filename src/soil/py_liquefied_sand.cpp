@@ -134,7 +134,7 @@ int32_t Compute_PY_LiqSand(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYLiqSand, c, i, s)) return 0;
-    const double gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    const double gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = gamma;
     const LiquefiedSandCurve curve = Liquefied_Sand_Curve(s, gamma);

@@ -369,10 +369,10 @@ void Deep_Resistance(const PYSite& s, MassiveRockCurve& w) {
 // The curve of layer c at the site; false when the run has stopped.
 bool Build_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
   const SoilLayers& l = g_Layers;
-  w.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+  w.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = w.gamma;
-  w.qu = fn_HB_qu_at_Depth_X(s.xv);
+  w.qu = Soil_Property_at_Site(s, SiteProperty::HB_qu);
   if (Failed()) return false;
   w.mi = fn_HB_mi_of_Layer(c);
   w.gsi = fn_HB_GSI_of_Layer(c);

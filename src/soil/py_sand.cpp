@@ -323,7 +323,7 @@ int32_t Compute_PY_Sand(int32_t c) {
     if (!Begin_PY_Site(kPYSand, c, i, s)) return 0;
     ReeseSandValues v;
     SandSoil &soil = v.soil;
-    if (!Sand_Soil_at_Depth(s.xv, soil) || !Sand_Subgrade_Modulus(c, s.xv, soil)) return 0;
+    if (!Sand_Soil_at_Depth(s, soil) || !Sand_Subgrade_Modulus(c, s.xv, soil)) return 0;
     const double phi = soil.phi;
     if (soil.default_k) {
       soil.k = fn_API_Default_k(phi, soil.gamma, g_Options.IUNITS);

@@ -173,10 +173,10 @@ bool Check_Subgrade_Modulus(int32_t c, double xv, double k) {
   return false;
 }
 
-bool Sand_Soil_at_Depth(double xv, SandSoil &soil) {
-  soil.gamma = fn_Avg_Gamma_at_Depth_X(xv);
+bool Sand_Soil_at_Depth(const PYSite &s, SandSoil &soil) {
+  soil.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
-  soil.phi_deg = fn_Phi_at_Depth_X(xv);
+  soil.phi_deg = Soil_Property_at_Site(s, SiteProperty::Phi);
   if (Failed()) return false;
   soil.phi = soil.phi_deg * kPi / 180;
   g_PYWork.rd_PY_Avg_Gamma = soil.gamma;

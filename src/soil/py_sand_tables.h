@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "soil/py_site.h"
+
 namespace tarno {
 
 class TextFile;
@@ -100,10 +102,10 @@ struct SandSoil {
   bool default_k = false;
 };
 
-// The unit weight and friction angle at vertical depth xv (false when either
-// function fails); the subgrade modulus of layer c there (false on input error
-// 93).
-bool Sand_Soil_at_Depth(double xv, SandSoil &soil);
+// The unit weight and friction angle at the site's vertical depth (false when
+// either function fails); the subgrade modulus of layer c there (false on input
+// error 93).
+bool Sand_Soil_at_Depth(const PYSite &s, SandSoil &soil);
 bool Sand_Subgrade_Modulus(int32_t c, double xv, SandSoil &soil);
 
 // The lines that follow a slope error when the ground slope (degrees) is

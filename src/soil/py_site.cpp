@@ -1,6 +1,7 @@
 #include "soil/py_site.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -13,11 +14,13 @@
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
+#include "model/py_depth_values.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_multipliers.h"
+#include "soil/soil_properties.h"
 
 namespace tarno {
 namespace {
@@ -29,7 +32,72 @@ bool Index_In_Range(bool print, int32_t i) {
   return i >= 1 && i <= std::min(g_Nodes.i_Number_of_Nodes, kMaxNodes);
 }
 
+// The entry of a node in compute mode, refilled when it was kept for another site or
+// under other run values; nullptr in print mode.
+PYDepthEntry* Depth_Entry(const PYSite& s) {
+  PYDepthValues& kept = g_PYDepthValues;
+  if (s.print || !kept.b_Keeping) return nullptr;
+  PYDepthEntry& e = kept.entries(s.index);
+  const AnalysisOptions& o = g_Options;
+  const double key[5] = {s.x, s.xv, o.rd_Number_of_Cycles, rd_J_Default, rd_Effective_Slope};
+  bool same = e.i_Generation == kept.i_Generation && e.i_Model == s.model && e.i_Layer == s.layer &&
+              e.i_Rock_Layers_Above == i_Num_Rock_Layers_Above && e.b_Cyclic == o.b_Loading_Cyclic;
+  for (int k = 0; k < 5; ++k) same = same && e.rd_Key[k] == key[k];
+  if (!same) {
+    e.i_Generation = kept.i_Generation;
+    e.i_Model = s.model;
+    e.i_Layer = s.layer;
+    e.i_Rock_Layers_Above = i_Num_Rock_Layers_Above;
+    e.b_Cyclic = o.b_Loading_Cyclic;
+    for (int k = 0; k < 5; ++k) e.rd_Key[k] = key[k];
+    e.b_Site_Kept = false;
+    e.i_Slots_Kept = 0;
+  }
+  return &e;
+}
+
+// The pile properties at the site's depth that Compute_Pile_Properties_at_Depth leaves in
+// g_PropertyPoints, in the order of PYDepthEntry::rd_Pile.
+std::array<double*, 5> Pile_Properties_at_X() {
+  PilePropertyPoints& pp = g_PropertyPoints;
+  return {&pp.rd_Diameter_at_X, &pp.rd_I_at_X, &pp.rd_Area_at_X, &pp.rd_EI_at_X, &pp.rd_Width2_at_X};
+}
+
+// The entry of the site's node when slot k holds a value of this loop; nullptr when the
+// value is to be computed.
+PYDepthEntry* Kept_Slot(const PYSite& s, int32_t k) {
+  if (s.print || !g_PYDepthValues.b_Keeping || k < 0 || k >= kPYDepthSlots) return nullptr;
+  PYDepthEntry& e = g_PYDepthValues.entries(s.index);
+  return (e.i_Slots_Kept & (1u << k)) != 0 ? &e : nullptr;
+}
+
+double Kept_Slot_Value(const PYDepthEntry& e, int32_t k, bool sets_at_node) {
+  if (sets_at_node) b_AtNode = (e.i_Slots_At_Node & (1u << k)) != 0;
+  return e.rd_Slot[k];
+}
+
+// Keeps v, just computed, in slot k with the interface flag its computation left; nothing
+// when the computation stopped the run or nothing is kept.
+void Keep_Slot_Value(const PYSite& s, int32_t k, double v) {
+  if (s.print || !g_PYDepthValues.b_Keeping || k < 0 || k >= kPYDepthSlots || Failed()) return;
+  PYDepthEntry& e = g_PYDepthValues.entries(s.index);
+  const uint32_t bit = 1u << k;
+  e.rd_Slot[k] = v;
+  e.i_Slots_Kept |= bit;
+  if (b_AtNode)
+    e.i_Slots_At_Node |= bit;
+  else
+    e.i_Slots_At_Node &= ~bit;
+}
+
 }  // namespace
+
+PYDepthValuesKept::PYDepthValuesKept() {
+  ++g_PYDepthValues.i_Generation;
+  g_PYDepthValues.b_Keeping = true;
+}
+
+PYDepthValuesKept::~PYDepthValuesKept() { g_PYDepthValues.b_Keeping = false; }
 
 bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   const PileNodeTable& nodes = g_Nodes;
@@ -49,18 +117,36 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.x = nodes.rd_Node_Depth(i);
   s.xv = s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i);
   s.z = s.xv - rd_Ground_Surface_Depth;
-  s.ze = g_PY_Models[model].uses_equivalent_depth ? fn_PY_Equivalent_Depth(c, s.xv, s.z) : s.z;
-  Compute_Pile_Properties_at_Depth(s.x);
+  PYDepthEntry* kept = Depth_Entry(s);
+  const std::array<double*, 5> pile = Pile_Properties_at_X();
+  if (kept != nullptr && kept->b_Site_Kept) {
+    // The values of the first pass over this node in the loop, and the pile properties
+    // that its computation left behind.
+    s.ze = kept->rd_Site[0];
+    s.pmult = kept->rd_Site[1];
+    s.ymult = kept->rd_Site[2];
+    for (std::size_t k = 0; k < pile.size(); ++k) *pile[k] = kept->rd_Pile[k];
+  } else {
+    s.ze = g_PY_Models[model].uses_equivalent_depth ? fn_PY_Equivalent_Depth(c, s.xv, s.z) : s.z;
+    Compute_Pile_Properties_at_Depth(s.x);
+    s.pmult = fn_Pmult_at_Depth_X(s.xv);
+    s.ymult = fn_Ymult_at_Depth_X(s.xv);
+  }
   s.b = g_PropertyPoints.rd_Diameter_at_X;
   g_PYWork.rd_PY_Diameter = s.b;
-  s.pmult = fn_Pmult_at_Depth_X(s.xv);
-  s.ymult = fn_Ymult_at_Depth_X(s.xv);
   if (!(s.ymult > 0)) {
     Input_Error(93,
                 "The y-multiplier at the depth " + Number_Text(s.xv) + " below the pile head is " +
                     Number_Text(s.ymult) + ".\nThe p-y curves divide their deflections by it.",
                 "Give y-multipliers greater than zero in the p- and y-multiplier table.");
     return false;
+  }
+  if (kept != nullptr && !kept->b_Site_Kept) {
+    kept->rd_Site[0] = s.ze;
+    kept->rd_Site[1] = s.pmult;
+    kept->rd_Site[2] = s.ymult;
+    for (std::size_t k = 0; k < pile.size(); ++k) kept->rd_Pile[k] = *pile[k];
+    kept->b_Site_Kept = true;
   }
   if (s.print) {
     s.yd = fn_Deflection_at_Vertical_Depth(s.xv);
@@ -70,6 +156,28 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.ys = Soil_Movement_On() ? nodes.rd_SoilMove_AtNode(i) : 0.0;
   s.y = std::fabs(s.yd - s.ys) / s.ymult;
   return true;
+}
+
+double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&)) {
+  PYDepthEntry* kept = Kept_Slot(s, slot);
+  if (kept != nullptr) return Kept_Slot_Value(*kept, slot, sets_at_node);
+  const double v = compute(s);
+  Keep_Slot_Value(s, slot, v);
+  return v;
+}
+
+double Soil_Property_at_Site(const PYSite& s, SiteProperty property) {
+  // Slot k holds property k; the two strength functions set b_AtNode.
+  using Property = double (*)(double);
+  static constexpr Property kProperties[] = {fn_Cu_at_Depth_X,          fn_HB_qu_at_Depth_X, fn_Phi_at_Depth_X,
+                                             fn_Epsilon_50_at_Depth_X, fn_J_at_Depth_X,     fn_Avg_Gamma_at_Depth_X};
+  const auto k = static_cast<int32_t>(property);
+  const bool strength = property == SiteProperty::Cu || property == SiteProperty::HB_qu;
+  PYDepthEntry* kept = Kept_Slot(s, k);
+  if (kept != nullptr) return Kept_Slot_Value(*kept, k, strength);
+  const double v = kProperties[k](s.xv);
+  Keep_Slot_Value(s, k, v);
+  return v;
 }
 
 double PY_Deflection_Without_Movement(const PYSite& s) {

@@ -44,6 +44,15 @@ struct PYSite {
   double y = 0;   // compute mode: |deflection - ys| / ymult, the deflection of the curve
 };
 
+// While an object of this type lives (the solve-until-converged loop), the p-y passes keep
+// the depth values of each node (model/py_depth_values.h) from its first evaluation in the
+// loop and use them at the passes after it. Nothing kept before it is used.
+class PYDepthValuesKept {
+ public:
+  PYDepthValuesKept();
+  ~PYDepthValuesKept();
+};
+
 // Fills s for index i of the current range of layer c and sets rd_PY_Diameter. False
 // (with the error set) when the index lies outside the node or slot tables, or when the
 // y-multiplier at the depth is not positive: every curve divides by it.
@@ -61,6 +70,20 @@ double fn_Deflection_at_Vertical_Depth(double xv);
 // from the layering correction) plus the depth into the layer; the true depth whenever
 // layer 1 or 2 ends above the pile head.
 double fn_PY_Equivalent_Depth(int32_t c, double xv, double z);
+
+// A value that depends on the site's depth alone (with the run's tables and the values the
+// depth entry is keyed on): compute(s) at the first pass over the node in a node layout,
+// the kept value at the passes after it. Each model numbers its own slots 0..15; a value
+// whose computation sets the error number is not kept. sets_at_node: compute sets
+// b_AtNode, which a kept value sets as its computation did. In print mode, and outside a
+// PYDepthValuesKept scope, compute(s) every time.
+double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&));
+
+// The soil properties of soil/soil_properties.h at the site's vertical depth, kept as
+// depth values: slot k holds property k, a model's own slots start at kPYModelSlots.
+enum class SiteProperty : int32_t { Cu, HB_qu, Phi, Epsilon_50, J, Avg_Gamma };
+double Soil_Property_at_Site(const PYSite& s, SiteProperty property);
+inline constexpr int32_t kPYModelSlots = 6;
 
 // The modulus a model stores at very small deflections.
 struct SmallDeflectionRule {

@@ -25,13 +25,35 @@ double Wedge_Bracket(const WedgeSoil& w, double d, double f) {
           f * w.k0 * w.h * tb * (tphi * sb - ta) - w.ka_wedge * w.b);
 }
 
+// F1 and F2 of an effective slope and a model's cos45: a run has one slope, so the pair
+// is formed again only when the slope or the constant differs from the last call's.
+struct ClayFactorPair {
+  double key[2] = {};  // slope, cos45
+  double f[2] = {};    // F1, F2
+  bool formed = false;
+};
+
+const ClayFactorPair& Clay_Factor_Pair(double slope, double cos45) {
+  static ClayFactorPair last;
+  if (!last.formed || !(last.key[0] == slope) || !(last.key[1] == cos45)) {
+    const double t = std::fabs(slope);
+    last.key[0] = slope;
+    last.key[1] = cos45;
+    last.f[0] = 1 / (1 + std::tan(t));
+    last.f[1] = std::cos(t) * cos45 / std::cos(t + kPi_4);
+    last.formed = true;
+  }
+  return last;
+}
+
 }  // namespace
 
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s) {
   const double slope = rd_Effective_Slope;
   const double t = std::fabs(slope);
-  const double f1 = 1 / (1 + std::tan(t));
-  const double f2 = std::cos(t) * cos45 / std::cos(t + kPi_4);
+  const ClayFactorPair& pair = Clay_Factor_Pair(slope, cos45);
+  const double f1 = pair.f[0];
+  const double f2 = pair.f[1];
   SlopeFactors out;
   out.sloped = t > 1e-20;
   out.positive = slope > 1e-20 ? f1 : f2;

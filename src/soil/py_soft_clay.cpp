@@ -122,14 +122,14 @@ int32_t Compute_PY_SoftClay(int32_t c) {
     if (!Begin_PY_Site(kPYSoftClay, c, i, s)) return 0;
     MatlockSoil soil;
     soil.j = g_PYWork.rd_PY_J;
-    soil.c = fn_Cu_at_Depth_X(s.xv);
+    soil.c = Soil_Property_at_Site(s, SiteProperty::Cu);
     if (Failed()) return 0;
     const bool at_interface = b_AtNode;
-    soil.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    soil.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Cohesion = soil.c;
     g_PYWork.rd_PY_Avg_Gamma = soil.gamma;
-    soil.eps50 = fn_Epsilon_50_at_Depth_X(s.xv);
+    soil.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
     if (Failed()) return 0;
     if (soil.eps50 <= 0) soil.eps50 = Default_Epsilon_50(kSoftClayDefaults, soil.c);
     Record_Cohesion_Range_Warnings(kSoftClayCohesionWarnings, soil.c, at_interface);

@@ -193,7 +193,7 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
     PYSite s;
     if (!Begin_PY_Site(kPYStfClyBW, c, i, s)) return 0;
     Depth d;
-    d.c = fn_Cu_at_Depth_X(s.xv);
+    d.c = Soil_Property_at_Site(s, SiteProperty::Cu);
     if (Failed()) return 0;
     const bool at_interface = b_AtNode;
     g_PYWork.rd_PY_Cohesion = d.c;
@@ -202,7 +202,7 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
       return 0;
     }
     Record_Cohesion_Range_Warnings(kCohesionWarnings, d.c, at_interface);
-    d.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    d.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = d.gamma;
     // The wedge's cohesion: from the ground surface down in layer 1; in deeper layers the
@@ -215,7 +215,7 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
     }
     d.k = Layer_Subgrade_Modulus(c, s.xv);
     if (g_Layers.rd_k_Top(c) <= 0) d.k = Default_Subgrade_Modulus(kStiffClayFreeWaterDefaults, d.c);
-    d.eps50 = fn_Epsilon_50_at_Depth_X(s.xv);
+    d.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
     if (Failed()) return 0;
     if (d.eps50 <= 0) d.eps50 = Default_Epsilon_50(kStiffClayFreeWaterDefaults, d.c);
     d.ze = s.ze;

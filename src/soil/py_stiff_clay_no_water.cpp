@@ -109,7 +109,7 @@ void Stop_On_Zero_Cohesion(Form form) {
 // The cohesion, unit weight and epsilon-50 at the site, in the models' order; false when
 // the run stops.
 bool Read_Soil(const PYSite& s, Form form, Depth& d) {
-  d.c = fn_Cu_at_Depth_X(s.xv);
+  d.c = Soil_Property_at_Site(s, SiteProperty::Cu);
   if (Failed()) return false;
   const bool at_interface = b_AtNode;
   g_PYWork.rd_PY_Cohesion = d.c;
@@ -125,10 +125,10 @@ bool Read_Soil(const PYSite& s, Form form, Depth& d) {
     fn_Avg_Cu_at_Depth_X(s.xv);
     if (Failed()) return false;
   }
-  d.gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+  d.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = d.gamma;
-  d.eps50 = fn_Epsilon_50_at_Depth_X(s.xv);
+  d.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
   if (Failed()) return false;
   if (d.eps50 <= 0) d.eps50 = Default_Epsilon_50(kStiffClayNoWaterDefaults, d.c);
   return true;

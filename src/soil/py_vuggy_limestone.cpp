@@ -82,10 +82,10 @@ int32_t Compute_PY_VuggyLS(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYVuggyLS, c, i, s)) return 0;
-    const double qu = fn_Cu_at_Depth_X(s.xv);
+    const double qu = Soil_Property_at_Site(s, SiteProperty::Cu);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Cohesion = 0.5 * qu;
-    const double gamma = fn_Avg_Gamma_at_Depth_X(s.xv);
+    const double gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = gamma;
     // A curve at the very top of the layer is not tested.

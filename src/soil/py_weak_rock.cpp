@@ -354,7 +354,7 @@ bool Check_Strength(int32_t c, double qu) {
 bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
   const double x = s.xv;
   const double b = s.b;
-  w.qu = fn_Cu_at_Depth_X(x);
+  w.qu = Soil_Property_at_Site(s, SiteProperty::Cu);
   if (Failed() || !Check_Strength(c, w.qu)) return false;
   w.rqd = fn_RQD_at_Depth_X(x);
   if (Failed()) return false;
@@ -367,7 +367,7 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
     Stop_On_Error("INP00016", 116);
     return false;
   }
-  w.gamma = fn_Avg_Gamma_at_Depth_X(x);
+  w.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = w.gamma;
   w.krm = fn_k_rm_at_Depth_X(x, c);

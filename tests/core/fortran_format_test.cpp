@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace tarno::field {
@@ -152,6 +156,102 @@ TEST(RealValueField, WritesTheDecimalComma) {
   EXPECT_EQ(Real_Value(12.5, 12, ','), "   12,500000");
   EXPECT_EQ(Real_Value(5.5e10, 12, ','), "  5,5000E+10");
   EXPECT_EQ(Real_Value(4321.4, 12, ','), "       4321,");
+}
+
+// The C library's printf rounds correctly from the binary value; each field must hold its
+// digits. The references are printf's "%.*f" and "%.*E" of the magnitude, with the
+// exponent in the field's notation (three digits drop the letter E).
+std::string Printf(const char* format, int precision, double a) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, format, precision, a);
+  return buf;
+}
+
+// printf's "m.mmmE+xx" as the exponent of the field notation: E, sign and two digits, or
+// sign and three digits.
+std::string Field_Exponent(int exponent) {
+  char buf[16];
+  const int a = exponent < 0 ? -exponent : exponent;
+  std::snprintf(buf, sizeof buf, a >= 100 ? "%c%d" : "E%c%02d", exponent < 0 ? '-' : '+', a);
+  return buf;
+}
+
+// Values over the whole range of magnitudes, and values at or next to a rounding tie of
+// a few decimals (k + 1/2) / 10^d, where a formatter that rounds from a decimal
+// approximation goes wrong.
+double Random_Value(std::mt19937_64& random) {
+  std::uniform_int_distribution<int> kind(0, 2);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-300, 300);
+  std::uniform_int_distribution<int> small_exponent(-12, 12);
+  std::uniform_int_distribution<int> sign(0, 1);
+  std::uniform_int_distribution<long> count(0, 1000000);
+  double v = 0;
+  switch (kind(random)) {
+    case 0:
+      v = unit(random) * std::pow(10.0, exponent(random));
+      break;
+    case 1:
+      v = unit(random) * std::pow(10.0, small_exponent(random));
+      break;
+    default: {
+      const double tie = (static_cast<double>(count(random)) + 0.5) / std::pow(10.0, small_exponent(random) % 7 + 6);
+      v = sign(random) ? std::nextafter(tie, 0.0) : tie;
+      break;
+    }
+  }
+  return sign(random) ? -v : v;
+}
+
+TEST(FortranFieldsAgainstPrintf, EveryFieldHoldsTheDigitsThatPrintfRoundsTo) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int> decimals(0, 12);
+  std::uniform_int_distribution<int> extra_width(0, 6);
+  for (int k = 0; k < 100000; ++k) {
+    const double v = Random_Value(random);
+    const int d = decimals(random);
+    const double a = std::fabs(v);
+    const std::string sign = std::signbit(v) && v != 0 ? "-" : "";
+
+    // Fw.d: F0.d is the sign, printf's digits and, for d = 0, the point; a field wide
+    // enough holds the same right-justified.
+    const std::string fixed = sign + Printf("%.*f", d, a) + (d == 0 ? "." : "");
+    if (fixed.size() < 400) {
+      ASSERT_EQ(F(v, 0, d), fixed) << "F0." << d << " of " << v;
+      const int w = static_cast<int>(fixed.size()) + extra_width(random);
+      ASSERT_EQ(F(v, w, d), std::string(static_cast<std::size_t>(w) - fixed.size(), ' ') + fixed) << v;
+    }
+
+    // ESw.d: printf's mantissa of d decimals and its exponent.
+    const std::string sci = Printf("%.*E", d, a);
+    const std::size_t e = sci.find('E');
+    const std::string es = sign + sci.substr(0, e) + (d == 0 ? "." : "") + Field_Exponent(std::atoi(sci.c_str() + e + 1));
+    const int w = static_cast<int>(es.size()) + extra_width(random);
+    ASSERT_EQ(ES(v, w, d), std::string(static_cast<std::size_t>(w) - es.size(), ' ') + es) << "ES of " << v;
+
+    // Ew.d (d >= 1): 0. and printf's d significant digits, the exponent one higher.
+    const int de = d + 1;
+    const std::string sig = Printf("%.*E", de - 1, a);
+    const std::size_t se = sig.find('E');
+    std::string digits;
+    for (std::size_t i = 0; i < se; ++i)
+      if (sig[i] != '.') digits += sig[i];
+    const int exponent = a == 0 ? 0 : std::atoi(sig.c_str() + se + 1) + 1;
+    const std::string ee = sign + "0." + digits + Field_Exponent(exponent);
+    const int we = static_cast<int>(ee.size()) + extra_width(random);
+    ASSERT_EQ(E(v, we, de), std::string(static_cast<std::size_t>(we) - ee.size(), ' ') + ee) << "E of " << v;
+  }
+}
+
+// The number written never depends on the process locale: a locale with a decimal comma
+// leaves the point of every field in place.
+TEST(FortranFieldsAgainstPrintf, TheProcessLocaleChangesNoField) {
+  const std::string before = F(1234.5, 10, 2) + ES(0.0125, 12, 4) + E(0.0125, 12, 4) + Real_Value(12.5, 12);
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) == nullptr) continue;
+    EXPECT_EQ(F(1234.5, 10, 2) + ES(0.0125, 12, 4) + E(0.0125, 12, 4) + Real_Value(12.5, 12), before) << name;
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

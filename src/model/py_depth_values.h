@@ -1,0 +1,52 @@
+// What the p-y models computed at each node from its depth alone, kept for the passes that
+// follow within one solve-until-converged loop: its iterations evaluate every curve again
+// between two solutions, and only the deflections (and the bending stiffness) change.
+// Outside such a loop nothing is kept: the tables a curve reads from may change there.
+//
+// Entry k belongs to node k. It holds what it was computed for (the layout, model, layer
+// and the run values that the models read besides the depth), the site's own depth values
+// (equivalent depth, pile properties, multipliers) and slots that each model fills with
+// its own depth values. An entry whose key differs from the site is stale and refilled.
+#pragma once
+
+#include <cstdint>
+
+#include "model/pile_node.h"
+#include "model/table.h"
+
+namespace tarno {
+
+inline constexpr int32_t kPYDepthSlots = 16;
+
+struct PYDepthEntry {
+  // The key: the loop generation, the site and the run values the models read besides
+  // the depth (the number of cycles, the default J and the effective slope).
+  int64_t i_Generation = 0;
+  int32_t i_Model = -1;
+  int32_t i_Layer = 0;
+  int32_t i_Rock_Layers_Above = 0;
+  bool b_Cyclic = false;
+  double rd_Key[5] = {};  // x, xv, cycles, J, slope
+  // The site's equivalent depth and multipliers, and the pile properties at its depth
+  // (diameter, I, area, EI, second width), once b_Site_Kept.
+  bool b_Site_Kept = false;
+  double rd_Site[3] = {};  // ze, pmult, ymult
+  double rd_Pile[5] = {};
+  // The model's slots: bit k of i_Slots_Kept when slot k holds a value, bit k of
+  // i_Slots_At_Node the interface flag that its computation left.
+  uint32_t i_Slots_Kept = 0;
+  uint32_t i_Slots_At_Node = 0;
+  double rd_Slot[kPYDepthSlots] = {};
+};
+
+struct PYDepthValues {
+  // Raised at the start of every loop: entries of an older generation are stale.
+  int64_t i_Generation = 1;
+  // True while a loop runs: only then are values kept and used.
+  bool b_Keeping = false;
+  Table1<PYDepthEntry, kMaxNodes> entries{};
+};
+
+inline constinit PYDepthValues g_PYDepthValues;
+
+}  // namespace tarno
