@@ -19,6 +19,8 @@
 namespace tarno {
 
 inline constexpr int32_t kPYDepthSlots = 16;
+// Room for the record of depth values that a model forms from its soil values.
+inline constexpr int32_t kPYRecordBytes = 384;
 
 struct PYDepthEntry {
   // The key: the loop generation, the site and the run values the models read besides
@@ -37,6 +39,12 @@ struct PYDepthEntry {
   uint32_t i_Slots_Kept = 0;
   uint32_t i_Slots_At_Node = 0;
   double rd_Slot[kPYDepthSlots] = {};
+  // The model's record, once b_Record_Kept: formed for the deflection side i_Record_Side
+  // (the side that its sloping-ground rules read), i_Record_Bytes long.
+  bool b_Record_Kept = false;
+  int32_t i_Record_Side = 0;
+  int32_t i_Record_Bytes = 0;
+  alignas(double) unsigned char rd_Record[kPYRecordBytes] = {};
 };
 
 // The pile properties at a node's depth (diameter, I, area, EI, second width) of the loop

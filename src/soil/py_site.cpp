@@ -52,6 +52,7 @@ PYDepthEntry* Depth_Entry(const PYSite& s) {
     for (int k = 0; k < 5; ++k) e.rd_Key[k] = key[k];
     e.b_Site_Kept = false;
     e.i_Slots_Kept = 0;
+    e.b_Record_Kept = false;
   }
   return &e;
 }
@@ -148,6 +149,11 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.ys = Soil_Movement_On() ? nodes.rd_SoilMove_AtNode(i) : 0.0;
   s.y = std::fabs(s.yd - s.ys) / s.ymult;
   return true;
+}
+
+PYDepthEntry* PY_Record_Entry(const PYSite& s) {
+  if (s.print || !g_PYDepthValues.b_Keeping) return nullptr;
+  return &g_PYDepthValues.entries(s.index);
 }
 
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&)) {
