@@ -91,20 +91,26 @@ PYDepthEntry* PY_Record_Entry(const PYSite& s);
 // resistances, coefficients and curve): compute(record) at the first pass over the node
 // in a node layout, the kept record at the passes after it. `side` names what the record
 // reads of the node's deflection (0 when nothing: the sloping-ground choices of
-// soil/py_slope.h give it); a pass on another side forms the record anew. compute
-// returns false, or sets the error number, when it stops the run: such a record is not
-// kept. compute must record no warning (a warning counts once per pass) and may read only
-// the site, the run's tables and the values the depth entry is keyed on. In print mode,
-// and outside a PYDepthValuesKept scope, compute(record) every time.
-template <class Record, class Compute>
-bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& compute) {
+// soil/py_slope.h give it); a pass on another side forms the record anew, and so does a
+// pass for which same(kept record) is false (a model whose record reads a value of the
+// node that a loop may change). compute returns false, or sets the error number, when it
+// stops the run: such a record is not kept. compute must record no warning (a warning
+// counts once per pass) and may read only the site, the run's tables, the values the
+// depth entry is keyed on and what same() tests. In print mode, and outside a
+// PYDepthValuesKept scope, compute(record) every time.
+template <class Record, class Compute, class Same>
+bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& compute, Same&& same) {
   static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= kPYRecordBytes,
                 "a depth record is copied as it is into its entry");
   PYDepthEntry* kept = PY_Record_Entry(s);
   if (kept != nullptr && kept->b_Record_Kept && kept->i_Record_Side == side &&
       kept->i_Record_Bytes == static_cast<int32_t>(sizeof(Record))) {
-    std::memcpy(&record, kept->rd_Record, sizeof(Record));
-    return true;
+    Record candidate = record;
+    std::memcpy(&candidate, kept->rd_Record, sizeof(Record));
+    if (same(candidate)) {
+      record = candidate;
+      return true;
+    }
   }
   if (!compute(record) || Failed()) return false;
   if (kept != nullptr) {
@@ -114,6 +120,11 @@ bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& co
     kept->i_Record_Bytes = static_cast<int32_t>(sizeof(Record));
   }
   return true;
+}
+
+template <class Record, class Compute>
+bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& compute) {
+  return PY_Depth_Record(s, side, record, compute, [](const Record&) { return true; });
 }
 
 // The soil properties of soil/soil_properties.h at the site's vertical depth, kept as
