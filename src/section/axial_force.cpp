@@ -28,6 +28,24 @@ double Sum_Forces(const SliceColumn& stress, const SliceColumn& area, SliceColum
   return Sum_Forces(stress, area, force, 1, n);
 }
 
+// The concrete and bar forces in one pass over the slices: the two sums run side by side,
+// each in slice order as Sum_Forces adds.
+void Compute_Concrete_And_Rebar_Forces() {
+  SectionSlices& s = g_Slices;
+  double concrete = 0;
+  double rebar = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double fc = s.rd_Concrete_Slice_Stress(k) * s.rd_Concrete_Slice_Area(k);
+    const double fb = s.rd_Rebar_Slice_Stress(k) * s.rd_Rebar_Slice_Area(k);
+    s.rd_Concrete_Slice_Force(k) = fc;
+    s.rd_Rebar_Slice_Force(k) = fb;
+    concrete += fc;
+    rebar += fb;
+  }
+  g_SectionCurves.rd_Concrete_Force = concrete;
+  g_SectionCurves.rd_Rebar_Force = rebar;
+}
+
 }  // namespace
 
 void Compute_Slice_Strains(double curvature, double depth) {
@@ -118,28 +136,22 @@ void Compute_Axial_Thrust_Force(double depth) {
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
   Compute_Slice_Strains(c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index), depth);
   // The laws run in this order: the main concrete law sets the cracked flag afresh, the
-  // laws after it only raise flags.
+  // laws after it only raise flags. The forces follow from the stresses alone.
   const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  if (m.concrete) {
-    Compute_Concrete_Stress();
-    Compute_Concrete_Force();
+  if (m.concrete) Compute_Concrete_Stress();
+  if (m.casing) Compute_Casing_Stress();
+  if (m.bars) Compute_Rebar_Stress();
+  if (m.core) Compute_Core_Stress();
+  if (m.inner) Compute_Concrete_Stress_Inside_Core();
+  if (m.concrete && m.bars) {
+    Compute_Concrete_And_Rebar_Forces();
+  } else {
+    if (m.concrete) Compute_Concrete_Force();
+    if (m.bars) Compute_Rebar_Force();
   }
-  if (m.casing) {
-    Compute_Casing_Stress();
-    Compute_Casing_Force();
-  }
-  if (m.bars) {
-    Compute_Rebar_Stress();
-    Compute_Rebar_Force();
-  }
-  if (m.core) {
-    Compute_Core_Stress();
-    Compute_Core_Force();
-  }
-  if (m.inner) {
-    Compute_Concrete_Stress_Inside_Core();
-    Compute_Concrete_Force_Inside_Core();
-  }
+  if (m.casing) Compute_Casing_Force();
+  if (m.core) Compute_Core_Force();
+  if (m.inner) Compute_Concrete_Force_Inside_Core();
   c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
                            c.rd_Core_Concrete_Force;
 }

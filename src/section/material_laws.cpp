@@ -77,31 +77,39 @@ void Compute_Concrete_Stress() {
   const double fr = g_Concrete.rd_Concrete_Rupture_Modulus;
   const double eT = Tension_Face_Strain();
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
+  // The compression branches: the parabola to the peak, then the falling line to the
+  // crushing strain (none when the peak lies at it), then crushed concrete.
+  const auto compressed = [fc, eps0](double e) {
+    if (e > kCrushingStrain) return kCrushedStress;
+    const double r = Strain_Ratio(e, eps0);
+    if (r < 1.0) return fc * Parabola(r);
+    if (kCrushingStrain > eps0) return fc - 0.15 * fc * (e - eps0) / (kCrushingStrain - eps0);
+    return fc;
+  };
+  // Concrete in tension carries its stress until the first slice, from the compression
+  // edge, whose stress passes the rupture modulus; that slice and those after it crack.
+  // Once cracked, a slice's stress depends on its own strain alone, so that the rest of
+  // the slices are one loop without a carried flag.
+  SliceColumn& stress = s.rd_Concrete_Slice_Stress;
   bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
-  for (int32_t k = 1; k <= n; ++k) {
+  int32_t k = 1;
+  for (; k <= n && !cracked; ++k) {
     const double e = s.rd_Slice_Strain(k);
-    double stress;
-    if (e <= 0) {
-      stress = 0;
-      if (!cracked) {
-        const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
-        if (t < fr || c.b_Thrust_Cracked_Section)
-          cracked = true;
-        else
-          stress = t;
-      }
-    } else if (e <= kCrushingStrain) {
-      const double r = Strain_Ratio(e, eps0);
-      if (r < 1.0)
-        stress = fc * Parabola(r);
-      else if (kCrushingStrain > eps0)
-        stress = fc - 0.15 * fc * (e - eps0) / (kCrushingStrain - eps0);
-      else
-        stress = fc;  // the peak lies at the crushing strain: no falling branch
-    } else {
-      stress = kCrushedStress;
+    if (e > 0) {
+      stress(k) = compressed(e);
+      continue;
     }
-    s.rd_Concrete_Slice_Stress(k) = stress;
+    const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
+    if (t < fr || c.b_Thrust_Cracked_Section) {
+      cracked = true;
+      stress(k) = 0;
+    } else {
+      stress(k) = t;
+    }
+  }
+  for (; k <= n; ++k) {
+    const double e = s.rd_Slice_Strain(k);
+    stress(k) = e > 0 ? compressed(e) : 0.0;
   }
   c.b_Concrete_Cracked = cracked;
 }
