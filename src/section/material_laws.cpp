@@ -28,20 +28,26 @@ double Tension_Face_Strain() {
 }
 
 // Elastic-perfectly-plastic steel over slices first..last: E e clipped to +-fy (strictly
-// beyond). A clip raises the yielded flag when raise_flag is set; the flag is raised once
-// after the slices, so that the loop has no store but the stresses.
+// beyond). A clip raises the yielded flag when raise_flag is set.
 void Clip_Steel_Stresses(SliceColumn& stress, double modulus, double fy, bool raise_flag, int32_t first = 1,
                          int32_t last = n) {
   const SliceColumn& strain = g_Slices.rd_Slice_Strain;
-  bool clipped = false;
+  // The stresses as two selects, a loop without a branch; then, unless the flag is up
+  // already, the first clipped slice raises it.
   for (int32_t k = first; k <= last; ++k) {
     const double s = modulus * strain(k);
-    const bool above = s > fy;
-    const bool below = s < -fy;
-    stress(k) = above ? fy : below ? -fy : s;
-    clipped = clipped || above || below;
+    const double low = s < -fy ? -fy : s;
+    stress(k) = s > fy ? fy : low;
   }
-  if (raise_flag && clipped) g_SectionCurves.b_Steel_Yielded = true;
+  bool& yielded = g_SectionCurves.b_Steel_Yielded;
+  if (!raise_flag || yielded) return;
+  for (int32_t k = first; k <= last; ++k) {
+    const double s = modulus * strain(k);
+    if (s > fy || s < -fy) {
+      yielded = true;
+      return;
+    }
+  }
 }
 
 struct StrandPowerLaw {
