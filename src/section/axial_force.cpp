@@ -4,6 +4,7 @@
 
 #include "model/section_curves.h"
 #include "model/section_slices.h"
+#include "model/section_capacities.h"
 #include "model/section_working_set.h"
 #include "section/material_laws.h"
 
@@ -44,6 +45,52 @@ void Compute_Concrete_And_Rebar_Forces() {
   }
   g_SectionCurves.rd_Concrete_Force = concrete;
   g_SectionCurves.rd_Rebar_Force = rebar;
+}
+
+// A section of main concrete and bars under their slice laws in one pass over the slices:
+// each slice's strain, the two stresses, the two forces and their sums in slice order, as
+// Compute_Slice_Strains, the two column laws and Compute_Concrete_And_Rebar_Forces give
+// them one after another. The work of a slice overlaps the sums of the slices before it.
+void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, double depth) {
+  SectionSlices& s = g_Slices;
+  SectionCurveWork& c = g_SectionCurves;
+  const ConcreteSliceLaw& concrete = laws.concrete;
+  const SteelSliceLaw& bars = laws.bars;
+  const double eT = Tension_Face_Strain();
+  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
+  bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
+  const bool thrust_cracked = c.b_Thrust_Cracked_Section;
+  bool clipped = false;
+  double concrete_force = 0;
+  double rebar_force = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
+    s.rd_Slice_Strain(k) = e;
+    double sc = 0;
+    if (e > 0) {
+      sc = concrete.Compressed(e);
+    } else if (!cracked) {
+      const double t = concrete.Tension(e);
+      if (concrete.Cracks(t, thrust_cracked))
+        cracked = true;
+      else
+        sc = t;
+    }
+    const double sb = bars.Stress(e);
+    clipped = clipped || bars.Clips(e);
+    s.rd_Concrete_Slice_Stress(k) = sc;
+    s.rd_Rebar_Slice_Stress(k) = sb;
+    const double fc = sc * s.rd_Concrete_Slice_Area(k);
+    const double fb = sb * s.rd_Rebar_Slice_Area(k);
+    s.rd_Concrete_Slice_Force(k) = fc;
+    s.rd_Rebar_Slice_Force(k) = fb;
+    concrete_force += fc;
+    rebar_force += fb;
+  }
+  c.b_Concrete_Cracked = cracked;
+  if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
+  c.rd_Concrete_Force = concrete_force;
+  c.rd_Rebar_Force = rebar_force;
 }
 
 }  // namespace
@@ -134,10 +181,20 @@ void Compute_Axial_Thrust_Force(double depth) {
   SectionCurveWork& c = g_SectionCurves;
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
-  Compute_Slice_Strains(c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index), depth);
+  const double curvature = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  if (m.concrete && m.bars && !m.casing && !m.core && !m.inner) {
+    const SectionSliceLaws laws = Section_Slice_Laws();
+    if (laws.concrete_by_slice && laws.bars_by_slice) {
+      Concrete_And_Bars_In_One_Pass(laws, curvature, depth);
+      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
+                               c.rd_Core_Concrete_Force;
+      return;
+    }
+  }
+  Compute_Slice_Strains(curvature, depth);
   // The laws run in this order: the main concrete law sets the cracked flag afresh, the
   // laws after it only raise flags. The forces follow from the stresses alone.
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
   if (m.concrete) Compute_Concrete_Stress();
   if (m.casing) Compute_Casing_Stress();
   if (m.bars) Compute_Rebar_Stress();

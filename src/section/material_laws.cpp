@@ -12,38 +12,27 @@ namespace tarno {
 namespace {
 
 constexpr int32_t n = kNumberOfSlices;
-constexpr double kCrushingStrain = 0.0038;
-constexpr double kCrushedStress = 0.001;  // what crushed concrete keeps, in the run's stress unit
+constexpr double kCrushingStrain = ConcreteSliceLaw::kCrushingStrain;
+constexpr double kCrushedStress = ConcreteSliceLaw::kCrushedStress;
 
-double Parabola(double r) { return 2.0 * r - r * r; }
+double Parabola(double r) { return ConcreteSliceLaw::Parabola(r); }
 
 // e / e0, with a strain at peak stress that is not positive giving 0 (no concrete).
 double Strain_Ratio(double e, double eps0) { return eps0 > 0 ? e / eps0 : 0.0; }
 
-// Strain of the tension face at the trial neutral axis of the current step.
-double Tension_Face_Strain() {
-  const SectionCurveWork& c = g_SectionCurves;
-  const double phi = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
-  return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
-}
-
-// Elastic-perfectly-plastic steel over slices first..last: E e clipped to +-fy (strictly
-// beyond). A clip raises the yielded flag when raise_flag is set.
+// Elastic-perfectly-plastic steel over slices first..last. A clip raises the yielded
+// flag when raise_flag is set.
 void Clip_Steel_Stresses(SliceColumn& stress, double modulus, double fy, bool raise_flag, int32_t first = 1,
                          int32_t last = n) {
   const SliceColumn& strain = g_Slices.rd_Slice_Strain;
+  const SteelSliceLaw law{modulus, fy};
   // The stresses as two selects, a loop without a branch; then, unless the flag is up
   // already, the first clipped slice raises it.
-  for (int32_t k = first; k <= last; ++k) {
-    const double s = modulus * strain(k);
-    const double low = s < -fy ? -fy : s;
-    stress(k) = s > fy ? fy : low;
-  }
+  for (int32_t k = first; k <= last; ++k) stress(k) = law.Stress(strain(k));
   bool& yielded = g_SectionCurves.b_Steel_Yielded;
   if (!raise_flag || yielded) return;
   for (int32_t k = first; k <= last; ++k) {
-    const double s = modulus * strain(k);
-    if (s > fy || s < -fy) {
+    if (law.Clips(strain(k))) {
       yielded = true;
       return;
     }
@@ -70,6 +59,23 @@ double Bar_Stress(double fpu, double limit, double e) {
 
 }  // namespace
 
+double Tension_Face_Strain() {
+  const SectionCurveWork& c = g_SectionCurves;
+  const double phi = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+  return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
+}
+
+SectionSliceLaws Section_Slice_Laws() {
+  const SectionWorkingSet& w = g_SectionWork;
+  SectionSliceLaws laws;
+  laws.concrete = {w.rd_Work_Concrete_fc, g_Concrete.rd_Eps0, g_Concrete.rd_Concrete_Rupture_Modulus};
+  laws.bars = {w.rd_Work_Steel_E, w.rd_Work_Steel_Strength};
+  laws.concrete_by_slice = w.i_Concrete_Model == kConcreteModelUnconfined;
+  laws.bars_by_slice = w.i_Steel_Model == kSteelModelRebar;
+  laws.bars_raise_flag = w.i_Work_Number_of_Bars > 0;
+  return laws;
+}
+
 void Compute_Concrete_Stress() {
   SectionSlices& s = g_Slices;
   const SectionWorkingSet& w = g_SectionWork;
@@ -78,20 +84,9 @@ void Compute_Concrete_Stress() {
     s.rd_Concrete_Slice_Stress.fill(0.0);
     return;
   }
-  const double fc = w.rd_Work_Concrete_fc;
-  const double eps0 = g_Concrete.rd_Eps0;
-  const double fr = g_Concrete.rd_Concrete_Rupture_Modulus;
+  const ConcreteSliceLaw law = Section_Slice_Laws().concrete;
   const double eT = Tension_Face_Strain();
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
-  // The compression branches: the parabola to the peak, then the falling line to the
-  // crushing strain (none when the peak lies at it), then crushed concrete.
-  const auto compressed = [fc, eps0](double e) {
-    if (e > kCrushingStrain) return kCrushedStress;
-    const double r = Strain_Ratio(e, eps0);
-    if (r < 1.0) return fc * Parabola(r);
-    if (kCrushingStrain > eps0) return fc - 0.15 * fc * (e - eps0) / (kCrushingStrain - eps0);
-    return fc;
-  };
   // Concrete in tension carries its stress until the first slice, from the compression
   // edge, whose stress passes the rupture modulus; that slice and those after it crack.
   // Once cracked, a slice's stress depends on its own strain alone, so that the rest of
@@ -102,11 +97,11 @@ void Compute_Concrete_Stress() {
   for (; k <= n && !cracked; ++k) {
     const double e = s.rd_Slice_Strain(k);
     if (e > 0) {
-      stress(k) = compressed(e);
+      stress(k) = law.Compressed(e);
       continue;
     }
-    const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
-    if (t < fr || c.b_Thrust_Cracked_Section) {
+    const double t = law.Tension(e);
+    if (law.Cracks(t, c.b_Thrust_Cracked_Section)) {
       cracked = true;
       stress(k) = 0;
     } else {
@@ -115,7 +110,7 @@ void Compute_Concrete_Stress() {
   }
   for (; k <= n; ++k) {
     const double e = s.rd_Slice_Strain(k);
-    stress(k) = e > 0 ? compressed(e) : 0.0;
+    stress(k) = e > 0 ? law.Compressed(e) : 0.0;
   }
   c.b_Concrete_Cracked = cracked;
 }
