@@ -1,8 +1,11 @@
 #include "core/fortran_format.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace tarno::field {
@@ -39,9 +42,201 @@ struct Digits {
   std::string_view view() const { return {buf, n}; }
 };
 
-void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
+void Exact_To_Chars(Digits& out, double a, std::chars_format f, int precision) {
   const auto r = std::to_chars(out.buf, out.buf + sizeof out.buf, a, f, precision);
   out.n = static_cast<std::size_t>(r.ptr - out.buf);
+}
+
+// The digits of most fields, correctly rounded, from integer arithmetic on the binary
+// value: a = m 2^e exactly, and a x 10^k rounded to an integer (ties to even, as the
+// exact conversion rounds) is m 10^k 2^e or m 2^e / 10^-k with the remainder of the
+// shift or the division deciding the rounding. Values whose scaled integer does not fit
+// in 64 bits, and precisions past 19 decimals, take the exact conversion of the library.
+constexpr int kMaxScale = 19;
+constexpr uint64_t kPowersOfTen[kMaxScale + 1] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL,
+                                                   10000000000000000ULL,
+                                                   100000000000000000ULL,
+                                                   1000000000000000000ULL,
+                                                   10000000000000000000ULL};
+
+// An unsigned 128-bit integer, hi x 2^64 + lo.
+struct U128 {
+  uint64_t hi = 0;
+  uint64_t lo = 0;
+};
+
+U128 Multiply(uint64_t a, uint64_t b) {
+  const uint64_t a0 = a & 0xffffffffULL, a1 = a >> 32, b0 = b & 0xffffffffULL, b1 = b >> 32;
+  const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffULL) + (p10 & 0xffffffffULL);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffffULL)};
+}
+
+// q + 1 when the remainder is above half of the divisor, or at half with q odd.
+bool Round_Up(bool above_half, bool at_half, uint64_t q) { return above_half || (at_half && (q & 1) != 0); }
+
+// v / 2^s rounded to an integer, 1 <= s; false when it does not fit in 64 bits.
+bool Shift_Round(U128 v, int s, uint64_t& n) {
+  if (s >= 128) {  // v < 2^117 lies below half of 2^s
+    n = 0;
+    return true;
+  }
+  U128 q, rem, half;
+  if (s == 64) {
+    q = {0, v.hi};
+    rem = {0, v.lo};
+    half = {0, 1ULL << 63};
+  } else if (s > 64) {
+    q = {0, v.hi >> (s - 64)};
+    rem = {v.hi & ((1ULL << (s - 64)) - 1), v.lo};
+    half = {1ULL << (s - 65), 0};
+  } else {
+    q = {v.hi >> s, (v.lo >> s) | (v.hi << (64 - s))};
+    rem = {0, v.lo & ((1ULL << s) - 1)};
+    half = {0, 1ULL << (s - 1)};
+  }
+  if (q.hi != 0) return false;
+  const bool above = rem.hi > half.hi || (rem.hi == half.hi && rem.lo > half.lo);
+  const bool at = rem.hi == half.hi && rem.lo == half.lo;
+  n = q.lo;
+  if (Round_Up(above, at, n)) {
+    if (n == UINT64_MAX) return false;
+    ++n;
+  }
+  return true;
+}
+
+// A positive normal magnitude as m 2^e, m of 53 bits.
+struct Binary {
+  uint64_t m = 0;
+  int e = 0;
+};
+
+Binary Binary_Of(double a) {
+  const auto bits = std::bit_cast<uint64_t>(a);
+  return {(bits & ((1ULL << 52) - 1)) | (1ULL << 52), static_cast<int>(bits >> 52) - 1075};
+}
+
+// a x 10^k rounded to an integer, for a positive normal magnitude; false outside the
+// range this arithmetic covers.
+bool Scaled_Round(double a, int k, uint64_t& n) {
+  if (k > kMaxScale || k < -kMaxScale) return false;
+  const Binary b = Binary_Of(a);
+  const uint64_t m = b.m;
+  const int e = b.e;
+  if (k >= 0) {
+    const U128 p = Multiply(m, kPowersOfTen[k]);
+    if (e >= 0) {
+      if (p.hi != 0 || e >= 64 || (e > 0 && (p.lo >> (64 - e)) != 0)) return false;
+      n = p.lo << e;
+      return true;
+    }
+    return Shift_Round(p, -e, n);
+  }
+  const uint64_t t = kPowersOfTen[-k];
+  if (e >= 0) {
+    if (e > 10) return false;
+    const uint64_t v = m << e;  // m < 2^53, e <= 10: below 2^63
+    const uint64_t q = v / t, r = v % t;
+    n = q + (Round_Up(r > t - r, r == t - r, q) ? 1 : 0);
+    return true;
+  }
+  // m / (t 2^s): the divisor must fit in 64 bits.
+  const int s = -e;
+  if (s >= 64 || (t >> (64 - s)) != 0) return false;
+  const uint64_t divisor = t << s;
+  const uint64_t q = m / divisor, r = m % divisor;
+  n = q + (Round_Up(r > divisor - r, r == divisor - r, q) ? 1 : 0);
+  return true;
+}
+
+// The decimal digits of n, most significant first.
+std::size_t Integer_Digits(uint64_t n, char* digits) {
+  const auto r = std::to_chars(digits, digits + 20, n);
+  return static_cast<std::size_t>(r.ptr - digits);
+}
+
+// What std::to_chars writes for a positive finite magnitude in the fixed or scientific
+// format with the given precision: from the scaled integer where it fits, else from the
+// library's exact conversion.
+void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
+  if (!(a >= std::numeric_limits<double>::min()) || !(a <= std::numeric_limits<double>::max()) || precision < 0 ||
+      precision > kMaxScale) {
+    Exact_To_Chars(out, a, f, precision);
+    return;
+  }
+  char digits[20] = {};
+  uint64_t n = 0;
+  out.n = 0;
+  const auto put = [&out](char c) { out.buf[out.n++] = c; };
+  if (f == std::chars_format::fixed) {
+    if (!Scaled_Round(a, precision, n)) {
+      Exact_To_Chars(out, a, f, precision);
+      return;
+    }
+    const std::size_t count = Integer_Digits(n, digits);
+    const auto d = static_cast<std::size_t>(precision);
+    // n with leading zeros to d + 1 digits at least, the point before its last d.
+    const std::size_t zeros = count > d ? 0 : d + 1 - count;
+    const std::size_t total = zeros + count;
+    for (std::size_t k = 0; k < total; ++k) {
+      if (k == total - d && d > 0) put('.');
+      put(k < zeros ? '0' : digits[k - zeros]);
+    }
+    return;
+  }
+  // Scientific: precision + 1 significant digits, a x 10^(precision - E) rounded into
+  // [10^precision, 10^(precision + 1)) for the decimal exponent E of the result. The
+  // estimate of E from the logarithm is off by one at most. A result of exactly
+  // 10^precision is either the value itself or a carry from the exponent below; it is the
+  // exponent below when the value rounds there to fewer than 10^(precision + 1).
+  if (precision + 1 > kMaxScale) {
+    Exact_To_Chars(out, a, f, precision);
+    return;
+  }
+  const uint64_t low = kPowersOfTen[precision];
+  const uint64_t high = kPowersOfTen[precision + 1];
+  int exponent = static_cast<int>(std::floor(std::log10(a)));
+  bool ok = false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ok = Scaled_Round(a, precision - exponent, n);
+    if (!ok || (n >= low && n < high)) break;
+    exponent += n < low ? -1 : 1;
+  }
+  uint64_t below = 0;
+  if (ok && n == low && (ok = Scaled_Round(a, precision - exponent + 1, below)) && below < high) {
+    n = below;
+    --exponent;
+  }
+  if (!ok || n < low || n >= high) {
+    Exact_To_Chars(out, a, f, precision);
+    return;
+  }
+  const std::size_t count = Integer_Digits(n, digits);
+  put(digits[0]);
+  if (precision > 0) put('.');
+  for (std::size_t k = 1; k < count; ++k) put(digits[k]);
+  put('e');
+  put(exponent < 0 ? '-' : '+');
+  const int e = exponent < 0 ? -exponent : exponent;
+  if (e >= 100) put(static_cast<char>('0' + e / 100));
+  put(static_cast<char>('0' + e / 10 % 10));
+  put(static_cast<char>('0' + e % 10));
 }
 
 // Appends s right-justified in w columns; w asterisks when it is longer; w = 0 appends s
