@@ -171,12 +171,29 @@ std::size_t Integer_Digits(uint64_t n, char* digits) {
   return static_cast<std::size_t>(r.ptr - digits);
 }
 
-// What std::to_chars writes for a positive finite magnitude in the fixed or scientific
-// format with the given precision: from the scaled integer where it fits, else from the
-// library's exact conversion.
-void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
-  if (!(a >= std::numeric_limits<double>::min()) || !(a <= std::numeric_limits<double>::max()) || precision < 0 ||
-      precision > kMaxScale) {
+int Split_Scientific(const Digits& d, std::size_t& mantissa_length);
+
+// floor(log10 a), or one less, for a positive normal magnitude: from the binary exponent
+// and a line through the logarithm of the 53-bit mantissa, which never lies above it.
+int Decimal_Exponent_Estimate(double a) {
+  const Binary b = Binary_Of(a);
+  const double mantissa = static_cast<double>(b.m) * 0x1p-52;  // in [1, 2)
+  const double log10_a = (b.e + 52) * 0.30102999566398120 + (mantissa - 1.0) * 0.30102999566398120;
+  return static_cast<int>(std::floor(log10_a));
+}
+
+// A positive normal magnitude whose digits the scaled integer can give.
+bool Scalable(double a, int precision) {
+  return a >= std::numeric_limits<double>::min() && a <= std::numeric_limits<double>::max() && precision >= 0 &&
+         precision <= kMaxScale;
+}
+
+// What std::to_chars writes for a finite magnitude in the fixed format with the given
+// precision: from the scaled integer where it fits, else from the library's exact
+// conversion.
+void Fixed_Digits(Digits& out, double a, int precision) {
+  constexpr std::chars_format f = std::chars_format::fixed;
+  if (!Scalable(a, precision)) {
     Exact_To_Chars(out, a, f, precision);
     return;
   }
@@ -184,7 +201,7 @@ void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
   uint64_t n = 0;
   out.n = 0;
   const auto put = [&out](char c) { out.buf[out.n++] = c; };
-  if (f == std::chars_format::fixed) {
+  {
     if (!Scaled_Round(a, precision, n)) {
       Exact_To_Chars(out, a, f, precision);
       return;
@@ -198,20 +215,32 @@ void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
       if (k == total - d && d > 0) put('.');
       put(k < zeros ? '0' : digits[k - zeros]);
     }
-    return;
   }
+}
+
+// The precision + 1 significant digits of a positive finite magnitude, correctly
+// rounded, into digits (no point), and the decimal exponent of the first: from the
+// scaled integer where it fits, else from the library's exact conversion.
+void Scientific_Digits(Digits& out, double a, int precision, int& exponent_out) {
+  const auto exact = [&] {
+    Digits s;
+    Exact_To_Chars(s, a, std::chars_format::scientific, precision);
+    std::size_t mantissa = 0;
+    exponent_out = Split_Scientific(s, mantissa);
+    out.n = 0;
+    for (std::size_t k = 0; k < mantissa; ++k)
+      if (s.buf[k] != '.') out.buf[out.n++] = s.buf[k];
+  };
+  if (!Scalable(a, precision) || precision + 1 > kMaxScale) return exact();
   // Scientific: precision + 1 significant digits, a x 10^(precision - E) rounded into
   // [10^precision, 10^(precision + 1)) for the decimal exponent E of the result. The
-  // estimate of E from the logarithm is off by one at most. A result of exactly
+  // estimate of E is off by one at most. A result of exactly
   // 10^precision is either the value itself or a carry from the exponent below; it is the
   // exponent below when the value rounds there to fewer than 10^(precision + 1).
-  if (precision + 1 > kMaxScale) {
-    Exact_To_Chars(out, a, f, precision);
-    return;
-  }
   const uint64_t low = kPowersOfTen[precision];
   const uint64_t high = kPowersOfTen[precision + 1];
-  int exponent = static_cast<int>(std::floor(std::log10(a)));
+  uint64_t n = 0;
+  int exponent = Decimal_Exponent_Estimate(a);
   bool ok = false;
   for (int attempt = 0; attempt < 3; ++attempt) {
     ok = Scaled_Round(a, precision - exponent, n);
@@ -223,21 +252,9 @@ void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
     n = below;
     --exponent;
   }
-  if (!ok || n < low || n >= high) {
-    Exact_To_Chars(out, a, f, precision);
-    return;
-  }
-  const std::size_t count = Integer_Digits(n, digits);
-  put(digits[0]);
-  if (precision > 0) put('.');
-  for (std::size_t k = 1; k < count; ++k) put(digits[k]);
-  put('e');
-  put(exponent < 0 ? '-' : '+');
-  const int e = exponent < 0 ? -exponent : exponent;
-  if (e >= 100) put(static_cast<char>('0' + e / 100));
-  put(static_cast<char>('0' + e / 10 % 10));
-  put(static_cast<char>('0' + e % 10));
-}
+  if (!ok || n < low || n >= high) return exact();
+  out.n = Integer_Digits(n, out.buf);
+  exponent_out = exponent;}
 
 // Appends s right-justified in w columns; w asterisks when it is longer; w = 0 appends s
 // as it is. The decimal point of s becomes the decimal mark.
@@ -314,7 +331,7 @@ void Append_F(std::string& out, double v, int w, int d, char decimal_mark) {
   }
   if (d < 0) d = 0;
   Digits digits;
-  To_Chars(digits, std::fabs(v), std::chars_format::fixed, d);
+  Fixed_Digits(digits, std::fabs(v), d);
   std::string_view s = digits.view();
   const bool negative = std::signbit(v);
   const std::size_t length = s.size() + (d == 0 ? 1 : 0) + (negative ? 1 : 0);
@@ -341,11 +358,10 @@ void Append_ES(std::string& out, double v, int w, int d, char decimal_mark) {
     t.repeat('0', static_cast<std::size_t>(d));
   } else {
     Digits digits;
-    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d);
-    std::size_t mantissa = 0;
-    exponent = Split_Scientific(digits, mantissa);
-    t.put(digits.buf, mantissa);
-    if (d == 0) t.put('.');
+    Scientific_Digits(digits, std::fabs(v), d, exponent);
+    t.put(digits.buf[0]);
+    t.put('.');
+    t.put(digits.buf + 1, digits.n - 1);
   }
   Put_Exponent(t, exponent);
   Fit(out, t.view(), w, decimal_mark);
@@ -365,11 +381,9 @@ void Append_E(std::string& out, double v, int w, int d, char decimal_mark) {
     tail.repeat('0', static_cast<std::size_t>(d));
   } else {
     Digits digits;
-    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d - 1);
-    std::size_t mantissa = 0;
-    exponent = Split_Scientific(digits, mantissa) + 1;
-    for (std::size_t k = 0; k < mantissa; ++k)
-      if (digits.buf[k] != '.') tail.put(digits.buf[k]);
+    Scientific_Digits(digits, std::fabs(v), d - 1, exponent);
+    ++exponent;
+    tail.put(digits.buf, digits.n);
   }
   Put_Exponent(tail, exponent);
   const bool negative = std::signbit(v) && v != 0;
