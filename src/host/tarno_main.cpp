@@ -62,12 +62,11 @@ class PathText {
   PathText() = default;
   explicit PathText(std::string_view s) { Append(s); }
   PathText& Append(std::string_view s) {
-    if (size_ + s.size() > kCapacity) {
+    if (s.size() > kCapacity - size_) {
       overflow_ = true;
       return *this;
     }
-    std::memcpy(text_ + size_, s.data(), s.size());
-    size_ += s.size();
+    for (const char c : s) text_[size_++] = c;
     text_[size_] = '\0';
     return *this;
   }
@@ -76,7 +75,9 @@ class PathText {
     if (size_ == 0 || text_[size_ - 1] != '/') Append("/");
     return Append(name);
   }
+  // Keeps the first n characters (n no more than the size).
   void Resize(std::size_t n) {
+    if (n > size_) return;
     size_ = n;
     text_[size_] = '\0';
   }

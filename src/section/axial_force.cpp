@@ -93,29 +93,32 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
   c.rd_Rebar_Force = rebar_force;
 }
 
-// A steel pipe (the casing alone) in one pass over the slices: each slice's strain, its
-// stress and, with a wall, its force and their sum in slice order, as
-// Compute_Slice_Strains, the casing law and Compute_Casing_Force give them.
+// A steel pipe (the casing alone): each slice's strain, its stress and, with a wall, its
+// force in one loop without a branch, then their sum in slice order and the test for
+// yield, as Compute_Slice_Strains, the casing law and Compute_Casing_Force give them.
 void Casing_In_One_Pass(double curvature, double depth) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
   const SteelSliceLaw casing{w.rd_Work_Casing_E, w.rd_Work_Casing_Fy};
   const bool wall = w.rd_Work_Casing_Wall > 0;
-  bool clipped = false;
-  double total = 0;
   for (int32_t k = 1; k <= n; ++k) {
     const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
     s.rd_Slice_Strain(k) = e;
     const double stress = casing.Stress(e);
-    clipped = clipped || casing.Clips(e);
     s.rd_Casing_Slice_Stress(k) = stress;
-    const double f = wall ? stress * s.rd_Casing_Slice_Area(k) : 0.0;
-    s.rd_Casing_Slice_Force(k) = f;
-    total += f;
+    s.rd_Casing_Slice_Force(k) = wall ? stress * s.rd_Casing_Slice_Area(k) : 0.0;
   }
-  if (clipped) c.b_Steel_Yielded = true;
+  double total = 0;
+  for (int32_t k = 1; k <= n; ++k) total += s.rd_Casing_Slice_Force(k);
   c.rd_Casing_Force = wall ? total : 0.0;
+  if (c.b_Steel_Yielded) return;
+  for (int32_t k = 1; k <= n; ++k) {
+    if (casing.Clips(s.rd_Slice_Strain(k))) {
+      c.b_Steel_Yielded = true;
+      return;
+    }
+  }
 }
 
 }  // namespace
