@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/analysis_options.h"
@@ -47,7 +48,11 @@ void Each_Input_Depth(Op op) {
   Each(g_SoilProfile.rd_UnitWeight_Depth, op);
   Each(g_PropertyPoints.rd_Point_Depth, op);
   for (long k = 1; k <= kMaxSoilPoints; ++k) op(g_UserPY.rd_UserPY_p(k, 0));
-  for (long s = 1; s <= kMaxPileSections; ++s) {
+  // The sections of the count: only their depths are ever other than 0, since a call
+  // reads and places sections 1 to its count alone and the start of the next clears them
+  // (a section is some hundred kilobytes: each one visited is a page of memory).
+  const long sections = std::clamp<long>(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  for (long s = 1; s <= sections; ++s) {
     PileSection& section = g_Sections(s);
     op(section.rd_Section_Length);
     op(section.rd_Section_Top_Depth);
