@@ -59,8 +59,22 @@ class PathText {
  public:
   static constexpr std::size_t kCapacity = 2 * PATH_MAX;
 
-  PathText() = default;
-  explicit PathText(std::string_view s) { Append(s); }
+  // Only the characters in use are written: the buffer of a short path stays untouched.
+  PathText() { text_[0] = '\0'; }
+  explicit PathText(std::string_view s) : PathText() { Append(s); }
+  PathText(const PathText& other) : PathText() { *this = other; }
+  PathText& operator=(const PathText& other) {
+    if (this == &other) return *this;
+    Clear();
+    Append(other.view());
+    overflow_ = other.overflow_;
+    return *this;
+  }
+  void Clear() {
+    size_ = 0;
+    overflow_ = false;
+    text_[0] = '\0';
+  }
   PathText& Append(std::string_view s) {
     if (s.size() > kCapacity - size_) {
       overflow_ = true;
@@ -88,7 +102,7 @@ class PathText {
   bool operator==(const PathText& other) const { return view() == other.view(); }
 
  private:
-  char text_[kCapacity + 1] = {};
+  char text_[kCapacity + 1];
   std::size_t size_ = 0;
   bool overflow_ = false;
 };
@@ -137,7 +151,7 @@ int Exit_Status(int32_t code) {
 
 // The path made absolute against the current directory, as written (nothing resolved).
 bool Absolute(std::string_view given, PathText& path) {
-  path = PathText();
+  path.Clear();
   if (given.empty()) return false;
   if (given[0] != '/') {
     char here[PATH_MAX];
@@ -186,7 +200,7 @@ bool Weakly_Canonical(const PathText& path, PathText& result) {
     if (!Exists(prefix.c_str())) break;
     existing = end;
   }
-  result = PathText();
+  result.Clear();
   if (existing > 0) {
     char resolved[PATH_MAX];
     if (realpath(PathText(Part(p, 0, existing)).c_str(), resolved) == nullptr) return false;
