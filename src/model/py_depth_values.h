@@ -18,9 +18,9 @@
 
 namespace tarno {
 
-inline constexpr int32_t kPYDepthSlots = 16;
+inline constexpr int32_t kPYDepthSlots = 10;
 // Room for the record of depth values that a model forms from its soil values.
-inline constexpr int32_t kPYRecordBytes = 384;
+inline constexpr int32_t kPYRecordBytes = 320;
 
 struct PYDepthEntry {
   // The key: the loop generation, the site and the run values the models read besides
