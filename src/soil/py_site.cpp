@@ -9,6 +9,7 @@
 #include "model/load_case.h"
 #include "analysis/pile_properties.h"
 #include "engine/errors.h"
+#include "input/derived_value_checks.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -103,11 +104,9 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
 
 bool Check_PY_Modulus_Finite(const PYSite& s, double es) {
   if (std::isfinite(es)) return true;
-  Runtime_Error(8,
-                "The p-y model \"" + std::string(g_PY_Models[s.model].keyword) + "\" of soil layer " +
-                    std::to_string(s.layer) + " gave a soil modulus that is not a finite number\nat node " +
-                    std::to_string(s.index) + ", " + Number_Text(s.xv) + " below the pile head.",
-                "Please report this problem together with the input data file.");
+  Stop_Soil_Value_Not_Finite(s.layer, "the soil modulus of its \"" + std::string(g_PY_Models[s.model].keyword) +
+                                          "\" p-y curve at node " + std::to_string(s.index) + ",\n" +
+                                          Number_Text(s.xv) + " below the pile head,");
   return false;
 }
 

@@ -1,0 +1,49 @@
+// Checks of what the run derives from the input values: the geometry of the pile
+// sections, and the areas, inertias, stiffnesses, capacities, converted depths and soil
+// values formed from them. A value that no pile can have, or one that makes a derived
+// quantity too large or too small to be represented as a finite number (an overflow, or
+// a division by a number below the smallest normal one), stops the run with input error
+// 93, which names the item and prints its input value. Each check runs where its values
+// are first derived, before any of them is written to the report or used by a model, so
+// that no result of the run is ever an infinite or undefined number.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarno {
+
+// At the END line of the input file, for the values that the input echo, the unit
+// conversion and the pile properties derive from the input alone:
+// - lengths and depths whose conversion from feet to inches (US customary input)
+//   overflows, and the pile length, the sum of the section lengths;
+// - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
+//   thicker than half the pipe, an embedded pole wider than its drilled hole) and their
+//   bending stiffness E x I at the top and the bottom;
+// - soil and rock properties that are not zero but fall below the smallest normal
+//   number once converted to the internal units (every p-y model divides by some).
+void Check_Input_Derived_Values();
+
+// The section analysis of the current section (types 0 to 10) checks the geometry that
+// no pile can have in two steps. First, before anything is placed in it: an outside
+// dimension that is not positive, a casing or pipe wall of no thickness or thicker than
+// half the diameter, a core that does not fit inside its casing, a corner chamfer
+// outside 0 to half the width.
+void Check_Section_Dimensions();
+
+// Then, once the working set is filled and before any block of the section is written:
+// a void that does not fit inside the section, and a bar or strand whose centre lies
+// outside the section's concrete (outside the section, in the casing's wall, inside a
+// core or in a void); and the magnitudes: every dimension, area and material value that
+// is not zero must be a normal number, and the bounds of the section's areas, inertias,
+// capacities and stiffnesses must be finite.
+void Check_Section_Values();
+
+// Input error 93 for a quantity that the soil models derived from the properties of soil
+// layer c and came out not finite (an integral of the layering correction, a p-y curve):
+// names the quantity, the layer and the property of the layer (or a unit weight of the
+// layers above it, which the vertical stress sums) of the largest magnitude, in the units
+// of the analysis. Called where the quantity is formed, before it is stored or printed.
+void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
+
+}  // namespace tarno
