@@ -21,6 +21,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
+#include "model/solution_step.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
@@ -612,11 +613,16 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
     int32_t point = 0;
     double value = 0;
   };
-  Candidate largest{};
+  // The property farthest from ordinary sizes, in orders of magnitude either way.
+  Candidate extreme{};
+  double extremity = -1;
   const auto consider = [&](std::string_view name, std::string_view unit_us, std::string_view unit_si, int32_t point,
                             double value) {
-    if (std::isfinite(value) && std::fabs(value) > std::fabs(largest.value))
-      largest = {name, unit_us, unit_si, point, value};
+    if (!std::isfinite(value) || value == 0) return;
+    const double orders = std::fabs(std::log10(std::fabs(value)));
+    if (orders <= extremity) return;
+    extremity = orders;
+    extreme = {name, unit_us, unit_si, point, value};
   };
   const int32_t layer = std::clamp(c, 1, kMaxLayers);
   for (int32_t point = 1; point <= 2 * layer; ++point)
@@ -633,15 +639,39 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
   consider("subgrade modulus k", "lb/in3", "kN/m3", 2 * layer - 1, l.rd_k_Top(layer));
   consider("subgrade modulus k", "lb/in3", "kN/m3", 2 * layer, l.rd_k_Bottom(layer));
   std::string named;
-  if (largest.point > 0)
-    named = "\nThe largest of its properties: the " + std::string(largest.name) + " at the " +
-            (largest.point % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string((largest.point + 1) / 2) +
-            ",\n" + Value_Text(largest.value, us ? largest.unit_us : largest.unit_si) +
+  if (extreme.point > 0)
+    named = "\nIts most extreme property: the " + std::string(extreme.name) + " at the " +
+            (extreme.point % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string((extreme.point + 1) / 2) +
+            ",\n" + Value_Text(extreme.value, us ? extreme.unit_us : extreme.unit_si) +
             " in the units of the analysis.";
   Stop_Unusable("In the SOIL LAYERS data: soil layer " + std::to_string(c) + " gives " + std::string(quantity) +
                     "\na value that cannot be represented as a number." + named,
                 "Check the unit weights, strengths and other properties of the layer and of the\n"
                 "layers above it.");
+}
+
+void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what) {
+  const SolutionStep& st = g_SolutionStep;
+  const bool us = US_Input();
+  const std::string force = us ? "lbs" : "kN", length = us ? "in" : "m", moment = us ? "in-lbs" : "kN-m";
+  const std::string shear = "shear " + Value_Text(st.rd_Head_Shear, force);
+  const std::string deflection = "deflection " + Value_Text(st.rd_Head_Deflection, length);
+  std::string head;
+  switch (st.i_Head_BC_Type) {
+    case kHeadShearMoment: head = shear + ", moment " + Value_Text(st.rd_Head_Moment, moment); break;
+    case kHeadShearSlope: head = shear + ", slope " + Value_Text(st.rd_Head_Slope, "radians"); break;
+    case kHeadShearRotationalRestraint:
+      head = shear + ", rotational stiffness " + Value_Text(st.rd_Head_Rot_Stiffness, moment + "/radian");
+      break;
+    case kHeadDeflectionMoment: head = deflection + ", moment " + Value_Text(st.rd_Head_Moment, moment); break;
+    default: head = deflection + ", slope " + Value_Text(st.rd_Head_Slope, "radians"); break;
+  }
+  const std::string step = case_number > 0 ? "load case " + std::to_string(case_number) : "the step being solved";
+  Stop_Unusable("The loading of " + step + " (at the pile head " + head + ",\naxial thrust " +
+                    Value_Text(st.rd_Current_Axial_Thrust, force) + ") gives " + std::string(what) +
+                    "\na value that cannot be represented as a number.",
+                "Check the loads of the load case and the soil and pile properties: a load or a\n"
+                "property is too large or too small for the pile's response to be computed.");
 }
 
 void Check_Input_Derived_Values() {

@@ -19,6 +19,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_multipliers.h"
+#include "soil/py_print.h"
 
 namespace tarno {
 namespace {
@@ -54,6 +55,7 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   Compute_Pile_Properties_at_Depth(s.x);
   s.b = g_PropertyPoints.rd_Diameter_at_X;
   g_PYWork.rd_PY_Diameter = s.b;
+  g_PYWork.i_PY_Layer = c;
   s.pmult = fn_Pmult_at_Depth_X(s.xv);
   s.ymult = fn_Ymult_at_Depth_X(s.xv);
   if (!(s.ymult > 0)) {
@@ -104,14 +106,20 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
 
 bool Check_PY_Modulus_Finite(const PYSite& s, double es) {
   if (std::isfinite(es)) return true;
+  if (Failed()) return false;  // reported when it was stored
   Stop_Soil_Value_Not_Finite(s.layer, "the soil modulus of its \"" + std::string(g_PY_Models[s.model].keyword) +
                                           "\" p-y curve at node " + std::to_string(s.index) + ",\n" +
-                                          Number_Text(s.xv) + " below the pile head,");
+                                          Number_Text(s.xv) + (PY_US_Units() ? " in" : " m") +
+                                          " below the pile head,");
   return false;
 }
 
 void Store_PY_Modulus(const PYSite& s, double es) {
-  if (!s.print) g_Nodes.rd_Node_Es(s.index) = es;
+  if (s.print) return;
+  g_Nodes.rd_Node_Es(s.index) = es;
+  // A modulus that is not a number meets the model's own error or the first pass's
+  // clean-up; an infinite one would reach the solution.
+  if (std::isinf(es)) Check_PY_Modulus_Finite(s, es);
 }
 
 void Write_PY_Load_Term(const PYSite& s) {

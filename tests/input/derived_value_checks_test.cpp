@@ -223,7 +223,7 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
        {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the integral of the ultimate soil resistance in the "
         "layering correction",
         "          a value that cannot be represented as a number.",
-        "          The largest of its properties: the effective unit weight at the top of soil layer 1,",
+        "          Its most extreme property: the effective unit weight at the top of soil layer 1,",
         "          -5.7870+304 lb/in3 in the units of the analysis.",
         "Solution: Check the unit weights, strengths and other properties of the layer and of the",
         "          layers above it."}},
