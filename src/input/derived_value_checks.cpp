@@ -7,6 +7,7 @@
 #include <string>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "analysis/pile_properties.h"
 #include "engine/errors.h"
@@ -44,12 +45,16 @@ bool Subnormal(double v) { return v != 0 && !std::isnormal(v); }
 // Finite with the headroom to spare.
 bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<double>::max() / kHeadroom; }
 
+// A dimension, an area or a material value that the analysis divides by and multiplies
+// with: zero, or a number whose reciprocal is representable too.
+bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
+
 // The input value with its unit, for a message: the report's field for its magnitude, or
 // the exponent form for a value that the field would show as zero.
 std::string Value_Text(double v, std::string_view unit) {
   const std::string number =
       v != 0 && std::fabs(v) < 1e-12 ? field::ES(v, 0, 4, report().decimal_mark()) : Number_Text(v);
-  return number + " " + std::string(unit);
+  return unit.empty() ? number : number + " " + std::string(unit);
 }
 
 void Stop_Unusable(const std::string& problem, const std::string& solution) { Input_Error(93, problem, solution); }
@@ -85,6 +90,18 @@ bool Check_Input_Depths() {
     if (!Check_Depth(pile_length, "SECTIONS",
                      "the length of the pile, the sum of the lengths of sections 1 to " + std::to_string(s)))
       return false;
+  }
+  // The finite differences divide by the fourth power of the increment, a 500th of the
+  // pile at the finest.
+  const double increment = (US_Input() ? pile_length * kInchesPerFoot : pile_length) / 500.0;
+  const double increment_4 = increment * increment * increment * increment;
+  if (pile_length > 0 && !(increment_4 > 0 && Usable_Magnitude(increment_4))) {
+    Stop_Unusable("In the SECTIONS data: the length of the pile, the sum of the section lengths, is " +
+                      Value_Text(pile_length, Depth_Unit()) +
+                      ".\nIt is too small for the finite differences over its increments to be represented as "
+                      "numbers.",
+                  "Give the section lengths in " + std::string(US_Input() ? "feet." : "metres."));
+    return false;
   }
   const SoilLayers& l = g_Layers;
   const int32_t layers = std::clamp(l.i_Number_of_Layers, 0, kMaxLayers);
@@ -199,6 +216,10 @@ std::string Dimension_Text(double stored) {
   return US_Input() ? Value_Text(stored, "in") : Value_Text(stored * 1000.0, "mm");
 }
 
+std::string Area_Text(double stored) {
+  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(stored * 1.0e6, "mm2");
+}
+
 // A coordinate of a bar, in the report's field (rounding noise shows as zero).
 std::string Coordinate_Text(double stored) {
   return Number_Text(US_Input() ? stored : stored * 1000.0) + (US_Input() ? " in" : " mm");
@@ -238,7 +259,42 @@ bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
 bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const bool us = US_Input();
   const double e = sec.rd_Elastic_E;
-  const double inertias[] = {sec.rd_Elastic_I_Top, sec.rd_Elastic_I_Bottom};
+  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  struct Value {
+    std::string_view name;
+    double v;
+    int kind;  // 0 a length, 1 an area, 2 a moment of inertia, 3 a modulus, 4 a moment
+  };
+  const Value values[] = {
+      {"the elastic modulus", e, 3},
+      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, 0},
+      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, 0},
+      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, 0},
+      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, 0},
+      {"the area at the top", sec.rd_Elastic_Area_Top, 1},
+      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, 1},
+      {"the moment of inertia at the top", sec.rd_Elastic_I_Top, 2},
+      {"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, 2},
+      {"the plastic moment at the top", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Top : 0.0, 4},
+      {"the plastic moment at the bottom", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Bottom : 0.0,
+       4},
+  };
+  const auto text = [&](const Value& v) {
+    switch (v.kind) {
+      case 0: return Dimension_Text(v.v);
+      case 1: return Area_Text(v.v);
+      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(v.v * 1.0e12, "mm4");
+      case 3: return Value_Text(v.v, us ? "psi" : "kPa");
+      default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
+    }
+  };
+  for (const Value& v : values)
+    if (!Usable_Magnitude(v.v)) {
+      Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
+                        ";\nthe quantities the analysis derives from it cannot be represented as numbers.",
+                    "Enter the values of the section in the units of the input.");
+      return false;
+    }
   const double dimension = std::max({std::fabs(sec.rd_Elastic_Width_Top), std::fabs(sec.rd_Elastic_Width_Bottom),
                                      std::fabs(sec.rd_Elastic_Depth_Top), std::fabs(sec.rd_Elastic_Depth_Bottom),
                                      std::fabs(sec.rd_Section_Diameter)});
@@ -250,14 +306,23 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
                   "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") + ".");
     return false;
   }
-  for (const double inertia : inertias) {
-    if (Representable(e * std::max(std::fabs(inertia), dimension_inertia))) continue;
-    Stop_Unusable(Section_Name(s) + ": the elastic modulus " + Value_Text(e, us ? "psi" : "kPa") +
-                      " and the moment of inertia " +
-                      (us ? Value_Text(inertia, "in^4") : Value_Text(inertia * 1.0e12, "mm4")) +
-                      "\ngive a bending stiffness E x I too large to be represented as a number.",
-                  "Enter the elastic modulus and the moments of inertia of the section in the units of the input.");
-    return false;
+  // The bending stiffness E x I, also of the inertias a tapered section derives from its
+  // dimensions, and the yield curvature of the plastic moment over it.
+  for (int end = 0; end < 2; ++end) {
+    const Value& inertia = values[7 + end];
+    const Value& moment = values[9 + end];
+    const double ei = e * std::max(std::fabs(inertia.v), dimension_inertia);
+    if (!Representable(ei) || (ei != 0 && !Representable(moment.v / (e * inertia.v)))) {
+      Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(values[0]) + " and " + std::string(inertia.name) +
+                        " " + text(inertia) +
+                        (Representable(ei) ? "\ngive a yield curvature, " + std::string(moment.name) + " " +
+                                                 text(moment) + " over E x I,"
+                                           : std::string("\ngive a bending stiffness E x I")) +
+                        " too large to be represented as a number.",
+                    "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
+                    "the units of the input.");
+      return false;
+    }
   }
   return true;
 }
@@ -443,9 +508,13 @@ bool Check_Bar_Positions(const SectionUnderCheck& c) {
   for (int32_t i = 1; i <= std::clamp(n, 0, kMaxBars); ++i) {
     const double x = strands ? c.sec.rd_Bar_X(i) : c.w.rd_Work_Bar.X(i);
     const double y = strands ? c.sec.rd_Bar_Y(i) : c.w.rd_Work_Bar.Y(i);
+    const std::string what = strands ? "strand" : "bar";
+    if (!std::isfinite(x) || !std::isfinite(y))
+      return c.Stop("the position of " + what + " " + std::to_string(i) +
+                        ", placed from its cover and the section's dimensions,\ncannot be represented as a number.",
+                    "Enter a cover that leaves the " + what + "s inside the section.");
     const std::string where = Misplaced_Centre(c, x, y);
     if (where.empty()) continue;
-    const std::string what = strands ? "strand" : "bar";
     return c.Stop("the centre of " + what + " " + std::to_string(i) + ", at x = " + Coordinate_Text(x) +
                       " and y = " + Coordinate_Text(y) + ",\n" + where + ".",
                   "Place every " + what + " inside the concrete of the section.");
@@ -453,9 +522,6 @@ bool Check_Bar_Positions(const SectionUnderCheck& c) {
   return true;
 }
 
-// A dimension, an area or a material value that the section analysis divides by and
-// multiplies with: zero, or a number whose reciprocal is representable too.
-bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
 
 // One input value of the section: its name, the value as the input gave it (for the
 // message) and the value the analysis works with.
@@ -474,9 +540,6 @@ struct SectionValues {
   const SectionValue* end() const { return items.data() + count; }
 };
 
-std::string Area_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(stored * 1.0e6, "mm2");
-}
 
 // The magnitudes of the section: every value usable as a divisor, and the bounds of what
 // the analysis derives from them finite. All parts of the section lie within its
@@ -550,16 +613,26 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                         std::string(us ? "inches and square inches." : "millimetres and square millimetres."));
     bar_area += std::fabs(a);
   }
-  double outside = 0;
-  for (const SectionValue& v : dimensions) outside = std::max(outside, std::fabs(v.working));
+  // Every other part lies within the outside dimensions (the geometry checks saw to it).
+  const double outside = c.type == kRectangularConcrete
+                             ? std::max(std::fabs(sec.rd_Section_Depth), std::fabs(sec.rd_Section_Width))
+                             : std::fabs(c.diameter);
+  const double aggregate = sec.rd_Max_Aggregate_Size;
+  if (c.type != kSteelPipe && aggregate != 0 && !Representable(outside / aggregate))
+    return c.Stop("the maximum aggregate size is " + Dimension_Text(aggregate) +
+                      ";\nthe ratio of the bar spacing to it cannot be represented as a number.",
+                  "Enter the maximum aggregate size in " + std::string(us ? "inches." : "millimetres."));
+  const double box = c.type == kRectangularConcrete ? sec.rd_Section_Depth * sec.rd_Section_Width
+                                                    : c.diameter * c.diameter;
+  if (bar_area > box)
+    return c.Stop(std::string(strands ? "the strands have" : "the bars have") + " a total area of " +
+                      Area_Text(bar_area) + ", more than the section\nthat holds them, " + Area_Text(box) + ".",
+                  "Enter the areas of the bars in " + std::string(us ? "square inches." : "square millimetres."));
   const double area_bound = outside * outside + bar_area;
   const double lever = std::max(1.0, outside);
   const double inertia_bound = area_bound * lever * lever;
   if (!Representable(inertia_bound))
-    return c.Stop(std::string(bar_area > outside * outside ? "the bars and strands have a total area of " +
-                                                                 Area_Text(bar_area)
-                                                           : "its largest outside dimension is " +
-                                                                 Dimension_Text(outside)) +
+    return c.Stop("its largest outside dimension is " + Dimension_Text(outside) +
                       ";\nthe areas and moments of inertia of the section cannot be represented as numbers.",
                   "Enter the dimensions of the section in " + std::string(us ? "inches." : "millimetres."));
   for (const SectionValue& v : materials)
@@ -636,6 +709,8 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
     consider("blow count", "", "", point, p.rd_SPT_N(point));
     consider("cone resistance qc", "psi", "kPa", point, p.rd_CPT_qc(point));
   }
+  consider("depth below the pile head", "in", "m", 2 * layer - 1, l.XLayerTop(layer));
+  consider("depth below the pile head", "in", "m", 2 * layer, l.XLayerBottom(layer));
   consider("subgrade modulus k", "lb/in3", "kN/m3", 2 * layer - 1, l.rd_k_Top(layer));
   consider("subgrade modulus k", "lb/in3", "kN/m3", 2 * layer, l.rd_k_Bottom(layer));
   std::string named;
@@ -674,8 +749,24 @@ void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what) {
                 "property is too large or too small for the pile's response to be computed.");
 }
 
+// The ground slope and the pile batter, stored in radians: the report prints them in
+// degrees.
+bool Check_Angles() {
+  constexpr double kPi = 3.141592653589793;
+  for (const auto& [name, radians] : {std::pair{"ground slope angle", rd_Ground_Slope},
+                                      std::pair{"pile batter angle", rd_Pile_Batter}}) {
+    if (Representable(radians * 180.0)) continue;
+    Stop_Unusable("In the PILE BATTER AND SLOPE data: the " + std::string(name) + " = " +
+                      Value_Text(radians / kPi * 180.0, "degrees") +
+                      ".\nIt is too large for the angles derived from it to be represented as numbers.",
+                  "Give the angles in degrees.");
+    return false;
+  }
+  return true;
+}
+
 void Check_Input_Derived_Values() {
-  if (!Check_Input_Depths()) return;
+  if (!Check_Input_Depths() || !Check_Angles()) return;
   if (!Check_Elastic_Sections()) return;
   Check_Soil_Values();
 }
