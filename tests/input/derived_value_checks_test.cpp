@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "input/input_fixtures.h"
+#include "model/pile_node.h"
+#include "model/soil_side.h"
 #include "non_finite_output.h"
 #include "support/run_harness.h"
 
@@ -241,6 +243,48 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
         "          and the p-y curves divide by it.", "Solution: Give the value as 0 or as a number of a usable size."}},
   };
   for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
+TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
+  const Case cases[] = {
+      {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its \"SoftClay\" p-y curve at "
+        "node 1,",
+        "          0.0000 in below the pile head,", "          a value that cannot be represented as a number.",
+        "          Its most extreme property: the strain eps50 at the top of soil layer 1,",
+        "          1.0000-308 in the units of the analysis.",
+        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
+        "          layers above it."}},
+      {"a pile 1e-308 ft long", Pipe_In_Soft_Clay(18, "1e-308"),
+       {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000-308 ft.",
+        "          It is too small for the finite differences over its increments to be represented as numbers.",
+        "Solution: Give the section lengths in feet."}},
+      {"bars of a larger area than their section",
+       Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n"
+                   "2\n1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 1e200 -6.0 9.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the bars have a total area of 1.0000+200 sq. in., more than the section",
+        "          that holds them, 432.000000 sq. in..",
+        "Solution: Enter the areas of the bars in square inches."}},
+      {"a pile-head shear of 1e200 lbs", Pipe_In_Soft_Clay(34, "1 1 1e200 0.0 100000.0 0"),
+       {"Problem:  The loading of the step being solved (at the pile head shear 1.0000+200 lbs, moment 0.0000 "
+        "in-lbs,",
+        "          axial thrust 100000. lbs) gives the pile-head system of its solution",
+        "          a value that cannot be represented as a number.",
+        "Solution: Check the loads of the load case and the soil and pile properties: a load or a",
+        "          property is too large or too small for the pile's response to be computed."}},
+      {"a pile batter of 1e308 degrees",
+       Pipe_In_Soft_Clay(32, "PILE BATTER AND SLOPE\n0.0\n1e308\nLOADING"),
+       {"Problem:  In the PILE BATTER AND SLOPE data: the pile batter angle = 1.0000+308 degrees.",
+        "          It is too large for the angles derived from it to be represented as numbers.",
+        "Solution: Give the angles in degrees."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+  // The angles are kept from call to call, and so are the nodes' moments of a solution
+  // that stopped (the shear and the batter come last for that reason): the runs of the
+  // next tests start from none.
+  rd_Ground_Slope = rd_Pile_Batter = rd_Effective_Slope = 0;
+  g_Nodes.rd_Node_Moment.fill(0.0);
 }
 
 }  // namespace
