@@ -12,7 +12,8 @@
 //   "NaN", "Infinity", "Inf", "Not-a-Number" (also cut to its field), "nan", "inf" and
 //   "infinity" standing as words are findings; the prose that the Parts give for an
 //   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
-//   echoed title, a quoted input line) and file paths are not.
+//   echoed title, also one kept from an earlier input, a quoted input line) and file
+//   paths are not.
 
 #include <unistd.h>
 
@@ -83,10 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "fuzz_input: TarnoRun returned %d\n", code);
     std::abort();
   }
+  const std::string echoed = tarno::fuzz::Echoed_Input_Text(input);
   for (const char* name : kOutputFiles) {
     const std::optional<std::string> text = Read_Text(name);
     if (!text) continue;
-    if (const std::optional<std::string> line = tarno::fuzz::Find_Non_Finite_Number(*text, input)) {
+    if (const std::optional<std::string> line = tarno::fuzz::Find_Non_Finite_Number(*text, echoed)) {
       std::fprintf(stderr, "fuzz_input: %s writes a number that is not finite:\n%s\n", name, line->c_str());
       std::abort();
     }

@@ -17,14 +17,17 @@
 //   is excused as its whole line;
 // - the input's own text and the run's file names: titles are echoed and error blocks
 //   quote the offending line, so a word that the input file itself holds (such as "NaN"
-//   in a title) is excused, and so is a path (a word that starts with "/"), which the
-//   report writes for the run files.
+//   in a title) is excused, and so is a word of the title that the engine keeps from an
+//   earlier input when this one has none (Echoed_Input_Text), and a path (a word that
+//   starts with "/"), which the report writes for the run files.
 #pragma once
 
 #include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/input_text.h"
 
 namespace tarno::fuzz {
 
@@ -70,7 +73,16 @@ inline bool Writes_Non_Finite(std::string_view line, std::string_view input) {
 
 }  // namespace detail
 
-// The first line of the file's text that writes a non-finite number, or nothing.
+// The texts a run may echo: its input and the title lines it printed, which the engine
+// keeps from call to call.
+inline std::string Echoed_Input_Text(std::string_view input) {
+  std::string text(input);
+  for (long k = 1; k <= 5; ++k) text.append("\n").append(g_InputText.s_Title(k).view());
+  return text;
+}
+
+// The first line of the file's text that writes a non-finite number, or nothing; input
+// is the text of Echoed_Input_Text.
 inline std::optional<std::string> Find_Non_Finite_Number(std::string_view text, std::string_view input) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

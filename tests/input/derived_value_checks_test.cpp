@@ -36,7 +36,7 @@ void Expect_Only_Finite_Numbers(const test::RunResult& r, const std::string& inp
   for (const Lines* file : {&r.report, &r.plot, &r.messages}) {
     std::string text;
     for (const std::string& line : *file) text += line + "\n";
-    const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(text, input);
+    const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(text, fuzz::Echoed_Input_Text(input));
     EXPECT_FALSE(line) << what << ": " << *line;
   }
 }

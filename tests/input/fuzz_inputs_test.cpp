@@ -45,9 +45,10 @@ TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) {
     EXPECT_EQ(r.messages.back().rfind("Runtime for entire analysis by Tarno", 0), 0u) << file;
     std::vector<fs::path> outputs = {run.report(), run.plot(), run.messages()};
     for (const std::string& name : mc_names) outputs.push_back(run.dir() / name);
+    const std::string echoed = fuzz::Echoed_Input_Text(input);
     for (const fs::path& output : outputs) {
       if (!fs::exists(output)) continue;
-      const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(test::Read_File(output), input);
+      const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(test::Read_File(output), echoed);
       EXPECT_FALSE(line) << file << ": " << output.filename() << " writes a number that is not finite:\n" << *line;
     }
   }
