@@ -79,6 +79,17 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
        {"Problem:  SECTIONS block, Section 1: the centre of strand 1, at x = 9.250000 in and y = 0.0000 in,",
         "          lies in the void (diameter 20.000000 in).",
         "Solution: Place every strand inside the concrete of the section."}},
+      {"strands in the void of an SI pile, in millimetres",
+       test::Input_File("SI", test::Sections_Block({"6\n3.0\n0.0\n610.0\n500.0\n40000.0\n19.0\n"
+                                                    "Use default concrete tensile strength\n"
+                                                    "Use internal stress-strain curve for concrete\n"
+                                                    "Manually-positioned strands\n1\n4\n400.0\n0.1\n1 5 235.0 0.0\n"
+                                                    "2 5 -235.0 0.0\n3 5 0.0 235.0\n4 5 0.0 -235.0\n"}) +
+                                  "SOIL LAYERS\n1\n1 0.0 25.0\n9.0 25.0 0.02\n9.0 25.0 0.02\n"
+                                  "LOADING\n1\n1 1 40.0 0.0 400.0 0\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of strand 1, at x = 235.000000 mm and y = 0.0000 mm,",
+        "          lies in the void (diameter 500.000000 mm).",
+        "Solution: Place every strand inside the concrete of the section."}},
       {"a casing without a wall",
        Section_Run("2\n10.0\n0.0\n36.0\n0.0\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n"),
        {"Problem:  SECTIONS block, Section 1: the wall thickness of the casing, 0.0000 in, leaves an inside",
