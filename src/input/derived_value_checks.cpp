@@ -1,11 +1,11 @@
 #include "input/derived_value_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -71,12 +71,18 @@ bool Depth_Convertible(double v) {
 
 std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
 
-bool Check_Depth(double v, const std::string& block, const std::string& item) {
-  if (Depth_Convertible(v)) return true;
-  Stop_Unusable("In the " + block + " data: " + item + " = " + Value_Text(v, Depth_Unit()) +
+void Stop_Depth_Too_Large(std::string_view block, const std::string& item, const std::string& value) {
+  Stop_Unusable("In the " + std::string(block) + " data: " + item + value +
                     ".\nIt is too large for the depths and lengths the analysis derives from it (in inches)\n"
                     "to be represented as numbers.",
                 "Give the depths and lengths in " + std::string(US_Input() ? "feet" : "metres") + ".");
+}
+
+// item() names the value; it is only formed for the message.
+template <class Item>
+bool Check_Depth(double v, std::string_view block, const Item& item) {
+  if (Depth_Convertible(v)) return true;
+  Stop_Depth_Too_Large(block, item(), " = " + Value_Text(v, Depth_Unit()));
   return false;
 }
 
@@ -85,10 +91,11 @@ bool Check_Input_Depths() {
   double pile_length = 0;
   for (int32_t s = 1; s <= sections; ++s) {
     const double length = g_Sections(s).rd_Section_Length;
-    if (!Check_Depth(length, "SECTIONS", "the length of section " + std::to_string(s))) return false;
+    if (!Check_Depth(length, "SECTIONS", [s] { return "the length of section " + std::to_string(s); })) return false;
     pile_length += length;
-    if (!Check_Depth(pile_length, "SECTIONS",
-                     "the length of the pile, the sum of the lengths of sections 1 to " + std::to_string(s)))
+    if (!Check_Depth(pile_length, "SECTIONS", [s] {
+          return "the length of the pile, the sum of the lengths of sections 1 to " + std::to_string(s);
+        }))
       return false;
   }
   // The finite differences divide by the fourth power of the increment, a 500th of the
@@ -105,63 +112,71 @@ bool Check_Input_Depths() {
   }
   const SoilLayers& l = g_Layers;
   const int32_t layers = std::clamp(l.i_Number_of_Layers, 0, kMaxLayers);
-  for (int32_t c = 1; c <= layers; ++c) {
-    if (!Check_Depth(l.XLayerTop(c), "SOIL LAYERS", "the depth of the top of soil layer " + std::to_string(c)) ||
-        !Check_Depth(l.XLayerBottom(c), "SOIL LAYERS", "the depth of the bottom of soil layer " + std::to_string(c)))
-      return false;
-  }
+  for (int32_t c = 1; c <= layers; ++c)
+    for (const bool top : {true, false})
+      if (!Check_Depth(top ? l.XLayerTop(c) : l.XLayerBottom(c), "SOIL LAYERS", [c, top] {
+            return std::string(top ? "the depth of the top" : "the depth of the bottom") + " of soil layer " +
+                   std::to_string(c);
+          }))
+        return false;
   const AnalysisOptions& o = g_Options;
   const int32_t cases = std::clamp<int32_t>(g_LoadCases.i_Number_of_Load_Cases, 0, kMaxLoadCases);
+  // The profiles in use: profile 0 for every load case, or profile c for load case c.
   const auto profiles = [&](bool one, bool all, auto check) {
-    if (one) return check(0, std::string());
+    if (one) return check(0);
     for (int32_t c = 1; all && c <= cases; ++c)
-      if (!check(c, " of load case " + std::to_string(c))) return false;
+      if (!check(c)) return false;
     return true;
   };
+  const auto of_case = [](int32_t p) { return p == 0 ? std::string() : " of load case " + std::to_string(p); };
   const SoilMovementProfile& m = g_SoilMovements;
-  const bool movements = profiles(o.b_UseSoilMovement_One, o.b_UseSoilMovement_All, [&](int32_t p, const std::string& of) {
+  const bool movements = profiles(o.b_UseSoilMovement_One, o.b_UseSoilMovement_All, [&](int32_t p) {
     const int32_t n = std::clamp(m.i_SoilMove_NumPoints(p), 0, kMaxSoilMovePoints);
     for (int32_t i = 1; i <= n; ++i)
-      if (!Check_Depth(m.rd_SoilMove_Depth(i, p), "SOIL MOVEMENTS",
-                       "the depth of point " + std::to_string(i) + " of the soil movements" + of))
+      if (!Check_Depth(m.rd_SoilMove_Depth(i, p), "SOIL MOVEMENTS", [&] {
+            return "the depth of point " + std::to_string(i) + " of the soil movements" + of_case(p);
+          }))
         return false;
     return true;
   });
   if (!movements) return false;
-  // The distributed loads of the LOADING block are stored in inches by their reader.
+  // The distributed loads of the LOADING block are stored in inches by their reader, so a
+  // depth too large for the conversion has no value left to print.
   const DistributedLoadProfile& dl = g_DistLoads;
-  const bool loads =
-      profiles(o.b_UseDistributedLoading_One, o.b_UseDistributedLoading_All, [&](int32_t p, const std::string& of) {
-        const int32_t n = std::clamp(dl.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints);
-        for (int32_t i = 1; i <= n; ++i) {
-          const double inches = dl.rd_DistLoad_Depth(i, p);
-          if (std::isfinite(inches) && std::fabs(inches) <= std::numeric_limits<double>::max() / 4) continue;
-          const double given = US_Input() ? inches / kInchesPerFoot : inches;
-          return Check_Depth(std::isfinite(given) ? given : std::numeric_limits<double>::max(), "LOADING",
-                             "the depth of point " + std::to_string(i) + " of the distributed loads" + of);
-        }
-        return true;
-      });
+  const bool loads = profiles(o.b_UseDistributedLoading_One, o.b_UseDistributedLoading_All, [&](int32_t p) {
+    const int32_t n = std::clamp(dl.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints);
+    for (int32_t i = 1; i <= n; ++i) {
+      const double inches = dl.rd_DistLoad_Depth(i, p);
+      if (std::isfinite(inches) && std::fabs(inches) <= std::numeric_limits<double>::max() / 4) continue;
+      Stop_Depth_Too_Large("LOADING",
+                           "the depth of point " + std::to_string(i) + " of the distributed loads" + of_case(p),
+                           std::isfinite(inches) ? " = " + Value_Text(inches, "in") : std::string(" (in feet)"));
+      return false;
+    }
+    return true;
+  });
   if (!loads) return false;
   if (o.b_UsePYModifiers) {
     const int32_t rows = std::clamp(o.i_Num_PYMod_Rows, 0, kMaxPYModRows);
     for (int32_t r = 1; r <= rows; ++r)
-      if (!Check_Depth(g_PYModifiers.rd_PYMod_Depth(r), "GROUP EFFECT FACTORS",
-                       "the depth of row " + std::to_string(r) + " of the p- and y-multipliers"))
+      if (!Check_Depth(g_PYModifiers.rd_PYMod_Depth(r), "GROUP EFFECT FACTORS", [r] {
+            return "the depth of row " + std::to_string(r) + " of the p- and y-multipliers";
+          }))
         return false;
   }
   const PYOutputDepthTable& printed = g_PYOutputDepths;
   for (int32_t k = 1; k <= std::clamp(printed.i_Num_PY_Output_Depths, 0, kMaxPYOutputDepths); ++k)
     if (!Check_Depth(printed.PYOutputDepths(k).rd_PYOut_Depth, "DEPTHS OF PRINTED P-Y CURVES",
-                     "printed p-y curve depth " + std::to_string(k)))
+                     [k] { return "printed p-y curve depth " + std::to_string(k); }))
       return false;
   if (o.b_UseLRFD) {
     const LrfdLoadGroup& g = g_LrfdLoads;
     for (int32_t j = 1; j <= std::clamp(g.i_Number_of_LRFD_Loads, 0, kMaxLrfdLoads); ++j)
       for (int32_t i = 1; i <= std::clamp(g.i_LRFD_Num_Dist_Points(j), 0, kMaxLrfdDistPoints); ++i)
-        if (!Check_Depth(g.rd_LRFD_Dist_Depth(i, j), "LRFD LOADS",
-                         "the depth of point " + std::to_string(i) + " of the distributed load of LRFD load " +
-                             std::to_string(j)))
+        if (!Check_Depth(g.rd_LRFD_Dist_Depth(i, j), "LRFD LOADS", [i, j] {
+              return "the depth of point " + std::to_string(i) + " of the distributed load of LRFD load " +
+                     std::to_string(j);
+            }))
           return false;
   }
   return true;

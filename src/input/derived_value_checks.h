@@ -16,12 +16,16 @@ namespace tarno {
 // At the END line of the input file, for the values that the input echo, the unit
 // conversion and the pile properties derive from the input alone:
 // - lengths and depths whose conversion from feet to inches (US customary input)
-//   overflows, and the pile length, the sum of the section lengths;
+//   overflows, the pile length, the sum of the section lengths, and a pile too short for
+//   the fourth power of its increments to be a normal number;
+// - the ground slope and the pile batter, which the report prints in degrees;
 // - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
-//   thicker than half the pipe, an embedded pole wider than its drilled hole) and their
-//   bending stiffness E x I at the top and the bottom;
-// - soil and rock properties that are not zero but fall below the smallest normal
-//   number once converted to the internal units (every p-y model divides by some).
+//   thicker than half the pipe, an embedded pole wider than its drilled hole), their
+//   values as divisors, their bending stiffness E x I at the top and the bottom and the
+//   yield curvature of their plastic moments;
+// - soil strengths and unit weights that are not zero but fall below the smallest
+//   normal number once converted to the internal units (every p-y model divides by
+//   some).
 void Check_Input_Derived_Values();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that
@@ -32,18 +36,20 @@ void Check_Input_Derived_Values();
 void Check_Section_Dimensions();
 
 // Then, once the working set is filled and before any block of the section is written:
-// a void that does not fit inside the section, and a bar or strand whose centre lies
-// outside the section's concrete (outside the section, in the casing's wall, inside a
-// core or in a void); and the magnitudes: every dimension, area and material value that
-// is not zero must be a normal number, and the bounds of the section's areas, inertias,
-// capacities and stiffnesses must be finite.
+// a void that does not fit inside the section, a bar or strand whose centre lies outside
+// the section's concrete (outside the section, in the casing's wall, inside a core or in
+// a void) and bars of a larger total area than the section; and the magnitudes: every
+// dimension, area and material value usable as a divisor, and the bounds of the
+// section's areas, inertias, capacities, stiffnesses, yield strains and prestress
+// finite.
 void Check_Section_Values();
 
 // Input error 93 for a quantity that the soil models derived from the properties of soil
 // layer c and came out not finite (an integral of the layering correction, a p-y curve):
-// names the quantity, the layer and the property of the layer (or a unit weight of the
-// layers above it, which the vertical stress sums) of the largest magnitude, in the units
-// of the analysis. Called where the quantity is formed, before it is stored or printed.
+// names the quantity, the layer and its most extreme property (the one farthest from
+// ordinary sizes, in orders of magnitude; the unit weights of the layers above count, as
+// the vertical stress sums them), in the units of the analysis. Called where the
+// quantity is formed, before it is stored or printed.
 void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
 
 // Input error 93 for a pile response that is not finite: the loading of the step being
