@@ -17,6 +17,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -435,7 +436,12 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     v.pc = cohesive < 9 * v.c * s.b ? cohesive : 9 * v.c * s.b;
     v.curve = Build_Curve(s.b, kx, v.pphi, v.pc, v.a);
     if (v.curve.shape == 0) {
-      Stop_With_Error_46(s, v);
+      // Only values that are not finite leave the shape open; extreme soil properties
+      // give them.
+      if (!std::isfinite(kx) || !std::isfinite(v.pphi) || !std::isfinite(v.pc))
+        Stop_Soil_Value_Not_Finite(c, "the initial slope or the resistances of its p-y curve");
+      else
+        Stop_With_Error_46(s, v);
       return 0;
     }
     if (s.print) {
