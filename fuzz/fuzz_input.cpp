@@ -10,7 +10,7 @@
 //   no infinite or undefined number; an input that would lead to one stops with an input
 //   error before anything of it is written. non_finite_output.h holds the rule: the texts
 //   "NaN", "Infinity", "Inf", "Not-a-Number" (also cut to its field), "nan", "inf" and
-//   "infinity" standing as words are findings; the prose that the Parts give for an
+//   "infinity" standing as words are findings; the engine's own prose for an
 //   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
 //   echoed title, also one kept from an earlier input, a quoted input line) and file
 //   paths are not.

@@ -8,9 +8,9 @@
 // "Not-a-Number", or the first characters of it that its field holds ("  Not-a-Numb");
 // a number printed past the formatter would read "inf", "nan" or "infinity". Each of
 // these, standing as a word (not inside a longer word), is a finding, with two kinds of
-// exceptions that the Parts make legitimate:
+// exceptions that are legitimate:
 // - prose: the engine's sentences that name an undefined value in words, which the
-//   Parts give as fixed texts ("Top deflection is Not-A-Number after iteration",
+//   engine writes as fixed texts ("Top deflection is Not-A-Number after iteration",
 //   "... is not-a-number for node number", "Not-a-Number error in stiff clay with water
 //   at line 502"), and the word "Infinite" of an elastic section's capacity in the LRFD
 //   tables. Only the last of them shares a spelling with the number texts above, and it
