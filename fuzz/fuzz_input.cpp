@@ -1,9 +1,19 @@
 // libFuzzer target: each input is a whole input data file, run through TarnoRun in a
 // private working directory, the way a host runs the engine.
 //
-// A crash, a hang, a sanitizer report or a leak is a finding. So is the return code 208,
-// the engine's internal consistency failure (an index outside its table is one): bad
-// input must end in a numbered input or runtime error, never there.
+// Findings:
+// - a crash, a hang, a sanitizer report or a leak;
+// - the return code 208, the engine's internal consistency failure (an index outside its
+//   table is one): bad input must end in a numbered input or runtime error, never there;
+// - a number that is not finite in any output file of the run: the report, the plot
+//   file, the run-time message file and the moment-curvature reports. The engine reports
+//   no infinite or undefined number; an input that would lead to one stops with an input
+//   error before anything of it is written. non_finite_output.h holds the rule: the texts
+//   "NaN", "Infinity", "Inf", "Not-a-Number" (also cut to its field), "nan", "inf" and
+//   "infinity" standing as words are findings; the engine's own prose for an
+//   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
+//   echoed title, also one kept from an earlier input, a quoted input line) and file
+//   paths are not.
 
 #include <unistd.h>
 
@@ -12,12 +22,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "non_finite_output.h"
 #include "tarno/tarno.h"
 
 namespace {
+
+// The run files and the moment-curvature reports of the first curves.
+constexpr const char* kOutputFiles[] = {"report.txt", "plot.txt", "messages.txt", "mc1.txt",
+                                        "mc2.txt",    "mc3.txt",  "mc4.txt"};
 
 std::filesystem::path g_work_dir;
 
@@ -28,6 +45,12 @@ void Write_Text(const char* name, const std::string& text) {
     std::fprintf(stderr, "fuzz_input: cannot write %s\n", name);
     std::abort();
   }
+}
+
+std::optional<std::string> Read_Text(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Remove_Work_Dir() {
@@ -46,17 +69,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_work_dir = pattern;
   std::atexit(Remove_Work_Dir);
   Write_Text("NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
-  Write_Text("M_vs_EI_report_names.txt", "mc1.txt\nmc2.txt\n");
+  Write_Text("M_vs_EI_report_names.txt", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Write_Text("input.inp", std::string(reinterpret_cast<const char*>(data), size));
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  Write_Text("input.inp", input);
+  // A moment-curvature report of an earlier input must not be taken for this one's.
+  for (const char* name : kOutputFiles) std::remove(name);
   // The decimal comma for inputs of odd length, so that both marks are exercised.
   const int32_t code = TarnoRun(TARNO_GUARD, size % 2 == 1 ? TARNO_DECIMAL_COMMA : 1);
   if (code == 208 || code == 99) {
     std::fprintf(stderr, "fuzz_input: TarnoRun returned %d\n", code);
     std::abort();
+  }
+  const std::string echoed = tarno::fuzz::Echoed_Input_Text(input);
+  for (const char* name : kOutputFiles) {
+    const std::optional<std::string> text = Read_Text(name);
+    if (!text) continue;
+    if (const std::optional<std::string> line = tarno::fuzz::Find_Non_Finite_Number(*text, echoed)) {
+      std::fprintf(stderr, "fuzz_input: %s writes a number that is not finite:\n%s\n", name, line->c_str());
+      std::abort();
+    }
   }
   return 0;
 }

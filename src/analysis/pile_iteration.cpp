@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "analysis/node_response.h"
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_solver.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
@@ -27,6 +29,20 @@ void Reset_Maxima() {
 bool All_Deflections_Finite() {
   for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j)
     if (!std::isfinite(g_Nodes.rd_Node_Deflection(j))) return false;
+  return true;
+}
+
+// Whether the moments, shears, slopes, stresses and soil reactions of the solution are
+// finite at every node, as the walks of the reports and the drivers will compute them.
+bool All_Responses_Finite() {
+  const PileNodeTable& nodes = g_Nodes;
+  const NodeResponse& r = g_NodeResponse;
+  for (int32_t j = 1; j <= nodes.i_Number_of_Nodes; ++j) {
+    Compute_Node_Response(j);
+    for (const double v : {r.rd_Moment_at_Node, r.rd_Shear_at_Node, r.rd_Slope_at_Node, r.rd_Total_Stress_at_Node,
+                           nodes.rd_Node_Es(j) * nodes.rd_Node_Deflection(j)})
+      if (!std::isfinite(v)) return false;
+  }
   return true;
 }
 
@@ -114,7 +130,11 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
       Stop_Not_A_Number(k);
       return result;
     }
-    if (settings.end_on_non_finite && !(std::isfinite(change) && All_Deflections_Finite())) {
+    if (!(std::isfinite(change) && All_Deflections_Finite())) {
+      if (!settings.end_on_non_finite) {
+        Stop_Pile_Response_Not_Finite(settings.case_number, "the deflections of the pile");
+        return result;
+      }
       result.end = PileIterationEnd::NonFinite;
       return result;
     }
@@ -122,6 +142,10 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
       if (k > 5) {
+        if (!All_Responses_Finite()) {
+          Stop_Pile_Response_Not_Finite(settings.case_number, "the bending moments, shears or soil reactions");
+          return result;
+        }
         result.end = PileIterationEnd::Converged;
         return result;
       }

@@ -18,7 +18,9 @@ struct PileIterationSettings {
   // the nodes' undefined values listed in the run-time message file.
   bool test_not_a_number = false;
   // A deflection at any node or a largest change that is not finite ends the iterations
-  // quietly: the caller stops its series there or reports its own error.
+  // quietly: the caller stops its series there or reports its own error. Otherwise (the
+  // load cases) it stops the run with input error 93, as do moments, shears or soil
+  // reactions that are not finite in a converged solution.
   bool end_on_non_finite = false;
   // The maximum moment, shear and stress are reset before every solution (else the
   // caller resets them once).

@@ -9,6 +9,8 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
+#include "pile/pile_properties.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
@@ -218,6 +220,17 @@ void Write_Small_Pivot_Block(TextFile& file, std::string_view problem, const Hea
   vector_lines("{x} vector ", "x", x);
 }
 
+// Whether the entries of the head system and the solution vector that its error block
+// prints (all five rows) are finite.
+bool Head_System_Finite(const HeadMatrix& a, const HeadVector& b, const HeadVector& x) {
+  for (int32_t i = 1; i <= 5; ++i) {
+    if (!std::isfinite(b(i)) || !std::isfinite(x(i))) return false;
+    for (int32_t j = 1; j <= 5; ++j)
+      if (!std::isfinite(a(i, j))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_t n) {
@@ -225,6 +238,12 @@ void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_
   // deflections that pass for numbers.
   for (int32_t k = 1; k <= n; ++k) {
     if (std::fabs(a(k, k)) < kSmallestPivot) {
+      // A system whose entries overflowed has no pivot worth reporting: the loading or
+      // the properties are too large for the solution.
+      if (!Head_System_Finite(a, b, x)) {
+        Stop_Pile_Response_Not_Finite(0, "the pile-head system of its solution");
+        return;
+      }
       Write_Small_Pivot_Block(report(), "Problem:  Solution failed due to small pivot value in Gauss solver.",
                               a, b, x, k);
       Write_Small_Pivot_Block(messages(), "Problem:  Solution failed due to small pivot value.", a, b, x, k);

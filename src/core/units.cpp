@@ -16,10 +16,6 @@
 namespace tarno {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
-
 template <class T, long Lo, long Hi, class Op>
 void Each(Table<T, Lo, Hi>& table, Op op) {
   for (long i = Lo; i <= Hi; ++i) op(table(i));

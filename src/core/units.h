@@ -14,6 +14,11 @@ namespace tarno {
 // conversion (false for US customary input, true for SI input); the conversion sets it.
 inline constinit bool b_Units_Converted = false;
 
+// The factors of the US customary conversion.
+inline constexpr double kInchesPerFoot = 12.0;
+inline constexpr double kSquareInchesPerSquareFoot = 144.0;
+inline constexpr double kCubicInchesPerCubicFoot = 1728.0;
+
 // Sets the unit labels for unit system 1 (US customary), 2 (SI) or 3 (generic), and the
 // slash and dash characters. Another unit system sets only the two characters.
 void Set_Unit_Labels(int32_t unit_system);

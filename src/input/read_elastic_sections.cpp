@@ -1,5 +1,6 @@
 #include "input/read_elastic_sections.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/run_files.h"
@@ -123,9 +124,12 @@ void Read_Elastic_Lines(bool plastic) {
                             Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
                                                                        : sec.rd_Plastic_Moment_Bottom),
                         "It must be greater than zero at the top and the bottom of the section.");
-  } else if (sec.rd_Elastic_E * sec.rd_Elastic_I_Top <= 0) {
+  } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0) {
+    // A product too large to be a number is written as its two factors.
     Stop_Input_Unusable("the elastic modulus times the moment of inertia at the top of the elastic-plastic " +
-                            section + " = " + Number_Text(sec.rd_Elastic_E * sec.rd_Elastic_I_Top),
+                            section + " = " +
+                            (std::isfinite(ei) ? Number_Text(ei)
+                                               : Number_Text(sec.rd_Elastic_E) + " x " + Number_Text(sec.rd_Elastic_I_Top)),
                         "Both must be greater than zero.");
   }
 }

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "input/check_input_at_end.h"
+#include "input/derived_value_checks.h"
 #include "input/input_file.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
@@ -97,6 +98,8 @@ void Finish_Input_At_End() {
   Check_Required_Choices();
   if (Failed()) return;
   Check_Load_Cases();
+  if (Failed()) return;
+  Check_Input_Derived_Values();
   if (Failed()) return;
   Build_Distinct_Axial_Thrusts();
 }

@@ -1,5 +1,6 @@
 #include "input/read_soil_side_blocks.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,14 @@ void Read_Soil_Movement_Profile(int32_t p) {
   }
 }
 
+// An angle in degrees in radians; for an angle so large that pi times it overflows, in
+// the order that cannot.
+double Radians(double degrees) {
+  constexpr double kPi = 3.141592653589793;
+  const double radians = degrees * kPi / 180.0;
+  return std::isfinite(radians) ? radians : degrees / 180.0 * kPi;
+}
+
 }  // namespace
 
 void Read_Common_Soil_Movement() {
@@ -87,8 +96,8 @@ void Read_Batter_And_Slope() {
   double slope = 0, batter = 0;
   DataRead() >> slope;
   DataRead() >> batter;
-  rd_Ground_Slope = slope * 3.141592653589793 / 180.0;
-  rd_Pile_Batter = batter * 3.141592653589793 / 180.0;
+  rd_Ground_Slope = Radians(slope);
+  rd_Pile_Batter = Radians(batter);
   rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
 }
 

@@ -7,6 +7,16 @@
 
 namespace tarno {
 
+// Shape codes of elastic and elastic-plastic sections.
+enum ElasticShape : int32_t {
+  kShapeRectangular = 1,
+  kShapeCircular = 2,
+  kShapeCircularPipe = 3,
+  kShapeHPileStrongAxis = 4,  // flange width facing the soil
+  kShapeHPileWeakAxis = 5,    // section depth facing the soil
+  kShapeEmbeddedPole = 6,     // a pole set in a drilled hole
+};
+
 inline constexpr int32_t kMaxPileSections = 20;
 inline constexpr int32_t kMaxBars = 300;
 inline constexpr int32_t kMaxConcreteCurvePoints = 100;

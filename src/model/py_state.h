@@ -34,6 +34,7 @@ inline constinit Table1<double, kMaxPYOutputDepths> rd_PY_Output_X{};
 // Scalars of the curve under way. Every model overwrites them for each curve; nothing
 // relies on values left by another model.
 struct PYWorkValues {
+  int32_t i_PY_Layer = 0;  // the layer of the curve
   double rd_PY_Diameter = 0;
   double rd_PY_Cohesion = 0;
   double rd_PY_Avg_Gamma = 0;

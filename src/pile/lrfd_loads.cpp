@@ -1,11 +1,14 @@
 #include "pile/lrfd_loads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "pile/distributed_loads.h"
 #include "model/lrfd.h"
 #include "model/lrfd_node_loads.h"
 #include "model/pile_node.h"
@@ -76,6 +79,17 @@ void Compute_LRFD_Distributed_Loads() {
     for (int32_t i = 1; i <= nodes; ++i)
       out.rd_LRFD_Node_Dist_Load(i, k) /= i == 1 || i == nodes ? h / 2 : h;
   }
+  // Loads too large to be integrated: the input's fault, before any table is written.
+  for (int32_t k = 1; k <= kLrfdLoadTypes; ++k)
+    for (int32_t i = 1; i <= nodes; ++i) {
+      if (std::isfinite(out.rd_LRFD_Node_Dist_Load(i, k))) continue;
+      Input_Error(93,
+                  "In the LRFD LOADS data: the distributed loads of the " +
+                      std::string(out.s_LRFD_Load_Type_Name(k).trimmed()) +
+                      " give loads at the pile nodes\ntoo large to be represented as numbers.",
+                  "Give the distributed loads of the LRFD load groups in the units of the input.");
+      return;
+    }
   for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) {
     bool loaded = false;
     for (int32_t i = 1; i <= nodes && !loaded; ++i) loaded = out.rd_LRFD_Node_Dist_Load(i, k) != 0;

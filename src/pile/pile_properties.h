@@ -3,17 +3,9 @@
 
 #include <cstdint>
 
-namespace tarno {
+#include "model/pile_section.h"
 
-// Shape codes of elastic and elastic-plastic sections.
-enum ElasticShape : int32_t {
-  kShapeRectangular = 1,
-  kShapeCircular = 2,
-  kShapeCircularPipe = 3,
-  kShapeHPileStrongAxis = 4,  // flange width facing the soil
-  kShapeHPileWeakAxis = 5,    // section depth facing the soil
-  kShapeEmbeddedPole = 6,     // a pole set in a drilled hole
-};
+namespace tarno {
 
 // Fills rd_Diameter_at_X, rd_I_at_X, rd_Area_at_X, rd_EI_at_X and rd_Width2_at_X of
 // g_PropertyPoints for depth x below the pile head: linear between the top and bottom

@@ -6,12 +6,15 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/input_errors.h"
+#include "pile/pile_properties.h"
 #include "model/case_results.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
@@ -150,6 +153,25 @@ void Check_Shear(int32_t s, int32_t c) {
   t.rd_LRFD_Shear_Capacity(s, c) = capacity;
   t.rd_LRFD_Developed_Shear(s, c) = developed;
   t.rd_LRFD_Shear_Fraction(s, c) = Capacity_Fraction(developed, capacity);
+}
+
+// A resistance factor so large that the factored capacity overflows is input error 93,
+// before any row of the table is written.
+bool Factored_Capacities_Finite(int32_t s, int32_t c) {
+  const LrfdPerformanceTable& t = g_LrfdPerformance;
+  const LrfdCombination& f = g_LrfdCombinations;
+  for (const auto& [what, capacity, factor] :
+       {std::tuple{"moment", t.rd_LRFD_Moment_Capacity(s, c), f.rd_LRFD_Moment_Resistance_Factor(c)},
+        std::tuple{"shear", t.rd_LRFD_Shear_Capacity(s, c), f.rd_LRFD_Shear_Resistance_Factor(c)}}) {
+    if (std::isfinite(capacity)) continue;
+    Input_Error(93,
+                "In the LRFD FACTORS AND CASES data: the " + std::string(what) + " resistance factor of load "
+                "combination " + field::I(c, 0) + ",\n" + tarno::Number_Text(factor) + ", makes the factored " + what +
+                    " capacity of section " + field::I(s, 0) + " too large to be represented\nas a number.",
+                "Give resistance factors of the usual size, at most 1.");
+    return false;
+  }
+  return true;
 }
 
 // The combination and section with the greatest fraction, scanned combination by
@@ -326,6 +348,7 @@ void Write_LRFD_Performance_Table() {
     for (int32_t s = 1; s <= Number_of_Sections(); ++s) {
       Check_Moment(s, c, g_LrfdFactoredLoads.i_LRFD_Thrust_Index(c));
       Check_Shear(s, c);
+      if (!Factored_Capacities_Finite(s, c)) return;
     }
   Find_Critical_Cases();
 

@@ -10,6 +10,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/bar_placement.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"
@@ -292,12 +293,16 @@ void Compute_Section_Properties() {
     return;
   }
 
+  Check_Section_Dimensions();
+  if (Failed()) return;
   double spacing = 0;
   if (type >= kDrilledShaft && type <= kCasedShaftWithCore && sec.b_Rebar_In_Circle && sec.i_Number_of_Bars > 0) {
     if (!Place_Bar_Circle(sec)) return;
     spacing = Edge_To_Edge_Spacing(sec);
   }
   Fill_Section_Working_Set();
+  if (Failed()) return;
+  Check_Section_Values();
   if (Failed()) return;
   if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid) {
     Write_Section_Blocks(sec, spacing);

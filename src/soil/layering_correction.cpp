@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
+#include "pile/pile_properties.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
@@ -216,7 +219,12 @@ void Integrate_Layer(int32_t c, int32_t n) {
   Compute_F1(c);
   if (Failed()) return;
   SoilLayers& l = g_Layers;
-  l.rd_F0_Integral(c + 1) = l.rd_F0_Integral(c) + l.rd_F1_Integral(c);
+  const double f0 = l.rd_F0_Integral(c) + l.rd_F1_Integral(c);
+  if (!std::isfinite(f0)) {
+    Stop_Soil_Value_Not_Finite(c + 1, "the integral of the ultimate soil resistance of the layers above");
+    return;
+  }
+  l.rd_F0_Integral(c + 1) = f0;
 }
 
 constexpr std::string_view kTableHeader[] = {

@@ -7,6 +7,8 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
+#include "pile/pile_properties.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
@@ -238,11 +240,7 @@ void Integrate_Layer(int32_t c, const PointLayout& layout) {
   }
   const double f1 = layout.dz / 3 * (ends + 4 * odd + 2 * even);
   if (!std::isfinite(f1)) {
-    Runtime_Error(8,
-                  "The integral of the ultimate soil resistance over soil layer " + std::to_string(c) +
-                      " in the layering correction is " + Number_Text(f1) + ",\nnot a finite number.",
-                  "Check the soil data of the layer; if they are sound, please report this problem\ntogether with "
-                  "the input data file.");
+    Stop_Soil_Value_Not_Finite(c, "the integral of the ultimate soil resistance in the layering correction");
     return;
   }
   l.rd_F1_Integral(c) = f1;

@@ -17,6 +17,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -439,7 +440,12 @@ int32_t Compute_PY_CemSilt(int32_t c) {
       r.pc = cohesive < 9 * r.c * s.b ? cohesive : 9 * r.c * s.b;
       r.curve = Build_Curve(s.b, kx, r.pphi, r.pc, r.a);
       if (r.curve.shape == 0) {
-        Stop_With_Error_46(s, r);
+        // Only values that are not finite leave the shape open; extreme soil properties
+        // give them.
+        if (!std::isfinite(kx) || !std::isfinite(r.pphi) || !std::isfinite(r.pc))
+          Stop_Soil_Value_Not_Finite(c, "the initial slope or the resistances of its p-y curve");
+        else
+          Stop_With_Error_46(s, r);
         return false;
       }
       return true;

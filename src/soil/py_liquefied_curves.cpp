@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "input/derived_value_checks.h"
 #include "input/input_errors.h"
 
 namespace tarno {
@@ -74,12 +75,13 @@ double Residual_Ultimate_Resistance(double sr_kpa, double bm, double gamma, doub
 bool Liquefied_Curve_Is_Finite(std::string_view model, int32_t layer, double xv, double zn, double gamma,
                                std::initializer_list<LiquefiedCurveValue> values) {
   std::string bad;
+  int32_t count = 0;
   for (const LiquefiedCurveValue& v : values)
-    if (!std::isfinite(v.value)) bad += (bad.empty() ? "" : ", ") + std::string(v.name) + " = " + Number_Text(v.value);
+    if (!std::isfinite(v.value)) bad += (count++ == 0 ? "" : ", ") + std::string(v.name);
   if (bad.empty()) return true;
-  const std::string where = "The " + std::string(model) + " p-y curve of soil layer " + std::to_string(layer) +
-                            " at the depth " + Number_Text(xv) + " below the pile head";
-  if (!(zn > -1)) {
+  if (zn <= -1 && std::isfinite(gamma)) {
+    const std::string where = "The " + std::string(model) + " p-y curve of soil layer " + std::to_string(layer) +
+                              " at the depth " + Number_Text(xv) + " below the pile head";
     Input_Error(93,
                 where + " has the normalized depth " + Number_Text(zn) +
                     " m,\nfrom the average effective unit weight " + Number_Text(gamma) +
@@ -87,9 +89,9 @@ bool Liquefied_Curve_Is_Finite(std::string_view model, int32_t layer, double xv,
                 "Give effective unit weights that are not negative.");
     return false;
   }
-  Runtime_Error(8, where + " has values that are not finite numbers:\n" + bad + ".",
-                "Check the soil data of the layer; if they are sound, please report this problem\ntogether with "
-                "the input data file.");
+  // Only extreme soil properties make the curve's values overflow.
+  Stop_Soil_Value_Not_Finite(layer, (count == 1 ? "the value " : "the values ") + bad + " of its " + std::string(model) + " p-y curve\nat the depth " +
+                                        Number_Text(xv) + " below the pile head,");
   return false;
 }
 

@@ -17,6 +17,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -403,6 +404,12 @@ bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
     Deep_Resistance(s, w);
   }
   w.p_u = w.p_ud > w.p_us ? w.p_us : w.p_ud;
+  if (w.qu > 0 && !(std::isfinite(w.p_us) && std::isfinite(w.p_ud))) {
+    // Only extreme rock properties make the two resistances overflow.
+    Stop_Soil_Value_Not_Finite(c, "the ultimate resistance of its p-y curve at the depth " + Number_Text(s.xv) +
+                                      "\nbelow the pile head,");
+    return false;
+  }
   if (w.qu > 0 && !(w.p_u > 0)) {
     // Rock far weaker than massive rock (qu of a few psi) at depth: the flow resistance
     // comes out negative and the hyperbola would have a pole.

@@ -8,6 +8,7 @@
 
 #include "model/analysis_options.h"
 #include "model/soil_side.h"
+#include "soil/soil_properties.h"
 
 namespace tarno {
 namespace {
@@ -22,7 +23,7 @@ double Multiplier_at_Depth(const Column& m, double x) {
   int32_t i = 2;
   while (i < rows && x > d(i)) ++i;
   if (x == d(rows)) return m(i);
-  if (x != d(i)) return m(i - 1) + (m(i) - m(i - 1)) * (x - d(i - 1)) / (d(i) - d(i - 1));
+  if (x != d(i)) return fn_Value_Between(d(i - 1), d(i), m(i - 1), m(i), x);
   return d(i + 1) == d(i) ? m(i + 1) : m(i);
 }
 

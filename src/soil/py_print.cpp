@@ -1,13 +1,19 @@
 #include "soil/py_print.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
+#include "model/py_state.h"
+#include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
 
@@ -22,6 +28,19 @@ void Write_Unit(Write& w, PYUnits unit) {
   if (!text.empty()) w.a(" ").a(text);
 }
 
+// Whether the printed curve may write the values: none once an error has stopped the
+// run, and a value that is not finite (only extreme soil properties give one) stops it
+// with input error 93 instead of being printed.
+bool Printable(std::string_view what, std::initializer_list<double> values) {
+  if (Failed()) return false;
+  for (const double v : values) {
+    if (std::isfinite(v)) continue;
+    Stop_Soil_Value_Not_Finite(g_PYWork.i_PY_Layer, "the " + std::string(what) + " of its printed p-y curve");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PY_US_Units() { return g_Options.IUNITS == 1; }
@@ -30,9 +49,13 @@ std::string_view PY_Unit(PYUnits u) { return PY_US_Units() ? u.us : u.si; }
 
 double PY_Report_Depth(double v) { return PY_US_Units() ? v / 12 : v; }
 
-void Write_PY_Block_Title(std::string_view title) { Write(report()).nl(2).a(title).nl(); }
+void Write_PY_Block_Title(std::string_view title) {
+  if (Failed()) return;
+  Write(report()).nl(2).a(title).nl();
+}
 
 void Write_PY_Value_Line(std::string_view label, double value, PYField field, PYUnits unit) {
+  if (!Printable("value \"" + std::string(label) + "\"", {value})) return;
   Write w(report());
   w.a(label).t(kEqualsColumn).a("= ");
   switch (field.kind) {
@@ -53,6 +76,7 @@ void Write_PY_Value_Line(std::string_view label, double value, PYField field, PY
 }
 
 void Write_PY_Integer_Line(std::string_view label, int32_t value, int w, PYUnits unit) {
+  if (Failed()) return;
   Write line(report());
   line.a(label).t(kEqualsColumn).a("= ").i(value, w);
   Write_Unit(line, unit);
@@ -86,11 +110,13 @@ void Write_PY_Plot_Line8(int32_t k, double y, double p, const PYPlotLabels& labe
 }
 
 void Write_PY_Point(int32_t k, double y, double p, const PYPlotLabels& labels) {
+  if (!Printable("point " + std::to_string(k), {y, p})) return;
   Write_PY_Table_Row(y, p);
   Write_PY_Plot_Line8(k, y, p, labels);
 }
 
 void Write_PY_Curve_Start(const PYSite& s, const PYPlotLabels& labels, int32_t points) {
+  if (Failed()) return;
   Write_PY_Table_Heading(g_Options.IUNITS);
   Write_PY_Plot_Line7(s.index, labels, points);
 }

@@ -1,5 +1,7 @@
 #include "soil/py_rock_curves.h"
 
+#include "soil/soil_properties.h"
+
 namespace tarno {
 
 SmallDeflectionRule Initial_Modulus_Rule(double modulus) {
@@ -12,7 +14,7 @@ double fn_Layer_Value_at_Depth_X(const Table1<double, kMaxSoilPoints>& v, int32_
   const double d1 = d(2 * c - 1);
   const double d2 = d(2 * c);
   if (d2 == d1) return v(2 * c - 1);
-  return v(2 * c - 1) + (x - d1) * (v(2 * c) - v(2 * c - 1)) / (d2 - d1);
+  return fn_Value_Between(d1, d2, v(2 * c - 1), v(2 * c), x);
 }
 
 }  // namespace tarno

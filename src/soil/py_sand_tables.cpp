@@ -157,7 +157,7 @@ double fn_Layer_k_at_Depth(int32_t c, double xv) {
   const double bottom = l.rd_k_Bottom(c);
   const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);
   if (bottom == top || thickness == 0) return top;
-  return top + (xv - l.XLayerTop(c)) * (bottom - top) / thickness;
+  return fn_Value_Between(l.XLayerTop(c), l.XLayerBottom(c), top, bottom, xv);
 }
 
 bool Check_Subgrade_Modulus(int32_t c, double xv, double k) {

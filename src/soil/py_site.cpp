@@ -8,8 +8,9 @@
 #include "pile/distributed_loads.h"
 #include "pile/lrfd_loads.h"
 #include "model/load_case.h"
-#include "pile/pile_properties.h"
 #include "core/errors.h"
+#include "input/derived_value_checks.h"
+#include "pile/pile_properties.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -20,6 +21,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_multipliers.h"
+#include "soil/py_print.h"
 #include "soil/soil_properties.h"
 
 namespace tarno {
@@ -128,6 +130,7 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   }
   s.b = g_PropertyPoints.rd_Diameter_at_X;
   g_PYWork.rd_PY_Diameter = s.b;
+  g_PYWork.i_PY_Layer = c;
   if (!(s.ymult > 0)) {
     Input_Error(93,
                 "The y-multiplier at the depth " + Number_Text(s.xv) + " below the pile head is " +
@@ -209,16 +212,20 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z) {
 
 bool Check_PY_Modulus_Finite(const PYSite& s, double es) {
   if (std::isfinite(es)) return true;
-  Runtime_Error(8,
-                "The p-y model \"" + std::string(g_PY_Models[s.model].keyword) + "\" of soil layer " +
-                    std::to_string(s.layer) + " gave a soil modulus that is not a finite number\nat node " +
-                    std::to_string(s.index) + ", " + Number_Text(s.xv) + " below the pile head.",
-                "Please report this problem together with the input data file.");
+  if (Failed()) return false;  // reported when it was stored
+  Stop_Soil_Value_Not_Finite(s.layer, "the soil modulus of its \"" + std::string(g_PY_Models[s.model].keyword) +
+                                          "\" p-y curve at node " + std::to_string(s.index) + ",\n" +
+                                          Number_Text(s.xv) + (PY_US_Units() ? " in" : " m") +
+                                          " below the pile head,");
   return false;
 }
 
 void Store_PY_Modulus(const PYSite& s, double es) {
-  if (!s.print) g_Nodes.rd_Node_Es(s.index) = es;
+  if (s.print) return;
+  g_Nodes.rd_Node_Es(s.index) = es;
+  // A modulus that is not a number meets the model's own error or the first pass's
+  // clean-up; an infinite one would reach the solution.
+  if (std::isinf(es)) Check_PY_Modulus_Finite(s, es);
 }
 
 void Write_PY_Load_Term(const PYSite& s) {

@@ -189,11 +189,13 @@ PYModulus PY_Secant_Modulus(const Curve& p, const PYSite& s, const SmallDeflecti
   return {s.pmult * rule.value / s.ymult, true};
 }
 
-// False, with runtime error 8, when a secant modulus about to be stored is not a finite
-// number (a guard for the models whose curves have no error of their own for it).
+// False when a secant modulus is not a finite number (for the models whose curves have no
+// error of their own for it): input error 93, which names the layer and its property of
+// the largest magnitude, unless an error already stops the run.
 bool Check_PY_Modulus_Finite(const PYSite& s, double es);
 
-// Stores rd_Node_Es of the site's node (compute mode only).
+// Stores rd_Node_Es of the site's node (compute mode only). An infinite modulus, which
+// only extreme soil properties give, stops the run with input error 93.
 void Store_PY_Modulus(const PYSite& s, double es);
 
 // The load term of the site's node, for the models that write it and only when soil

@@ -228,7 +228,7 @@ double fn_RQD_at_Depth_X(double x) {
   } else if (d(k) == d(k - 1)) {
     rqd = r(k);  // above a first layer of no thickness: nothing to interpolate along
   } else {
-    rqd = r(k - 1) + (x - d(k - 1)) * (r(k) - r(k - 1)) / (d(k) - d(k - 1));
+    rqd = fn_Value_Between(d(k - 1), d(k), r(k - 1), r(k), x);
   }
   if (rqd < 0 || rqd > 100) {
     Write_Error_49(messages(), rqd);

@@ -5,6 +5,7 @@
 
 #include "soil/soil_properties.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/errors.h"
@@ -80,7 +81,7 @@ double Interpolated_Property(const PointValues& v, double x, BelowProfile below)
     const double dz = d(k) - d(k - 1);
     // Only a depth above a first layer of no thickness meets a zero divisor here.
     if (dz == 0) return v(k - 1);
-    return v(k - 1) + (x - d(k - 1)) * (v(k) - v(k - 1)) / dz;
+    return fn_Value_Between(d(k - 1), d(k), v(k - 1), v(k), x);
   }
   if (d(k) != d(k + 1)) return v(k);
   // Exactly on an interface: the mean of two usable values, else the usable one, the
@@ -174,6 +175,13 @@ double Average_From_Surface(Average which, double x) {
 }
 
 }  // namespace
+
+double fn_Value_Between(double x1, double x2, double v1, double v2, double x) {
+  const double rise = (x - x1) * (v2 - v1);
+  if (std::isfinite(rise)) return v1 + rise / (x2 - x1);
+  const double t = (x - x1) / (x2 - x1);
+  return v1 * (1 - t) + v2 * t;
+}
 
 double fn_Phi_at_Depth_X(double x) {
   return Interpolated_Property(g_SoilProfile.rd_Friction_Angle, x, BelowProfile::FrictionAngleError);

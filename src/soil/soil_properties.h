@@ -10,6 +10,12 @@
 
 namespace tarno {
 
+// The value at depth x on the line through (x1, v1) and (x2, v2), x1 and x2 different:
+// v1 + (x - x1) (v2 - v1) / (x2 - x1), or, where that form would overflow for values of
+// very large magnitude, the same line as the weighted sum of the two values, which stays
+// between them.
+double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
+
 // Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
 // Sets b_AtNode. Input errors 5 (below the profile) and 60 (zero layer thickness),
 // runtime error 30 (an interface of kinds that have no common strength) and the internal

@@ -269,7 +269,7 @@ double Strength_at_Depth(Strength s, double x) {
     Stop_On_Error("INP00060", 160);
     return 0.0;
   }
-  return v(k - 1) + (x - p.rd_SoilData_Depth(k - 1)) * (v(k) - v(k - 1)) / dz;
+  return fn_Value_Between(p.rd_SoilData_Depth(k - 1), p.rd_SoilData_Depth(k), v(k - 1), v(k), x);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "non_finite_output.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -24,21 +26,66 @@ std::vector<fs::path> Fuzz_Inputs() {
   return files;
 }
 
-// What the fuzz target checks, as an ordinary test: every input ends with a return code
-// of the engine's own, never in the internal consistency failure (208), and with the run
-// files closed.
+// What the fuzz target checks, as an ordinary test: every input runs through the whole
+// engine, with the decimal mark the target gives it, and ends with a return code of the
+// engine's own, never in the internal consistency failure (208), with the run files
+// closed and no number that is not finite in any file the run wrote.
 TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) {
   const auto files = Fuzz_Inputs();
   ASSERT_FALSE(files.empty());
+  const std::vector<std::string> mc_names = {"mc1.txt", "mc2.txt", "mc3.txt", "mc4.txt"};
   for (const fs::path& file : files) {
-    test::EngineRun run;
-    const auto r = run.Run(test::Read_File(file));
+    test::EngineRun run(test::RunScope::Whole);
+    const std::string input = test::Read_File(file);
+    const auto r = run.Run(input, input.size() % 2 == 1 ? 2 : 1, mc_names);
     EXPECT_NE(r.code, 208) << file;
     const bool known = r.code <= 0 || (r.code > 100 && r.code < 300) || r.code == 999;
     EXPECT_TRUE(known) << file << ": " << r.code;
     ASSERT_FALSE(r.messages.empty()) << file;
     EXPECT_EQ(r.messages.back().rfind("Runtime for entire analysis by Tarno", 0), 0u) << file;
+    std::vector<fs::path> outputs = {run.report(), run.plot(), run.messages()};
+    for (const std::string& name : mc_names) outputs.push_back(run.dir() / name);
+    const std::string echoed = fuzz::Echoed_Input_Text(input);
+    for (const fs::path& output : outputs) {
+      if (!fs::exists(output)) continue;
+      const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(test::Read_File(output), echoed);
+      EXPECT_FALSE(line) << file << ": " << output.filename() << " writes a number that is not finite:\n" << *line;
+    }
   }
+}
+
+// The rule of a non-finite number in an output file: the number texts of the formatter,
+// of Write_Real_Value and of a number printed past them are found; the prose of the
+// Parts, the word "Infinite", the input's own words and file paths are not.
+TEST(FuzzOutputRule, FindsTheNumberTextsOfUndefinedValuesButNotTheLegitimateTexts) {
+  struct Case {
+    std::string line;
+    bool finding;
+  };
+  const Case cases[] = {
+      {"Cross-sectional Area                                   =    -Infinity sq. in.", true},
+      {"Plastic Modulus, Z                                     =     Infinityin^3", true},
+      {"   94            1.0000000E+02       Infinity     Line 4acd", true},
+      {"  Inf", true},
+      {"Maximum internal moment imbalance for pile solution         =          NaN in-lbs", true},
+      {"Moment of Inertia of Steel Core                        =   Not-a-Numb in^4", true},
+      {"    0.0100  Not-a-Number", true},
+      {"value = -nan", true},
+      {"value = inf", true},
+      {"Top deflection is Not-A-Number after iteration 3", false},
+      {"The computed value of soil modulus computed in soft clay is not-a-number for node number 5", false},
+      {"Not-a-Number error in stiff clay with water at line 502", false},
+      {"     1      Infinite       N/A        N/A  ", false},
+      {"Information on the input: Influence of the pile", false},
+      {"/tmp/tarno-test-NaN1x2/", false},
+  };
+  const std::string input = "TARNOV8\nTITLE\nA pile\n";
+  for (const Case& c : cases)
+    EXPECT_EQ(fuzz::Find_Non_Finite_Number("first line\n" + c.line + "\nlast line", input).has_value(), c.finding)
+        << c.line;
+  // An echoed title of the input's own words.
+  EXPECT_FALSE(fuzz::Find_Non_Finite_Number("A title with NaN in it", "TARNOV8\nTITLE\nA title with NaN in it\n"));
+  EXPECT_TRUE(fuzz::Find_Non_Finite_Number("A title with NaN in it", input));
 }
 
 }  // namespace

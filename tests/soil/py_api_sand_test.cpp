@@ -246,11 +246,12 @@ TEST(APISand, SlopedWedgeTakesTheSideOfTheDeflection) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
-TEST(APISand, NonFiniteModulusStopsWithRuntimeError8) {
+// A subgrade modulus too large for its curve is the input's fault: input error 93.
+TEST(APISand, NonFiniteModulusStopsWithInputError93) {
   RunFileCapture files;
   Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 1e308, 1e308);
   Run_Layer(1, Compute_PY_APISand);
-  EXPECT_EQ(i_Error_Number, 208);
+  EXPECT_EQ(i_Error_Number, 193);
   EXPECT_EQ(g_Nodes.rd_Node_Es(2), 0.0);
 }
 

@@ -321,28 +321,20 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
   }
 }
 
-TEST(CementedSilt, UndeterminedShapeStopsWithRuntimeError46) {
-  // A subgrade modulus that overflows between its top and bottom values.
+// A subgrade modulus too large for the curve's values to be finite (once it left the
+// shape open, runtime error 46, which finite curve values never meet): the input's
+// fault, input error 93.
+TEST(CementedSilt, ASubgradeModulusTooLargeForTheCurveIsInputError93) {
   RunFileCapture files;
   Cemented_Layer(1e308, -1e308);
   Run_Layer(1, Compute_PY_CemSilt);
-  EXPECT_EQ(i_Error_Number, 246);
-  const Lines head = {"",
-                      "",
-                      "**** Runtime Error No. 46 ****",
-                      "",
-                      "Problem:  The curve shape could not be determined for cemented c-phi "
-                      "soil p-y curve.",
-                      "Solution: Check the input data for the cemented c-phi soil layers.",
-                      ""};
+  EXPECT_EQ(i_Error_Number, 193);
   const Lines report = files.Report();
-  ASSERT_EQ(report.size(), head.size() + 21 + 3);
-  EXPECT_EQ(Lines(report.begin(), report.begin() + 7), head);
-  EXPECT_EQ(report[7], Value_Line("Soil Layer Number", "           1"));
-  EXPECT_EQ(report[11], Value_Line("Equiv. depth of p-y curve below ground surface", "       0.000", "ft"));
-  EXPECT_EQ(report[27].substr(0, 20), "Pu = A Pu,phi + Pu,c");
-  EXPECT_EQ(report.back(), "Tarno ended prematurely due to runtime error number RUN00046");
-  EXPECT_EQ(files.Messages(), head);
+  ASSERT_GE(report.size(), 4u);
+  EXPECT_EQ(Lines(report.begin(), report.begin() + 4),
+            (Lines{"", "**** Input Data Error No. 93 ****", "",
+                   "Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its \"Cem Silt\" p-y "
+                   "curve at node 2,"}));
 }
 
 TEST(CementedSilt, NegativeSubgradeModulusStopsWithInputError93) {

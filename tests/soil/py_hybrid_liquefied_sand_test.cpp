@@ -597,18 +597,20 @@ TEST(HybridLiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
         "          from the average effective unit weight -5.000000 down to that depth. The curve is defined for "
         "normalized depths above -1 m.",
         "Solution: Give effective unit weights that are not negative."}},
-      // An epsilon-50 too large for the deflections of the residual curve.
+      // An epsilon-50 too large for the deflections of the residual curve: the input's fault.
       {"overflow",
        10,
        1e307,
-       208,
-       {"**** Runtime Error No. 8 ****",
+       193,
+       {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  The hybrid liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has "
-        "values that are not finite numbers:",
-        "          Yu_res = Infinity.",
-        "Solution: Check the soil data of the layer; if they are sound, please report this problem",
-        "          together with the input data file."}},
+        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value Yu_res of its hybrid liquefied sand p-y curve",
+        "          at the depth 5.000000 below the pile head,",
+        "          a value that cannot be represented as a number.",
+        "          Its most extreme property: the strain eps50 at the top of soil layer 2,",
+        "          1.0000+307 in the units of the analysis.",
+        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
+        "          layers above it."}},
   };
   for (const Case& t : cases) {
     for (bool print : {false, true}) {

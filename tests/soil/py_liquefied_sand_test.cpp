@@ -367,19 +367,21 @@ TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
         "          from the average effective unit weight -3.000000 down to that depth. The curve is defined for "
         "normalized depths above -1 m.",
         "Solution: Give effective unit weights that are not negative."}},
-      // At a depth of 1e60 m the coefficient A overflows.
+      // At a depth of 1e60 m the coefficient A overflows: the input's fault.
       {"overflow",
        1e60,
        2e60,
        10,
-       208,
-       {"**** Runtime Error No. 8 ****",
+       193,
+       {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  The liquefied sand p-y curve of soil layer 2 at the depth 1.0000E+60 below the pile head has "
-        "values that are not finite numbers:",
-        "          A = Infinity.",
-        "Solution: Check the soil data of the layer; if they are sound, please report this problem",
-        "          together with the input data file."}},
+        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value A of its liquefied sand p-y curve",
+        "          at the depth 1.0000E+60 below the pile head,",
+        "          a value that cannot be represented as a number.",
+        "          Its most extreme property: the depth below the pile head at the bottom of soil layer 2,",
+        "          2.0000E+60 m in the units of the analysis.",
+        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
+        "          layers above it."}},
   };
   for (const Case& t : cases) {
     for (bool print : {false, true}) {

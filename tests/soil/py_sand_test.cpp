@@ -279,9 +279,11 @@ TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
     EXPECT_TRUE(files.Messages().empty());
   }
   {
-    // A subgrade modulus that overflows between its top and bottom values.
+    // A subgrade modulus that is not a number (no input value gives one: the modulus
+    // between the layer's top and bottom values never overflows).
     RunFileCapture files;
-    Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, 1e308, -1e308);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 35, nan, nan);
     Set_Deflections(0.0);
     Run_Layer(1, Compute_PY_Sand);
     EXPECT_EQ(i_Error_Number, 232);

@@ -200,6 +200,8 @@ TEST(StiffClayFreeWater, AverageCohesionFromTheSurfaceInLayerOneAndOfTwoIndexesB
   }
   // Layer 1 at 150 in: the mean from the surface, 1250 psf. Layer 2 at 360 and 480 in
   // (2200 and 2600 psf): its own cohesion at the first curve, then the mean of the two.
+  // Layer 2 takes its true depth as its equivalent depth, so that its curves are finite.
+  g_Layers.rd_Equiv_Top_Depth(2) = 300;
   Set_Printed_Depths({150, 360, 480});
   Compute_PY_Printed_Curves();
   const TextLines report = files.Report();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,22 @@ TEST(StrengthInLayer, InterpolatesWithinTheLayerAndExtrapolatesAboveIt) {
   EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(-12), 2 - 12 * 6.0 / 120);
   EXPECT_EQ(fn_Cu_at_Depth_X(240), 20.0);
   EXPECT_EQ(fn_Cu_at_Depth_X(240 + 9e-7), 20.0);  // within the tolerance of the last point
+  EXPECT_EQ(i_Error_Number, 0);
+}
+
+// Values too large for their difference to be a number still give the line between
+// them; ordinary values give the textbook form exactly.
+TEST(StrengthInLayer, ValuesOfExtremeMagnitudeInterpolateWithoutOverflow) {
+  test::RunFileCapture files;
+  Two_Layers(kSoftClayType, kSoftClayType);
+  test::Set_Cohesion(1, -1e308, 1e308);
+  test::Set_Cohesion(2, 10, 20);
+  const double mid = fn_Cu_at_Depth_X(60);
+  EXPECT_TRUE(std::isfinite(mid));
+  EXPECT_NEAR(mid, 0.0, 1e293);
+  EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(90), 0.5e308);
+  EXPECT_EQ(fn_Value_Between(0, 120, 2, 8, 30), 2 + (30.0 - 0) * (8.0 - 2) / (120.0 - 0));
+  EXPECT_EQ(fn_Value_Between(120, 240, 1e308, -1e308, 240), -1e308);
   EXPECT_EQ(i_Error_Number, 0);
 }
 

@@ -94,11 +94,14 @@ int32_t Call_In(const fs::path& dir, int32_t guard, int32_t decimal_selector, Ru
 
 EngineRun::EngineRun(RunScope scope) : scope_(scope) {}
 
-RunResult EngineRun::Run(const std::string& input_text, int32_t decimal_selector) {
+RunResult EngineRun::Run(const std::string& input_text, int32_t decimal_selector,
+                         const std::vector<std::string>& mc_report_names) {
   Write_File(input(), input_text);
   Write_File(dir_ / "NAMES.DAT",
              input().string() + "\n" + report().string() + "\n" + plot().string() + "\n" + messages().string() + "\n");
-  Write_File(dir_ / "M_vs_EI_report_names.txt", "");
+  std::string names;
+  for (const std::string& name : mc_report_names) names += (dir_ / name).string() + "\n";
+  Write_File(dir_ / "M_vs_EI_report_names.txt", names);
   return Rerun(decimal_selector);
 }
 

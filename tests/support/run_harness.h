@@ -46,8 +46,11 @@ struct RunResult {
 class EngineRun {
  public:
   explicit EngineRun(RunScope scope = RunScope::InputOnly);
-  // Writes the input, NAMES.DAT (the four standard names) and an empty names list.
-  RunResult Run(const std::string& input_text, int32_t decimal_selector = 1);
+  // Writes the input, NAMES.DAT (the four standard names) and the list of
+  // moment-curvature report names (empty unless given; the names are files of the run
+  // directory).
+  RunResult Run(const std::string& input_text, int32_t decimal_selector = 1,
+                const std::vector<std::string>& mc_report_names = {});
   // Reruns with whatever files the directory holds now.
   RunResult Rerun(int32_t decimal_selector = 1);
   const TempDir& dir() const { return dir_; }

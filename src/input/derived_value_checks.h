@@ -1,0 +1,62 @@
+// Checks of what the run derives from the input values: the geometry of the pile
+// sections, and the areas, inertias, stiffnesses, capacities, converted depths and soil
+// values formed from them. A value that no pile can have, or one that makes a derived
+// quantity too large or too small to be represented as a finite number (an overflow, or
+// a division by a number below the smallest normal one), stops the run with input error
+// 93, which names the item and prints its input value. Each check runs where its values
+// are first derived, before any of them is written to the report or used by a model, so
+// that no result of the run is ever an infinite or undefined number.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarno {
+
+// At the END line of the input file, for the values that the input echo, the unit
+// conversion and the pile properties derive from the input alone:
+// - lengths and depths whose conversion from feet to inches (US customary input)
+//   overflows, the pile length, the sum of the section lengths, and a pile too short for
+//   the fourth power of its increments to be a normal number;
+// - the ground slope and the pile batter, which the report prints in degrees;
+// - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
+//   thicker than half the pipe, an embedded pole wider than its drilled hole), their
+//   values as divisors, their bending stiffness E x I at the top and the bottom and the
+//   yield curvature of their plastic moments;
+// - soil strengths and unit weights that are not zero but fall below the smallest
+//   normal number once converted to the internal units (every p-y model divides by
+//   some).
+void Check_Input_Derived_Values();
+
+// The section analysis of the current section (types 0 to 10) checks the geometry that
+// no pile can have in two steps. First, before anything is placed in it: an outside
+// dimension that is not positive, a casing or pipe wall of no thickness or thicker than
+// half the diameter, a core that does not fit inside its casing, a corner chamfer
+// outside 0 to half the width.
+void Check_Section_Dimensions();
+
+// Then, once the working set is filled and before any block of the section is written:
+// a void that does not fit inside the section, a bar or strand whose centre lies outside
+// the section's concrete (outside the section, in the casing's wall, inside a core or in
+// a void) and bars of a larger total area than the section; and the magnitudes: every
+// dimension, area and material value usable as a divisor, and the bounds of the
+// section's areas, inertias, capacities, stiffnesses, yield strains and prestress
+// finite.
+void Check_Section_Values();
+
+// Input error 93 for a quantity that the soil models derived from the properties of soil
+// layer c and came out not finite (an integral of the layering correction, a p-y curve):
+// names the quantity, the layer and its most extreme property (the one farthest from
+// ordinary sizes, in orders of magnitude; the unit weights of the layers above count, as
+// the vertical stress sums them), in the units of the analysis. Called where the
+// quantity is formed, before it is stored or printed.
+void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
+
+// Input error 93 for a pile response that is not finite: the loading of the step being
+// solved (its pile-head condition and axial thrust, printed from the solution step), or
+// the soil and pile properties with it, gives `what` a value that cannot be represented
+// as a number. case_number is the load case, 0 when the caller does not know it (a step
+// of an analysis driver, or the solution itself).
+void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what);
+
+}  // namespace tarno

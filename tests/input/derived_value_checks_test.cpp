@@ -1,0 +1,302 @@
+// Whole runs of inputs whose values no pile can have, or that make a derived quantity
+// too large or too small to be a finite number: each stops with input error 93 naming
+// the item, and no file of the run holds a number that is not finite.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/input_fixtures.h"
+#include "model/pile_node.h"
+#include "model/soil_side.h"
+#include "non_finite_output.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+// The error block of input error 93 in a run file: the headline, the problem and the
+// solution lines, up to the empty line that ends it.
+Lines Error_93_Block(const Lines& file) {
+  const auto head = std::find(file.begin(), file.end(), "**** Input Data Error No. 93 ****");
+  if (head == file.end() || head + 2 >= file.end()) return {};
+  const auto end = std::find(head + 2, file.end(), "");
+  return Lines(head + 2, end);
+}
+
+// The files of the run hold no number that is not finite.
+void Expect_Only_Finite_Numbers(const test::RunResult& r, const std::string& input, const std::string& what) {
+  for (const Lines* file : {&r.report, &r.plot, &r.messages}) {
+    std::string text;
+    for (const std::string& line : *file) text += line + "\n";
+    const std::optional<std::string> line = fuzz::Find_Non_Finite_Number(text, fuzz::Echoed_Input_Text(input));
+    EXPECT_FALSE(line) << what << ": " << *line;
+  }
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  Lines problem;  // the problem and solution lines of the error block
+};
+
+void Expect_Input_Error_93(const Case& c) {
+  EngineRun run(RunScope::Whole);
+  const test::RunResult r = run.Run(c.input);
+  EXPECT_EQ(r.code, 193) << c.what;
+  EXPECT_EQ(Error_93_Block(r.report), c.problem) << c.what;
+  EXPECT_EQ(Error_93_Block(r.messages), c.problem) << c.what;
+  Expect_Only_Finite_Numbers(r, c.input, c.what);
+}
+
+// A section-only run of one section with one axial thrust.
+std::string Section_Run(const std::string& section_lines) {
+  return test::Input_File("USCS", test::Sections_Block({section_lines}) + test::Soft_Clay_Layers("0.0", "80.0") +
+                                      "LOADING\n1\n1 1 10000.0 0.0 100000.0 0\n");
+}
+
+const std::string kConcrete = test::kDefaultConcrete;
+
+TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
+  const Case cases[] = {
+      {"a 40 in core inside a 36 in casing",
+       Section_Run("3\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n40.0\n0.5\n50000.0\n29000000.0\n" + kConcrete +
+                   "No rebar\n"),
+       {"Problem:  SECTIONS block, Section 1: the outside diameter of the core, 40.000000 in,",
+        "          is not smaller than the inside diameter of the casing that holds it, 35.000000 in.",
+        "Solution: Enter a core that fits inside the casing."}},
+      {"strands on a 9.25 in radius in the 20 in void of a 24 in pile",
+       Section_Run("6\n10.0\n0.0\n24.0\n20.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                   "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n4\n100000.0\n0.1\n"
+                   "1 5 9.25 0.0\n2 5 -9.25 0.0\n3 5 0.0 9.25\n4 5 0.0 -9.25\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of strand 1, at x = 9.250000 in and y = 0.0000 in,",
+        "          lies in the void (diameter 20.000000 in).",
+        "Solution: Place every strand inside the concrete of the section."}},
+      {"strands in the void of an SI pile, in millimetres",
+       test::Input_File("SI", test::Sections_Block({"6\n3.0\n0.0\n610.0\n500.0\n40000.0\n19.0\n"
+                                                    "Use default concrete tensile strength\n"
+                                                    "Use internal stress-strain curve for concrete\n"
+                                                    "Manually-positioned strands\n1\n4\n400.0\n0.1\n1 5 235.0 0.0\n"
+                                                    "2 5 -235.0 0.0\n3 5 0.0 235.0\n4 5 0.0 -235.0\n"}) +
+                                  "SOIL LAYERS\n1\n1 0.0 25.0\n9.0 25.0 0.02\n9.0 25.0 0.02\n"
+                                  "LOADING\n1\n1 1 40.0 0.0 400.0 0\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of strand 1, at x = 235.000000 mm and y = 0.0000 mm,",
+        "          lies in the void (diameter 500.000000 mm).",
+        "Solution: Place every strand inside the concrete of the section."}},
+      {"a casing without a wall",
+       Section_Run("2\n10.0\n0.0\n36.0\n0.0\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n"),
+       {"Problem:  SECTIONS block, Section 1: the wall thickness of the casing, 0.0000 in, leaves an inside",
+        "          diameter that is not smaller than its outside diameter, 36.000000 in.",
+        "Solution: Enter a wall thickness greater than 0 and at most half the outside diameter."}},
+      {"a pipe wall of more than half the diameter",
+       Section_Run("4\n10.0\n0.0\n24.0\n12.5\n36000.0\n29000000.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the wall thickness of the pipe, 12.500000 in, is more than half",
+        "          its outside diameter, 24.000000 in: the inside diameter would be below zero.",
+        "Solution: Enter a wall thickness greater than 0 and at most half the outside diameter."}},
+      {"a core with a wall of more than half its diameter",
+       Section_Run("-3\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n12.0\n6.5\n50000.0\n29000000.0\n" + kConcrete +
+                   "No rebar\n"),
+       {"Problem:  SECTIONS block, Section 1: the wall thickness of the core, 6.500000 in, is more than half",
+        "          its outside diameter, 12.000000 in: the inside diameter would be below zero.",
+        "Solution: Enter a core wall thickness of 0 or more and at most half the core's outside diameter."}},
+      {"a bar outside a rectangular section",
+       Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n2\n"
+                   "1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 0.79 9.5 9.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of bar 2, at x = 9.500000 in and y = 9.000000 in,",
+        "          lies outside the section.", "Solution: Place every bar inside the concrete of the section."}},
+      {"a bar circle of a cased shaft inside its core",
+       Section_Run("3\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n30.0\n0.5\n50000.0\n29000000.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n8\n1\n1.0\n"
+                   "0.79\n3.0\n0.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of bar 1, at x = 14.000000 in and y = 0.0000 in,",
+        "          lies inside the core (outside diameter 30.000000 in).",
+        "Solution: Place every bar inside the concrete of the section."}},
+      {"a bar in the wall of the casing, moved there by the cage offset",
+       Section_Run("2\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n4\n1\n1.0\n"
+                   "0.79\n3.0\n3.6\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of bar 2, at x = 0.0000 in and y = 17.600000 in,",
+        "          lies in the wall of the casing or outside it (inside diameter 35.000000 in).",
+        "Solution: Place every bar inside the concrete of the section."}},
+      {"a strand beyond the diagonal side of an octagon",
+       Section_Run("9\n10.0\n0.0\n24.0\n" + kConcrete + "Manually-positioned strands\n1\n4\n100000.0\n0.1\n"
+                   "1 5 8.0 0.0\n2 5 -8.0 0.0\n3 5 9.0 9.0\n4 5 0.0 -8.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the centre of strand 3, at x = 9.000000 in and y = 9.000000 in,",
+        "          lies outside the section.", "Solution: Place every strand inside the concrete of the section."}},
+      {"a void wider than the flats of a chamfered square",
+       Section_Run("8\n10.0\n0.0\n24.0\n23.0\n8.0\n" + kConcrete + "Manually-positioned strands\n1\n4\n100000.0\n0.1\n"
+                   "1 5 11.8 0.0\n2 5 -11.8 0.0\n3 5 0.0 11.8\n4 5 0.0 -11.8\n"),
+       {"Problem:  SECTIONS block, Section 1: the diameter of the void, 23.000000 in,",
+        "          is not smaller than the diameter of the largest circle inside the outline of the pile that holds "
+        "it, 22.627417 in.",
+        "Solution: Enter a void that fits inside the section."}},
+      {"a corner chamfer of more than half the width",
+       Section_Run("7\n10.0\n0.0\n18.0\n9.5\n" + kConcrete +
+                   "Autoposition strands\n1\n3\n16\n200000.0\n0.2\n1.75\n1\n"),
+       {"Problem:  SECTIONS block, Section 1: the corner chamfer, 9.500000 in, lies outside 0 to half the width",
+        "          of the pile, 18.000000 in.",
+        "Solution: Enter a corner chamfer of 0 or more and at most half the width of the pile."}},
+      {"an elastic pipe with a wall of more than half its diameter (checked at the END line)",
+       test::Input_File("USCS", test::Sections_Block({"11\n10.0\n3\n29000000.0\n24.0\n24.0\n0.5\n13.0\n36.9\n36.9\n"
+                                                      "2549.0\n2549.0\n"})),
+       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the bottom of the section, 13.000000 in,",
+        "          is more than half its outside diameter, 24.000000 in: the inside diameter would be below zero.",
+        "Solution: Enter a wall thickness greater than 0 and at most half the outside diameter."}},
+      {"an embedded pole wider than its drilled hole",
+       test::Input_File("USCS", test::Sections_Block({"11\n10.0\n6\n1500000.0\n12.0\n30.0\n113.1\n113.1\n1017.9\n"
+                                                      "1017.9\n24.0\n"})),
+       {"Problem:  SECTIONS block, Section 1: the pole's diameter at the bottom of the section, 30.000000 in,",
+        "          is larger than the diameter of the drilled hole that holds it, 24.000000 in.",
+        "Solution: Enter a drilled hole at least as wide as the pole."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
+TEST(DerivedValueChecks, GeometryErrorComesBeforeAnyBlockOfTheSection) {
+  EngineRun run(RunScope::Whole);
+  const test::RunResult r = run.Run(Section_Run(
+      "3\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n40.0\n0.5\n50000.0\n29000000.0\n" + kConcrete + "No rebar\n"));
+  // The section pass heads the section with a rule (the input echo does not).
+  const Lines head = {"Pile Section No. 1:", "-------------------"};
+  const auto at = std::search(r.report.begin(), r.report.end(), head.begin(), head.end());
+  ASSERT_NE(at, r.report.end());
+  EXPECT_EQ(Lines(at + 2, at + 4), (Lines{"", "**** Input Data Error No. 93 ****"}));
+}
+
+// The steel pipe of the example in soft clay, with one line replaced.
+std::string Pipe_In_Soft_Clay(int line, const std::string& text) {
+  Lines lines = {"TARNOV8",
+                 "OPTIONS",
+                 "Units USCS",
+                 "ComputeEIOnly NO",
+                 "NumberPileIncrements",
+                 "40",
+                 "IterationsLimit",
+                 "100",
+                 "MaxDeflectionLimit",
+                 "100.0",
+                 "ConvergenceTolerance",
+                 "1.0E-5",
+                 "END OPTIONS",
+                 "SECTIONS",
+                 "1",
+                 "1",
+                 "4",
+                 "60.0",
+                 "0.0",
+                 "24.0",  // 20: the outside diameter
+                 "0.5",
+                 "36000.0",     // 22: the yield stress
+                 "29000000.0",  // 23: the modulus
+                 "SOIL LAYERS",
+                 "2",
+                 "1 0.0 20.0",
+                 "50.0 400.0 0.02",  // 27: the top of layer 1
+                 "50.0 500.0 0.02",
+                 "1 20.0 70.0",  // 29: layer 2
+                 "55.0 600.0 0.01",
+                 "55.0 900.0 0.01",
+                 "LOADING",
+                 "1",
+                 "1 1 20000.0 0.0 100000.0 0",
+                 "END"};
+  lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string input;
+  for (const std::string& l : lines) input += l + "\n";
+  return input;
+}
+
+TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted) {
+  const Case cases[] = {
+      {"a pipe modulus of 1e-308 psi, below the smallest normal number in ksi", Pipe_In_Soft_Clay(23, "1e-308"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000-308 psi;",
+        "          the quantities the section analysis derives from it cannot be represented as numbers.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a pipe modulus of 1e308 psi", Pipe_In_Soft_Clay(23, "1e308"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000+308 psi;",
+        "          the quantities the section analysis derives from it cannot be represented as numbers.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a pipe yield stress of 1e300 psi", Pipe_In_Soft_Clay(22, "1e300"),
+       {"Problem:  SECTIONS block, Section 1: the yield stress of the pipe is 1.0000+300 psi;",
+        "          with the section's dimensions the capacities and bending stiffnesses derived from it",
+        "          cannot be represented as numbers.", "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a pipe diameter of 1e100 in", Pipe_In_Soft_Clay(20, "1e100"),
+       {"Problem:  SECTIONS block, Section 1: its largest outside dimension is 1.0000+100 in;",
+        "          the areas and moments of inertia of the section cannot be represented as numbers.",
+        "Solution: Enter the dimensions of the section in inches."}},
+      {"a clay unit weight of -1e308 pcf", Pipe_In_Soft_Clay(27, "-1e308 400.0 0.02"),
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the integral of the ultimate soil resistance in the "
+        "layering correction",
+        "          a value that cannot be represented as a number.",
+        "          Its most extreme property: the effective unit weight at the top of soil layer 1,",
+        "          -5.7870+304 lb/in3 in the units of the analysis.",
+        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
+        "          layers above it."}},
+      {"a layer bottom at 1e308 ft", Pipe_In_Soft_Clay(29, "1 20.0 1e308"),
+       {"Problem:  In the SOIL LAYERS data: the depth of the bottom of soil layer 2 = 1.0000+308 ft.",
+        "          It is too large for the depths and lengths the analysis derives from it (in inches)",
+        "          to be represented as numbers.", "Solution: Give the depths and lengths in feet."}},
+      {"a yield stress of 1e308 psi with a unit weight of 1e-308 pcf",
+       [] {
+         std::string input = Pipe_In_Soft_Clay(22, "1e308");
+         return input.replace(input.find("50.0 400.0"), 4, "1e-308");
+       }(),
+       {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil layer 1 = 1.0000-308 pcf.",
+        "          In the units of the analysis it is not zero but below the smallest normal number,",
+        "          and the p-y curves divide by it.", "Solution: Give the value as 0 or as a number of a usable size."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
+TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
+  const Case cases[] = {
+      {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its \"SoftClay\" p-y curve at "
+        "node 1,",
+        "          0.0000 in below the pile head,", "          a value that cannot be represented as a number.",
+        "          Its most extreme property: the strain eps50 at the top of soil layer 1,",
+        "          1.0000-308 in the units of the analysis.",
+        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
+        "          layers above it."}},
+      {"a pile 1e-308 ft long", Pipe_In_Soft_Clay(18, "1e-308"),
+       {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000-308 ft.",
+        "          It is too small for the finite differences over its increments to be represented as numbers.",
+        "Solution: Give the section lengths in feet."}},
+      {"bars of a larger area than their section",
+       Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n"
+                   "2\n1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 1e200 -6.0 9.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the bars have a total area of 1.0000+200 sq. in., more than the section",
+        "          that holds them, 432.000000 sq. in..",
+        "Solution: Enter the areas of the bars in square inches."}},
+      {"a pile-head shear of 1e200 lbs", Pipe_In_Soft_Clay(34, "1 1 1e200 0.0 100000.0 0"),
+       {"Problem:  The loading of the step being solved (at the pile head shear 1.0000+200 lbs, moment 0.0000 "
+        "in-lbs,",
+        "          axial thrust 100000. lbs) gives the pile-head system of its solution",
+        "          a value that cannot be represented as a number.",
+        "Solution: Check the loads of the load case and the soil and pile properties: a load or a",
+        "          property is too large or too small for the pile's response to be computed."}},
+      {"a pile batter of 1e308 degrees",
+       Pipe_In_Soft_Clay(32, "PILE BATTER AND SLOPE\n0.0\n1e308\nLOADING"),
+       {"Problem:  In the PILE BATTER AND SLOPE data: the pile batter angle = 1.0000+308 degrees.",
+        "          It is too large for the angles derived from it to be represented as numbers.",
+        "Solution: Give the angles in degrees."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+  // The angles are kept from call to call, and so are the nodes' moments of a solution
+  // that stopped (the shear and the batter come last for that reason): the runs of the
+  // next tests start from none.
+  rd_Ground_Slope = rd_Pile_Batter = rd_Effective_Slope = 0;
+  g_Nodes.rd_Node_Moment.fill(0.0);
+}
+
+}  // namespace
+}  // namespace tarno
