@@ -1,8 +1,5 @@
 #include "core/text_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/fortran_format.h"
 
 namespace tarno {
@@ -16,11 +13,7 @@ bool TextFile::Open(const std::string& path, char decimal_mark) {
   line_open_ = false;
   decimal_mark_ = decimal_mark;
   path_ = path;
-  written_ = committed_ = 0;
-  std::error_code ec;
-  fp_ = std::filesystem::is_regular_file(path, ec) ? std::fopen(path.c_str(), "r+b") : nullptr;
-  cut_at_close_ = fp_ != nullptr;
-  if (fp_ == nullptr) fp_ = std::fopen(path.c_str(), "wb");
+  fp_ = std::fopen(path.c_str(), "wb");
   owns_ = fp_ != nullptr;
   return fp_ != nullptr;
 }
@@ -30,7 +23,6 @@ void TextFile::Attach_Stderr() {
   fp_ = stderr;
   owns_ = false;
   failed_ = false;
-  cut_at_close_ = false;
   decimal_mark_ = '.';
   path_.clear();
 }
@@ -42,18 +34,11 @@ bool TextFile::Close() {
   if (owns_ && std::fclose(fp_) != 0) failed_ = true;
   fp_ = nullptr;
   owns_ = false;
-  if (cut_at_close_) {
-    std::error_code ec;
-    std::filesystem::resize_file(path_, failed_ ? committed_ : written_, ec);
-    if (ec) failed_ = true;
-    cut_at_close_ = false;
-  }
   return !failed_;
 }
 
 bool TextFile::Flush() {
   if (fp_ != nullptr && std::fflush(fp_) != 0) failed_ = true;
-  if (!failed_) committed_ = written_;
   return !failed_;
 }
 
@@ -61,15 +46,6 @@ bool TextFile::Rewind() {
   if (fp_ == nullptr || !owns_) return false;
   line_.clear();
   line_open_ = false;
-  if (cut_at_close_) {
-    // Written over from the beginning again; the close cuts what lies beyond.
-    if (std::fflush(fp_) != 0 || std::fseek(fp_, 0, SEEK_SET) != 0) {
-      failed_ = true;
-      return false;
-    }
-    written_ = committed_ = 0;
-    return true;
-  }
   std::FILE* reopened = std::freopen(path_.c_str(), "wb", fp_);
   if (reopened == nullptr) {
     fp_ = nullptr;
@@ -96,12 +72,7 @@ std::string* TextFile::Line_For_Append() {
 void TextFile::End_Line() {
   if (fp_ == nullptr) return;
   line_ += '\n';
-  if (!failed_) {
-    if (std::fwrite(line_.data(), 1, line_.size(), fp_) == line_.size())
-      written_ += line_.size();
-    else
-      failed_ = true;
-  }
+  if (!failed_ && std::fwrite(line_.data(), 1, line_.size(), fp_) != line_.size()) failed_ = true;
   line_.clear();
   line_open_ = false;
 }

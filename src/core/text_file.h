@@ -15,12 +15,6 @@
 //
 // Once a write to a file has failed, its later lines are discarded too, so that the file
 // holds only what was written before the failure.
-//
-// A regular file that exists already is written over from its beginning and cut to the
-// length written when it is closed, rather than emptied when it is opened: a file system
-// that writes a file emptied and written again out to its device at once when it is
-// closed then leaves it to its usual pace. Closed after a failed write, such a file keeps
-// what had been handed on without failure up to its last flush.
 #pragma once
 
 #include <cstdio>
@@ -36,8 +30,7 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
 
-  // Creates the file at path, or opens it to be written over. False when it cannot be
-  // opened.
+  // Creates or truncates the file at path. False when it cannot be opened.
   bool Open(const std::string& path, char decimal_mark);
   // Writes to the process's standard error (never closed by Close).
   void Attach_Stderr();
@@ -67,9 +60,6 @@ class TextFile {
   std::FILE* fp_ = nullptr;
   bool owns_ = false;
   bool failed_ = false;
-  bool cut_at_close_ = false;    // an existing regular file written over
-  unsigned long long written_ = 0;    // bytes handed to the stream since the file's beginning
-  unsigned long long committed_ = 0;  // of those, the bytes up to the last flush without failure
   bool line_open_ = false;
   char decimal_mark_ = '.';
   std::string path_;
