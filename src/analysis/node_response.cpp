@@ -12,7 +12,7 @@ namespace tarno {
 namespace {
 
 // Distance from the neutral axis to the extreme fibre at the last depth of
-// Compute_Pile_Properties_at_Depth, for a node of section s.
+// Compute_Pile_Properties_at_Node, for a node of section s.
 double Extreme_Fibre_Distance(int32_t s) {
   const PilePropertyPoints& pp = g_PropertyPoints;
   if (fn_Is_Elastic_Section(s)) {
@@ -97,7 +97,7 @@ void Compute_Node_Response(int32_t k) {
   out.rd_Shear_at_Node = shear;
   out.rd_Slope_at_Node = slope;
 
-  Compute_Pile_Properties_at_Depth(nodes.rd_Node_Depth(k));
+  Compute_Pile_Properties_at_Node(k);
   const PilePropertyPoints& pp = g_PropertyPoints;
   double stress = 0;
   if (pp.rd_I_at_X != 0 && pp.rd_Area_at_X != 0)

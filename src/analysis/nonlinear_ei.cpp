@@ -59,6 +59,57 @@ int32_t Section_at_Depth(double x) {
   return 0;
 }
 
+// Section_at_Depth at the depth of node k: within a solve loop the section found first
+// at that depth, whose sections and points do not change within one.
+int32_t Section_at_Node(int32_t k) {
+  const double x = g_Nodes.rd_Node_Depth(k);
+  const PYDepthValues& loop = g_PYDepthValues;
+  if (!loop.b_Keeping || k < 1 || k > kMaxNodes) return Section_at_Depth(x);
+  struct Known {
+    int64_t generation = 0;
+    double x = 0;
+    int32_t section = 0;
+  };
+  static Table1<Known, kMaxNodes> known;
+  Known& e = known(k);
+  if (e.generation != loop.i_Generation || !(e.x == x)) e = {loop.i_Generation, x, Section_at_Depth(x)};
+  return e.section;
+}
+
+// The point u of curve (s, j) with c(u) < phi <= c(u + 1), on a curve whose curvatures
+// rise strictly, so that there is one: the bisection's answer. Within a solve loop each
+// node keeps the point found last for each of its two curves (thrusts j and j + 1 have
+// different parities), which the next pass tests first: deflections that settle keep
+// their node on the same segment.
+int32_t Segment_On_Rising_Curve(int32_t k, int32_t s, int32_t j, int32_t points, double phi) {
+  const MomentCurvatureTable& t = g_MCTable;
+  const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
+  struct Known {
+    int64_t generation = 0;
+    int32_t s = 0;
+    int32_t j = 0;
+    int32_t u = 0;
+  };
+  static Table2_1<Known, 2, kMaxNodes> known;
+  const PYDepthValues& loop = g_PYDepthValues;
+  Known* e = loop.b_Keeping && k >= 1 && k <= kMaxNodes ? &known(1 + j % 2, k) : nullptr;
+  if (e != nullptr && e->generation == loop.i_Generation && e->s == s && e->j == j && c(e->u) < phi &&
+      phi <= c(e->u + 1))
+    return e->u;
+  // The first point at or beyond phi, less one.
+  int32_t lo = 2;
+  int32_t hi = points;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (c(mid) < phi)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  if (e != nullptr) *e = {loop.i_Generation, s, j, lo - 1};
+  return lo - 1;
+}
+
 // Whether the curvatures of curve (s, j) rise strictly from point to point, found once per
 // solve loop (the curves do not change within one) and at every call outside a loop.
 bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
@@ -118,16 +169,7 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   // phi, less one.
   int32_t u = points - 1;
   if (!std::isnan(phi) && Curvatures_Rise(s, j, points)) {
-    int32_t lo = 2;
-    int32_t hi = points;
-    while (lo < hi) {
-      const int32_t mid = lo + (hi - lo) / 2;
-      if (c(mid) < phi)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    u = lo - 1;
+    u = Segment_On_Rising_Curve(k, s, j, points, phi);
   } else {
     for (int32_t i = 1; i <= points - 2; ++i) {
       if (c(i) < phi && phi <= c(i + 1)) {
@@ -163,7 +205,7 @@ void Update_Nodal_EI(int32_t j, double p) {
     if (type == kElastic) continue;
     // The table section follows the depth; a node below every section keeps the one
     // before it, or its own section when it is the first.
-    const int32_t at_depth = Section_at_Depth(nodes.rd_Node_Depth(k));
+    const int32_t at_depth = Section_at_Node(k);
     if (at_depth > 0)
       s = at_depth;
     else if (s == 0)

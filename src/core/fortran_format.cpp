@@ -1,8 +1,11 @@
 #include "core/fortran_format.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace tarno::field {
@@ -39,10 +42,219 @@ struct Digits {
   std::string_view view() const { return {buf, n}; }
 };
 
-void To_Chars(Digits& out, double a, std::chars_format f, int precision) {
+void Exact_To_Chars(Digits& out, double a, std::chars_format f, int precision) {
   const auto r = std::to_chars(out.buf, out.buf + sizeof out.buf, a, f, precision);
   out.n = static_cast<std::size_t>(r.ptr - out.buf);
 }
+
+// The digits of most fields, correctly rounded, from integer arithmetic on the binary
+// value: a = m 2^e exactly, and a x 10^k rounded to an integer (ties to even, as the
+// exact conversion rounds) is m 10^k 2^e or m 2^e / 10^-k with the remainder of the
+// shift or the division deciding the rounding. Values whose scaled integer does not fit
+// in 64 bits, and precisions past 19 decimals, take the exact conversion of the library.
+constexpr int kMaxScale = 19;
+constexpr uint64_t kPowersOfTen[kMaxScale + 1] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL,
+                                                   10000000000000000ULL,
+                                                   100000000000000000ULL,
+                                                   1000000000000000000ULL,
+                                                   10000000000000000000ULL};
+
+// An unsigned 128-bit integer, hi x 2^64 + lo.
+struct U128 {
+  uint64_t hi = 0;
+  uint64_t lo = 0;
+};
+
+U128 Multiply(uint64_t a, uint64_t b) {
+  const uint64_t a0 = a & 0xffffffffULL, a1 = a >> 32, b0 = b & 0xffffffffULL, b1 = b >> 32;
+  const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffULL) + (p10 & 0xffffffffULL);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xffffffffULL)};
+}
+
+// q + 1 when the remainder is above half of the divisor, or at half with q odd.
+bool Round_Up(bool above_half, bool at_half, uint64_t q) { return above_half || (at_half && (q & 1) != 0); }
+
+// v / 2^s rounded to an integer, 1 <= s; false when it does not fit in 64 bits.
+bool Shift_Round(U128 v, int s, uint64_t& n) {
+  if (s >= 128) {  // v < 2^117 lies below half of 2^s
+    n = 0;
+    return true;
+  }
+  U128 q, rem, half;
+  if (s == 64) {
+    q = {0, v.hi};
+    rem = {0, v.lo};
+    half = {0, 1ULL << 63};
+  } else if (s > 64) {
+    q = {0, v.hi >> (s - 64)};
+    rem = {v.hi & ((1ULL << (s - 64)) - 1), v.lo};
+    half = {1ULL << (s - 65), 0};
+  } else {
+    q = {v.hi >> s, (v.lo >> s) | (v.hi << (64 - s))};
+    rem = {0, v.lo & ((1ULL << s) - 1)};
+    half = {0, 1ULL << (s - 1)};
+  }
+  if (q.hi != 0) return false;
+  const bool above = rem.hi > half.hi || (rem.hi == half.hi && rem.lo > half.lo);
+  const bool at = rem.hi == half.hi && rem.lo == half.lo;
+  n = q.lo;
+  if (Round_Up(above, at, n)) {
+    if (n == UINT64_MAX) return false;
+    ++n;
+  }
+  return true;
+}
+
+// A positive normal magnitude as m 2^e, m of 53 bits.
+struct Binary {
+  uint64_t m = 0;
+  int e = 0;
+};
+
+Binary Binary_Of(double a) {
+  const auto bits = std::bit_cast<uint64_t>(a);
+  return {(bits & ((1ULL << 52) - 1)) | (1ULL << 52), static_cast<int>(bits >> 52) - 1075};
+}
+
+// a x 10^k rounded to an integer, for a positive normal magnitude; false outside the
+// range this arithmetic covers.
+bool Scaled_Round(double a, int k, uint64_t& n) {
+  if (k > kMaxScale || k < -kMaxScale) return false;
+  const Binary b = Binary_Of(a);
+  const uint64_t m = b.m;
+  const int e = b.e;
+  if (k >= 0) {
+    const U128 p = Multiply(m, kPowersOfTen[k]);
+    if (e >= 0) {
+      if (p.hi != 0 || e >= 64 || (e > 0 && (p.lo >> (64 - e)) != 0)) return false;
+      n = p.lo << e;
+      return true;
+    }
+    return Shift_Round(p, -e, n);
+  }
+  const uint64_t t = kPowersOfTen[-k];
+  if (e >= 0) {
+    if (e > 10) return false;
+    const uint64_t v = m << e;  // m < 2^53, e <= 10: below 2^63
+    const uint64_t q = v / t, r = v % t;
+    n = q + (Round_Up(r > t - r, r == t - r, q) ? 1 : 0);
+    return true;
+  }
+  // m / (t 2^s): the divisor must fit in 64 bits.
+  const int s = -e;
+  if (s >= 64 || (t >> (64 - s)) != 0) return false;
+  const uint64_t divisor = t << s;
+  const uint64_t q = m / divisor, r = m % divisor;
+  n = q + (Round_Up(r > divisor - r, r == divisor - r, q) ? 1 : 0);
+  return true;
+}
+
+// The decimal digits of n, most significant first.
+std::size_t Integer_Digits(uint64_t n, char* digits) {
+  const auto r = std::to_chars(digits, digits + 20, n);
+  return static_cast<std::size_t>(r.ptr - digits);
+}
+
+int Split_Scientific(const Digits& d, std::size_t& mantissa_length);
+
+// floor(log10 a), or one less, for a positive normal magnitude: from the binary exponent
+// and a line through the logarithm of the 53-bit mantissa, which never lies above it.
+int Decimal_Exponent_Estimate(double a) {
+  const Binary b = Binary_Of(a);
+  const double mantissa = static_cast<double>(b.m) * 0x1p-52;  // in [1, 2)
+  const double log10_a = (b.e + 52) * 0.30102999566398120 + (mantissa - 1.0) * 0.30102999566398120;
+  return static_cast<int>(std::floor(log10_a));
+}
+
+// A positive normal magnitude whose digits the scaled integer can give.
+bool Scalable(double a, int precision) {
+  return a >= std::numeric_limits<double>::min() && a <= std::numeric_limits<double>::max() && precision >= 0 &&
+         precision <= kMaxScale;
+}
+
+// What std::to_chars writes for a finite magnitude in the fixed format with the given
+// precision: from the scaled integer where it fits, else from the library's exact
+// conversion.
+void Fixed_Digits(Digits& out, double a, int precision) {
+  constexpr std::chars_format f = std::chars_format::fixed;
+  if (!Scalable(a, precision)) {
+    Exact_To_Chars(out, a, f, precision);
+    return;
+  }
+  char digits[20] = {};
+  uint64_t n = 0;
+  out.n = 0;
+  const auto put = [&out](char c) { out.buf[out.n++] = c; };
+  {
+    if (!Scaled_Round(a, precision, n)) {
+      Exact_To_Chars(out, a, f, precision);
+      return;
+    }
+    const std::size_t count = Integer_Digits(n, digits);
+    const auto d = static_cast<std::size_t>(precision);
+    // n with leading zeros to d + 1 digits at least, the point before its last d.
+    const std::size_t zeros = count > d ? 0 : d + 1 - count;
+    const std::size_t total = zeros + count;
+    for (std::size_t k = 0; k < total; ++k) {
+      if (k == total - d && d > 0) put('.');
+      put(k < zeros ? '0' : digits[k - zeros]);
+    }
+  }
+}
+
+// The precision + 1 significant digits of a positive finite magnitude, correctly
+// rounded, into digits (no point), and the decimal exponent of the first: from the
+// scaled integer where it fits, else from the library's exact conversion.
+void Scientific_Digits(Digits& out, double a, int precision, int& exponent_out) {
+  const auto exact = [&] {
+    Digits s;
+    Exact_To_Chars(s, a, std::chars_format::scientific, precision);
+    std::size_t mantissa = 0;
+    exponent_out = Split_Scientific(s, mantissa);
+    out.n = 0;
+    for (std::size_t k = 0; k < mantissa; ++k)
+      if (s.buf[k] != '.') out.buf[out.n++] = s.buf[k];
+  };
+  if (!Scalable(a, precision) || precision + 1 > kMaxScale) return exact();
+  // Scientific: precision + 1 significant digits, a x 10^(precision - E) rounded into
+  // [10^precision, 10^(precision + 1)) for the decimal exponent E of the result. The
+  // estimate of E is off by one at most. A result of exactly
+  // 10^precision is either the value itself or a carry from the exponent below; it is the
+  // exponent below when the value rounds there to fewer than 10^(precision + 1).
+  const uint64_t low = kPowersOfTen[precision];
+  const uint64_t high = kPowersOfTen[precision + 1];
+  uint64_t n = 0;
+  int exponent = Decimal_Exponent_Estimate(a);
+  bool ok = false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ok = Scaled_Round(a, precision - exponent, n);
+    if (!ok || (n >= low && n < high)) break;
+    exponent += n < low ? -1 : 1;
+  }
+  uint64_t below = 0;
+  if (ok && n == low && (ok = Scaled_Round(a, precision - exponent + 1, below)) && below < high) {
+    n = below;
+    --exponent;
+  }
+  if (!ok || n < low || n >= high) return exact();
+  out.n = Integer_Digits(n, out.buf);
+  exponent_out = exponent;}
 
 // Appends s right-justified in w columns; w asterisks when it is longer; w = 0 appends s
 // as it is. The decimal point of s becomes the decimal mark.
@@ -119,7 +331,7 @@ void Append_F(std::string& out, double v, int w, int d, char decimal_mark) {
   }
   if (d < 0) d = 0;
   Digits digits;
-  To_Chars(digits, std::fabs(v), std::chars_format::fixed, d);
+  Fixed_Digits(digits, std::fabs(v), d);
   std::string_view s = digits.view();
   const bool negative = std::signbit(v);
   const std::size_t length = s.size() + (d == 0 ? 1 : 0) + (negative ? 1 : 0);
@@ -146,11 +358,10 @@ void Append_ES(std::string& out, double v, int w, int d, char decimal_mark) {
     t.repeat('0', static_cast<std::size_t>(d));
   } else {
     Digits digits;
-    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d);
-    std::size_t mantissa = 0;
-    exponent = Split_Scientific(digits, mantissa);
-    t.put(digits.buf, mantissa);
-    if (d == 0) t.put('.');
+    Scientific_Digits(digits, std::fabs(v), d, exponent);
+    t.put(digits.buf[0]);
+    t.put('.');
+    t.put(digits.buf + 1, digits.n - 1);
   }
   Put_Exponent(t, exponent);
   Fit(out, t.view(), w, decimal_mark);
@@ -170,11 +381,9 @@ void Append_E(std::string& out, double v, int w, int d, char decimal_mark) {
     tail.repeat('0', static_cast<std::size_t>(d));
   } else {
     Digits digits;
-    To_Chars(digits, std::fabs(v), std::chars_format::scientific, d - 1);
-    std::size_t mantissa = 0;
-    exponent = Split_Scientific(digits, mantissa) + 1;
-    for (std::size_t k = 0; k < mantissa; ++k)
-      if (digits.buf[k] != '.') tail.put(digits.buf[k]);
+    Scientific_Digits(digits, std::fabs(v), d - 1, exponent);
+    ++exponent;
+    tail.put(digits.buf, digits.n);
   }
   Put_Exponent(tail, exponent);
   const bool negative = std::signbit(v) && v != 0;

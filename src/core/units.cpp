@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/analysis_options.h"
@@ -43,17 +44,21 @@ void Each_Input_Depth(Op op) {
   Each(g_SoilProfile.rd_UnitWeight_Depth, op);
   Each(g_PropertyPoints.rd_Point_Depth, op);
   for (long k = 1; k <= kMaxSoilPoints; ++k) op(g_UserPY.rd_UserPY_p(k, 0));
-  for (long s = 1; s <= kMaxPileSections; ++s) {
+  // The sections of the count: only their depths are ever other than 0, since a call
+  // reads and places sections 1 to its count alone and the start of the next clears them
+  // (a section is some hundred kilobytes: each one visited is a page of memory).
+  const long sections = std::clamp<long>(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  for (long s = 1; s <= sections; ++s) {
     PileSection& section = g_Sections(s);
     op(section.rd_Section_Length);
     op(section.rd_Section_Top_Depth);
     op(section.rd_Section_Bottom_Depth);
   }
-  Each(g_SoilMovements.rd_SoilMove_Depth, op);
+  g_SoilMovements.Each_Point([&op](double& depth, double&) { op(depth); });
   for (long k = 1; k <= g_PYOutputDepths.i_Num_PY_Output_Depths && k <= kMaxPYOutputDepths; ++k)
     op(g_PYOutputDepths.PYOutputDepths(k).rd_PYOut_Depth);
   Each(g_PYModifiers.rd_PYMod_Depth, op);
-  Each(g_LrfdLoads.rd_LRFD_Dist_Depth, op);
+  g_LrfdLoads.Each_Point_Depth(op);
 }
 
 // Applies op to every soil strength given in psf in US customary input.
@@ -123,7 +128,7 @@ void Convert_Input_Units_USCS() {
 void Convert_Input_Units_SI() {
   if (b_Units_Converted) return;
   if (g_Options.IUNITS == g_Run.i_Units_SI) {
-    Each(g_SoilMovements.rd_SoilMove_Value, [](double& v) { v /= 1000.0; });
+    g_SoilMovements.Each_Point([](double&, double& v) { v /= 1000.0; });
     g_PropertyPoints.i_Number_of_Property_Points = 2 * g_Pile.i_Number_of_Sections;
   }
   b_Units_Converted = true;

@@ -216,6 +216,7 @@ void Open_Run_Files() {
 void Read_MvsEI_Report_Names() {
   InputFile list;
   g_RunFiles.i_Number_of_MvsEI_Report_Names = 0;
+  g_RunFiles.s_MvsEI_Report_Name.Clear();
   if (!list.Open("M_vs_EI_report_names.txt")) {
     Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.");
     return;

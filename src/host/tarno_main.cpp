@@ -4,22 +4,25 @@
 // its current directory. This host writes both into a private temporary directory (so a
 // user's own files of those names are never touched), with absolute paths, calls
 // TarnoRun once from there and reports the return code.
+//
+// The host is built on the C library and the system calls alone: it loads no C++ runtime
+// of its own (the engine carries what it uses), so that starting it costs little more than
+// starting any small program. Its texts live in fixed buffers; a path that does not fit is
+// refused like a path longer than the engine's 256 characters.
 
+#include <dirent.h>
+#include <limits.h>
+#include <stdarg.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <optional>
-#include <string>
-#include <system_error>
-#include <vector>
+#include <cstring>
+#include <string_view>
 
 #include "tarno/tarno.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,36 +30,116 @@ constexpr int kExitHostFailure = 4;
 constexpr std::size_t kMaxNameLength = 256;
 constexpr int kMomentCurvatureNames = 2000;
 
-void Print_Usage(std::ostream& out) {
-  out << "usage: tarno INPUT [--comma] [--report FILE] [--plot FILE] [--messages FILE]\n"
-         "\n"
-         "Runs the lateral pile analysis of INPUT and writes three files, by default\n"
-         "beside the input:\n"
-         "  INPUT-stem.report.txt    the output report\n"
-         "  INPUT-stem.plot.txt      the plot data file\n"
-         "  INPUT-stem.messages.txt  the run-time message file\n"
-         "and one moment-curvature report INPUT-stem.mc<k>.txt per section and axial\n"
-         "thrust analysed.\n"
-         "\n"
-         "  --comma          write the report and message files with a decimal comma\n"
-         "  --report FILE    the output report\n"
-         "  --plot FILE      the plot data file\n"
-         "  --messages FILE  the run-time message file\n"
-         "  --help           show this text\n"
-         "\n"
-         "Exit status: 0 normal end (also with warnings), 1 input error, 2 runtime error,\n"
-         "3 the engine refused the call, 4 the host itself could not run.\n";
+void Print_Usage(std::FILE* out) {
+  std::fputs(
+      "usage: tarno INPUT [--comma] [--report FILE] [--plot FILE] [--messages FILE]\n"
+      "\n"
+      "Runs the lateral pile analysis of INPUT and writes three files, by default\n"
+      "beside the input:\n"
+      "  INPUT-stem.report.txt    the output report\n"
+      "  INPUT-stem.plot.txt      the plot data file\n"
+      "  INPUT-stem.messages.txt  the run-time message file\n"
+      "and one moment-curvature report INPUT-stem.mc<k>.txt per section and axial\n"
+      "thrust analysed.\n"
+      "\n"
+      "  --comma          write the report and message files with a decimal comma\n"
+      "  --report FILE    the output report\n"
+      "  --plot FILE      the plot data file\n"
+      "  --messages FILE  the run-time message file\n"
+      "  --help           show this text\n"
+      "\n"
+      "Exit status: 0 normal end (also with warnings), 1 input error, 2 runtime error,\n"
+      "3 the engine refused the call, 4 the host itself could not run.\n",
+      out);
 }
 
-std::string Meaning(int32_t code) {
-  if (code == 0) return "the analysis ended normally";
-  if (code == -300) return "the analysis ended normally with several kinds of warnings (see the report)";
-  if (code < 0) return "the analysis ended normally with warning " + std::to_string(-code) + " (see the report)";
-  if (code == 99) return "the engine refused the guard number; nothing was run";
-  if (code >= 100 && code <= 199) return "the analysis ended due to input error No. " + std::to_string(code - 100);
-  if (code >= 200 && code <= 299) return "the analysis ended due to runtime error No. " + std::to_string(code - 200);
-  if (code == 999) return "the analysis ended due to an internal error of the soil-property interpolation";
-  return "unknown return code";
+// A path of at most kCapacity characters, always terminated. Appending what does not fit
+// marks it overflowed; such a path is never used.
+class PathText {
+ public:
+  static constexpr std::size_t kCapacity = 2 * PATH_MAX;
+
+  // Only the characters in use are written: the buffer of a short path stays untouched.
+  PathText() { text_[0] = '\0'; }
+  explicit PathText(std::string_view s) : PathText() { Append(s); }
+  PathText(const PathText& other) : PathText() { *this = other; }
+  PathText& operator=(const PathText& other) {
+    if (this == &other) return *this;
+    Clear();
+    Append(other.view());
+    overflow_ = other.overflow_;
+    return *this;
+  }
+  void Clear() {
+    size_ = 0;
+    overflow_ = false;
+    text_[0] = '\0';
+  }
+  PathText& Append(std::string_view s) {
+    if (s.size() > kCapacity - size_) {
+      overflow_ = true;
+      return *this;
+    }
+    for (const char c : s) text_[size_++] = c;
+    text_[size_] = '\0';
+    return *this;
+  }
+  // Appends "/name", without doubling a separator that the path already ends with.
+  PathText& Join(std::string_view name) {
+    if (size_ == 0 || text_[size_ - 1] != '/') Append("/");
+    return Append(name);
+  }
+  // Keeps the first n characters (n no more than the size).
+  void Resize(std::size_t n) {
+    if (n > size_) return;
+    size_ = n;
+    text_[size_] = '\0';
+  }
+  const char* c_str() const { return text_; }
+  std::string_view view() const { return {text_, size_}; }
+  std::size_t size() const { return size_; }
+  bool overflow() const { return overflow_; }
+  bool operator==(const PathText& other) const { return view() == other.view(); }
+
+ private:
+  char text_[kCapacity + 1];
+  std::size_t size_ = 0;
+  bool overflow_ = false;
+};
+
+// Characters pos.. of s (at most n of them); pos lies within s.
+std::string_view Part(std::string_view s, std::size_t pos, std::size_t n = std::string_view::npos) {
+  const std::size_t rest = s.size() - pos;
+  return {s.data() + pos, n < rest ? n : rest};
+}
+
+int Fail(const char* format, ...) {
+  std::fputs("tarno: ", stderr);
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+  std::fputs("\n", stderr);
+  return kExitHostFailure;
+}
+
+void Print_Meaning(int32_t code) {
+  if (code == 0)
+    std::fputs("the analysis ended normally", stdout);
+  else if (code == -300)
+    std::fputs("the analysis ended normally with several kinds of warnings (see the report)", stdout);
+  else if (code < 0)
+    std::printf("the analysis ended normally with warning %d (see the report)", -code);
+  else if (code == 99)
+    std::fputs("the engine refused the guard number; nothing was run", stdout);
+  else if (code >= 100 && code <= 199)
+    std::printf("the analysis ended due to input error No. %d", code - 100);
+  else if (code >= 200 && code <= 299)
+    std::printf("the analysis ended due to runtime error No. %d", code - 200);
+  else if (code == 999)
+    std::fputs("the analysis ended due to an internal error of the soil-property interpolation", stdout);
+  else
+    std::fputs("unknown return code", stdout);
 }
 
 int Exit_Status(int32_t code) {
@@ -66,141 +149,276 @@ int Exit_Status(int32_t code) {
   return 2;
 }
 
-bool Same_File(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  if (fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec) && !ec) return true;
-  return fs::equivalent(a, b, ec) && !ec;
+// The path made absolute against the current directory, as written (nothing resolved).
+bool Absolute(std::string_view given, PathText& path) {
+  path.Clear();
+  if (given.empty()) return false;
+  if (given[0] != '/') {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here) == nullptr) return false;
+    path.Append(here);
+    path.Join(given);
+  } else {
+    path.Append(given);
+  }
+  return !path.overflow();
 }
 
-int Fail(const std::string& message) {
-  std::cerr << "tarno: " << message << "\n";
-  return kExitHostFailure;
+// The path without the extension of its last name: the directory part without its
+// trailing separators, then the name up to its last dot (a leading dot, "." and ".."
+// are no extension).
+PathText Stem_Base(const PathText& path) {
+  const std::string_view p = path.view();
+  const std::size_t slash = p.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? p : Part(p, slash + 1);
+  std::string_view parent = slash == std::string_view::npos ? std::string_view() : Part(p, 0, slash + 1);
+  while (parent.size() > 1 && parent.back() == '/') parent.remove_suffix(1);
+  if (name != "." && name != "..") {
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) name = Part(name, 0, dot);
+  }
+  PathText base(parent);
+  if (parent.empty()) return base.Append(name);
+  return parent.back() == '/' ? base.Append(name) : base.Join(name);
 }
 
-// Why the input file cannot be read, or an empty text when it can.
-std::string Input_Problem(const fs::path& input) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(input, ec);
-  if (!fs::exists(status)) return "it does not exist";
-  if (fs::is_directory(status)) return "it is a directory";
-  std::ifstream in(input, std::ios::binary);
-  if (!in) return "it cannot be opened for reading";
-  in.peek();
-  if (in.bad()) return "it cannot be read";
-  return "";
+bool Exists(const char* path, struct stat* st = nullptr) {
+  struct stat s;
+  return stat(path, st != nullptr ? st : &s) == 0;
 }
 
-// When an output file was last written, or nothing when there is no such regular file.
-std::optional<fs::file_time_type> Written_At(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  const fs::file_time_type time = fs::last_write_time(file, ec);
-  if (ec) return std::nullopt;
-  return time;
+// The path with every link of its longest existing beginning resolved and the rest
+// normalised by its names alone ("." dropped, "name/.." removed); false when the
+// existing beginning cannot be resolved.
+bool Weakly_Canonical(const PathText& path, PathText& result) {
+  const std::string_view p = path.view();
+  // The longest beginning, ending before a separator, that exists.
+  std::size_t existing = 0;
+  for (std::size_t end = 1; end <= p.size(); ++end) {
+    if (end < p.size() && p[end] != '/') continue;
+    PathText prefix(Part(p, 0, end));
+    if (!Exists(prefix.c_str())) break;
+    existing = end;
+  }
+  result.Clear();
+  if (existing > 0) {
+    char resolved[PATH_MAX];
+    if (realpath(PathText(Part(p, 0, existing)).c_str(), resolved) == nullptr) return false;
+    result.Append(resolved);
+  }
+  // The remaining names, normalised against what is there.
+  std::string_view rest = Part(p, existing);
+  const bool trailing_separator = !rest.empty() && rest.back() == '/';
+  while (!rest.empty()) {
+    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    const std::size_t next = rest.find('/');
+    const std::string_view name = Part(rest, 0, next);
+    rest = next == std::string_view::npos ? std::string_view() : Part(rest, next);
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      const std::string_view r = result.view();
+      const std::size_t cut = r.rfind('/');
+      const std::string_view last = cut == std::string_view::npos ? r : Part(r, cut + 1);
+      if (!last.empty() && last != "..") {
+        result.Resize(cut == 0 ? 1 : cut == std::string_view::npos ? 0 : cut);
+        continue;
+      }
+      if (r == "/") continue;  // nothing above the root
+    }
+    if (result.size() == 0 && p[0] != '/')
+      result.Append(name);
+    else
+      result.Join(name);
+  }
+  if (trailing_separator && result.size() > 0 && result.view().back() != '/') result.Append("/");
+  return !result.overflow();
+}
+
+// Two names of one file: the same resolved path, or one existing file (device and inode).
+bool Same_File(const PathText& a, const PathText& b, const PathText& resolved_a, bool ok_a,
+               const PathText& resolved_b, bool ok_b) {
+  if (ok_a && ok_b && resolved_a == resolved_b) return true;
+  struct stat sa, sb;
+  return Exists(a.c_str(), &sa) && Exists(b.c_str(), &sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Why the input file cannot be read, or nullptr when it can.
+const char* Input_Problem(const PathText& input) {
+  struct stat st;
+  if (!Exists(input.c_str(), &st)) return "it does not exist";
+  if (S_ISDIR(st.st_mode)) return "it is a directory";
+  std::FILE* in = std::fopen(input.c_str(), "rb");
+  if (in == nullptr) return "it cannot be opened for reading";
+  std::getc(in);
+  const bool bad = std::ferror(in) != 0;
+  std::fclose(in);
+  return bad ? "it cannot be read" : nullptr;
+}
+
+// When an output file was last written; false when there is no such regular file.
+bool Written_At(const PathText& file, timespec& time) {
+  struct stat st;
+  if (!Exists(file.c_str(), &st) || !S_ISREG(st.st_mode)) return false;
+  time = st.st_mtim;
+  return true;
+}
+
+bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool Not_Before(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
+}
+
+// The directory for temporary files: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
+// set, else /tmp; false when it is no directory.
+bool Temporary_Directory(PathText& dir) {
+  const char* chosen = "/tmp";
+  for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+    if (const char* value = std::getenv(variable); value != nullptr) {
+      chosen = value;
+      break;
+    }
+  dir = PathText(chosen);
+  struct stat st;
+  return !dir.overflow() && Exists(chosen, &st) && S_ISDIR(st.st_mode);
+}
+
+// Removes the private directory and the files in it.
+void Remove_Work_Directory(const PathText& work) {
+  if (DIR* dir = opendir(work.c_str()); dir != nullptr) {
+    while (const dirent* entry = readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      unlink(PathText(work.view()).Join(name).c_str());
+    }
+    closedir(dir);
+  }
+  rmdir(work.c_str());
+}
+
+// NAMES.DAT with the four run files, and the list of the 2000 moment-curvature report
+// names, built a block at a time and written a block at once; a name longer than the
+// engine takes is left blank.
+bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const PathText& base) {
+  std::FILE* names = std::fopen(PathText(work.view()).Join("NAMES.DAT").c_str(), "w");
+  if (names == nullptr) return false;
+  bool ok = true;
+  for (const PathText& p : paths) ok = std::fprintf(names, "%s\n", p.c_str()) >= 0 && ok;
+  ok = std::fclose(names) == 0 && ok;
+  std::FILE* mc = std::fopen(PathText(work.view()).Join("M_vs_EI_report_names.txt").c_str(), "w");
+  if (mc == nullptr) return false;
+  char block[8192];
+  std::size_t size = 0;
+  for (int k = 1; k <= kMomentCurvatureNames; ++k) {
+    if (size + kMaxNameLength + 2 > sizeof block) {
+      ok = std::fwrite(block, 1, size, mc) == size && ok;
+      size = 0;
+    }
+    char* line = block + size;
+    const int n = std::snprintf(line, kMaxNameLength + 1, "%s.mc%d.txt", base.c_str(), k);
+    // snprintf reports the length it would have written: a longer name is left blank.
+    if (n > 0 && static_cast<std::size_t>(n) <= kMaxNameLength) size += static_cast<std::size_t>(n);
+    block[size++] = '\n';
+  }
+  ok = std::fwrite(block, 1, size, mc) == size && ok;
+  return std::fclose(mc) == 0 && ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string input, report, plot, messages;
+  std::string_view input, report, plot, messages;
   bool comma = false;
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& a = args[k];
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view a = argv[k];
     if (a == "--help" || a == "-h") {
-      Print_Usage(std::cout);
+      Print_Usage(stdout);
       return 0;
     }
     if (a == "--comma") {
       comma = true;
     } else if (a == "--report" || a == "--plot" || a == "--messages") {
-      if (k + 1 >= args.size()) {
-        Print_Usage(std::cerr);
-        return Fail(a + " needs a file name");
+      if (k + 1 >= argc) {
+        Print_Usage(stderr);
+        return Fail("%s needs a file name", argv[k]);
       }
-      (a == "--report" ? report : a == "--plot" ? plot : messages) = args[++k];
+      (a == "--report" ? report : a == "--plot" ? plot : messages) = argv[++k];
     } else if (!a.empty() && a[0] == '-') {
-      Print_Usage(std::cerr);
-      return Fail("unknown option " + a);
+      Print_Usage(stderr);
+      return Fail("unknown option %s", argv[k]);
     } else if (input.empty()) {
       input = a;
     } else {
-      Print_Usage(std::cerr);
+      Print_Usage(stderr);
       return Fail("only one input file can be given");
     }
   }
   if (input.empty()) {
-    Print_Usage(std::cerr);
+    Print_Usage(stderr);
     return kExitHostFailure;
   }
 
-  std::error_code ec;
-  const fs::path input_path = fs::absolute(input, ec);
-  if (ec) return Fail("cannot resolve " + input);
-  const fs::path base = input_path.parent_path() / input_path.stem();
-  const auto output = [&](const std::string& given, const char* suffix) {
-    return given.empty() ? fs::path(base.string() + suffix) : fs::absolute(given, ec);
-  };
-  const fs::path paths[4] = {input_path, output(report, ".report.txt"), output(plot, ".plot.txt"),
-                             output(messages, ".messages.txt")};
-  if (ec) return Fail("cannot resolve an output file name");
-  for (const fs::path& p : paths)
-    if (p.string().size() > kMaxNameLength)
-      return Fail("the path " + p.string() + " is longer than 256 characters");
+  PathText paths[4];
+  if (!Absolute(input, paths[0])) return Fail("cannot resolve %.*s", static_cast<int>(input.size()), input.data());
+  const PathText base = Stem_Base(paths[0]);
+  const std::string_view given[4] = {{}, report, plot, messages};
+  static constexpr const char* kSuffixes[4] = {"", ".report.txt", ".plot.txt", ".messages.txt"};
+  for (int k = 1; k < 4; ++k) {
+    if (given[k].empty()) {
+      paths[k] = base;
+      paths[k].Append(kSuffixes[k]);
+    } else if (!Absolute(given[k], paths[k])) {
+      return Fail("cannot resolve an output file name");
+    }
+    if (paths[k].overflow()) return Fail("cannot resolve an output file name");
+  }
+  for (const PathText& p : paths)
+    if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
+  PathText resolved[4];
+  bool resolved_ok[4];
+  for (int k = 0; k < 4; ++k) resolved_ok[k] = Weakly_Canonical(paths[k], resolved[k]);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
-      if (Same_File(paths[i], paths[j]))
-        return Fail("two of the run files are the same file: " + paths[i].string());
-  if (const std::string problem = Input_Problem(input_path); !problem.empty())
-    return Fail("cannot read the input file " + input_path.string() + ": " + problem);
+      if (Same_File(paths[i], paths[j], resolved[i], resolved_ok[i], resolved[j], resolved_ok[j]))
+        return Fail("two of the run files are the same file: %s", paths[i].c_str());
+  if (const char* problem = Input_Problem(paths[0]); problem != nullptr)
+    return Fail("cannot read the input file %s: %s", paths[0].c_str(), problem);
 
   // A private directory for NAMES.DAT and the list of moment-curvature report names.
-  std::string pattern = (fs::temp_directory_path(ec) / "tarno-XXXXXX").string();
-  if (ec || mkdtemp(pattern.data()) == nullptr) return Fail("cannot create a temporary directory");
-  const fs::path work = pattern;
-  {
-    std::ofstream names(work / "NAMES.DAT");
-    for (const fs::path& p : paths) names << p.string() << "\n";
-    // The 2000 names are built in one text and written at once.
-    std::string list;
-    const std::string stem = base.string() + ".mc";
-    list.reserve(static_cast<std::size_t>(kMomentCurvatureNames) * (stem.size() + 9));
-    for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-      const std::size_t start = list.size();
-      list += stem;
-      list += std::to_string(k);
-      list += ".txt";
-      if (list.size() - start > kMaxNameLength) list.resize(start);
-      list += '\n';
-    }
-    std::ofstream mc(work / "M_vs_EI_report_names.txt");
-    mc.write(list.data(), static_cast<std::streamsize>(list.size()));
-    if (!names || !mc) {
-      fs::remove_all(work, ec);
-      return Fail("cannot write the file list in " + work.string());
-    }
+  PathText work;
+  if (!Temporary_Directory(work) || work.Join("tarno-XXXXXX").overflow() ||
+      mkdtemp(const_cast<char*>(work.c_str())) == nullptr)
+    return Fail("cannot create a temporary directory");
+  if (!Write_File_Lists(work, paths, base)) {
+    Remove_Work_Directory(work);
+    return Fail("cannot write the file list in %s", work.c_str());
   }
-  const fs::path here = fs::current_path(ec);
-  if (ec || chdir(work.c_str()) != 0) {
-    fs::remove_all(work, ec);
-    return Fail("cannot change to " + work.string());
+  char here[PATH_MAX];
+  if (getcwd(here, sizeof here) == nullptr || chdir(work.c_str()) != 0) {
+    Remove_Work_Directory(work);
+    return Fail("cannot change to %s", work.c_str());
   }
-  std::optional<fs::file_time_type> before[4];
-  for (int k = 1; k < 4; ++k) before[k] = Written_At(paths[k]);
-  const fs::file_time_type call_start = fs::file_time_type::clock::now();
+  timespec before[4] = {};
+  bool existed[4] = {};
+  for (int k = 1; k < 4; ++k) existed[k] = Written_At(paths[k], before[k]);
+  timespec call_start{};
+  clock_gettime(CLOCK_REALTIME, &call_start);
   const int32_t code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
-  if (chdir(here.c_str()) != 0) std::cerr << "tarno: cannot return to " << here.string() << "\n";
-  fs::remove_all(work, ec);
+  if (chdir(here) != 0) std::fprintf(stderr, "tarno: cannot return to %s\n", here);
+  Remove_Work_Directory(work);
 
   // Only the outputs that this run has created or written are shown: a file that the
   // engine never opened, or that is no regular file, holds nothing of this run. A file
   // whose time has not changed still counts when it was written after the call began
   // (a file system keeps its times in ticks).
-  std::cout << "Return code " << code << ": " << Meaning(code) << ".\n";
+  std::printf("Return code %d: ", code);
+  Print_Meaning(code);
+  std::fputs(".\n", stdout);
   static constexpr const char* kLabels[4] = {"", "Report:       ", "Plot data:    ", "Run messages: "};
   for (int k = 1; k < 4; ++k) {
-    const std::optional<fs::file_time_type> after = Written_At(paths[k]);
-    if (after && (after != before[k] || *after >= call_start)) std::cout << kLabels[k] << paths[k].string() << "\n";
+    timespec after;
+    if (Written_At(paths[k], after) &&
+        (!existed[k] || !Same_Time(after, before[k]) || Not_Before(after, call_start)))
+      std::printf("%s%s\n", kLabels[k], paths[k].c_str());
   }
   return Exit_Status(code);
 }

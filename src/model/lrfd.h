@@ -26,15 +26,32 @@ struct LrfdLoadGroup {
   Table2_1<double, kMaxLrfdDistPoints, kMaxLrfdLoads> rd_LRFD_Dist_Depth{};  // point i of group j, as read
   Table2_1<double, kMaxLrfdDistPoints, kMaxLrfdLoads> rd_LRFD_Dist_Load{};
 
+  // The groups the count holds, and the distributed-load points of group j: only these
+  // are ever other than 0, so that clearing and the unit conversion visit those alone.
+  int32_t Groups() const {
+    return i_Number_of_LRFD_Loads < 0 ? 0 : i_Number_of_LRFD_Loads > kMaxLrfdLoads ? kMaxLrfdLoads : i_Number_of_LRFD_Loads;
+  }
+  int32_t Points(long j) const {
+    const int32_t n = i_LRFD_Num_Dist_Points(j);
+    return n < 0 ? 0 : n > kMaxLrfdDistPoints ? kMaxLrfdDistPoints : n;
+  }
+  template <class Op>
+  void Each_Point_Depth(Op op) {
+    for (long j = 1; j <= Groups(); ++j)
+      for (long i = 1; i <= Points(j); ++i) op(rd_LRFD_Dist_Depth(i, j));
+  }
   void Clear() {
+    for (long j = 1; j <= Groups(); ++j) {
+      rd_LRFD_Dist_Depth.fill_column(j, Points(j), 0);
+      rd_LRFD_Dist_Load.fill_column(j, Points(j), 0);
+    }
+    const int32_t groups = Groups();
+    i_LRFD_Load_Type.fill(1, groups, 0);
+    rd_LRFD_Horiz_Force.fill(1, groups, 0);
+    rd_LRFD_Moment.fill(1, groups, 0);
+    rd_LRFD_Axial_Force.fill(1, groups, 0);
+    i_LRFD_Num_Dist_Points.fill(1, groups, 0);
     i_Number_of_LRFD_Loads = 0;
-    i_LRFD_Load_Type.fill(0);
-    rd_LRFD_Horiz_Force.fill(0);
-    rd_LRFD_Moment.fill(0);
-    rd_LRFD_Axial_Force.fill(0);
-    i_LRFD_Num_Dist_Points.fill(0);
-    rd_LRFD_Dist_Depth.fill(0);
-    rd_LRFD_Dist_Load.fill(0);
   }
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/fixed_text.h"
-#include "model/table.h"
+#include "model/text_table.h"
 
 namespace tarno {
 
@@ -18,7 +18,9 @@ struct RunFiles {
   FixedText<256> s_Plot_File_Name;
   FixedText<256> s_Run_Message_File_Name;
   FixedText<5> s_Decimal_Mark;
-  Table1<FixedText<256>, kMaxMvsEIReportNames> s_MvsEI_Report_Name{};
+  // The names in one block of text: a run that lists 2000 names of some 50 characters
+  // writes a fifth of the memory of 2000 fields of 256.
+  TextTable<kMaxMvsEIReportNames, 256> s_MvsEI_Report_Name{};
   int32_t i_Number_of_MvsEI_Report_Names = 0;
 };
 

@@ -53,6 +53,10 @@ struct SectionCurveWork {
   CurveTable rd_Sec_Min_Bar_Strain{};
   CurveTable rd_Sec_Max_Concrete_Stress{};
   CurveTable rd_Sec_Rebar_Stress{};
+  // Steps 1..i_Rebar_Stress_Steps of thrusts 1..i_Rebar_Stress_Thrusts hold every bar
+  // stress written since the table was last cleared; clearing writes those alone.
+  int32_t i_Rebar_Stress_Steps = 0;
+  int32_t i_Rebar_Stress_Thrusts = 0;
   CurveTable rd_Sec_Casing_Stress{};
   CurveTable rd_Sec_Core_Stress{};
   CurveMessages c_Sec_Msg_Cracked{};  // ' ' or 'C'

@@ -17,15 +17,30 @@ inline constexpr int32_t kMaxPYOutputYValues = 50;
 // Lateral soil movement against depth below the pile head: profile 0 acts on every load
 // case ("UseSoilMovement ONE"), profile c on load case c ("ALL"). Point i of profile p is
 // (i, p). SI movements are stored in metres (the reader converts them from millimetres).
+// Only the points of a profile's count are ever other than 0, so that clearing and the
+// unit conversions visit those alone.
 struct SoilMovementProfile {
   Table<int32_t, 0, kMaxLoadCases> i_SoilMove_NumPoints{};  // 2 to 100 once read
   Table2<double, 1, kMaxSoilMovePoints, 0, kMaxLoadCases> rd_SoilMove_Depth{};
   Table2<double, 1, kMaxSoilMovePoints, 0, kMaxLoadCases> rd_SoilMove_Value{};
 
+  // The points of profile p that its count holds.
+  int32_t Points(long p) const {
+    const int32_t n = i_SoilMove_NumPoints(p);
+    return n < 0 ? 0 : n > kMaxSoilMovePoints ? kMaxSoilMovePoints : n;
+  }
+  // op on the depth and on the movement of every point held.
+  template <class Op>
+  void Each_Point(Op op) {
+    for (long p = 0; p <= kMaxLoadCases; ++p)
+      for (long i = 1; i <= Points(p); ++i) op(rd_SoilMove_Depth(i, p), rd_SoilMove_Value(i, p));
+  }
   void Clear() {
+    for (long p = 0; p <= kMaxLoadCases; ++p) {
+      rd_SoilMove_Depth.fill_column(p, Points(p), 0);
+      rd_SoilMove_Value.fill_column(p, Points(p), 0);
+    }
     i_SoilMove_NumPoints.fill(0);
-    rd_SoilMove_Depth.fill(0);
-    rd_SoilMove_Value.fill(0);
   }
 };
 

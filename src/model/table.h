@@ -83,6 +83,11 @@ class Table2 {
     if (last_i < Lo1 || last_j < Lo2) return;
     for (long j = Lo2; j <= last_j; ++j) std::fill(&data_[offset(Lo1, j)], &data_[offset(last_i, j)] + 1, v);
   }
+  // Sets the entries (Lo1..last_i, j) of column j to v.
+  void fill_column(long j, long last_i, const T& v) {
+    if (last_i < Lo1) return;
+    std::fill(&data_[offset(Lo1, j)], &data_[offset(last_i, j)] + 1, v);
+  }
 
  private:
   static std::size_t offset(long i, long j) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "model/pile_node.h"
 #include "model/pile_property_points.h"
+#include "model/py_depth_values.h"
 #include "model/pile_section.h"
 
 namespace tarno {
@@ -163,6 +165,28 @@ void Compute_Pile_Properties_at_Depth(double x) {
 
   const int32_t s = i / 2;
   if (fn_Is_Elastic_Section(s)) Apply_Elastic_Shape(s, i, x);
+}
+
+void Compute_Pile_Properties_at_Node(int32_t k) {
+  const PileNodeTable& nodes = g_Nodes;
+  PYDepthValues& loop = g_PYDepthValues;
+  if (!loop.b_Keeping || k < 1 || k > kMaxNodes) {
+    Compute_Pile_Properties_at_Depth(nodes.rd_Node_Depth(k));
+    return;
+  }
+  const double x = nodes.rd_Node_Depth(k);
+  auto& pp = g_PropertyPoints;
+  double* const values[5] = {&pp.rd_Diameter_at_X, &pp.rd_I_at_X, &pp.rd_Area_at_X, &pp.rd_EI_at_X,
+                             &pp.rd_Width2_at_X};
+  NodePileProperties& kept = loop.pile(k);
+  if (kept.i_Generation == loop.i_Generation && kept.rd_X == x) {
+    for (int v = 0; v < 5; ++v) *values[v] = kept.rd_Value[v];
+    return;
+  }
+  Compute_Pile_Properties_at_Depth(x);
+  kept.i_Generation = loop.i_Generation;
+  kept.rd_X = x;
+  for (int v = 0; v < 5; ++v) kept.rd_Value[v] = *values[v];
 }
 
 }  // namespace tarno

@@ -14,6 +14,12 @@ namespace tarno {
 // elastic shapes for elastic and elastic-plastic sections.
 void Compute_Pile_Properties_at_Depth(double x);
 
+// Compute_Pile_Properties_at_Depth at the depth of node k. Within a solve-until-converged
+// loop (model/py_depth_values.h) the values of the first call at that depth are kept and
+// given back by the calls after it; outside a loop, and for an index outside the node
+// table, they are computed every time.
+void Compute_Pile_Properties_at_Node(int32_t k);
+
 // The line through (x1, y1) and (x2, y2). Equal y values give slope 0 and intercept y1
 // without dividing, so x1 = x2 is harmless then.
 void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,

@@ -4,6 +4,7 @@
 
 #include "model/section_curves.h"
 #include "model/section_slices.h"
+#include "model/section_capacities.h"
 #include "model/section_working_set.h"
 #include "section/material_laws.h"
 
@@ -26,6 +27,98 @@ double Sum_Forces(const SliceColumn& stress, const SliceColumn& area, SliceColum
 
 double Sum_Forces(const SliceColumn& stress, const SliceColumn& area, SliceColumn& force) {
   return Sum_Forces(stress, area, force, 1, n);
+}
+
+// The concrete and bar forces in one pass over the slices: the two sums run side by side,
+// each in slice order as Sum_Forces adds.
+void Compute_Concrete_And_Rebar_Forces() {
+  SectionSlices& s = g_Slices;
+  double concrete = 0;
+  double rebar = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double fc = s.rd_Concrete_Slice_Stress(k) * s.rd_Concrete_Slice_Area(k);
+    const double fb = s.rd_Rebar_Slice_Stress(k) * s.rd_Rebar_Slice_Area(k);
+    s.rd_Concrete_Slice_Force(k) = fc;
+    s.rd_Rebar_Slice_Force(k) = fb;
+    concrete += fc;
+    rebar += fb;
+  }
+  g_SectionCurves.rd_Concrete_Force = concrete;
+  g_SectionCurves.rd_Rebar_Force = rebar;
+}
+
+// A section of main concrete and bars under their slice laws in one pass over the slices:
+// each slice's strain, the two stresses, the two forces and their sums in slice order, as
+// Compute_Slice_Strains, the two column laws and Compute_Concrete_And_Rebar_Forces give
+// them one after another. The work of a slice overlaps the sums of the slices before it.
+void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, double depth) {
+  SectionSlices& s = g_Slices;
+  SectionCurveWork& c = g_SectionCurves;
+  const ConcreteSliceLaw& concrete = laws.concrete;
+  const SteelSliceLaw& bars = laws.bars;
+  const double eT = Tension_Face_Strain();
+  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
+  bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
+  const bool thrust_cracked = c.b_Thrust_Cracked_Section;
+  bool clipped = false;
+  double concrete_force = 0;
+  double rebar_force = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
+    s.rd_Slice_Strain(k) = e;
+    double sc = 0;
+    if (e > 0) {
+      sc = concrete.Compressed(e);
+    } else if (!cracked) {
+      const double t = concrete.Tension(e);
+      if (concrete.Cracks(t, thrust_cracked))
+        cracked = true;
+      else
+        sc = t;
+    }
+    const double sb = bars.Stress(e);
+    clipped = clipped || bars.Clips(e);
+    s.rd_Concrete_Slice_Stress(k) = sc;
+    s.rd_Rebar_Slice_Stress(k) = sb;
+    const double fc = sc * s.rd_Concrete_Slice_Area(k);
+    const double fb = sb * s.rd_Rebar_Slice_Area(k);
+    s.rd_Concrete_Slice_Force(k) = fc;
+    s.rd_Rebar_Slice_Force(k) = fb;
+    concrete_force += fc;
+    rebar_force += fb;
+  }
+  c.b_Concrete_Cracked = cracked;
+  if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
+  c.rd_Concrete_Force = concrete_force;
+  c.rd_Rebar_Force = rebar_force;
+}
+
+// A steel pipe (the casing alone): each slice's strain, its stress and, with a wall, its
+// force in one loop without a branch, then their sum in slice order and the test for
+// yield, as Compute_Slice_Strains, the casing law and Compute_Casing_Force give them.
+void Casing_In_One_Pass(double curvature, double depth) {
+  SectionSlices& s = g_Slices;
+  SectionCurveWork& c = g_SectionCurves;
+  const SectionWorkingSet& w = g_SectionWork;
+  const SteelSliceLaw casing{w.rd_Work_Casing_E, w.rd_Work_Casing_Fy};
+  const bool wall = w.rd_Work_Casing_Wall > 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
+    s.rd_Slice_Strain(k) = e;
+    const double stress = casing.Stress(e);
+    s.rd_Casing_Slice_Stress(k) = stress;
+    s.rd_Casing_Slice_Force(k) = wall ? stress * s.rd_Casing_Slice_Area(k) : 0.0;
+  }
+  double total = 0;
+  for (int32_t k = 1; k <= n; ++k) total += s.rd_Casing_Slice_Force(k);
+  c.rd_Casing_Force = wall ? total : 0.0;
+  if (c.b_Steel_Yielded) return;
+  for (int32_t k = 1; k <= n; ++k) {
+    if (casing.Clips(s.rd_Slice_Strain(k))) {
+      c.b_Steel_Yielded = true;
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -116,30 +209,40 @@ void Compute_Axial_Thrust_Force(double depth) {
   SectionCurveWork& c = g_SectionCurves;
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
-  Compute_Slice_Strains(c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index), depth);
-  // The laws run in this order: the main concrete law sets the cracked flag afresh, the
-  // laws after it only raise flags.
+  const double curvature = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
   const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  if (m.concrete) {
-    Compute_Concrete_Stress();
-    Compute_Concrete_Force();
+  if (m.concrete && m.bars && !m.casing && !m.core && !m.inner) {
+    const SectionSliceLaws laws = Section_Slice_Laws();
+    if (laws.concrete_by_slice && laws.bars_by_slice) {
+      Concrete_And_Bars_In_One_Pass(laws, curvature, depth);
+      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
+                               c.rd_Core_Concrete_Force;
+      return;
+    }
   }
-  if (m.casing) {
-    Compute_Casing_Stress();
-    Compute_Casing_Force();
+  if (m.casing && !m.concrete && !m.bars && !m.core && !m.inner) {
+    Casing_In_One_Pass(curvature, depth);
+    c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
+                             c.rd_Core_Concrete_Force;
+    return;
   }
-  if (m.bars) {
-    Compute_Rebar_Stress();
-    Compute_Rebar_Force();
+  Compute_Slice_Strains(curvature, depth);
+  // The laws run in this order: the main concrete law sets the cracked flag afresh, the
+  // laws after it only raise flags. The forces follow from the stresses alone.
+  if (m.concrete) Compute_Concrete_Stress();
+  if (m.casing) Compute_Casing_Stress();
+  if (m.bars) Compute_Rebar_Stress();
+  if (m.core) Compute_Core_Stress();
+  if (m.inner) Compute_Concrete_Stress_Inside_Core();
+  if (m.concrete && m.bars) {
+    Compute_Concrete_And_Rebar_Forces();
+  } else {
+    if (m.concrete) Compute_Concrete_Force();
+    if (m.bars) Compute_Rebar_Force();
   }
-  if (m.core) {
-    Compute_Core_Stress();
-    Compute_Core_Force();
-  }
-  if (m.inner) {
-    Compute_Concrete_Stress_Inside_Core();
-    Compute_Concrete_Force_Inside_Core();
-  }
+  if (m.casing) Compute_Casing_Force();
+  if (m.core) Compute_Core_Force();
+  if (m.inner) Compute_Concrete_Force_Inside_Core();
   c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
                            c.rd_Core_Concrete_Force;
 }

@@ -12,36 +12,31 @@ namespace tarno {
 namespace {
 
 constexpr int32_t n = kNumberOfSlices;
-constexpr double kCrushingStrain = 0.0038;
-constexpr double kCrushedStress = 0.001;  // what crushed concrete keeps, in the run's stress unit
+constexpr double kCrushingStrain = ConcreteSliceLaw::kCrushingStrain;
+constexpr double kCrushedStress = ConcreteSliceLaw::kCrushedStress;
 
-double Parabola(double r) { return 2.0 * r - r * r; }
+double Parabola(double r) { return ConcreteSliceLaw::Parabola(r); }
 
 // e / e0, with a strain at peak stress that is not positive giving 0 (no concrete).
 double Strain_Ratio(double e, double eps0) { return eps0 > 0 ? e / eps0 : 0.0; }
 
-// Strain of the tension face at the trial neutral axis of the current step.
-double Tension_Face_Strain() {
-  const SectionCurveWork& c = g_SectionCurves;
-  const double phi = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
-  return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
-}
-
-// Elastic-perfectly-plastic steel over slices first..last: E e clipped to +-fy (strictly
-// beyond). A clip raises the yielded flag when raise_flag is set; the flag is raised once
-// after the slices, so that the loop has no store but the stresses.
+// Elastic-perfectly-plastic steel over slices first..last. A clip raises the yielded
+// flag when raise_flag is set.
 void Clip_Steel_Stresses(SliceColumn& stress, double modulus, double fy, bool raise_flag, int32_t first = 1,
                          int32_t last = n) {
   const SliceColumn& strain = g_Slices.rd_Slice_Strain;
-  bool clipped = false;
+  const SteelSliceLaw law{modulus, fy};
+  // The stresses as two selects, a loop without a branch; then, unless the flag is up
+  // already, the first clipped slice raises it.
+  for (int32_t k = first; k <= last; ++k) stress(k) = law.Stress(strain(k));
+  bool& yielded = g_SectionCurves.b_Steel_Yielded;
+  if (!raise_flag || yielded) return;
   for (int32_t k = first; k <= last; ++k) {
-    const double s = modulus * strain(k);
-    const bool above = s > fy;
-    const bool below = s < -fy;
-    stress(k) = above ? fy : below ? -fy : s;
-    clipped = clipped || above || below;
+    if (law.Clips(strain(k))) {
+      yielded = true;
+      return;
+    }
   }
-  if (raise_flag && clipped) g_SectionCurves.b_Steel_Yielded = true;
 }
 
 struct StrandPowerLaw {
@@ -64,6 +59,23 @@ double Bar_Stress(double fpu, double limit, double e) {
 
 }  // namespace
 
+double Tension_Face_Strain() {
+  const SectionCurveWork& c = g_SectionCurves;
+  const double phi = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+  return (c.rd_NA_Trial - g_SectionWork.rd_Depth) * phi + g_SectionWork.rd_Concrete_Prestrain;
+}
+
+SectionSliceLaws Section_Slice_Laws() {
+  const SectionWorkingSet& w = g_SectionWork;
+  SectionSliceLaws laws;
+  laws.concrete = {w.rd_Work_Concrete_fc, g_Concrete.rd_Eps0, g_Concrete.rd_Concrete_Rupture_Modulus};
+  laws.bars = {w.rd_Work_Steel_E, w.rd_Work_Steel_Strength};
+  laws.concrete_by_slice = w.i_Concrete_Model == kConcreteModelUnconfined;
+  laws.bars_by_slice = w.i_Steel_Model == kSteelModelRebar;
+  laws.bars_raise_flag = w.i_Work_Number_of_Bars > 0;
+  return laws;
+}
+
 void Compute_Concrete_Stress() {
   SectionSlices& s = g_Slices;
   const SectionWorkingSet& w = g_SectionWork;
@@ -72,36 +84,33 @@ void Compute_Concrete_Stress() {
     s.rd_Concrete_Slice_Stress.fill(0.0);
     return;
   }
-  const double fc = w.rd_Work_Concrete_fc;
-  const double eps0 = g_Concrete.rd_Eps0;
-  const double fr = g_Concrete.rd_Concrete_Rupture_Modulus;
+  const ConcreteSliceLaw law = Section_Slice_Laws().concrete;
   const double eT = Tension_Face_Strain();
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
+  // Concrete in tension carries its stress until the first slice, from the compression
+  // edge, whose stress passes the rupture modulus; that slice and those after it crack.
+  // Once cracked, a slice's stress depends on its own strain alone, so that the rest of
+  // the slices are one loop without a carried flag.
+  SliceColumn& stress = s.rd_Concrete_Slice_Stress;
   bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
-  for (int32_t k = 1; k <= n; ++k) {
+  int32_t k = 1;
+  for (; k <= n && !cracked; ++k) {
     const double e = s.rd_Slice_Strain(k);
-    double stress;
-    if (e <= 0) {
-      stress = 0;
-      if (!cracked) {
-        const double t = -fc * Parabola(std::fabs(Strain_Ratio(e, eps0)));
-        if (t < fr || c.b_Thrust_Cracked_Section)
-          cracked = true;
-        else
-          stress = t;
-      }
-    } else if (e <= kCrushingStrain) {
-      const double r = Strain_Ratio(e, eps0);
-      if (r < 1.0)
-        stress = fc * Parabola(r);
-      else if (kCrushingStrain > eps0)
-        stress = fc - 0.15 * fc * (e - eps0) / (kCrushingStrain - eps0);
-      else
-        stress = fc;  // the peak lies at the crushing strain: no falling branch
-    } else {
-      stress = kCrushedStress;
+    if (e > 0) {
+      stress(k) = law.Compressed(e);
+      continue;
     }
-    s.rd_Concrete_Slice_Stress(k) = stress;
+    const double t = law.Tension(e);
+    if (law.Cracks(t, c.b_Thrust_Cracked_Section)) {
+      cracked = true;
+      stress(k) = 0;
+    } else {
+      stress(k) = t;
+    }
+  }
+  for (; k <= n; ++k) {
+    const double e = s.rd_Slice_Strain(k);
+    stress(k) = e > 0 ? law.Compressed(e) : 0.0;
   }
   c.b_Concrete_Cracked = cracked;
 }

@@ -274,6 +274,8 @@ void Record_Max_Slice_Stress() {
       if (s.rd_Concrete_Slice_Stress(k) > largest) largest = s.rd_Concrete_Slice_Stress(k);
     c.rd_Sec_Max_Concrete_Stress(i, j) = largest;
     c.rd_Sec_Rebar_Stress(i, j) = Largest_Steel_Stress(s.rd_Rebar_Slice_Stress, s.rd_Rebar_Slice_Area);
+    if (i > c.i_Rebar_Stress_Steps) c.i_Rebar_Stress_Steps = i;
+    if (j > c.i_Rebar_Stress_Thrusts) c.i_Rebar_Stress_Thrusts = j;
   }
   if (cased || cased_core || shape == kShapeSteelPipe)
     c.rd_Sec_Casing_Stress(i, j) = Largest_Steel_Stress(s.rd_Casing_Slice_Stress, s.rd_Casing_Slice_Area);
@@ -319,7 +321,9 @@ void Compute_Moment_Curvature(int32_t mode) {
   if (Failed()) return;
   Write_Axial_Thrust_Table();
   Write_Run_Message_Definitions(1);
-  g_SectionCurves.rd_Sec_Rebar_Stress.fill(0.0);
+  SectionCurveWork& curves = g_SectionCurves;
+  curves.rd_Sec_Rebar_Stress.fill(curves.i_Rebar_Stress_Steps, curves.i_Rebar_Stress_Thrusts, 0.0);
+  curves.i_Rebar_Stress_Steps = curves.i_Rebar_Stress_Thrusts = 0;
 
   for (int32_t j = 1; j <= w.i_Section_Thrust_Count; ++j) {
     Compute_Curve(j, initial_step, pipe);

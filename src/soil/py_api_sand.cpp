@@ -186,31 +186,38 @@ int32_t Compute_PY_APISand(int32_t c) {
       Write_Error_1(c);
       return 0;
     }
-    const SandEarthPressure e = Sand_Earth_Pressure(phi);
-    const double t = std::fabs(rd_Effective_Slope);
-    v.pud = Reese_Flow_Resistance(soil.gamma, s.z, s.b, phi, e.k0, e.ka);
-    if (t <= 1e-10) {
-      v.coefficients = API_Sand_Coefficients(e, e.ka);
-      v.pus = (v.coefficients.c1 * s.ze + v.coefficients.c2 * s.b) * soil.gamma * s.z;
-    } else {
-      const double ct = std::cos(t);
-      const double cp = std::cos(phi);
-      if (ct * ct - cp * cp < 1e-10) {
-        Write_Error_2(c, soil.phi_deg);
-        return 0;
+    // The resistances, coefficients and curve of the depth; the wedge reads the side of
+    // the deflection on a slope.
+    const bool formed = PY_Depth_Record(s, Wedge_Side(WedgeVariant::APISand, s.yd), v, [&](APISandValues& r) {
+      SandSoil& rs = r.soil;
+      const SandEarthPressure e = Sand_Earth_Pressure(phi);
+      const double t = std::fabs(rd_Effective_Slope);
+      r.pud = Reese_Flow_Resistance(rs.gamma, s.z, s.b, phi, e.k0, e.ka);
+      if (t <= 1e-10) {
+        r.coefficients = API_Sand_Coefficients(e, e.ka);
+        r.pus = (r.coefficients.c1 * s.ze + r.coefficients.c2 * s.b) * rs.gamma * s.z;
+      } else {
+        const double ct = std::cos(t);
+        const double cp = std::cos(phi);
+        if (ct * ct - cp * cp < 1e-10) {
+          Write_Error_2(c, rs.phi_deg);
+          return false;
+        }
+        const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
+        const WedgeSoil w{rs.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
+        r.pus = Reese_Wedge_Resistance(WedgeVariant::APISand, w, s.yd, r.pud).pst;
+        r.coefficients = API_Sand_Coefficients(e, ka_wedge);
       }
-      const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
-      const WedgeSoil w{soil.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
-      v.pus = Reese_Wedge_Resistance(WedgeVariant::APISand, w, s.yd, v.pud).pst;
-      v.coefficients = API_Sand_Coefficients(e, ka_wedge);
-    }
-    v.pu = std::min(v.pus, v.pud);
-    if (soil.k == 0) {
-      soil.k = fn_API_Default_k(phi, soil.gamma, g_Options.IUNITS);
-      if (Failed()) return 0;
-    }
-    v.a = g_Options.b_Loading_Cyclic ? 0.9 : std::max(0.9, 3 - 0.8 * s.z / s.b);
-    v.curve = {s.z, soil.k * s.z, v.a * v.pu};
+      r.pu = std::min(r.pus, r.pud);
+      if (rs.k == 0) {
+        rs.k = fn_API_Default_k(phi, rs.gamma, g_Options.IUNITS);
+        if (Failed()) return false;
+      }
+      r.a = g_Options.b_Loading_Cyclic ? 0.9 : std::max(0.9, 3 - 0.8 * s.z / s.b);
+      r.curve = {s.z, rs.k * s.z, r.a * r.pu};
+      return true;
+    });
+    if (!formed) return 0;
     if (s.print) {
       Print_Curve(s, v);
       continue;

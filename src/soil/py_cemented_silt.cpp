@@ -404,46 +404,54 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     } else {
       v.k = Default_Subgrade_Modulus(v.c, v.gamma, v.phi_deg);
     }
-    const SandEarthPressure e = Sand_Earth_Pressure(phi);
-    const double t = std::fabs(rd_Effective_Slope);
-    if (t > phi) {
-      Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
-      return 0;
-    }
-    const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
-    const double ct = std::cos(t);
-    const double cp = std::cos(phi);
-    if (ct * ct - cp * cp < 1e-10 && v.c <= 0) {
-      Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
-      return 0;
-    }
-    const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
-    v.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.a, kSandDepthRatios);
-    v.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.b, kSandDepthRatios);
+    // The resistances and curve of the depth; the wedge and the sloping-ground factor
+    // read the side of the deflection on a slope.
+    const int32_t side = 4 * Wedge_Side(WedgeVariant::CementedSilt, s.yd) + Slope_Factor_Side(SlopeRule::B, s);
+    const bool formed = PY_Depth_Record(s, side, v, [&](CementedSiltValues& r) {
+      const SandEarthPressure e = Sand_Earth_Pressure(phi);
+      const double t = std::fabs(rd_Effective_Slope);
+      if (t > phi) {
+        Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
+        return false;
+      }
+      const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
+      const double ct = std::cos(t);
+      const double cp = std::cos(phi);
+      if (ct * ct - cp * cp < 1e-10 && r.c <= 0) {
+        Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
+        return false;
+      }
+      const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
+      r.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.a, kSandDepthRatios);
+      r.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, tables.b, kSandDepthRatios);
+      const double kx = r.k * s.ze;
+      // A printed curve takes the positive side of the slope rules, as its points
+      // do.
+      const double yd = s.print ? 1.0 : s.yd;
+      const double psd = Reese_Flow_Resistance(r.gamma, s.z, s.b, phi, e.k0, e.ka);
+      const WedgeSoil w{r.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
+      const double pst = Reese_Wedge_Resistance(WedgeVariant::CementedSilt, w, yd, psd).pst;
+      r.pphi = std::min(pst, psd);
+      double np = rd_J_Default * s.ze / s.b + 3 + r.gamma * s.z / r.c;
+      np *= Sloping_Ground_Factors(SlopeRule::B, kCos45, s).factor();
+      // Without cohesion there is no cohesive part, even where gamma z / c is not
+      // a number.
+      const double cohesive = r.c * s.b * np;
+      r.pc = cohesive < 9 * r.c * s.b ? cohesive : 9 * r.c * s.b;
+      r.curve = Build_Curve(s.b, kx, r.pphi, r.pc, r.a);
+      if (r.curve.shape == 0) {
+        // Only values that are not finite leave the shape open; extreme soil properties
+        // give them.
+        if (!std::isfinite(kx) || !std::isfinite(r.pphi) || !std::isfinite(r.pc))
+          Stop_Soil_Value_Not_Finite(c, "the initial slope or the resistances of its p-y curve");
+        else
+          Stop_With_Error_46(s, r);
+        return false;
+      }
+      return true;
+    });
+    if (!formed) return 0;
     const double kx = v.k * s.ze;
-    // A printed curve takes the positive side of the slope rules, as its points
-    // do.
-    const double yd = s.print ? 1.0 : s.yd;
-    const double psd = Reese_Flow_Resistance(v.gamma, s.z, s.b, phi, e.k0, e.ka);
-    const WedgeSoil w{v.gamma, s.z, s.ze, s.b, phi, e.k0, ka_wedge};
-    const double pst = Reese_Wedge_Resistance(WedgeVariant::CementedSilt, w, yd, psd).pst;
-    v.pphi = std::min(pst, psd);
-    double np = rd_J_Default * s.ze / s.b + 3 + v.gamma * s.z / v.c;
-    np *= Sloping_Ground_Factors(SlopeRule::B, kCos45, s).factor();
-    // Without cohesion there is no cohesive part, even where gamma z / c is not
-    // a number.
-    const double cohesive = v.c * s.b * np;
-    v.pc = cohesive < 9 * v.c * s.b ? cohesive : 9 * v.c * s.b;
-    v.curve = Build_Curve(s.b, kx, v.pphi, v.pc, v.a);
-    if (v.curve.shape == 0) {
-      // Only values that are not finite leave the shape open; extreme soil properties
-      // give them.
-      if (!std::isfinite(kx) || !std::isfinite(v.pphi) || !std::isfinite(v.pc))
-        Stop_Soil_Value_Not_Finite(c, "the initial slope or the resistances of its p-y curve");
-      else
-        Stop_With_Error_46(s, v);
-      return 0;
-    }
     if (s.print) {
       Print_Curve(s, v);
       continue;

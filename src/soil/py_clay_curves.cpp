@@ -132,7 +132,9 @@ std::array<double, 17> Matlock_Static_Printed_Multiples() {
   return m;
 }
 
-MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, const MatlockRules& rules) {
+namespace {
+
+MatlockDepth Form_Matlock_Depth(const PYSite& s, const MatlockSoil& soil, const MatlockRules& rules) {
   MatlockDepth d;
   d.xr = Matlock_Transition_Depth(soil.c, soil.gamma, soil.j, s.b);
   d.ze = s.layer == 1 ? s.z : s.ze;
@@ -144,6 +146,17 @@ MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, c
   d.y50 = 2.5 * soil.eps50 * s.b;
   d.curve = Matlock_Curve(d.pu, d.y50, d.ze, d.xr, rules.end);
   return d;
+}
+
+}  // namespace
+
+MatlockDepth Matlock_Soft_Clay_Depth(const PYSite& s, const MatlockSoil& soil, const MatlockRules& rules) {
+  MatlockDepth kept;
+  PY_Depth_Record(s, Slope_Factor_Side(SlopeRule::A, s), kept, [&](MatlockDepth& d) {
+    d = Form_Matlock_Depth(s, soil, rules);
+    return true;
+  });
+  return kept;
 }
 
 void Write_Matlock_Block_Opening(const PYSite& s, const MatlockDepth& d, std::string_view static_title,

@@ -56,7 +56,9 @@ int32_t Compute_PY_ElastSG(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYElastSG, c, i, s)) return 0;
-    const double ks = Subgrade_Modulus(c, s.xv);
+    const double ks =
+        PY_Depth_Value(s, kPYModelSlots, false, [](const PYSite& site) { return Subgrade_Modulus(site.layer, site.xv); });
+    if (Failed()) return 0;
     if (s.print) {
       Print_Curve(s, ks);
       continue;

@@ -149,13 +149,20 @@ void Classify_Intersection(HybridCurve& h) {
 
 // The curve of one site. Fails when a property function fails or the curve has values
 // that are not finite numbers.
+bool Form_Hybrid_Curve(const PYSite& s, double gamma, HybridCurve& h);
+
 bool Hybrid_Curve(const PYSite& s, HybridCurve& h) {
-  const SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t c = s.layer;
-  h.us = PY_US_Units();
   const double gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = gamma;
+  return PY_Depth_Record(s, 0, h, [&](HybridCurve& r) { return Form_Hybrid_Curve(s, gamma, r); });
+}
+
+// The curve at the site from the unit weight read there.
+bool Form_Hybrid_Curve(const PYSite& s, double gamma, HybridCurve& h) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t c = s.layer;
+  h.us = PY_US_Units();
   h.bm = h.us ? s.b * kMetresPerInch : s.b;
   h.zm = h.us ? s.z * kMetresPerInch : s.z;
   h.gamma = h.us ? gamma * kKNPerM3PerPci : gamma;

@@ -137,7 +137,11 @@ int32_t Compute_PY_LiqSand(int32_t c) {
     const double gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = gamma;
-    const LiquefiedSandCurve curve = Liquefied_Sand_Curve(s, gamma);
+    LiquefiedSandCurve curve;
+    PY_Depth_Record(s, 0, curve, [&](LiquefiedSandCurve& r) {
+      r = Liquefied_Sand_Curve(s, gamma);
+      return true;
+    });
     const RollinsDilativeCurve& r = curve.rollins;
     if (!Liquefied_Curve_Is_Finite(
             "liquefied sand", c, s.xv, curve.zn, gamma,

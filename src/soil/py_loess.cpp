@@ -125,14 +125,24 @@ int32_t Compute_PY_KSLoess(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYKSLoess, c, i, s)) return 0;
-    LoessCurve w;
-    const LoessResistance r = Loess_Ultimate_Resistance(fn_Qc_at_Depth_X(c, o.IUNITS, s.xv), s.x, s.b, cycles);
-    const bool adjusted = r.adjusted;
-    w.qc_adj = r.qc_adj;
-    w.p_u0 = r.p_u0;
-    w.p_u = r.p_u;
-    w.y_ref = o.IUNITS == 1 ? kReferenceDeflectionUS : kReferenceDeflectionSI;
-    w.ei = w.p_u / w.y_ref;
+    // The resistance and the curve of the depth.
+    struct Record {
+      LoessCurve w;
+      bool adjusted = false;
+    } d;
+    PY_Depth_Record(s, 0, d, [&](Record& k) {
+      const LoessResistance r = Loess_Ultimate_Resistance(fn_Qc_at_Depth_X(c, o.IUNITS, s.xv), s.x, s.b, cycles);
+      k.adjusted = r.adjusted;
+      k.w.qc_adj = r.qc_adj;
+      k.w.p_u0 = r.p_u0;
+      k.w.p_u = r.p_u;
+      k.w.y_ref = o.IUNITS == 1 ? kReferenceDeflectionUS : kReferenceDeflectionSI;
+      k.w.ei = k.w.p_u / k.w.y_ref;
+      return true;
+    });
+    if (Failed()) return 0;
+    const LoessCurve& w = d.w;
+    const bool adjusted = d.adjusted;
     if (s.print) {
       Print_Curve(s, adjusted, cycles, w);
       continue;

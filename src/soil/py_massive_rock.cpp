@@ -367,9 +367,10 @@ void Deep_Resistance(const PYSite& s, MassiveRockCurve& w) {
   w.p_ud = s.b * (kPi / 4 * w.deep.sigma1 - w.p_active + 2 * w.tau_max / 3);
 }
 
+bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w);
+
 // The curve of layer c at the site; false when the run has stopped.
 bool Build_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
-  const SoilLayers& l = g_Layers;
   w.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = w.gamma;
@@ -378,6 +379,16 @@ bool Build_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
   w.mi = fn_HB_mi_of_Layer(c);
   w.gsi = fn_HB_GSI_of_Layer(c);
   if (!Read_Layer_Values(c, s.xv, w)) return false;
+  // The strength, resistances and initial modulus of the depth, formed anew when the
+  // pile's EI for the curve differs from the kept record's.
+  const auto same_pile = [&](const MassiveRockCurve& kept) { return kept.ei_pile == w.ei_pile; };
+  return PY_Depth_Record(s, 0, w, [&](MassiveRockCurve& r) { return Form_Curve(c, s, r); }, same_pile);
+}
+
+// The part of the curve that follows from the layer's values read at the site; false
+// when the run has stopped.
+bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
+  const SoilLayers& l = g_Layers;
   w.hb = {w.qu, w.mi * std::exp((w.gsi - 100) / 28), std::exp((w.gsi - 100) / 9), std::max(0.5, 0.65 - w.gsi / 200)};
 
   w.h_socket = s.x - l.XLayerTop(c);

@@ -177,9 +177,25 @@ int32_t Compute_PY_Piedmont(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYPiedmont, c, i, s)) return 0;
-    const double e_here = fn_Initial_PY_Modulus_at_Depth_X(c, g_Options.IUNITS, s.xv);
-    if (Known_Units()) e_py = e_here;
-    const double v = g_PYWork.rd_PY_Test_Value;
+    // The modulus and the test value of the depth; a kept pair leaves the test's values
+    // in the work values as its computation did.
+    struct Record {
+      double e_here = 0;
+      double test_value = 0;
+    } d;
+    PY_Depth_Record(s, 0, d, [&](Record& r) {
+      r.e_here = fn_Initial_PY_Modulus_at_Depth_X(c, g_Options.IUNITS, s.xv);
+      r.test_value = g_PYWork.rd_PY_Test_Value;
+      return true;
+    });
+    if (Failed()) return 0;
+    PYWorkValues& work = g_PYWork;
+    work.i_PY_Point_Top = 2 * c - 1;
+    work.i_PY_Point_Bottom = 2 * c;
+    work.i_PY_Test_Type = type;
+    work.rd_PY_Test_Value = d.test_value;
+    if (Known_Units()) e_py = d.e_here;
+    const double v = d.test_value;
     const PiedmontCurve w(s.b, e_py);
     if (s.print) {
       Print_Curve(s, type, v, w);

@@ -334,22 +334,29 @@ int32_t Compute_PY_Sand(int32_t c) {
       return 0;
     }
     if (soil.phi_deg < 20 || soil.phi_deg > 48) Write_Warning_302();
-    v.e = Sand_Earth_Pressure(phi);
-    const double ct = std::cos(std::fabs(rd_Effective_Slope));
-    const double cp = std::cos(phi);
-    if (ct * ct - cp * cp < 1e-10) {
-      Write_Error_9(c, soil.phi_deg);
-      return 0;
-    }
-    const double ka_wedge = Sloped_Active_Coefficient(phi, v.e.ka);
-    v.psd = Reese_Flow_Resistance(soil.gamma, s.z, s.b, phi, v.e.k0, v.e.ka);
-    const WedgeSoil w{soil.gamma, s.z, s.ze, s.b, phi, v.e.k0, ka_wedge};
-    v.pst = Reese_Wedge_Resistance(WedgeVariant::Sand, w, s.yd, v.psd).pst;
-    v.ps = std::min(v.pst, v.psd);
-    const SandABTables t = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
-    v.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.a, kSandDepthRatios);
-    v.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.b, kSandDepthRatios);
-    v.curve = Build_Curve(s, soil.k, v.ps, v.a, v.b);
+    // The resistances, coefficients and curve of the depth; the wedge reads the side of
+    // the deflection on a slope.
+    const bool formed = PY_Depth_Record(s, Wedge_Side(WedgeVariant::Sand, s.yd), v, [&](ReeseSandValues& r) {
+      const SandSoil& rs = r.soil;
+      r.e = Sand_Earth_Pressure(phi);
+      const double ct = std::cos(std::fabs(rd_Effective_Slope));
+      const double cp = std::cos(phi);
+      if (ct * ct - cp * cp < 1e-10) {
+        Write_Error_9(c, rs.phi_deg);
+        return false;
+      }
+      const double ka_wedge = Sloped_Active_Coefficient(phi, r.e.ka);
+      r.psd = Reese_Flow_Resistance(rs.gamma, s.z, s.b, phi, r.e.k0, r.e.ka);
+      const WedgeSoil w{rs.gamma, s.z, s.ze, s.b, phi, r.e.k0, ka_wedge};
+      r.pst = Reese_Wedge_Resistance(WedgeVariant::Sand, w, s.yd, r.psd).pst;
+      r.ps = std::min(r.pst, r.psd);
+      const SandABTables t = Sand_AB_Tables(g_Options.b_Loading_Cyclic);
+      r.a = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.a, kSandDepthRatios);
+      r.b = fn_Coefficient_at_Depth_Ratio(s.ze, s.b, t.b, kSandDepthRatios);
+      r.curve = Build_Curve(s, rs.k, r.ps, r.a, r.b);
+      return true;
+    });
+    if (!formed) return 0;
     if (s.print) {
       Print_Curve(s, v);
       continue;

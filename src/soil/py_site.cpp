@@ -54,15 +54,9 @@ PYDepthEntry* Depth_Entry(const PYSite& s) {
     for (int k = 0; k < 5; ++k) e.rd_Key[k] = key[k];
     e.b_Site_Kept = false;
     e.i_Slots_Kept = 0;
+    e.b_Record_Kept = false;
   }
   return &e;
-}
-
-// The pile properties at the site's depth that Compute_Pile_Properties_at_Depth leaves in
-// g_PropertyPoints, in the order of PYDepthEntry::rd_Pile.
-std::array<double*, 5> Pile_Properties_at_X() {
-  PilePropertyPoints& pp = g_PropertyPoints;
-  return {&pp.rd_Diameter_at_X, &pp.rd_I_at_X, &pp.rd_Area_at_X, &pp.rd_EI_at_X, &pp.rd_Width2_at_X};
 }
 
 // The entry of the site's node when slot k holds a value of this loop; nullptr when the
@@ -120,17 +114,17 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.xv = s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i);
   s.z = s.xv - rd_Ground_Surface_Depth;
   PYDepthEntry* kept = Depth_Entry(s);
-  const std::array<double*, 5> pile = Pile_Properties_at_X();
+  if (s.print)
+    Compute_Pile_Properties_at_Depth(s.x);
+  else
+    Compute_Pile_Properties_at_Node(i);
   if (kept != nullptr && kept->b_Site_Kept) {
-    // The values of the first pass over this node in the loop, and the pile properties
-    // that its computation left behind.
+    // The values of the first pass over this node in the loop.
     s.ze = kept->rd_Site[0];
     s.pmult = kept->rd_Site[1];
     s.ymult = kept->rd_Site[2];
-    for (std::size_t k = 0; k < pile.size(); ++k) *pile[k] = kept->rd_Pile[k];
   } else {
     s.ze = g_PY_Models[model].uses_equivalent_depth ? fn_PY_Equivalent_Depth(c, s.xv, s.z) : s.z;
-    Compute_Pile_Properties_at_Depth(s.x);
     s.pmult = fn_Pmult_at_Depth_X(s.xv);
     s.ymult = fn_Ymult_at_Depth_X(s.xv);
   }
@@ -148,7 +142,6 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
     kept->rd_Site[0] = s.ze;
     kept->rd_Site[1] = s.pmult;
     kept->rd_Site[2] = s.ymult;
-    for (std::size_t k = 0; k < pile.size(); ++k) kept->rd_Pile[k] = *pile[k];
     kept->b_Site_Kept = true;
   }
   if (s.print) {
@@ -159,6 +152,11 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.ys = Soil_Movement_On() ? nodes.rd_SoilMove_AtNode(i) : 0.0;
   s.y = std::fabs(s.yd - s.ys) / s.ymult;
   return true;
+}
+
+PYDepthEntry* PY_Record_Entry(const PYSite& s) {
+  if (s.print || !g_PYDepthValues.b_Keeping) return nullptr;
+  return &g_PYDepthValues.entries(s.index);
 }
 
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&)) {

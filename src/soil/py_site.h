@@ -19,7 +19,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
+#include "model/py_depth_values.h"
+#include "model/run_state.h"
 #include "soil/py_models.h"
 
 namespace tarno {
@@ -78,6 +82,50 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z);
 // b_AtNode, which a kept value sets as its computation did. In print mode, and outside a
 // PYDepthValuesKept scope, compute(s) every time.
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&));
+
+// The kept record of the site's node (PY_Depth_Record), or where to keep one: the node's
+// entry in compute mode within a PYDepthValuesKept scope, else nullptr.
+PYDepthEntry* PY_Record_Entry(const PYSite& s);
+
+// A record of depth values that a model forms at the site from its soil values (its
+// resistances, coefficients and curve): compute(record) at the first pass over the node
+// in a node layout, the kept record at the passes after it. `side` names what the record
+// reads of the node's deflection (0 when nothing: the sloping-ground choices of
+// soil/py_slope.h give it); a pass on another side forms the record anew, and so does a
+// pass for which same(kept record) is false (a model whose record reads a value of the
+// node that a loop may change). compute returns false, or sets the error number, when it
+// stops the run: such a record is not kept. compute must record no warning (a warning
+// counts once per pass) and may read only the site, the run's tables, the values the
+// depth entry is keyed on and what same() tests. In print mode, and outside a
+// PYDepthValuesKept scope, compute(record) every time.
+template <class Record, class Compute, class Same>
+bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& compute, Same&& same) {
+  static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= kPYRecordBytes,
+                "a depth record is copied as it is into its entry");
+  PYDepthEntry* kept = PY_Record_Entry(s);
+  if (kept != nullptr && kept->b_Record_Kept && kept->i_Record_Side == side &&
+      kept->i_Record_Bytes == static_cast<int32_t>(sizeof(Record))) {
+    Record candidate = record;
+    std::memcpy(&candidate, kept->rd_Record, sizeof(Record));
+    if (same(candidate)) {
+      record = candidate;
+      return true;
+    }
+  }
+  if (!compute(record) || Failed()) return false;
+  if (kept != nullptr) {
+    std::memcpy(kept->rd_Record, &record, sizeof(Record));
+    kept->b_Record_Kept = true;
+    kept->i_Record_Side = side;
+    kept->i_Record_Bytes = static_cast<int32_t>(sizeof(Record));
+  }
+  return true;
+}
+
+template <class Record, class Compute>
+bool PY_Depth_Record(const PYSite& s, int32_t side, Record& record, Compute&& compute) {
+  return PY_Depth_Record(s, side, record, compute, [](const Record&) { return true; });
+}
 
 // The soil properties of soil/soil_properties.h at the site's vertical depth, kept as
 // depth values: slot k holds property k, a model's own slots start at kPYModelSlots.

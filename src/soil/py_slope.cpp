@@ -46,6 +46,42 @@ const ClayFactorPair& Clay_Factor_Pair(double slope, double cos45) {
   return last;
 }
 
+// The factor of a clay rule that applies at the site's deflection.
+enum class AppliedFactor : int32_t { Positive, Negative, None };
+
+AppliedFactor Applied_Slope_Factor(SlopeRule rule, const PYSite& s) {
+  const double yd = s.yd;
+  if (s.print || yd > 1e-20) return AppliedFactor::Positive;
+  if (rule == SlopeRule::A ? yd < -1e-20 : yd < 1e-20) return AppliedFactor::Negative;
+  return AppliedFactor::None;
+}
+
+// The wedge's D on a slope: 1, 1 + T on the side of the slope, 1 - T on the other.
+enum class WedgeD : int32_t { Level, SameSide, OtherSide };
+
+WedgeD Wedge_D(WedgeVariant variant, double yd) {
+  const double slope = rd_Effective_Slope;
+  bool same_side = false;
+  switch (variant) {
+    case WedgeVariant::Sand:
+      same_side = (yd > 1e-14) == (slope > 1e-14);
+      break;
+    case WedgeVariant::APISand:
+      same_side = !(yd < -1e-14) == (slope > 1e-14);
+      break;
+    case WedgeVariant::CementedSilt:
+      if (yd == 1e-14 || slope == 1e-14) return WedgeD::Level;
+      same_side = (yd > 1e-14) == (slope > 1e-14);
+      break;
+  }
+  return same_side ? WedgeD::SameSide : WedgeD::OtherSide;
+}
+
+// The slope beyond which the variant's wedge is modified.
+double Wedge_Slope_Gate(WedgeVariant variant) {
+  return variant == WedgeVariant::Sand ? 1e-15 : variant == WedgeVariant::APISand ? 1e-10 : 1e-20;
+}
+
 }  // namespace
 
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s) {
@@ -58,14 +94,23 @@ SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& 
   out.sloped = t > 1e-20;
   out.positive = slope > 1e-20 ? f1 : f2;
   out.negative = slope > 1e-20 ? f2 : f1;
-  const double yd = s.yd;
-  if (s.print || yd > 1e-20)
-    out.applied = out.positive;
-  else if (rule == SlopeRule::A ? yd < -1e-20 : yd < 1e-20)
-    out.applied = out.negative;
-  else
-    out.applied = 1.0;
+  switch (Applied_Slope_Factor(rule, s)) {
+    case AppliedFactor::Positive:
+      out.applied = out.positive;
+      break;
+    case AppliedFactor::Negative:
+      out.applied = out.negative;
+      break;
+    case AppliedFactor::None:
+      out.applied = 1.0;
+      break;
+  }
   return out;
+}
+
+int32_t Slope_Factor_Side(SlopeRule rule, const PYSite& s) {
+  if (!(std::fabs(rd_Effective_Slope) > 1e-20)) return 0;
+  return 1 + static_cast<int32_t>(Applied_Slope_Factor(rule, s));
 }
 
 WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w, double yd, double psd) {
@@ -73,25 +118,11 @@ WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w,
   const double t = std::fabs(slope);
   WedgeResistance out;
   out.pst = Wedge_Bracket(w, 1.0, 1.0);
-  const double gate = variant == WedgeVariant::Sand ? 1e-15 : variant == WedgeVariant::APISand ? 1e-10 : 1e-20;
-  if (!(t > gate)) return out;
+  if (!(t > Wedge_Slope_Gate(variant))) return out;
   out.sloped = true;
   const double tt = std::tan(t) * std::tan(kPi_4 + w.phi / 2);
-  bool same_side = false;
-  bool level_d = false;
-  switch (variant) {
-    case WedgeVariant::Sand:
-      same_side = (yd > 1e-14) == (slope > 1e-14);
-      break;
-    case WedgeVariant::APISand:
-      same_side = !(yd < -1e-14) == (slope > 1e-14);
-      break;
-    case WedgeVariant::CementedSilt:
-      level_d = yd == 1e-14 || slope == 1e-14;
-      same_side = (yd > 1e-14) == (slope > 1e-14);
-      break;
-  }
-  out.d = level_d ? 1.0 : same_side ? 1 + tt : 1 - tt;
+  const WedgeD d = Wedge_D(variant, yd);
+  out.d = d == WedgeD::Level ? 1.0 : d == WedgeD::SameSide ? 1 + tt : 1 - tt;
   if (out.d > 1e-20) {
     const double r = tt / out.d;
     out.f = 4 * r * r * r - 3 * r * r + 1;
@@ -102,6 +133,11 @@ WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w,
                                                             : out.d <= 1e-20;
   if (flow) out.pst = psd;
   return out;
+}
+
+int32_t Wedge_Side(WedgeVariant variant, double yd) {
+  if (!(std::fabs(rd_Effective_Slope) > Wedge_Slope_Gate(variant))) return 0;
+  return 1 + static_cast<int32_t>(Wedge_D(variant, yd));
 }
 
 double Reese_Level_Ground_Wedge_Resistance(const WedgeSoil& w) { return Wedge_Bracket(w, 1.0, 1.0); }

@@ -29,6 +29,11 @@ struct SlopeFactors {
 // cos45 is the model's own constant for cos 45 degrees.
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s);
 
+// What Sloping_Ground_Factors reads of the site's deflection, as the side of a depth
+// record (soil/py_site.h): 0 where the factor does not apply, else 1 for the positive-y
+// factor, 2 for the negative-y factor and 3 for 1.
+int32_t Slope_Factor_Side(SlopeRule rule, const PYSite& s);
+
 // The three ways the wedge resistance is modified on a slope. With T = tan t tan(beta),
 // D = 1 + T when the deflection and the slope lie on the same side, else 1 - T, and
 // F = 4 s^3 - 3 s^2 + 1 with s = T / D:
@@ -64,6 +69,10 @@ struct WedgeResistance {
 //               + F K0 H tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka' b],
 // with D = F = 1 on level ground; psd replaces it where the variant says so.
 WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w, double yd, double psd);
+
+// What Reese_Wedge_Resistance reads of the deflection yd, as the side of a depth record:
+// 0 on level ground (as the variant counts it), else a number for each way it sets D.
+int32_t Wedge_Side(WedgeVariant variant, double yd);
 
 // Pst on level ground, D = F = 1, whatever the effective slope (the layering correction's
 // resistance has no slope term).

@@ -205,21 +205,26 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
     d.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
     if (Failed()) return 0;
     g_PYWork.rd_PY_Avg_Gamma = d.gamma;
-    // The wedge's cohesion: from the ground surface down in layer 1; in deeper layers the
-    // mean of this and the previous index's cohesion.
-    d.ca = i == i_Current_TopNode ? d.c : (c_previous + d.c) / 2;
+    const double c_before = c_previous;
     c_previous = d.c;
-    if (c == 1) {
-      d.ca = fn_Avg_Cu_at_Depth_X(s.xv);
-      if (Failed()) return 0;
-    }
-    d.k = Layer_Subgrade_Modulus(c, s.xv);
-    if (g_Layers.rd_k_Top(c) <= 0) d.k = Default_Subgrade_Modulus(kStiffClayFreeWaterDefaults, d.c);
-    d.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
-    if (Failed()) return 0;
-    if (d.eps50 <= 0) d.eps50 = Default_Epsilon_50(kStiffClayFreeWaterDefaults, d.c);
-    d.ze = s.ze;
-    Form_Curve(s, d);
+    const bool formed = PY_Depth_Record(s, Slope_Factor_Side(SlopeRule::B, s), d, [&](Depth& r) {
+      // The wedge's cohesion: from the ground surface down in layer 1; in deeper layers
+      // the mean of this and the previous index's cohesion.
+      r.ca = i == i_Current_TopNode ? r.c : (c_before + r.c) / 2;
+      if (c == 1) {
+        r.ca = fn_Avg_Cu_at_Depth_X(s.xv);
+        if (Failed()) return false;
+      }
+      r.k = Layer_Subgrade_Modulus(c, s.xv);
+      if (g_Layers.rd_k_Top(c) <= 0) r.k = Default_Subgrade_Modulus(kStiffClayFreeWaterDefaults, r.c);
+      r.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
+      if (Failed()) return false;
+      if (r.eps50 <= 0) r.eps50 = Default_Epsilon_50(kStiffClayFreeWaterDefaults, r.c);
+      r.ze = s.ze;
+      Form_Curve(s, r);
+      return true;
+    });
+    if (!formed) return 0;
     if (s.print) {
       Print_Curve(s, d);
       continue;

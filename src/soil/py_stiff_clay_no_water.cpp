@@ -86,9 +86,13 @@ struct Depth {
   double put = 0;         // the wedge resistance with the sloping-ground factor
   double pud = 0;
   StiffClayNoWaterCurve curve;
+  double elim = 0;  // "StfClyAW": the modulus below the limiting deflection
 };
 
 enum class Form { LimitingModulus, InitialLine };
+
+// The depth value slot of layer 1's average cohesion.
+constexpr int32_t kAvgCuSlot = kPYModelSlots;
 
 void Stop_On_Zero_Cohesion(Form form) {
   if (form == Form::LimitingModulus) {
@@ -122,7 +126,7 @@ bool Read_Soil(const PYSite& s, Form form, Depth& d) {
   // Layer 1 reads its average cohesion from the ground surface, which the curve does not
   // use; the call keeps that layer's checks of the cohesion profile.
   if (s.layer == 1) {
-    fn_Avg_Cu_at_Depth_X(s.xv);
+    PY_Depth_Value(s, kAvgCuSlot, false, [](const PYSite& site) { return fn_Avg_Cu_at_Depth_X(site.xv); });
     if (Failed()) return false;
   }
   d.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
@@ -229,15 +233,18 @@ int32_t Compute_PY_StfClyAW(int32_t c) {
     const double ylim = 2e-5 * s.b;
     Depth d;
     if (!Read_Soil(s, Form::LimitingModulus, d)) return 0;
-    Form_Curve(s, Form::LimitingModulus, d);
+    PY_Depth_Record(s, Slope_Factor_Side(SlopeRule::B, s), d, [&](Depth& r) {
+      Form_Curve(s, Form::LimitingModulus, r);
+      // Below ylim the static secant at ylim, with both multipliers.
+      r.elim = 0.5 * r.curve.pu * std::pow(r.curve.y50 / ylim, 0.75) / r.curve.y50;
+      return true;
+    });
     if (s.print) {
       Print_Curve(s, d, Form::LimitingModulus);
       continue;
     }
-    // Below ylim the static secant at ylim, with both multipliers.
     const StiffClayNoWaterCurve& p = d.curve;
-    const double elim = 0.5 * p.pu * std::pow(p.y50 / ylim, 0.75) / p.y50;
-    const SmallDeflectionRule limiting{SmallDeflectionRule::Test::Below, ylim, elim,
+    const SmallDeflectionRule limiting{SmallDeflectionRule::Test::Below, ylim, d.elim,
                                        SmallDeflectionRule::Multipliers::PandY};
     Store_PY_Spring(s, PY_Secant_Modulus(p, s, limiting).es);
   }
@@ -253,9 +260,12 @@ int32_t Compute_PY_StfClyAK(int32_t c) {
     if (!Begin_PY_Site(kPYStfClyAK, c, i, s)) return 0;
     Depth d;
     if (!Read_Soil(s, Form::InitialLine, d)) return 0;
-    d.k = Layer_Subgrade_Modulus(c, s.xv);
-    if (g_Layers.rd_k_Top(c) == 0) d.k = Default_Subgrade_Modulus(kStiffClayNoWaterDefaults, d.c);
-    Form_Curve(s, Form::InitialLine, d);
+    PY_Depth_Record(s, Slope_Factor_Side(SlopeRule::B, s), d, [&](Depth& r) {
+      r.k = Layer_Subgrade_Modulus(c, s.xv);
+      if (g_Layers.rd_k_Top(c) == 0) r.k = Default_Subgrade_Modulus(kStiffClayNoWaterDefaults, r.c);
+      Form_Curve(s, Form::InitialLine, r);
+      return true;
+    });
     if (s.print) {
       Print_Curve(s, d, Form::InitialLine);
       continue;

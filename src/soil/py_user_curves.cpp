@@ -100,7 +100,11 @@ int32_t Compute_PY_UserPY(int32_t c) {
       Write_PY_Curve(s, kLabels, y, p);
       continue;
     }
-    const double slope = Between_Curves(c, s.x, Initial_Slope(2 * c - 1), Initial_Slope(2 * c));
+    const double slope = PY_Depth_Value(s, kPYModelSlots, false, [](const PYSite& site) {
+      const int32_t layer = site.layer;
+      return Between_Curves(layer, site.x, Initial_Slope(2 * layer - 1), Initial_Slope(2 * layer));
+    });
+    if (Failed()) return 0;
     const SmallDeflectionRule initial{SmallDeflectionRule::Test::Below, kSmallDeflection, slope,
                                       SmallDeflectionRule::Multipliers::None};
     Store_PY_Spring(s, PY_Secant_Modulus(p, s, initial).es);

@@ -90,7 +90,11 @@ int32_t Compute_PY_VuggyLS(int32_t c) {
     g_PYWork.rd_PY_Avg_Gamma = gamma;
     // A curve at the very top of the layer is not tested.
     if (s.xv > g_Layers.XLayerTop(c) && Strength_Unusual(0.5 * qu)) Record_Warning(-308);
-    const VuggyCurve w(0.5 * qu, gamma, s);
+    VuggyCurve w(0.0, 0.0, s);
+    PY_Depth_Record(s, 0, w, [&](VuggyCurve& r) {
+      r = VuggyCurve(0.5 * qu, gamma, s);
+      return true;
+    });
     if (s.print) {
       Print_Curve(s, w);
       continue;

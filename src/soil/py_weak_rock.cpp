@@ -309,6 +309,11 @@ double Initial_Rock_Modulus(int32_t c, double x) {
 // ---------------------------------------------------------------------------------------
 // The curve.
 
+// The depth value slots of the model.
+constexpr int32_t kRQDSlot = kPYModelSlots;
+constexpr int32_t kEirSlot = kPYModelSlots + 1;
+constexpr int32_t kKrmSlot = kPYModelSlots + 2;
+
 struct WeakRockCurve {
   double qu = 0;
   double rqd = 0;
@@ -321,6 +326,7 @@ struct WeakRockCurve {
   double kir = 0;
   double yrm = 0;
   double ya = 0;
+  double base = 0;  // pu / (2 yrm^0.25) / Kir, the base of the power that gives ya
 
   double operator()(double y) const {
     if (y < ya) return kir * y;
@@ -356,9 +362,9 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
   const double b = s.b;
   w.qu = Soil_Property_at_Site(s, SiteProperty::Cu);
   if (Failed() || !Check_Strength(c, w.qu)) return false;
-  w.rqd = fn_RQD_at_Depth_X(x);
+  w.rqd = PY_Depth_Value(s, kRQDSlot, false, [](const PYSite& site) { return fn_RQD_at_Depth_X(site.xv); });
   if (Failed()) return false;
-  w.eir = fn_Eir_at_Depth_X(c, x);
+  w.eir = PY_Depth_Value(s, kEirSlot, false, [](const PYSite& site) { return fn_Eir_at_Depth_X(site.layer, site.xv); });
   if (Failed()) return false;
   w.alpha_r = 1 - 0.006666666667 * w.rqd;
   if (s.index != i_Current_TopNode && w.qu < kNoStrength) {
@@ -370,32 +376,38 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
   w.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
   if (Failed()) return false;
   g_PYWork.rd_PY_Avg_Gamma = w.gamma;
-  w.krm = fn_k_rm_at_Depth_X(x, c);
+  w.krm = PY_Depth_Value(s, kKrmSlot, false, [](const PYSite& site) { return fn_k_rm_at_Depth_X(site.xv, site.layer); });
+  if (Failed()) return false;
   if (!(w.krm > 0 && w.krm <= kMaxKrm)) {
     Stop_With_Error_63(c, x);
     return false;
   }
   if (w.krm < kLowKrm) Record_Warning(-316);
   if (w.krm > kHighKrm) Record_Warning(-317);
-  w.xr = Depth_Into_Rock(c, x);
-  const double eir = Initial_Rock_Modulus(c, x);
-  if (w.xr <= 3 * b) {
-    w.pu = w.qu * w.alpha_r * b * (1 + 1.4 * w.xr / b);
-    w.kir = eir * (100 + 400 * w.xr / (3 * b));
-  } else {
-    w.pu = 5.2 * w.alpha_r * w.qu * b;
-    w.kir = 500 * eir;
-  }
-  w.yrm = w.krm * b;
-  if (w.yrm <= 0) {
-    Write_Runtime_Error_22(report(), c);
-    Write_Runtime_Error_22(messages(), c);
-    Stop_On_Error("RUN00022", 222);
-    return false;
-  }
-  const double base = w.pu / (2 * std::pow(w.yrm, 0.25)) / w.kir;
-  if (base <= 0) Write(messages()).a("ERROR 2 BEFORE EQN 11");
-  w.ya = std::pow(w.pu / (2 * std::pow(w.yrm, 0.25) * w.kir), 1.333);
+  // The resistance, the initial modulus and the curve's deflections of the depth.
+  const bool formed = PY_Depth_Record(s, 0, w, [&](WeakRockCurve& r) {
+    r.xr = Depth_Into_Rock(c, x);
+    const double eir = Initial_Rock_Modulus(c, x);
+    if (r.xr <= 3 * b) {
+      r.pu = r.qu * r.alpha_r * b * (1 + 1.4 * r.xr / b);
+      r.kir = eir * (100 + 400 * r.xr / (3 * b));
+    } else {
+      r.pu = 5.2 * r.alpha_r * r.qu * b;
+      r.kir = 500 * eir;
+    }
+    r.yrm = r.krm * b;
+    if (r.yrm <= 0) {
+      Write_Runtime_Error_22(report(), c);
+      Write_Runtime_Error_22(messages(), c);
+      Stop_On_Error("RUN00022", 222);
+      return false;
+    }
+    r.base = r.pu / (2 * std::pow(r.yrm, 0.25)) / r.kir;
+    r.ya = std::pow(r.pu / (2 * std::pow(r.yrm, 0.25) * r.kir), 1.333);
+    return true;
+  });
+  if (!formed) return false;
+  if (w.base <= 0) Write(messages()).a("ERROR 2 BEFORE EQN 11");
   return true;
 }
 

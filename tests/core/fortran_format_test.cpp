@@ -243,6 +243,29 @@ TEST(FortranFieldsAgainstPrintf, EveryFieldHoldsTheDigitsThatPrintfRoundsTo) {
   }
 }
 
+// Values where the digits come from integer arithmetic on the binary value and where
+// that arithmetic hands over to the exact conversion: ties that the binary value holds
+// exactly (rounded to even), scaled integers at 2^53, 2^63 and 2^64, the largest and
+// smallest scales, and the smallest normal and a subnormal magnitude.
+TEST(FortranFieldsAgainstPrintf, ExactTiesAndTheEdgesOfTheIntegerArithmetic) {
+  const double values[] = {0.125,   0.375,   2.5,     3.5,     0.5,     1.5,      1e-19,   9.5e-20,   1e19,
+                           1.8e19,  1.9e19,  9007199254740993.0,  9223372036854775808.0,  18446744073709551616.0,
+                           1e22,    123456789.0625,               0.0009765625,           5e-324,    2.2250738585072014e-308,
+                           999.9999999999999, 9.999999999999999e22, 1e-300, 4503599627370495.5};
+  for (const double v : values) {
+    for (int d = 0; d <= 19; ++d) {
+      const std::string fixed = Printf("%.*f", d, v) + (d == 0 ? "." : "");
+      if (fixed.size() < 400) {
+        ASSERT_EQ(F(v, 0, d), fixed) << "F0." << d << " of " << v;
+      }
+      const std::string sci = Printf("%.*E", d, v);
+      const std::size_t e = sci.find('E');
+      ASSERT_EQ(ES(v, 0, d), sci.substr(0, e) + (d == 0 ? "." : "") + Field_Exponent(std::atoi(sci.c_str() + e + 1)))
+          << "ES0." << d << " of " << v;
+    }
+  }
+}
+
 // The number written never depends on the process locale: a locale with a decimal comma
 // leaves the point of every field in place.
 TEST(FortranFieldsAgainstPrintf, TheProcessLocaleChangesNoField) {
