@@ -47,50 +47,75 @@ void Compute_Concrete_And_Rebar_Forces() {
   g_SectionCurves.rd_Rebar_Force = rebar;
 }
 
-// A section of main concrete and bars under their slice laws in one pass over the slices:
-// each slice's strain, the two stresses, the two forces and their sums in slice order, as
-// Compute_Slice_Strains, the two column laws and Compute_Concrete_And_Rebar_Forces give
-// them one after another. The work of a slice overlaps the sums of the slices before it.
-void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, double depth) {
+// A section of main concrete and bars under their slice laws at Trials depths in one pass
+// over the slices: for each depth, each slice's strain, the two stresses, the two forces
+// and their sums in slice order, as Compute_Slice_Strains, the two column laws and
+// Compute_Concrete_And_Rebar_Forces give them one after another, and its total as
+// Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side, so the
+// work of one depth overlaps the sums of the others. The slices, forces and flags end as
+// the calls for the depths one after another leave them: the columns, forces, cracked
+// flag and tension-face strain of the last depth, the yielded flag raised by any.
+template <int32_t Trials>
+void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, const double (&depths)[Trials],
+                                   double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
+  const SectionWorkingSet& w = g_SectionWork;
   const ConcreteSliceLaw& concrete = laws.concrete;
   const SteelSliceLaw& bars = laws.bars;
-  const double eT = Tension_Face_Strain();
-  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
-  bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
+  constexpr int32_t last = Trials - 1;
   const bool thrust_cracked = c.b_Thrust_Cracked_Section;
-  bool clipped = false;
-  double concrete_force = 0;
-  double rebar_force = 0;
-  for (int32_t k = 1; k <= n; ++k) {
-    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
-    s.rd_Slice_Strain(k) = e;
-    double sc = 0;
-    if (e > 0) {
-      sc = concrete.Compressed(e);
-    } else if (!cracked) {
-      const double t = concrete.Tension(e);
-      if (concrete.Cracks(t, thrust_cracked))
-        cracked = true;
-      else
-        sc = t;
-    }
-    const double sb = bars.Stress(e);
-    clipped = clipped || bars.Clips(e);
-    s.rd_Concrete_Slice_Stress(k) = sc;
-    s.rd_Rebar_Slice_Stress(k) = sb;
-    const double fc = sc * s.rd_Concrete_Slice_Area(k);
-    const double fb = sb * s.rd_Rebar_Slice_Area(k);
-    s.rd_Concrete_Slice_Force(k) = fc;
-    s.rd_Rebar_Slice_Force(k) = fb;
-    concrete_force += fc;
-    rebar_force += fb;
+  // The tension-face strain of each depth, as Tension_Face_Strain gives it.
+  double eT[Trials];
+  bool cracked[Trials];
+  double concrete_force[Trials];
+  double rebar_force[Trials];
+  for (int32_t t = 0; t < Trials; ++t) {
+    eT[t] = (depths[t] - w.rd_Depth) * curvature + w.rd_Concrete_Prestrain;
+    cracked[t] = eT[t] < g_Concrete.rd_Concrete_Cracking_Strain;
+    concrete_force[t] = rebar_force[t] = 0;
   }
-  c.b_Concrete_Cracked = cracked;
+  bool clipped = false;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double mid = s.rd_Slice_Mid_Depth(k);
+    const double concrete_area = s.rd_Concrete_Slice_Area(k);
+    const double rebar_area = s.rd_Rebar_Slice_Area(k);
+    for (int32_t t = 0; t < Trials; ++t) {
+      const double e = (depths[t] - mid) * curvature;
+      double sc = 0;
+      if (e > 0) {
+        sc = concrete.Compressed(e);
+      } else if (!cracked[t]) {
+        const double tension = concrete.Tension(e);
+        if (concrete.Cracks(tension, thrust_cracked))
+          cracked[t] = true;
+        else
+          sc = tension;
+      }
+      const double sb = bars.Stress(e);
+      clipped = clipped || bars.Clips(e);
+      const double fc = sc * concrete_area;
+      const double fb = sb * rebar_area;
+      concrete_force[t] += fc;
+      rebar_force[t] += fb;
+      if (t == last) {
+        s.rd_Slice_Strain(k) = e;
+        s.rd_Concrete_Slice_Stress(k) = sc;
+        s.rd_Rebar_Slice_Stress(k) = sb;
+        s.rd_Concrete_Slice_Force(k) = fc;
+        s.rd_Rebar_Slice_Force(k) = fb;
+      }
+    }
+  }
+  for (int32_t t = 0; t < Trials; ++t) totals[t] = concrete_force[t] + rebar_force[t] + 0.0 + 0.0 + 0.0;
+  c.rd_NA_Trial = depths[last];
+  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT[last];
+  c.b_Concrete_Cracked = cracked[last];
   if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
-  c.rd_Concrete_Force = concrete_force;
-  c.rd_Rebar_Force = rebar_force;
+  c.rd_Concrete_Force = concrete_force[last];
+  c.rd_Rebar_Force = rebar_force[last];
+  c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
+  c.rd_Total_Axial_Force = totals[last];
 }
 
 // A steel pipe (the casing alone): each slice's strain, its stress and, with a wall, its
@@ -119,6 +144,19 @@ void Casing_In_One_Pass(double curvature, double depth) {
       return;
     }
   }
+}
+
+double Step_Curvature() {
+  const SectionCurveWork& c = g_SectionCurves;
+  return c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+}
+
+// Whether the section under analysis is main concrete and bars alone, both under their
+// slice laws, which laws then holds: the shapes that one pass over the slices integrates.
+bool Concrete_And_Bars_By_Slice(const ShapeMaterials& m, SectionSliceLaws& laws) {
+  if (!m.concrete || !m.bars || m.casing || m.core || m.inner) return false;
+  laws = Section_Slice_Laws();
+  return laws.concrete_by_slice && laws.bars_by_slice;
 }
 
 }  // namespace
@@ -205,21 +243,31 @@ ShapeMaterials fn_Shape_Materials(int32_t shape) {
   return m;
 }
 
+void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) {
+  SectionSliceLaws laws;
+  if (Concrete_And_Bars_By_Slice(fn_Shape_Materials(g_SectionWork.i_Section_Shape), laws)) {
+    Concrete_And_Bars_In_One_Pass(laws, Step_Curvature(), depths, totals);
+    return;
+  }
+  for (int32_t t = 0; t < 3; ++t) {
+    Compute_Axial_Thrust_Force(depths[t]);
+    totals[t] = g_SectionCurves.rd_Total_Axial_Force;
+  }
+}
+
 void Compute_Axial_Thrust_Force(double depth) {
   SectionCurveWork& c = g_SectionCurves;
+  const double curvature = Step_Curvature();
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  SectionSliceLaws laws;
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
+    const double depths[1] = {depth};
+    double totals[1];
+    Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
+    return;
+  }
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
-  const double curvature = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  if (m.concrete && m.bars && !m.casing && !m.core && !m.inner) {
-    const SectionSliceLaws laws = Section_Slice_Laws();
-    if (laws.concrete_by_slice && laws.bars_by_slice) {
-      Concrete_And_Bars_In_One_Pass(laws, curvature, depth);
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
-                               c.rd_Core_Concrete_Force;
-      return;
-    }
-  }
   if (m.casing && !m.concrete && !m.bars && !m.core && !m.inner) {
     Casing_In_One_Pass(curvature, depth);
     c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
