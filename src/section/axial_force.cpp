@@ -118,32 +118,45 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
   c.rd_Total_Axial_Force = totals[last];
 }
 
-// A steel pipe (the casing alone): each slice's strain, its stress and, with a wall, its
-// force in one loop without a branch, then their sum in slice order and the test for
-// yield, as Compute_Slice_Strains, the casing law and Compute_Casing_Force give them.
-void Casing_In_One_Pass(double curvature, double depth) {
+// A steel pipe (the casing alone) at Trials depths in one pass over the slices: for each
+// depth, each slice's strain, its stress and, with a wall, its force without a branch, the
+// sum of the forces in slice order and the test for yield, as Compute_Slice_Strains, the
+// casing law and Compute_Casing_Force give them, and its total as
+// Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side. The slices,
+// forces and flags end as the calls for the depths one after another leave them: the
+// columns and forces of the last depth, the yielded flag raised by any.
+template <int32_t Trials>
+void Casing_In_One_Pass(double curvature, const double (&depths)[Trials], double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
   const SteelSliceLaw casing{w.rd_Work_Casing_E, w.rd_Work_Casing_Fy};
   const bool wall = w.rd_Work_Casing_Wall > 0;
+  constexpr int32_t last = Trials - 1;
+  double force[Trials] = {};
+  bool clipped = false;
   for (int32_t k = 1; k <= n; ++k) {
-    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
-    s.rd_Slice_Strain(k) = e;
-    const double stress = casing.Stress(e);
-    s.rd_Casing_Slice_Stress(k) = stress;
-    s.rd_Casing_Slice_Force(k) = wall ? stress * s.rd_Casing_Slice_Area(k) : 0.0;
-  }
-  double total = 0;
-  for (int32_t k = 1; k <= n; ++k) total += s.rd_Casing_Slice_Force(k);
-  c.rd_Casing_Force = wall ? total : 0.0;
-  if (c.b_Steel_Yielded) return;
-  for (int32_t k = 1; k <= n; ++k) {
-    if (casing.Clips(s.rd_Slice_Strain(k))) {
-      c.b_Steel_Yielded = true;
-      return;
+    const double mid = s.rd_Slice_Mid_Depth(k);
+    const double area = s.rd_Casing_Slice_Area(k);
+    for (int32_t t = 0; t < Trials; ++t) {
+      const double e = (depths[t] - mid) * curvature;
+      const double stress = casing.Stress(e);
+      const double f = wall ? stress * area : 0.0;
+      force[t] += f;
+      clipped = clipped | casing.Clips(e);
+      if (t == last) {
+        s.rd_Slice_Strain(k) = e;
+        s.rd_Casing_Slice_Stress(k) = stress;
+        s.rd_Casing_Slice_Force(k) = f;
+      }
     }
   }
+  for (int32_t t = 0; t < Trials; ++t) totals[t] = 0.0 + 0.0 + (wall ? force[t] : 0.0) + 0.0 + 0.0;
+  c.rd_NA_Trial = depths[last];
+  c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
+  c.rd_Casing_Force = wall ? force[last] : 0.0;
+  if (clipped) c.b_Steel_Yielded = true;
+  c.rd_Total_Axial_Force = totals[last];
 }
 
 double Step_Curvature() {
@@ -158,6 +171,9 @@ bool Concrete_And_Bars_By_Slice(const ShapeMaterials& m, SectionSliceLaws& laws)
   laws = Section_Slice_Laws();
   return laws.concrete_by_slice && laws.bars_by_slice;
 }
+
+// Whether the section under analysis is a steel pipe: its casing alone.
+bool Casing_Alone(const ShapeMaterials& m) { return m.casing && !m.concrete && !m.bars && !m.core && !m.inner; }
 
 }  // namespace
 
@@ -245,8 +261,13 @@ ShapeMaterials fn_Shape_Materials(int32_t shape) {
 
 void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) {
   SectionSliceLaws laws;
-  if (Concrete_And_Bars_By_Slice(fn_Shape_Materials(g_SectionWork.i_Section_Shape), laws)) {
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
     Concrete_And_Bars_In_One_Pass(laws, Step_Curvature(), depths, totals);
+    return;
+  }
+  if (Casing_Alone(m)) {
+    Casing_In_One_Pass(Step_Curvature(), depths, totals);
     return;
   }
   for (int32_t t = 0; t < 3; ++t) {
@@ -260,20 +281,18 @@ void Compute_Axial_Thrust_Force(double depth) {
   const double curvature = Step_Curvature();
   const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
   SectionSliceLaws laws;
+  const double depths[1] = {depth};
+  double totals[1];
   if (Concrete_And_Bars_By_Slice(m, laws)) {
-    const double depths[1] = {depth};
-    double totals[1];
     Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
+    return;
+  }
+  if (Casing_Alone(m)) {
+    Casing_In_One_Pass(curvature, depths, totals);
     return;
   }
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
-  if (m.casing && !m.concrete && !m.bars && !m.core && !m.inner) {
-    Casing_In_One_Pass(curvature, depth);
-    c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
-                             c.rd_Core_Concrete_Force;
-    return;
-  }
   Compute_Slice_Strains(curvature, depth);
   // The laws run in this order: the main concrete law sets the cracked flag afresh, the
   // laws after it only raise flags. The forces follow from the stresses alone.

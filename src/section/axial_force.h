@@ -29,7 +29,7 @@ void Compute_Axial_Thrust_Force(double depth);
 
 // Compute_Axial_Thrust_Force at three depths one after another, the totals in order: the
 // slices and flags end as the three calls leave them. A section of concrete and bars
-// under their slice laws takes the three in one pass over the slices.
+// under their slice laws, and a steel pipe, take the three in one pass over the slices.
 void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]);
 
 // Slice strains (c - y) x curvature, y the depth of the slice centre below the

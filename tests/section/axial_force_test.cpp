@@ -225,8 +225,8 @@ uint64_t Bits(double x) {
 }
 
 // Three depths in one call give, bit for bit, the totals, slice columns, forces and flags
-// of three calls one after another: concrete and bars in one pass over the slices, other
-// shapes through the single evaluation. The depths straddle cracking, yield of the bars
+// of three calls one after another: concrete and bars, and a steel pipe, in one pass over
+// the slices, other shapes through the single evaluation. The depths straddle cracking, yield of the bars
 // and neutral axes outside the section.
 TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
   struct Shape {
