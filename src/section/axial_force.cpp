@@ -61,17 +61,21 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
-  const ConcreteSliceLaw& concrete = laws.concrete;
-  const SteelSliceLaw& bars = laws.bars;
   constexpr int32_t last = Trials - 1;
   const bool thrust_cracked = c.b_Thrust_Cracked_Section;
+  // The depths and laws as values of their own, which the stores into the slice columns
+  // cannot change: they stay in registers through the loop.
+  double depth[Trials];
+  for (int32_t t = 0; t < Trials; ++t) depth[t] = depths[t];
+  const ConcreteSliceLaw concrete = laws.concrete;
+  const SteelSliceLaw bars = laws.bars;
   // The tension-face strain of each depth, as Tension_Face_Strain gives it.
   double eT[Trials];
   bool cracked[Trials];
   double concrete_force[Trials];
   double rebar_force[Trials];
   for (int32_t t = 0; t < Trials; ++t) {
-    eT[t] = (depths[t] - w.rd_Depth) * curvature + w.rd_Concrete_Prestrain;
+    eT[t] = (depth[t] - w.rd_Depth) * curvature + w.rd_Concrete_Prestrain;
     cracked[t] = eT[t] < g_Concrete.rd_Concrete_Cracking_Strain;
     concrete_force[t] = rebar_force[t] = 0;
   }
@@ -81,7 +85,7 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
     const double concrete_area = s.rd_Concrete_Slice_Area(k);
     const double rebar_area = s.rd_Rebar_Slice_Area(k);
     for (int32_t t = 0; t < Trials; ++t) {
-      const double e = (depths[t] - mid) * curvature;
+      const double e = (depth[t] - mid) * curvature;
       double sc = 0;
       if (e > 0) {
         sc = concrete.Compressed(e);
@@ -93,7 +97,7 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
           sc = tension;
       }
       const double sb = bars.Stress(e);
-      clipped = clipped || bars.Clips(e);
+      clipped = clipped | bars.Clips(e);
       const double fc = sc * concrete_area;
       const double fb = sb * rebar_area;
       concrete_force[t] += fc;
@@ -108,7 +112,7 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
     }
   }
   for (int32_t t = 0; t < Trials; ++t) totals[t] = concrete_force[t] + rebar_force[t] + 0.0 + 0.0 + 0.0;
-  c.rd_NA_Trial = depths[last];
+  c.rd_NA_Trial = depth[last];
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT[last];
   c.b_Concrete_Cracked = cracked[last];
   if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
