@@ -78,6 +78,11 @@ void Keep_Run_File_Names(const std::string (&names)[4]) {
   for (const std::string& name : names) kept.push_back(Resolve(name));
 }
 
+bool Is_Same_Kept_File(int i, int j) {
+  const std::vector<ResolvedName>& kept = Kept_Run_Files();
+  return Same_File(kept[static_cast<std::size_t>(i)], kept[static_cast<std::size_t>(j)], true);
+}
+
 bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
   std::vector<ResolvedName>& kept = Kept_Run_Files();
   bool same_names = kept.size() == 4;

@@ -24,9 +24,14 @@ char Run_Decimal_Mark();
 // exist and have one device and inode (two links to one file).
 bool Is_Same_File(const std::string& a, const std::string& b);
 
-// The four run files of the call, once all of them are open: their names are resolved
-// here once, not at every test of Is_Run_File.
+// The four run files of the call: their names are resolved here once, not at every test
+// of Is_Same_Kept_File or Is_Run_File. Kept again once all of them are open, since a
+// name's resolution may change when its file comes into being.
 void Keep_Run_File_Names(const std::string (&names)[4]);
+
+// Is_Same_File of the kept run file names i and j (0 input, 1 report, 2 plot, 3 messages),
+// from their resolutions at the last Keep_Run_File_Names.
+bool Is_Same_Kept_File(int i, int j);
 
 // Is_Same_File of name and each non-blank run file name (input, report, plot, messages).
 // The run files are resolved once per set of names.

@@ -178,9 +178,10 @@ void Open_Run_Files() {
     Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
                    " named in NAMES.DAT\nare the same file: " + names[i]);
   };
+  Keep_Run_File_Names(names);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
-      if (Is_Same_File(names[i], names[j])) {
+      if (Is_Same_Kept_File(i, j)) {
         same_file(i, j);
         return;
       }
@@ -201,14 +202,14 @@ void Open_Run_Files() {
   // above; now that every file exists, their device and inode are compared. Of two names
   // of one file the later is closed before anything is written to it, and the error goes
   // to the files that remain.
+  Keep_Run_File_Names(names);
   for (int j = 1; j < 4; ++j)
     for (int i = 0; i < j; ++i)
-      if (Is_Same_File(names[i], names[j])) {
+      if (Is_Same_Kept_File(i, j)) {
         outputs[j - 1]->Close();
         same_file(i, j);
         return;
       }
-  Keep_Run_File_Names(names);
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps

@@ -313,10 +313,22 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
       ok = std::fwrite(block, 1, size, mc) == size && ok;
       size = 0;
     }
-    char* line = block + size;
-    const int n = std::snprintf(line, kMaxNameLength + 1, "%s.mc%d.txt", base.c_str(), k);
-    // snprintf reports the length it would have written: a longer name is left blank.
-    if (n > 0 && static_cast<std::size_t>(n) <= kMaxNameLength) size += static_cast<std::size_t>(n);
+    // The name is the base, ".mc", k in decimal and ".txt", copied together rather than
+    // put through a formatted print 2000 times.
+    char digits[12];
+    std::size_t count = 0;
+    for (int rest = k; rest > 0; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
+    const std::size_t n = base.size() + 3 + count + 4;
+    if (n <= kMaxNameLength) {
+      char* line = block + size;
+      std::memcpy(line, base.c_str(), base.size());
+      line += base.size();
+      std::memcpy(line, ".mc", 3);
+      line += 3;
+      while (count > 0) *line++ = digits[--count];
+      std::memcpy(line, ".txt", 4);
+      size += n;
+    }
     block[size++] = '\n';
   }
   ok = std::fwrite(block, 1, size, mc) == size && ok;

@@ -47,79 +47,137 @@ void Compute_Concrete_And_Rebar_Forces() {
   g_SectionCurves.rd_Rebar_Force = rebar;
 }
 
-// A section of main concrete and bars under their slice laws in one pass over the slices:
-// each slice's strain, the two stresses, the two forces and their sums in slice order, as
-// Compute_Slice_Strains, the two column laws and Compute_Concrete_And_Rebar_Forces give
-// them one after another. The work of a slice overlaps the sums of the slices before it.
-void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, double depth) {
+// A section of main concrete and bars under their slice laws at Trials depths in one pass
+// over the slices: for each depth, each slice's strain, the two stresses, the two forces
+// and their sums in slice order, as Compute_Slice_Strains, the two column laws and
+// Compute_Concrete_And_Rebar_Forces give them one after another, and its total as
+// Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side, so the
+// work of one depth overlaps the sums of the others. The slices, forces and flags end as
+// the calls for the depths one after another leave them: the columns, forces, cracked
+// flag and tension-face strain of the last depth, the yielded flag raised by any.
+template <int32_t Trials>
+void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvature, const double (&depths)[Trials],
+                                   double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
-  const ConcreteSliceLaw& concrete = laws.concrete;
-  const SteelSliceLaw& bars = laws.bars;
-  const double eT = Tension_Face_Strain();
-  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT;
-  bool cracked = eT < g_Concrete.rd_Concrete_Cracking_Strain;
+  const SectionWorkingSet& w = g_SectionWork;
+  constexpr int32_t last = Trials - 1;
   const bool thrust_cracked = c.b_Thrust_Cracked_Section;
-  bool clipped = false;
-  double concrete_force = 0;
-  double rebar_force = 0;
-  for (int32_t k = 1; k <= n; ++k) {
-    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
-    s.rd_Slice_Strain(k) = e;
-    double sc = 0;
-    if (e > 0) {
-      sc = concrete.Compressed(e);
-    } else if (!cracked) {
-      const double t = concrete.Tension(e);
-      if (concrete.Cracks(t, thrust_cracked))
-        cracked = true;
-      else
-        sc = t;
-    }
-    const double sb = bars.Stress(e);
-    clipped = clipped || bars.Clips(e);
-    s.rd_Concrete_Slice_Stress(k) = sc;
-    s.rd_Rebar_Slice_Stress(k) = sb;
-    const double fc = sc * s.rd_Concrete_Slice_Area(k);
-    const double fb = sb * s.rd_Rebar_Slice_Area(k);
-    s.rd_Concrete_Slice_Force(k) = fc;
-    s.rd_Rebar_Slice_Force(k) = fb;
-    concrete_force += fc;
-    rebar_force += fb;
+  // The depths and laws as values of their own, which the stores into the slice columns
+  // cannot change: they stay in registers through the loop.
+  double depth[Trials];
+  for (int32_t t = 0; t < Trials; ++t) depth[t] = depths[t];
+  const ConcreteSliceLaw concrete = laws.concrete;
+  const SteelSliceLaw bars = laws.bars;
+  // The tension-face strain of each depth, as Tension_Face_Strain gives it.
+  double eT[Trials];
+  bool cracked[Trials];
+  double concrete_force[Trials];
+  double rebar_force[Trials];
+  for (int32_t t = 0; t < Trials; ++t) {
+    eT[t] = (depth[t] - w.rd_Depth) * curvature + w.rd_Concrete_Prestrain;
+    cracked[t] = eT[t] < g_Concrete.rd_Concrete_Cracking_Strain;
+    concrete_force[t] = rebar_force[t] = 0;
   }
-  c.b_Concrete_Cracked = cracked;
+  bool clipped = false;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double mid = s.rd_Slice_Mid_Depth(k);
+    const double concrete_area = s.rd_Concrete_Slice_Area(k);
+    const double rebar_area = s.rd_Rebar_Slice_Area(k);
+    for (int32_t t = 0; t < Trials; ++t) {
+      const double e = (depth[t] - mid) * curvature;
+      double sc = 0;
+      if (e > 0) {
+        sc = concrete.Compressed(e);
+      } else if (!cracked[t]) {
+        const double tension = concrete.Tension(e);
+        if (concrete.Cracks(tension, thrust_cracked))
+          cracked[t] = true;
+        else
+          sc = tension;
+      }
+      const double sb = bars.Stress(e);
+      clipped = clipped | bars.Clips(e);
+      const double fc = sc * concrete_area;
+      const double fb = sb * rebar_area;
+      concrete_force[t] += fc;
+      rebar_force[t] += fb;
+      if (t == last) {
+        s.rd_Slice_Strain(k) = e;
+        s.rd_Concrete_Slice_Stress(k) = sc;
+        s.rd_Rebar_Slice_Stress(k) = sb;
+        s.rd_Concrete_Slice_Force(k) = fc;
+        s.rd_Rebar_Slice_Force(k) = fb;
+      }
+    }
+  }
+  for (int32_t t = 0; t < Trials; ++t) totals[t] = concrete_force[t] + rebar_force[t] + 0.0 + 0.0 + 0.0;
+  c.rd_NA_Trial = depth[last];
+  c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT[last];
+  c.b_Concrete_Cracked = cracked[last];
   if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
-  c.rd_Concrete_Force = concrete_force;
-  c.rd_Rebar_Force = rebar_force;
+  c.rd_Concrete_Force = concrete_force[last];
+  c.rd_Rebar_Force = rebar_force[last];
+  c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
+  c.rd_Total_Axial_Force = totals[last];
 }
 
-// A steel pipe (the casing alone): each slice's strain, its stress and, with a wall, its
-// force in one loop without a branch, then their sum in slice order and the test for
-// yield, as Compute_Slice_Strains, the casing law and Compute_Casing_Force give them.
-void Casing_In_One_Pass(double curvature, double depth) {
+// A steel pipe (the casing alone) at Trials depths in one pass over the slices: for each
+// depth, each slice's strain, its stress and, with a wall, its force without a branch, the
+// sum of the forces in slice order and the test for yield, as Compute_Slice_Strains, the
+// casing law and Compute_Casing_Force give them, and its total as
+// Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side. The slices,
+// forces and flags end as the calls for the depths one after another leave them: the
+// columns and forces of the last depth, the yielded flag raised by any.
+template <int32_t Trials>
+void Casing_In_One_Pass(double curvature, const double (&depths)[Trials], double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
   const SteelSliceLaw casing{w.rd_Work_Casing_E, w.rd_Work_Casing_Fy};
   const bool wall = w.rd_Work_Casing_Wall > 0;
+  constexpr int32_t last = Trials - 1;
+  double force[Trials] = {};
+  bool clipped = false;
   for (int32_t k = 1; k <= n; ++k) {
-    const double e = (depth - s.rd_Slice_Mid_Depth(k)) * curvature;
-    s.rd_Slice_Strain(k) = e;
-    const double stress = casing.Stress(e);
-    s.rd_Casing_Slice_Stress(k) = stress;
-    s.rd_Casing_Slice_Force(k) = wall ? stress * s.rd_Casing_Slice_Area(k) : 0.0;
-  }
-  double total = 0;
-  for (int32_t k = 1; k <= n; ++k) total += s.rd_Casing_Slice_Force(k);
-  c.rd_Casing_Force = wall ? total : 0.0;
-  if (c.b_Steel_Yielded) return;
-  for (int32_t k = 1; k <= n; ++k) {
-    if (casing.Clips(s.rd_Slice_Strain(k))) {
-      c.b_Steel_Yielded = true;
-      return;
+    const double mid = s.rd_Slice_Mid_Depth(k);
+    const double area = s.rd_Casing_Slice_Area(k);
+    for (int32_t t = 0; t < Trials; ++t) {
+      const double e = (depths[t] - mid) * curvature;
+      const double stress = casing.Stress(e);
+      const double f = wall ? stress * area : 0.0;
+      force[t] += f;
+      clipped = clipped | casing.Clips(e);
+      if (t == last) {
+        s.rd_Slice_Strain(k) = e;
+        s.rd_Casing_Slice_Stress(k) = stress;
+        s.rd_Casing_Slice_Force(k) = f;
+      }
     }
   }
+  for (int32_t t = 0; t < Trials; ++t) totals[t] = 0.0 + 0.0 + (wall ? force[t] : 0.0) + 0.0 + 0.0;
+  c.rd_NA_Trial = depths[last];
+  c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
+  c.rd_Casing_Force = wall ? force[last] : 0.0;
+  if (clipped) c.b_Steel_Yielded = true;
+  c.rd_Total_Axial_Force = totals[last];
 }
+
+double Step_Curvature() {
+  const SectionCurveWork& c = g_SectionCurves;
+  return c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+}
+
+// Whether the section under analysis is main concrete and bars alone, both under their
+// slice laws, which laws then holds: the shapes that one pass over the slices integrates.
+bool Concrete_And_Bars_By_Slice(const ShapeMaterials& m, SectionSliceLaws& laws) {
+  if (!m.concrete || !m.bars || m.casing || m.core || m.inner) return false;
+  laws = Section_Slice_Laws();
+  return laws.concrete_by_slice && laws.bars_by_slice;
+}
+
+// Whether the section under analysis is a steel pipe: its casing alone.
+bool Casing_Alone(const ShapeMaterials& m) { return m.casing && !m.concrete && !m.bars && !m.core && !m.inner; }
 
 }  // namespace
 
@@ -205,27 +263,40 @@ ShapeMaterials fn_Shape_Materials(int32_t shape) {
   return m;
 }
 
-void Compute_Axial_Thrust_Force(double depth) {
-  SectionCurveWork& c = g_SectionCurves;
-  c.rd_NA_Trial = depth;
-  c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
-  const double curvature = c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
+void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) {
+  SectionSliceLaws laws;
   const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  if (m.concrete && m.bars && !m.casing && !m.core && !m.inner) {
-    const SectionSliceLaws laws = Section_Slice_Laws();
-    if (laws.concrete_by_slice && laws.bars_by_slice) {
-      Concrete_And_Bars_In_One_Pass(laws, curvature, depth);
-      c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
-                               c.rd_Core_Concrete_Force;
-      return;
-    }
-  }
-  if (m.casing && !m.concrete && !m.bars && !m.core && !m.inner) {
-    Casing_In_One_Pass(curvature, depth);
-    c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
-                             c.rd_Core_Concrete_Force;
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
+    Concrete_And_Bars_In_One_Pass(laws, Step_Curvature(), depths, totals);
     return;
   }
+  if (Casing_Alone(m)) {
+    Casing_In_One_Pass(Step_Curvature(), depths, totals);
+    return;
+  }
+  for (int32_t t = 0; t < 3; ++t) {
+    Compute_Axial_Thrust_Force(depths[t]);
+    totals[t] = g_SectionCurves.rd_Total_Axial_Force;
+  }
+}
+
+void Compute_Axial_Thrust_Force(double depth) {
+  SectionCurveWork& c = g_SectionCurves;
+  const double curvature = Step_Curvature();
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  SectionSliceLaws laws;
+  const double depths[1] = {depth};
+  double totals[1];
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
+    Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
+    return;
+  }
+  if (Casing_Alone(m)) {
+    Casing_In_One_Pass(curvature, depths, totals);
+    return;
+  }
+  c.rd_NA_Trial = depth;
+  c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
   Compute_Slice_Strains(curvature, depth);
   // The laws run in this order: the main concrete law sets the cracked flag afresh, the
   // laws after it only raise flags. The forces follow from the stresses alone.

@@ -27,6 +27,11 @@ ShapeMaterials fn_Shape_Materials(int32_t shape);
 // The curvature is that of the current step.
 void Compute_Axial_Thrust_Force(double depth);
 
+// Compute_Axial_Thrust_Force at three depths one after another, the totals in order: the
+// slices and flags end as the three calls leave them. A section of concrete and bars
+// under their slice laws, and a steel pipe, take the three in one pass over the slices.
+void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]);
+
 // Slice strains (c - y) x curvature, y the depth of the slice centre below the
 // compression edge: slices above the neutral axis are compressed.
 void Compute_Slice_Strains(double curvature, double depth);

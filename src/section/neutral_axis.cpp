@@ -201,9 +201,12 @@ void Find_Neutral_Axis(int32_t j) {
 
   for (int32_t iteration = 1;; ++iteration) {
     const double x = c.rd_NA_Start;
-    const double r = search.Residual(x);
-    const double below = Axial_Force_At(x - h);
-    const double above = Axial_Force_At(x + h);
+    const double depths[3] = {x, x - h, x + h};
+    double forces[3];
+    Compute_Axial_Thrust_Forces(depths, forces);
+    const double r = forces[0] - thrust;
+    const double below = forces[1];
+    const double above = forces[2];
     const double slope = (above - below) / (2.0 * h);
     search.Consider(x, r);
     // A flat force (every bar yielded, every slice crushed or cracked) gives the Newton

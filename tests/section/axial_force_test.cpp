@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,84 @@ TEST_F(AxialForce, NeutralAxisBelowTheSectionCompressesEverySlice) {
   for (int32_t k = 1; k <= n; ++k) EXPECT_GT(s.rd_Slice_Strain(k), 0.0);
   EXPECT_DOUBLE_EQ(g_SectionCurves.rd_Total_Axial_Force, Sum(s.rd_Concrete_Slice_Stress, s.rd_Concrete_Slice_Area) +
                                                              Sum(s.rd_Rebar_Slice_Stress, s.rd_Rebar_Slice_Area));
+}
+
+// The bytes of the slices and the curve work, the state a force evaluation leaves.
+std::vector<unsigned char> Evaluation_State() {
+  std::vector<unsigned char> bytes(sizeof(SectionSlices) + sizeof(SectionCurveWork));
+  std::memcpy(bytes.data(), &g_Slices, sizeof(SectionSlices));
+  std::memcpy(bytes.data() + sizeof(SectionSlices), &g_SectionCurves, sizeof(SectionCurveWork));
+  return bytes;
+}
+
+void Restore_Evaluation_State(const std::vector<unsigned char>& bytes) {
+  std::memcpy(&g_Slices, bytes.data(), sizeof(SectionSlices));
+  std::memcpy(&g_SectionCurves, bytes.data() + sizeof(SectionSlices), sizeof(SectionCurveWork));
+}
+
+uint64_t Bits(double x) {
+  uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+// Three depths in one call give, bit for bit, the totals, slice columns, forces and flags
+// of three calls one after another: concrete and bars, and a steel pipe, in one pass over
+// the slices, other shapes through the single evaluation. The depths straddle cracking, yield of the bars
+// and neutral axes outside the section.
+TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
+  struct Shape {
+    std::string name;
+    void (*make)(PileSection&);
+  };
+  const std::vector<Shape> shapes = {
+      {"rectangle", test::Reinforced_Rectangle},
+      {"drilled shaft", test::Reinforced_Shaft},
+      {"cased shaft with filled core",
+       [](PileSection& s) {
+         test::Cased_Shaft_With_Core(s, true);
+         test::Place_Bars_On_Circle(s, 8, 14, 1, 0.79);
+       }},
+      {"steel pipe", test::Steel_Pipe},
+  };
+  struct Trial {
+    double phi;
+    double at[3];  // fractions of the section depth
+    bool thrust_cracked;
+  };
+  const std::vector<Trial> trials = {
+      {1e-6, {0.5, 0.5 - 1e-9, 0.5 + 1e-9}, false},  // uncracked
+      {2e-4, {0.4, 0.3, 0.6}, false},                 // cracked, bars yield
+      {2e-4, {0.4, 0.3, 0.6}, true},                  // cracked by the thrust
+      {5e-3, {0.2, 0.05, 0.9}, false},                // crushed concrete
+      {2e-4, {-3.0, 0.1, 40.0}, false},               // neutral axis above, then below
+      {2e-4, {40.0, 60.0, -3.0}, false},              // below, then above
+      {5e-5, {-40.0, 0.5, 0.45}, false},              // bars yield at the first depth alone
+  };
+  for (const Shape& shape : shapes) {
+    for (const Trial& t : trials) {
+      test::Reset_Section_Model(1);
+      shape.make(Section());
+      Set_Up(t.phi);
+      g_SectionCurves.b_Thrust_Cracked_Section = t.thrust_cracked;
+      const double d = g_SectionWork.rd_Depth;
+      const double depths[3] = {t.at[0] * d, t.at[1] * d, t.at[2] * d};
+      const std::vector<unsigned char> before = Evaluation_State();
+      double in_turn[3];
+      for (int32_t i = 0; i < 3; ++i) {
+        Compute_Axial_Thrust_Force(depths[i]);
+        in_turn[i] = g_SectionCurves.rd_Total_Axial_Force;
+      }
+      const std::vector<unsigned char> after_in_turn = Evaluation_State();
+      Restore_Evaluation_State(before);
+      double at_once[3];
+      Compute_Axial_Thrust_Forces(depths, at_once);
+      const std::string where = shape.name + " at curvature " + std::to_string(t.phi) + " from depth " +
+                                std::to_string(t.at[0]) + (t.thrust_cracked ? ", cracked by the thrust" : "");
+      for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Bits(at_once[i]), Bits(in_turn[i])) << where << ", depth " << i;
+      EXPECT_TRUE(Evaluation_State() == after_in_turn) << where;
+    }
+  }
 }
 
 }  // namespace
