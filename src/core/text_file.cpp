@@ -15,7 +15,16 @@ bool TextFile::Open(const std::string& path, char decimal_mark) {
   path_ = path;
   fp_ = std::fopen(path.c_str(), "wb");
   owns_ = fp_ != nullptr;
+  if (owns_) Use_Large_Buffer();
   return fp_ != nullptr;
+}
+
+void TextFile::Use_Large_Buffer() {
+  // A report or plot file of a large run is tens of megabytes: written in blocks of
+  // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
+  // system calls. The buffer stays with the object for every file it opens.
+  if (buffer_.empty()) buffer_.resize(kBufferBytes);
+  std::setvbuf(fp_, buffer_.data(), _IOFBF, buffer_.size());
 }
 
 void TextFile::Attach_Stderr() {
@@ -54,6 +63,7 @@ bool TextFile::Rewind() {
     return false;
   }
   fp_ = reopened;
+  Use_Large_Buffer();
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarno {
 
@@ -57,8 +58,12 @@ class TextFile {
   std::size_t column() const { return line_.size(); }
 
  private:
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
+  void Use_Large_Buffer();
+
   std::FILE* fp_ = nullptr;
   bool owns_ = false;
+  std::vector<char> buffer_;
   bool failed_ = false;
   bool line_open_ = false;
   char decimal_mark_ = '.';
