@@ -111,6 +111,8 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
       }
     }
   }
+  // The total adds the zero forces of the absent materials as the general sum adds them,
+  // so that a negative zero sum comes out as the same positive zero.
   for (int32_t t = 0; t < Trials; ++t) totals[t] = concrete_force[t] + rebar_force[t] + 0.0 + 0.0 + 0.0;
   c.rd_NA_Trial = depth[last];
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT[last];
@@ -155,6 +157,7 @@ void Casing_In_One_Pass(double curvature, const double (&depths)[Trials], double
       }
     }
   }
+  // The zero forces of the other materials added as the general sum adds them.
   for (int32_t t = 0; t < Trials; ++t) totals[t] = 0.0 + 0.0 + (wall ? force[t] : 0.0) + 0.0 + 0.0;
   c.rd_NA_Trial = depths[last];
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
@@ -263,38 +266,11 @@ ShapeMaterials fn_Shape_Materials(int32_t shape) {
   return m;
 }
 
-void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) {
-  SectionSliceLaws laws;
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  if (Concrete_And_Bars_By_Slice(m, laws)) {
-    Concrete_And_Bars_In_One_Pass(laws, Step_Curvature(), depths, totals);
-    return;
-  }
-  if (Casing_Alone(m)) {
-    Casing_In_One_Pass(Step_Curvature(), depths, totals);
-    return;
-  }
-  for (int32_t t = 0; t < 3; ++t) {
-    Compute_Axial_Thrust_Force(depths[t]);
-    totals[t] = g_SectionCurves.rd_Total_Axial_Force;
-  }
-}
+namespace {
 
-void Compute_Axial_Thrust_Force(double depth) {
+// Every material of the section by its column laws at one depth: the general path.
+void Axial_Thrust_Force_By_Columns(const ShapeMaterials& m, double curvature, double depth) {
   SectionCurveWork& c = g_SectionCurves;
-  const double curvature = Step_Curvature();
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  SectionSliceLaws laws;
-  const double depths[1] = {depth};
-  double totals[1];
-  if (Concrete_And_Bars_By_Slice(m, laws)) {
-    Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
-    return;
-  }
-  if (Casing_Alone(m)) {
-    Casing_In_One_Pass(curvature, depths, totals);
-    return;
-  }
   c.rd_NA_Trial = depth;
   c.rd_Concrete_Force = c.rd_Rebar_Force = c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
   Compute_Slice_Strains(curvature, depth);
@@ -316,6 +292,39 @@ void Compute_Axial_Thrust_Force(double depth) {
   if (m.inner) Compute_Concrete_Force_Inside_Core();
   c.rd_Total_Axial_Force = c.rd_Concrete_Force + c.rd_Rebar_Force + c.rd_Casing_Force + c.rd_Core_Force +
                            c.rd_Core_Concrete_Force;
+}
+
+// The axial force at each of the depths in turn, the slices and flags left as the last
+// depth leaves them: the sections of one pass over the slices take all depths in it, the
+// others one depth after another.
+template <int32_t Trials>
+void Axial_Thrust_Forces(const double (&depths)[Trials], double (&totals)[Trials]) {
+  const double curvature = Step_Curvature();
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  SectionSliceLaws laws;
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
+    Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
+    return;
+  }
+  if (Casing_Alone(m)) {
+    Casing_In_One_Pass(curvature, depths, totals);
+    return;
+  }
+  for (int32_t t = 0; t < Trials; ++t) {
+    Axial_Thrust_Force_By_Columns(m, curvature, depths[t]);
+    totals[t] = g_SectionCurves.rd_Total_Axial_Force;
+  }
+}
+
+}  // namespace
+
+
+void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) { Axial_Thrust_Forces(depths, totals); }
+
+void Compute_Axial_Thrust_Force(double depth) {
+  const double depths[1] = {depth};
+  double totals[1];
+  Axial_Thrust_Forces(depths, totals);
 }
 
 }  // namespace tarno

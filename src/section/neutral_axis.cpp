@@ -61,7 +61,7 @@ class Search {
         tolerance_(depth_tolerance),
         force_tolerance_(fn_Neutral_Axis_Force_Tolerance(thrust)) {}
 
-  double Residual(double x) const { return Axial_Force_At(x) - thrust_; }
+  double Residual(double x) const { return fn_Axial_Force_Residual(x, thrust_); }
   double Force_Tolerance() const { return force_tolerance_; }
   // The depth with the smallest finite residual so far.
   const Trial& Best() const { return best_; }

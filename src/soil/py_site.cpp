@@ -86,6 +86,16 @@ void Keep_Slot_Value(const PYSite& s, int32_t k, double v) {
     e.i_Slots_At_Node &= ~bit;
 }
 
+// Slot k's kept value, or compute() kept in slot k: the one way both the site's soil
+// properties and the models' own depth values are kept.
+template <class Compute>
+double Kept_Or_Computed(const PYSite& s, int32_t k, bool sets_at_node, Compute&& compute) {
+  if (const PYDepthEntry* kept = Kept_Slot(s, k); kept != nullptr) return Kept_Slot_Value(*kept, k, sets_at_node);
+  const double v = compute();
+  Keep_Slot_Value(s, k, v);
+  return v;
+}
+
 }  // namespace
 
 PYDepthValuesKept::PYDepthValuesKept() {
@@ -160,11 +170,7 @@ PYDepthEntry* PY_Record_Entry(const PYSite& s) {
 }
 
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&)) {
-  PYDepthEntry* kept = Kept_Slot(s, slot);
-  if (kept != nullptr) return Kept_Slot_Value(*kept, slot, sets_at_node);
-  const double v = compute(s);
-  Keep_Slot_Value(s, slot, v);
-  return v;
+  return Kept_Or_Computed(s, slot, sets_at_node, [&] { return compute(s); });
 }
 
 double Soil_Property_at_Site(const PYSite& s, SiteProperty property) {
@@ -174,11 +180,7 @@ double Soil_Property_at_Site(const PYSite& s, SiteProperty property) {
                                              fn_Epsilon_50_at_Depth_X, fn_J_at_Depth_X,     fn_Avg_Gamma_at_Depth_X};
   const auto k = static_cast<int32_t>(property);
   const bool strength = property == SiteProperty::Cu || property == SiteProperty::HB_qu;
-  PYDepthEntry* kept = Kept_Slot(s, k);
-  if (kept != nullptr) return Kept_Slot_Value(*kept, k, strength);
-  const double v = kProperties[k](s.xv);
-  Keep_Slot_Value(s, k, v);
-  return v;
+  return Kept_Or_Computed(s, k, strength, [&] { return kProperties[k](s.xv); });
 }
 
 double PY_Deflection_Without_Movement(const PYSite& s) {

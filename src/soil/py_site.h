@@ -77,10 +77,10 @@ double fn_PY_Equivalent_Depth(int32_t c, double xv, double z);
 
 // A value that depends on the site's depth alone (with the run's tables and the values the
 // depth entry is keyed on): compute(s) at the first pass over the node in a node layout,
-// the kept value at the passes after it. Each model numbers its own slots 0..15; a value
-// whose computation sets the error number is not kept. sets_at_node: compute sets
-// b_AtNode, which a kept value sets as its computation did. In print mode, and outside a
-// PYDepthValuesKept scope, compute(s) every time.
+// the kept value at the passes after it. A model numbers its own slots from kPYModelSlots
+// to kPYDepthSlots - 1; a value whose computation sets the error number is not kept.
+// sets_at_node: compute sets b_AtNode, which a kept value sets as its computation did. In
+// print mode, and outside a PYDepthValuesKept scope, compute(s) every time.
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&));
 
 // The kept record of the site's node (PY_Depth_Record), or where to keep one: the node's
