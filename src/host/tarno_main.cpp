@@ -296,8 +296,8 @@ void Remove_Work_Directory(const PathText& work) {
 }
 
 // NAMES.DAT with the four run files, and the list of the 2000 moment-curvature report
-// names, built a block at a time and written a block at once; a name longer than the
-// engine takes is left blank.
+// names, built in memory and written at once; a name longer than the engine takes is left
+// blank.
 bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const PathText& base) {
   std::FILE* names = std::fopen(PathText(work.view()).Join("NAMES.DAT").c_str(), "w");
   if (names == nullptr) return false;
@@ -306,13 +306,18 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
   ok = std::fclose(names) == 0 && ok;
   std::FILE* mc = std::fopen(PathText(work.view()).Join("M_vs_EI_report_names.txt").c_str(), "w");
   if (mc == nullptr) return false;
-  char block[8192];
+  // The list goes to the file in one write, not through the stream's small buffer.
+  std::setvbuf(mc, nullptr, _IONBF, 0);
+  // Each line: the base and at most 11 characters more, or nothing when that is too long.
+  const std::size_t longest = base.size() + 11 < kMaxNameLength ? base.size() + 11 : kMaxNameLength;
+  const std::size_t capacity = static_cast<std::size_t>(kMomentCurvatureNames) * (longest + 1);
+  char* const list = static_cast<char*>(std::malloc(capacity));
+  if (list == nullptr) {
+    std::fclose(mc);
+    return false;
+  }
   std::size_t size = 0;
   for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-    if (size + kMaxNameLength + 2 > sizeof block) {
-      ok = std::fwrite(block, 1, size, mc) == size && ok;
-      size = 0;
-    }
     // The name is the base, ".mc", k in decimal and ".txt", copied together rather than
     // put through a formatted print 2000 times.
     char digits[12];
@@ -320,7 +325,7 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
     for (int rest = k; rest > 0; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
     const std::size_t n = base.size() + 3 + count + 4;
     if (n <= kMaxNameLength) {
-      char* line = block + size;
+      char* line = list + size;
       std::memcpy(line, base.c_str(), base.size());
       line += base.size();
       std::memcpy(line, ".mc", 3);
@@ -329,9 +334,10 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
       std::memcpy(line, ".txt", 4);
       size += n;
     }
-    block[size++] = '\n';
+    list[size++] = '\n';
   }
-  ok = std::fwrite(block, 1, size, mc) == size && ok;
+  ok = std::fwrite(list, 1, size, mc) == size && ok;
+  std::free(list);
   return std::fclose(mc) == 0 && ok;
 }
 

@@ -26,8 +26,7 @@ struct PYDepthEntry {
   // The key: the loop generation, the site and the run values the models read besides
   // the depth (the number of cycles, the default J and the effective slope).
   int64_t i_Generation = 0;
-  int32_t i_Model = -1;
-  int32_t i_Layer = 0;
+  int64_t i_Site = -1;  // the model in the high half, the layer in the low half
   int32_t i_Rock_Layers_Above = 0;
   bool b_Cyclic = false;
   double rd_Key[5] = {};  // x, xv, cycles, J, slope

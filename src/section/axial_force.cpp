@@ -131,12 +131,14 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
 // Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side. The slices,
 // forces and flags end as the calls for the depths one after another leave them: the
 // columns and forces of the last depth, the yielded flag raised by any.
+SteelSliceLaw Casing_Law() { return {g_SectionWork.rd_Work_Casing_E, g_SectionWork.rd_Work_Casing_Fy}; }
+
 template <int32_t Trials>
 void Casing_In_One_Pass(double curvature, const double (&depths)[Trials], double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
   SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
-  const SteelSliceLaw casing{w.rd_Work_Casing_E, w.rd_Work_Casing_Fy};
+  const SteelSliceLaw casing = Casing_Law();
   const bool wall = w.rd_Work_Casing_Wall > 0;
   constexpr int32_t last = Trials - 1;
   double force[Trials] = {};
@@ -316,8 +318,32 @@ void Axial_Thrust_Forces(const double (&depths)[Trials], double (&totals)[Trials
   }
 }
 
+// Whether law clips the strain of any slice at depth, the curvature that of the step.
+bool Clips_Any_Slice(const SteelSliceLaw& law, double curvature, double depth) {
+  const SectionSlices& s = g_Slices;
+  bool clipped = false;
+  for (int32_t k = 1; k <= n; ++k) clipped = clipped | law.Clips((depth - s.rd_Slice_Mid_Depth(k)) * curvature);
+  return clipped;
+}
+
 }  // namespace
 
+void Raise_Axial_Thrust_Flags(double depth) {
+  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  SectionSliceLaws laws;
+  // The one pass of these sections raises no flag but the yielded flag: the cracked flag
+  // and everything else it leaves is set afresh by the next evaluation.
+  if (Concrete_And_Bars_By_Slice(m, laws)) {
+    if (laws.bars_raise_flag && Clips_Any_Slice(laws.bars, Step_Curvature(), depth))
+      g_SectionCurves.b_Steel_Yielded = true;
+    return;
+  }
+  if (Casing_Alone(m)) {
+    if (Clips_Any_Slice(Casing_Law(), Step_Curvature(), depth)) g_SectionCurves.b_Steel_Yielded = true;
+    return;
+  }
+  Compute_Axial_Thrust_Force(depth);
+}
 
 void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) { Axial_Thrust_Forces(depths, totals); }
 

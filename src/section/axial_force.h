@@ -32,6 +32,12 @@ void Compute_Axial_Thrust_Force(double depth);
 // under their slice laws, and a steel pipe, take the three in one pass over the slices.
 void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]);
 
+// The flags that Compute_Axial_Thrust_Force at the depth raises, without its forces: for
+// a caller whose next evaluation sets the slices, the forces and the cracked flag afresh.
+// The sections of one pass over the slices test only their steel for yield; the others
+// are evaluated whole.
+void Raise_Axial_Thrust_Flags(double depth);
+
 // Slice strains (c - y) x curvature, y the depth of the slice centre below the
 // compression edge: slices above the neutral axis are compressed.
 void Compute_Slice_Strains(double curvature, double depth);

@@ -190,8 +190,9 @@ void Find_Neutral_Axis(int32_t j) {
   const double d = w.rd_Depth;
   const double thrust = w.rd_Section_Thrust_List(j);
   c.b_End_Of_Curve = false;
-  // Evaluated for the material flags it raises; the iteration does not use the value.
-  Axial_Force_At(0.5 * d);
+  // The material flags that the force at half the depth raises; the iteration evaluates
+  // the force afresh at its first depth.
+  Raise_Axial_Thrust_Flags(0.5 * d);
 
   const bool us = w.i_Section_Units == 1;
   const double h = us ? 1e-7 : 2.54e-9;

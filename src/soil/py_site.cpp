@@ -34,21 +34,29 @@ bool Index_In_Range(bool print, int32_t i) {
   return i >= 1 && i <= std::min(g_Nodes.i_Number_of_Nodes, kMaxNodes);
 }
 
+// The model and layer of a site as one key, formed from the values in hand: comparing
+// the two fields of the site just stored would reload them as one word, which the
+// processor cannot take from the two stores still pending.
+int64_t Site_Key(PYModel model, int32_t layer) {
+  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(model)) << 32 |
+                              static_cast<uint32_t>(layer));
+}
+
 // The entry of a node in compute mode, refilled when it was kept for another site or
 // under other run values; nullptr in print mode.
-PYDepthEntry* Depth_Entry(const PYSite& s) {
+PYDepthEntry* Depth_Entry(const PYSite& s, int64_t site) {
   PYDepthValues& kept = g_PYDepthValues;
   if (s.print || !kept.b_Keeping) return nullptr;
   PYDepthEntry& e = kept.entries(s.index);
   const AnalysisOptions& o = g_Options;
   const double key[5] = {s.x, s.xv, o.rd_Number_of_Cycles, rd_J_Default, rd_Effective_Slope};
-  bool same = e.i_Generation == kept.i_Generation && e.i_Model == s.model && e.i_Layer == s.layer &&
-              e.i_Rock_Layers_Above == i_Num_Rock_Layers_Above && e.b_Cyclic == o.b_Loading_Cyclic;
-  for (int k = 0; k < 5; ++k) same = same && e.rd_Key[k] == key[k];
+  // Every part compared, without a branch between them.
+  bool same = (e.i_Generation == kept.i_Generation) & (e.i_Site == site) &
+              (e.i_Rock_Layers_Above == i_Num_Rock_Layers_Above) & (e.b_Cyclic == o.b_Loading_Cyclic);
+  for (int k = 0; k < 5; ++k) same &= e.rd_Key[k] == key[k];
   if (!same) {
     e.i_Generation = kept.i_Generation;
-    e.i_Model = s.model;
-    e.i_Layer = s.layer;
+    e.i_Site = site;
     e.i_Rock_Layers_Above = i_Num_Rock_Layers_Above;
     e.b_Cyclic = o.b_Loading_Cyclic;
     for (int k = 0; k < 5; ++k) e.rd_Key[k] = key[k];
@@ -62,9 +70,8 @@ PYDepthEntry* Depth_Entry(const PYSite& s) {
 // The entry of the site's node when slot k holds a value of this loop; nullptr when the
 // value is to be computed.
 PYDepthEntry* Kept_Slot(const PYSite& s, int32_t k) {
-  if (s.print || !g_PYDepthValues.b_Keeping || k < 0 || k >= kPYDepthSlots) return nullptr;
-  PYDepthEntry& e = g_PYDepthValues.entries(s.index);
-  return (e.i_Slots_Kept & (1u << k)) != 0 ? &e : nullptr;
+  if (s.entry == nullptr || k < 0 || k >= kPYDepthSlots) return nullptr;
+  return (s.entry->i_Slots_Kept & (1u << k)) != 0 ? s.entry : nullptr;
 }
 
 double Kept_Slot_Value(const PYDepthEntry& e, int32_t k, bool sets_at_node) {
@@ -75,8 +82,8 @@ double Kept_Slot_Value(const PYDepthEntry& e, int32_t k, bool sets_at_node) {
 // Keeps v, just computed, in slot k with the interface flag its computation left; nothing
 // when the computation stopped the run or nothing is kept.
 void Keep_Slot_Value(const PYSite& s, int32_t k, double v) {
-  if (s.print || !g_PYDepthValues.b_Keeping || k < 0 || k >= kPYDepthSlots || Failed()) return;
-  PYDepthEntry& e = g_PYDepthValues.entries(s.index);
+  if (s.entry == nullptr || k < 0 || k >= kPYDepthSlots || Failed()) return;
+  PYDepthEntry& e = *s.entry;
   const uint32_t bit = 1u << k;
   e.rd_Slot[k] = v;
   e.i_Slots_Kept |= bit;
@@ -123,7 +130,8 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   s.x = nodes.rd_Node_Depth(i);
   s.xv = s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i);
   s.z = s.xv - rd_Ground_Surface_Depth;
-  PYDepthEntry* kept = Depth_Entry(s);
+  PYDepthEntry* const kept = Depth_Entry(s, Site_Key(model, c));
+  s.entry = kept;
   if (s.print)
     Compute_Pile_Properties_at_Depth(s.x);
   else
@@ -164,10 +172,7 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   return true;
 }
 
-PYDepthEntry* PY_Record_Entry(const PYSite& s) {
-  if (s.print || !g_PYDepthValues.b_Keeping) return nullptr;
-  return &g_PYDepthValues.entries(s.index);
-}
+PYDepthEntry* PY_Record_Entry(const PYSite& s) { return s.entry; }
 
 double PY_Depth_Value(const PYSite& s, int32_t slot, bool sets_at_node, double (*compute)(const PYSite&)) {
   return Kept_Or_Computed(s, slot, sets_at_node, [&] { return compute(s); });

@@ -46,6 +46,9 @@ struct PYSite {
   double yd = 0;
   double ys = 0;  // soil movement at the node when soil movement is on, else 0
   double y = 0;   // compute mode: |deflection - ys| / ymult, the deflection of the curve
+  // The node's entry of kept depth values in compute mode within a PYDepthValuesKept
+  // scope, else nullptr: what the site's depth values are kept in.
+  PYDepthEntry* entry = nullptr;
 };
 
 // While an object of this type lives (the solve-until-converged loop), the p-y passes keep

@@ -55,6 +55,20 @@ TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
   EXPECT_FALSE(fs::exists(dir / "NAMES.DAT"));  // the host's own files stay in its private directory
 }
 
+// The list of moment-curvature report names that the host writes names one file per
+// curve beside the input: a section analysed at four thrusts writes the first four.
+TEST(Host, WritesTheMomentCurvatureReportsBesideTheInput) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "rc-shaft-section-only.inp", dir / "shaft.inp");
+  const HostResult r = Run_Host(dir, "'" + (dir / "shaft.inp").string() + "'");
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  for (int k = 1; k <= 4; ++k) {
+    const fs::path mc = dir / ("shaft.mc" + std::to_string(k) + ".txt");
+    EXPECT_TRUE(fs::exists(mc) && fs::file_size(mc) > 0) << mc;
+  }
+  EXPECT_FALSE(fs::exists(dir / "shaft.mc5.txt"));
+}
+
 TEST(Host, NamedOutputsAndTheDecimalComma) {
   TempDir dir;
   Write_File(dir / "pile.inp", kMinimalInput);

@@ -224,16 +224,14 @@ uint64_t Bits(double x) {
   return b;
 }
 
-// Three depths in one call give, bit for bit, the totals, slice columns, forces and flags
-// of three calls one after another: concrete and bars, and a steel pipe, in one pass over
-// the slices, other shapes through the single evaluation. The depths straddle cracking, yield of the bars
-// and neutral axes outside the section.
-TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
-  struct Shape {
-    std::string name;
-    void (*make)(PileSection&);
-  };
-  const std::vector<Shape> shapes = {
+// Concrete and bars, and a steel pipe, which one pass over the slices integrates, and a
+// shape that the single evaluation by column laws integrates.
+struct Shape {
+  std::string name;
+  void (*make)(PileSection&);
+};
+std::vector<Shape> Shapes_Of_Every_Path() {
+  return {
       {"rectangle", test::Reinforced_Rectangle},
       {"drilled shaft", test::Reinforced_Shaft},
       {"cased shaft with filled core",
@@ -243,6 +241,14 @@ TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
        }},
       {"steel pipe", test::Steel_Pipe},
   };
+}
+
+// Three depths in one call give, bit for bit, the totals, slice columns, forces and flags
+// of three calls one after another: concrete and bars, and a steel pipe, in one pass over
+// the slices, other shapes through the single evaluation. The depths straddle cracking, yield of the bars
+// and neutral axes outside the section.
+TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
+  const std::vector<Shape> shapes = Shapes_Of_Every_Path();
   struct Trial {
     double phi;
     double at[3];  // fractions of the section depth
@@ -279,6 +285,38 @@ TEST_F(AxialForce, ThreeDepthsAtOnceMatchThreeCallsInTurn) {
                                 std::to_string(t.at[0]) + (t.thrust_cracked ? ", cracked by the thrust" : "");
       for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Bits(at_once[i]), Bits(in_turn[i])) << where << ", depth " << i;
       EXPECT_TRUE(Evaluation_State() == after_in_turn) << where;
+    }
+  }
+}
+
+// The neutral-axis search raises the flags of the force at half the depth before its
+// first iteration: raising them alone, then evaluating the iteration's three depths,
+// leaves every byte of the slices and the curve work as the whole evaluation does. The
+// half depth yields the bars in some cases and not in others.
+TEST_F(AxialForce, FlagsAtADepthAreThoseItsWholeEvaluationRaises) {
+  struct Case {
+    double phi;
+    double first;  // the iteration's first depth, a fraction of the section depth
+  };
+  const std::vector<Case> cases = {{1e-6, 0.5}, {2e-4, 0.4}, {5e-3, 0.2}, {2e-4, 40.0}, {5e-5, -3.0}};
+  for (const auto& [name, make] : Shapes_Of_Every_Path()) {
+    for (const Case& t : cases) {
+      test::Reset_Section_Model(1);
+      make(Section());
+      Set_Up(t.phi);
+      const double d = g_SectionWork.rd_Depth;
+      const double depths[3] = {t.first * d, t.first * d - 1e-7, t.first * d + 1e-7};
+      double totals[3];
+      const std::vector<unsigned char> before = Evaluation_State();
+      Compute_Axial_Thrust_Force(0.5 * d);
+      const bool yielded_at_half = g_SectionCurves.b_Steel_Yielded;
+      Compute_Axial_Thrust_Forces(depths, totals);
+      const std::vector<unsigned char> whole = Evaluation_State();
+      Restore_Evaluation_State(before);
+      Raise_Axial_Thrust_Flags(0.5 * d);
+      EXPECT_EQ(g_SectionCurves.b_Steel_Yielded, yielded_at_half) << name << " at curvature " << t.phi;
+      Compute_Axial_Thrust_Forces(depths, totals);
+      EXPECT_TRUE(Evaluation_State() == whole) << name << " at curvature " << t.phi << " from depth " << t.first;
     }
   }
 }
