@@ -23,8 +23,8 @@ void TextFile::Use_Large_Buffer() {
   // A report or plot file of a large run is tens of megabytes: written in blocks of
   // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
   // system calls. The buffer stays with the object for every file it opens.
-  if (buffer_.empty()) buffer_.resize(kBufferBytes);
-  std::setvbuf(fp_, buffer_.data(), _IOFBF, buffer_.size());
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+  std::setvbuf(fp_, buffer_.get(), _IOFBF, kBufferBytes);
 }
 
 void TextFile::Attach_Stderr() {

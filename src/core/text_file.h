@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 namespace tarno {
 
@@ -63,7 +63,9 @@ class TextFile {
 
   std::FILE* fp_ = nullptr;
   bool owns_ = false;
-  std::vector<char> buffer_;
+  // The stream's buffer, left unset until written: a page of it that a small file never
+  // reaches is never touched.
+  std::unique_ptr<char[]> buffer_;
   bool failed_ = false;
   bool line_open_ = false;
   char decimal_mark_ = '.';

@@ -47,6 +47,10 @@ void Compute_Concrete_And_Rebar_Forces() {
   g_SectionCurves.rd_Rebar_Force = rebar;
 }
 
+// Two doubles side by side: each operation on them is one instruction on both halves,
+// each half rounded as the same operation on one double alone.
+using ForcePair = double __attribute__((vector_size(16)));
+
 // A section of main concrete and bars under their slice laws at Trials depths in one pass
 // over the slices: for each depth, each slice's strain, the two stresses, the two forces
 // and their sums in slice order, as Compute_Slice_Strains, the two column laws and
@@ -72,18 +76,18 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
   // The tension-face strain of each depth, as Tension_Face_Strain gives it.
   double eT[Trials];
   bool cracked[Trials];
-  double concrete_force[Trials];
-  double rebar_force[Trials];
+  // Each depth's concrete and bar forces summed side by side in the two halves of one
+  // register: half the additions, and sums that stay in registers through the loop.
+  ForcePair forces[Trials];
   for (int32_t t = 0; t < Trials; ++t) {
     eT[t] = (depth[t] - w.rd_Depth) * curvature + w.rd_Concrete_Prestrain;
     cracked[t] = eT[t] < g_Concrete.rd_Concrete_Cracking_Strain;
-    concrete_force[t] = rebar_force[t] = 0;
+    forces[t] = ForcePair{0.0, 0.0};
   }
   bool clipped = false;
   for (int32_t k = 1; k <= n; ++k) {
     const double mid = s.rd_Slice_Mid_Depth(k);
-    const double concrete_area = s.rd_Concrete_Slice_Area(k);
-    const double rebar_area = s.rd_Rebar_Slice_Area(k);
+    const ForcePair areas{s.rd_Concrete_Slice_Area(k), s.rd_Rebar_Slice_Area(k)};
     for (int32_t t = 0; t < Trials; ++t) {
       const double e = (depth[t] - mid) * curvature;
       double sc = 0;
@@ -98,18 +102,22 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
       }
       const double sb = bars.Stress(e);
       clipped = clipped | bars.Clips(e);
-      const double fc = sc * concrete_area;
-      const double fb = sb * rebar_area;
-      concrete_force[t] += fc;
-      rebar_force[t] += fb;
+      const ForcePair slice = ForcePair{sc, sb} * areas;
+      forces[t] += slice;
       if (t == last) {
         s.rd_Slice_Strain(k) = e;
         s.rd_Concrete_Slice_Stress(k) = sc;
         s.rd_Rebar_Slice_Stress(k) = sb;
-        s.rd_Concrete_Slice_Force(k) = fc;
-        s.rd_Rebar_Slice_Force(k) = fb;
+        s.rd_Concrete_Slice_Force(k) = slice[0];
+        s.rd_Rebar_Slice_Force(k) = slice[1];
       }
     }
+  }
+  double concrete_force[Trials];
+  double rebar_force[Trials];
+  for (int32_t t = 0; t < Trials; ++t) {
+    concrete_force[t] = forces[t][0];
+    rebar_force[t] = forces[t][1];
   }
   // The total adds the zero forces of the absent materials as the general sum adds them,
   // so that a negative zero sum comes out as the same positive zero.
