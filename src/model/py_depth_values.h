@@ -26,7 +26,7 @@ struct PYDepthEntry {
   // The key: the loop generation, the site and the run values the models read besides
   // the depth (the number of cycles, the default J and the effective slope).
   int64_t i_Generation = 0;
-  int64_t i_Site = -1;  // the model in the high half, the layer in the low half
+  int64_t i_Site = 0;  // the model in the high half, the layer in the low half
   int32_t i_Rock_Layers_Above = 0;
   bool b_Cyclic = false;
   double rd_Key[5] = {};  // x, xv, cycles, J, slope
@@ -55,8 +55,10 @@ struct NodePileProperties {
 };
 
 struct PYDepthValues {
-  // Raised at the start of every loop: entries of an older generation are stale.
-  int64_t i_Generation = 1;
+  // Raised at the start of every loop: entries of an older generation are stale, and the
+  // entries' own generation 0 belongs to no loop. Every initial value is zero, so that
+  // the tables take no room in the library file and no page of them is copied from it.
+  int64_t i_Generation = 0;
   // True while a loop runs: only then are values kept and used.
   bool b_Keeping = false;
   Table1<PYDepthEntry, kMaxNodes> entries{};
