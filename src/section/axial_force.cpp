@@ -132,6 +132,9 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
   c.rd_Total_Axial_Force = totals[last];
 }
 
+// The steel law of the casing, or of the wall of a steel pipe.
+SteelSliceLaw Casing_Law() { return {g_SectionWork.rd_Work_Casing_E, g_SectionWork.rd_Work_Casing_Fy}; }
+
 // A steel pipe (the casing alone) at Trials depths in one pass over the slices: for each
 // depth, each slice's strain, its stress and, with a wall, its force without a branch, the
 // sum of the forces in slice order and the test for yield, as Compute_Slice_Strains, the
@@ -139,8 +142,6 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
 // Compute_Axial_Thrust_Force adds it. The sums of the depths run side by side. The slices,
 // forces and flags end as the calls for the depths one after another leave them: the
 // columns and forces of the last depth, the yielded flag raised by any.
-SteelSliceLaw Casing_Law() { return {g_SectionWork.rd_Work_Casing_E, g_SectionWork.rd_Work_Casing_Fy}; }
-
 template <int32_t Trials>
 void Casing_In_One_Pass(double curvature, const double (&depths)[Trials], double (&totals)[Trials]) {
   SectionSlices& s = g_Slices;
