@@ -197,24 +197,21 @@ void Fixed_Digits(Digits& out, double a, int precision) {
     Exact_To_Chars(out, a, f, precision);
     return;
   }
-  char digits[20] = {};
   uint64_t n = 0;
+  if (!Scaled_Round(a, precision, n)) {
+    Exact_To_Chars(out, a, f, precision);
+    return;
+  }
+  char digits[20];
+  const std::size_t count = Integer_Digits(n, digits);
+  const auto d = static_cast<std::size_t>(precision);
+  // n with leading zeros to d + 1 digits at least, the point before its last d.
+  const std::size_t zeros = count > d ? 0 : d + 1 - count;
+  const std::size_t total = zeros + count;
   out.n = 0;
-  const auto put = [&out](char c) { out.buf[out.n++] = c; };
-  {
-    if (!Scaled_Round(a, precision, n)) {
-      Exact_To_Chars(out, a, f, precision);
-      return;
-    }
-    const std::size_t count = Integer_Digits(n, digits);
-    const auto d = static_cast<std::size_t>(precision);
-    // n with leading zeros to d + 1 digits at least, the point before its last d.
-    const std::size_t zeros = count > d ? 0 : d + 1 - count;
-    const std::size_t total = zeros + count;
-    for (std::size_t k = 0; k < total; ++k) {
-      if (k == total - d && d > 0) put('.');
-      put(k < zeros ? '0' : digits[k - zeros]);
-    }
+  for (std::size_t k = 0; k < total; ++k) {
+    if (k == total - d && d > 0) out.buf[out.n++] = '.';
+    out.buf[out.n++] = k < zeros ? '0' : digits[k - zeros];
   }
 }
 
@@ -254,7 +251,8 @@ void Scientific_Digits(Digits& out, double a, int precision, int& exponent_out) 
   }
   if (!ok || n < low || n >= high) return exact();
   out.n = Integer_Digits(n, out.buf);
-  exponent_out = exponent;}
+  exponent_out = exponent;
+}
 
 // Appends s right-justified in w columns; w asterisks when it is longer; w = 0 appends s
 // as it is. The decimal point of s becomes the decimal mark.

@@ -60,13 +60,14 @@ void Stop_Unusable(const std::string& problem, const std::string& solution) { In
 
 // ---- Lengths and depths given in feet ----
 
-// A length or depth as read. In US customary input it is in feet and becomes inches; the
-// conversion must give a finite number, and the sums and differences of two such values
-// that the run forms must too.
-bool Depth_Convertible(double v) {
-  const double inches = US_Input() ? v * kInchesPerFoot : v;
+// A depth in the internal unit (inches, or metres): finite, and the sums and differences
+// of two such values that the run forms must be too.
+bool Depth_Representable(double inches) {
   return std::isfinite(inches) && std::fabs(inches) <= std::numeric_limits<double>::max() / 4;
 }
+
+// A length or depth as read. In US customary input it is in feet and becomes inches.
+bool Depth_Convertible(double v) { return Depth_Representable(US_Input() ? v * kInchesPerFoot : v); }
 
 std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
 
@@ -130,8 +131,7 @@ bool Check_Input_Depths() {
   const auto of_case = [](int32_t p) { return p == 0 ? std::string() : " of load case " + std::to_string(p); };
   const SoilMovementProfile& m = g_SoilMovements;
   const bool movements = profiles(o.b_UseSoilMovement_One, o.b_UseSoilMovement_All, [&](int32_t p) {
-    const int32_t n = std::clamp(m.i_SoilMove_NumPoints(p), 0, kMaxSoilMovePoints);
-    for (int32_t i = 1; i <= n; ++i)
+    for (int32_t i = 1; i <= m.Points(p); ++i)
       if (!Check_Depth(m.rd_SoilMove_Depth(i, p), "SOIL MOVEMENTS", [&] {
             return "the depth of point " + std::to_string(i) + " of the soil movements" + of_case(p);
           }))
@@ -146,7 +146,7 @@ bool Check_Input_Depths() {
     const int32_t n = std::clamp(dl.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints);
     for (int32_t i = 1; i <= n; ++i) {
       const double inches = dl.rd_DistLoad_Depth(i, p);
-      if (std::isfinite(inches) && std::fabs(inches) <= std::numeric_limits<double>::max() / 4) continue;
+      if (Depth_Representable(inches)) continue;
       Stop_Depth_Too_Large("LOADING",
                            "the depth of point " + std::to_string(i) + " of the distributed loads" + of_case(p),
                            std::isfinite(inches) ? " = " + Value_Text(inches, "in") : std::string(" (in feet)"));
@@ -170,8 +170,8 @@ bool Check_Input_Depths() {
       return false;
   if (o.b_UseLRFD) {
     const LrfdLoadGroup& g = g_LrfdLoads;
-    for (int32_t j = 1; j <= std::clamp(g.i_Number_of_LRFD_Loads, 0, kMaxLrfdLoads); ++j)
-      for (int32_t i = 1; i <= std::clamp(g.i_LRFD_Num_Dist_Points(j), 0, kMaxLrfdDistPoints); ++i)
+    for (int32_t j = 1; j <= g.Groups(); ++j)
+      for (int32_t i = 1; i <= g.Points(j); ++i)
         if (!Check_Depth(g.rd_LRFD_Dist_Depth(i, j), "LRFD LOADS", [i, j] {
               return "the depth of point " + std::to_string(i) + " of the distributed load of LRFD load " +
                      std::to_string(j);
@@ -369,10 +369,6 @@ struct SectionUnderCheck {
   }
 };
 
-bool Is_Prestressed(int32_t type) { return type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid; }
-bool Has_Void(int32_t type) {
-  return type == kRoundPrestressedVoid || type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid;
-}
 bool Has_Polygon_Outline(const SectionWorkingSet& w) { return w.i_Outline_Points >= 3; }
 
 // The distance from the centre to the nearest side of the polygon outline (its points
@@ -471,7 +467,7 @@ bool Check_Outline(const SectionUnderCheck& c) {
 // The void of a hollow pile inside its outline (a polygon outline holds a circle as wide
 // as its nearest sides allow).
 bool Check_Void(const SectionUnderCheck& c) {
-  if (!Has_Void(c.type)) return true;
+  if (!fn_Is_Voided_Prestressed_Type(c.type)) return true;
   const double v = c.sec.rd_Void_Diameter;
   const bool polygon = Has_Polygon_Outline(c.w);
   const double holder = polygon ? 2.0 * Inscribed_Radius(c.w) : c.diameter;
@@ -511,13 +507,13 @@ std::string Misplaced_Centre(const SectionUnderCheck& c, double x, double y) {
   if (polygon ? !Inside_Polygon_Outline(c.w, x, y)
               : circle ? r > half : std::fabs(x) > half || std::fabs(y) > half)
     return "lies outside the section";
-  if (Has_Void(c.type) && r < 0.5 * sec.rd_Void_Diameter)
+  if (fn_Is_Voided_Prestressed_Type(c.type) && r < 0.5 * sec.rd_Void_Diameter)
     return "lies in the void (diameter " + Dimension_Text(sec.rd_Void_Diameter) + ")";
   return "";
 }
 
 bool Check_Bar_Positions(const SectionUnderCheck& c) {
-  const bool strands = Is_Prestressed(c.type);
+  const bool strands = fn_Is_Prestressed_Type(c.type);
   const int32_t n = strands ? c.sec.i_Number_of_Strands : c.w.i_Work_Number_of_Bars;
   for (int32_t i = 1; i <= std::clamp(n, 0, kMaxBars); ++i) {
     const double x = strands ? c.sec.rd_Bar_X(i) : c.w.rd_Work_Bar.X(i);
@@ -590,7 +586,7 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
     material("the yield stress of the core", sec.rd_Core_Fy, w.rd_Work_Core_Fy);
     material("the elastic modulus of the core", sec.rd_Core_E, w.rd_Work_Core_E);
   }
-  if (Has_Void(c.type)) dimension("the diameter of the void", sec.rd_Void_Diameter);
+  if (fn_Is_Voided_Prestressed_Type(c.type)) dimension("the diameter of the void", sec.rd_Void_Diameter);
   if (c.type != kSteelPipe) {
     dimension("the maximum aggregate size", sec.rd_Max_Aggregate_Size);
     material("the compressive strength of the concrete", sec.rd_Concrete_fc, w.rd_Work_Concrete_fc);
@@ -612,7 +608,7 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                     advice());
 
   // The bars and strands: each area usable, and their sum.
-  const bool strands = Is_Prestressed(c.type);
+  const bool strands = fn_Is_Prestressed_Type(c.type);
   const int32_t n = std::clamp(strands ? sec.i_Number_of_Strands : w.i_Work_Number_of_Bars, 0, kMaxBars);
   double bar_area = 0;
   for (int32_t i = 1; i <= n; ++i) {

@@ -42,6 +42,14 @@ enum SectionType : int32_t {
   kMicropile = 14,
 };
 
+// The prestressed section types (strands in concrete), and those of them with a void.
+constexpr bool fn_Is_Prestressed_Type(int32_t type) {
+  return type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid;
+}
+constexpr bool fn_Is_Voided_Prestressed_Type(int32_t type) {
+  return type == kRoundPrestressedVoid || type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid;
+}
+
 struct PileSection {
   double rd_Section_Length = 0;
   double rd_Section_Width = 0;     // type 0

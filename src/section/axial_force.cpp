@@ -113,21 +113,15 @@ void Concrete_And_Bars_In_One_Pass(const SectionSliceLaws& laws, double curvatur
       }
     }
   }
-  double concrete_force[Trials];
-  double rebar_force[Trials];
-  for (int32_t t = 0; t < Trials; ++t) {
-    concrete_force[t] = forces[t][0];
-    rebar_force[t] = forces[t][1];
-  }
   // The total adds the zero forces of the absent materials as the general sum adds them,
   // so that a negative zero sum comes out as the same positive zero.
-  for (int32_t t = 0; t < Trials; ++t) totals[t] = concrete_force[t] + rebar_force[t] + 0.0 + 0.0 + 0.0;
+  for (int32_t t = 0; t < Trials; ++t) totals[t] = forces[t][0] + forces[t][1] + 0.0 + 0.0 + 0.0;
   c.rd_NA_Trial = depth[last];
   c.rd_Sec_Tension_Face_Strain(c.i_Curvature_Step, c.i_Thrust_Index) = eT[last];
   c.b_Concrete_Cracked = cracked[last];
   if (laws.bars_raise_flag && clipped) c.b_Steel_Yielded = true;
-  c.rd_Concrete_Force = concrete_force[last];
-  c.rd_Rebar_Force = rebar_force[last];
+  c.rd_Concrete_Force = forces[last][0];
+  c.rd_Rebar_Force = forces[last][1];
   c.rd_Casing_Force = c.rd_Core_Force = c.rd_Core_Concrete_Force = 0;
   c.rd_Total_Axial_Force = totals[last];
 }
@@ -182,16 +176,27 @@ double Step_Curvature() {
   return c.rd_Sec_Curvature(c.i_Curvature_Step, c.i_Thrust_Index);
 }
 
-// Whether the section under analysis is main concrete and bars alone, both under their
-// slice laws, which laws then holds: the shapes that one pass over the slices integrates.
-bool Concrete_And_Bars_By_Slice(const ShapeMaterials& m, SectionSliceLaws& laws) {
-  if (!m.concrete || !m.bars || m.casing || m.core || m.inner) return false;
-  laws = Section_Slice_Laws();
-  return laws.concrete_by_slice && laws.bars_by_slice;
-}
+// How the section under analysis is integrated: main concrete and bars alone, both under
+// their slice laws, and a steel pipe (its casing alone) in one pass over the slices, every
+// other section by the column laws of its materials.
+struct SectionPass {
+  enum class Kind { ConcreteAndBars, Casing, Columns };
+  Kind kind = Kind::Columns;
+  ShapeMaterials materials;
+  SectionSliceLaws laws;  // of the concrete and bars
+};
 
-// Whether the section under analysis is a steel pipe: its casing alone.
-bool Casing_Alone(const ShapeMaterials& m) { return m.casing && !m.concrete && !m.bars && !m.core && !m.inner; }
+SectionPass Pass_Of_Section() {
+  SectionPass pass;
+  const ShapeMaterials& m = pass.materials = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
+  if (m.concrete && m.bars && !m.casing && !m.core && !m.inner) {
+    pass.laws = Section_Slice_Laws();
+    if (pass.laws.concrete_by_slice && pass.laws.bars_by_slice) pass.kind = SectionPass::Kind::ConcreteAndBars;
+  } else if (m.casing && !m.concrete && !m.bars && !m.core && !m.inner) {
+    pass.kind = SectionPass::Kind::Casing;
+  }
+  return pass;
+}
 
 }  // namespace
 
@@ -311,19 +316,20 @@ void Axial_Thrust_Force_By_Columns(const ShapeMaterials& m, double curvature, do
 template <int32_t Trials>
 void Axial_Thrust_Forces(const double (&depths)[Trials], double (&totals)[Trials]) {
   const double curvature = Step_Curvature();
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  SectionSliceLaws laws;
-  if (Concrete_And_Bars_By_Slice(m, laws)) {
-    Concrete_And_Bars_In_One_Pass(laws, curvature, depths, totals);
-    return;
-  }
-  if (Casing_Alone(m)) {
-    Casing_In_One_Pass(curvature, depths, totals);
-    return;
-  }
-  for (int32_t t = 0; t < Trials; ++t) {
-    Axial_Thrust_Force_By_Columns(m, curvature, depths[t]);
-    totals[t] = g_SectionCurves.rd_Total_Axial_Force;
+  const SectionPass pass = Pass_Of_Section();
+  switch (pass.kind) {
+    case SectionPass::Kind::ConcreteAndBars:
+      Concrete_And_Bars_In_One_Pass(pass.laws, curvature, depths, totals);
+      return;
+    case SectionPass::Kind::Casing:
+      Casing_In_One_Pass(curvature, depths, totals);
+      return;
+    case SectionPass::Kind::Columns:
+      for (int32_t t = 0; t < Trials; ++t) {
+        Axial_Thrust_Force_By_Columns(pass.materials, curvature, depths[t]);
+        totals[t] = g_SectionCurves.rd_Total_Axial_Force;
+      }
+      return;
   }
 }
 
@@ -338,20 +344,21 @@ bool Clips_Any_Slice(const SteelSliceLaw& law, double curvature, double depth) {
 }  // namespace
 
 void Raise_Axial_Thrust_Flags(double depth) {
-  const ShapeMaterials m = fn_Shape_Materials(g_SectionWork.i_Section_Shape);
-  SectionSliceLaws laws;
-  // The one pass of these sections raises no flag but the yielded flag: the cracked flag
-  // and everything else it leaves is set afresh by the next evaluation.
-  if (Concrete_And_Bars_By_Slice(m, laws)) {
-    if (laws.bars_raise_flag && Clips_Any_Slice(laws.bars, Step_Curvature(), depth))
-      g_SectionCurves.b_Steel_Yielded = true;
-    return;
+  // The one pass of a section raises no flag but the yielded flag: the cracked flag and
+  // everything else it leaves is set afresh by the next evaluation.
+  const SectionPass pass = Pass_Of_Section();
+  switch (pass.kind) {
+    case SectionPass::Kind::ConcreteAndBars:
+      if (pass.laws.bars_raise_flag && Clips_Any_Slice(pass.laws.bars, Step_Curvature(), depth))
+        g_SectionCurves.b_Steel_Yielded = true;
+      return;
+    case SectionPass::Kind::Casing:
+      if (Clips_Any_Slice(Casing_Law(), Step_Curvature(), depth)) g_SectionCurves.b_Steel_Yielded = true;
+      return;
+    case SectionPass::Kind::Columns:
+      Compute_Axial_Thrust_Force(depth);
+      return;
   }
-  if (Casing_Alone(m)) {
-    if (Clips_Any_Slice(Casing_Law(), Step_Curvature(), depth)) g_SectionCurves.b_Steel_Yielded = true;
-    return;
-  }
-  Compute_Axial_Thrust_Force(depth);
 }
 
 void Compute_Axial_Thrust_Forces(const double (&depths)[3], double (&totals)[3]) { Axial_Thrust_Forces(depths, totals); }

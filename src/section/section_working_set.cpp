@@ -21,11 +21,8 @@ constexpr double kPi = kSectionPi;
 double Ring_Area(double d, double t) { return kPi / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }
 
 bool Is_Concrete_Type(int32_t type) {
-  return (type >= kRectangularConcrete && type <= kCasedShaftWithCore) ||
-         (type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid);
+  return (type >= kRectangularConcrete && type <= kCasedShaftWithCore) || fn_Is_Prestressed_Type(type);
 }
-
-bool Is_Prestressed_Type(int32_t type) { return type >= kRoundPrestressed && type <= kOctagonalPrestressedVoid; }
 
 // The eight points of an octagon (a = 0.2071 D) or of a chamfered square (a = h - c),
 // h the half-width, counterclockwise from the bottom right.
@@ -86,18 +83,16 @@ void Set_Geometry(const PileSection& sec) {
     w.rd_Station_Depth(1) = sec.rd_Section_Depth;
     w.rd_Station_Width(1) = sec.rd_Section_Width;
   }
-  if (Is_Prestressed_Type(type)) {
+  if (fn_Is_Prestressed_Type(type)) {
     w.rd_Station_Width(1) = d;
     w.rd_Work_Core_Wall = 0;
     w.rd_Void_Centre.X(1) = 0;
     w.rd_Void_Centre.Y(1) = 0;
   }
-  const bool has_void = type == kCasedShaftWithCore || type == kRoundPrestressedVoid ||
-                        type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid;
+  const bool has_void = type == kCasedShaftWithCore || fn_Is_Voided_Prestressed_Type(type);
   w.i_Number_of_Voids = has_void ? 1 : 0;
   if (type == kCasedShaftWithCore) w.rd_Station_Inner_Diameter(1) = sec.rd_Core_OD;
-  if (type == kRoundPrestressedVoid || type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid)
-    w.rd_Station_Inner_Diameter(1) = sec.rd_Void_Diameter;
+  if (fn_Is_Voided_Prestressed_Type(type)) w.rd_Station_Inner_Diameter(1) = sec.rd_Void_Diameter;
   const double h = 0.5 * d;
   if (type == kOctagonalPrestressed || type == kOctagonalPrestressedVoid) Set_Octagonal_Outline(h, 0.2071 * d);
   if ((type == kSquarePrestressed || type == kSquarePrestressedVoid) && sec.rd_Corner_Chamfer != 0.0)
@@ -137,7 +132,7 @@ bool Section_Values_Usable(int32_t k, const PileSection& sec) {
                 "Enter at most " + std::to_string(kMaxBars) + " bars.");
     return false;
   }
-  if (Is_Prestressed_Type(type) && (sec.i_Number_of_Strands < 0 || sec.i_Number_of_Strands > kMaxBars)) {
+  if (fn_Is_Prestressed_Type(type) && (sec.i_Number_of_Strands < 0 || sec.i_Number_of_Strands > kMaxBars)) {
     Input_Error(92, "SECTIONS block, " + section + ": " + std::to_string(sec.i_Number_of_Strands) +
                         " strands; a section holds 0 to " + std::to_string(kMaxBars) + " strands.",
                 "Enter at most " + std::to_string(kMaxBars) + " strands.");
