@@ -21,10 +21,9 @@ constexpr double kPi_4 = 0.7853981633974483;
 
 // 0.5 x 3^(1/3): the static curve's value at 3 y50 as a fraction of pu.
 constexpr double kCyclicPlateau = 0.7211247851537042;
-// 0.5 x (1e-5)^(1/3) and 3e-5: the static curve's slope at 1e-5 y50 is
-// 0.010772173450159421 pu / (3.0000000000000004e-05 y50).
-constexpr double kLimitingSlopeFactor = 0.010772173450159421;
-constexpr double kLimitingSlopeDivisor = 3.0000000000000004e-05;
+// 0.5 x (1e-5)^(1/3): the static curve's value at 1e-5 y50 as a fraction of pu, so that
+// its secant there is 0.010772173450159421 pu / (1e-5 y50).
+constexpr double kLimitingSecantFactor = 0.010772173450159421;
 
 // cos 45 degrees in the sloping-ground factor of the soft clay models.
 constexpr double kSoftClayCos45 = 0.70710678119;
@@ -117,8 +116,7 @@ MatlockCurve Matlock_Curve(double pu, double y50, double ze, double xr, MatlockE
   m.pcyc = kCyclicPlateau * pu;
   const double proportional = m.pcyc * ze / xr;
   m.pend = end == MatlockEnd::CappedAtPlateau && !(proportional < m.pcyc) ? m.pcyc : proportional;
-  m.elim = kLimitingSlopeFactor * pu / (kLimitingSlopeDivisor * y50);
-  if (!PY_US_Units()) m.elim *= kSoftClaySIModulusFactor;
+  m.elim = kLimitingSecantFactor * pu / (1e-5 * y50);
   return m;
 }
 

@@ -145,7 +145,7 @@ double Matlock_Level_Ground_Resistance(double c, double gamma, double j, double 
 double Matlock_Ultimate_Resistance(double c, double b, double np);
 
 // The Matlock curve of one depth, for y >= 0:
-//   y < 1e-5 y50:  y elim (the limiting modulus);
+//   y < 1e-5 y50:  y elim (the limiting modulus, the secant of the cube root at 1e-5 y50);
 //   y <= 3 y50:    0.5 pu (y / y50)^(1/3);
 //   static:        the same cube root up to 8 y50, where it reaches pu, then pu;
 //   cyclic:        pcyc beyond 3 y50 where ze >= xr; above xr, linear from pcyc at 3 y50
@@ -169,12 +169,11 @@ enum class MatlockEnd {
 };
 
 // The curve for pu and y50 at equivalent depth ze, with pcyc = 0.5 3^(1/3) pu (the static
-// value at 3 y50) and elim the static slope at 1e-5 y50, which SI runs scale by
-// kSoftClaySIModulusFactor. The shape follows the run's loading.
+// value at 3 y50) and elim the static curve's secant at 1e-5 y50, in both unit systems:
+// the curve is continuous there, so that a node whose deflection lies near that point
+// does not jump between two resistances from one iteration to the next. The shape
+// follows the run's loading.
 MatlockCurve Matlock_Curve(double pu, double y50, double ze, double xr, MatlockEnd end);
-
-// The factor that the limiting modulus of SI runs carries (not 1).
-inline constexpr double kSoftClaySIModulusFactor = 0.1751268;
 
 // The soft clay models warn of a cohesion above 1250 psf (US) or 59.85 kPa (SI).
 inline constexpr CohesionRangeWarnings kSoftClayCohesionWarnings{

@@ -317,7 +317,8 @@ TEST(RunSequence, ClosingAnalysesOfAnElasticPileFollowTheLoadCasesInTheirOrder) 
 
 TEST(RunSequence, AStudyThatFailsEndsTheRunBeforeTheNextStudyStarts) {
   // The steel pipe in soft clay, its load case converging. At a tolerance of 1e-9 in the
-  // first stiffness step cannot converge within 100 iterations (runtime error 45); at
+  // stiffness steps of method 2, up to 20 in of head deflection, cannot converge within 100
+  // iterations (runtime error 45); at
   // 1e-5 in the push-over's second step, 30 in against a 20 in limit, runs past its tenth
   // iteration (runtime error 48). Neither run goes on to the next study.
   struct Case {
@@ -333,7 +334,7 @@ TEST(RunSequence, AStudyThatFailsEndsTheRunBeforeTheNextStudyStarts) {
   const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n30.0\n10.0\n0.0\n";
   const std::vector<Case> cases = {
       {"stiffness, then push-over", 1.0e-9, 100.0, {"ComputeKmatrix", "ComputePushover"},
-       "FOUNDATION STIFFNESS\n0\n5\n0\n" + pushover, 245, "Computing pile response for pile-head stiffness case 1",
+       "FOUNDATION STIFFNESS\n2\n5\n0\n20.0\n0.05\n" + pushover, 245, "Computing pile response for pile-head stiffness case 1",
        "Computing pile response for pushover case", "Line 16"},
       {"push-over, then buckling", 1.0e-5, 20.0, {"ComputePushover", "ComputePileBuckling"},
        pushover + "PILE BUCKLING ANALYSIS DATA\n0\n11\n1000.0\n0.0\n0.0\n0.0\n100000.0\n", 248,

@@ -104,11 +104,16 @@ TEST(ClayCurves, MatlockCurveReachesItsPlateausWhereTheMethodSays) {
   EXPECT_DOUBLE_EQ(shallow(40 * 1.2), 0.5 * shallow.pcyc);
   const MatlockCurve deep = Matlock_Curve(500, 1.2, 200, 200, MatlockEnd::Proportional);
   EXPECT_DOUBLE_EQ(deep(20 * 1.2), deep.pcyc);
-  // The limiting modulus: the static slope at 1e-5 y50, times 0.1751268 in SI runs.
-  const double slope = 500 / 1.2 / 6 * std::pow(1e-5, -2.0 / 3);
-  EXPECT_NEAR(deep.elim, slope, 1e-9 * slope);
-  g_Options.IUNITS = 2;
-  EXPECT_NEAR(Matlock_Curve(500, 1.2, 200, 200, MatlockEnd::Proportional).elim, 0.1751268 * slope, 1e-9 * slope);
+  // The limiting modulus: the static curve's secant at 1e-5 y50 in both unit systems, so
+  // that the curve has no step there.
+  const double secant = 500 / 1.2 / 2 * std::pow(1e-5, -2.0 / 3);
+  for (int32_t units : {1, 2}) {
+    g_Options.IUNITS = units;
+    const MatlockCurve c = Matlock_Curve(500, 1.2, 200, 200, MatlockEnd::Proportional);
+    EXPECT_NEAR(c.elim, secant, 1e-12 * secant) << units;
+    const double y = 1e-5 * 1.2;
+    EXPECT_NEAR(c(std::nextafter(y, 0.0)), c(y), 1e-12 * c(y)) << units;
+  }
   g_Options.IUNITS = 1;
   g_Options.b_Loading_Cyclic = false;
 }

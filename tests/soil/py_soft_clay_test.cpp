@@ -95,14 +95,15 @@ TEST(SoftClay, MultipliersScaleTheCurveAndSoilMovementEntersTheDeflectionAndTheL
 }
 
 TEST(SoftClay, WithoutDeflectionEveryNodeTakesTheLimitingModulusWithoutMultipliers) {
-  // The static slope at 1e-5 y50: pu / y50 x (1/6) x 1e-5^(-2/3); SI runs scale it.
+  // The static curve's secant at 1e-5 y50, pu / y50 x (1/2) x 1e-5^(-2/3), in both unit
+  // systems.
   for (const ClayUnits& u : {kUS, kSI}) {
     const MatlockClosedForm m = Soft_Clay_Layer(u, 500, 50, 0.02);
     Set_Uniform_Multipliers(0.5, 2);
     Run_Layer(Compute_PY_SoftClay, 1);
     for (int32_t k : {11, 31}) {
-      const double slope = m.pu(Depth_Of(k)) / m.y50() / 6 * std::pow(1e-5, -2.0 / 3);
-      EXPECT_NEAR(g_Nodes.rd_Node_Es(k), (u.us ? 1 : 0.1751268) * slope, 1e-9 * slope) << k;
+      const double secant = m.pu(Depth_Of(k)) / m.y50() / 2 * std::pow(1e-5, -2.0 / 3);
+      EXPECT_NEAR(g_Nodes.rd_Node_Es(k), secant, 1e-9 * secant) << k;
     }
     // Just above 1e-5 y50 the curve's secant, with the multipliers.
     g_Nodes.rd_Node_Deflection(11) = 2 * 2e-5 * m.y50();
@@ -129,7 +130,7 @@ TEST(SoftClay, SlopingGroundFactorFollowsTheSideOfTheDeflection) {
     Run_Layer(Compute_PY_SoftClay, 1);
     ASSERT_EQ(i_Error_Number, 0);
     // At 10 ft the level-ground Np is 6.5: the factor scales pu, and with it the modulus.
-    const double level = t.deflection == 0 ? m.pu(120) / m.y50() / 6 * std::pow(1e-5, -2.0 / 3)
+    const double level = t.deflection == 0 ? m.pu(120) / m.y50() / 2 * std::pow(1e-5, -2.0 / 3)
                                            : m.p(120, std::abs(t.deflection)) / std::abs(t.deflection);
     EXPECT_NEAR(g_Nodes.rd_Node_Es(11) / level, t.factor, 1e-9) << t.slope_deg << " " << t.deflection;
   }
