@@ -9,6 +9,7 @@
 #include "input/input_file.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -36,6 +37,7 @@ void Read_Buckling_Data() { Read_Buckling_Lines(SeriesNotice::Written); }
 
 void Read_Foundation_Stiffness_Lines(SeriesNotice notice) {
   StiffnessControl& k = g_StiffnessControl;
+  if (Begin_Described_Records(DescribedRecords::Stiffness)) k.Clear();
   DataRead() >> k.i_Kmatrix_Method;
   int32_t n = 0;
   DataRead() >> n;
@@ -52,6 +54,7 @@ void Read_Foundation_Stiffness_Lines(SeriesNotice notice) {
 void Read_Pushover_Lines(SeriesNotice notice) {
   if (!g_Options.b_ComputePushover) return;
   PushoverControl& p = g_PushoverControl;
+  if (Begin_Described_Records(DescribedRecords::Pushover)) p.Clear();
   DataRead() >> p.i_PO_Fixity;
   DataRead() >> p.i_PO_Distribution;
   int32_t n = 0;
@@ -71,6 +74,7 @@ void Read_Pushover_Lines(SeriesNotice notice) {
 void Read_Buckling_Lines(SeriesNotice notice) {
   if (!g_Options.b_ComputePileBuckling) return;
   BucklingControl& b = g_BucklingControl;
+  if (Begin_Described_Records(DescribedRecords::Buckling)) b.Clear();
   DataRead() >> b.i_Buckling_Fixity;
   int32_t n = 0;
   DataRead() >> n;

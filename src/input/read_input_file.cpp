@@ -61,6 +61,7 @@ void Read_Title() {
 
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)()) {
   Write(messages()).a("Input of data begun");
+  Begin_Input_Records();
   for (;;) {
     Set_Input_Block("input");
     try {

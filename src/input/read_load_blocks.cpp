@@ -11,6 +11,7 @@
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
 #include "model/pile_section.h"
@@ -98,6 +99,7 @@ void Read_Load_Cases() {
   DataRead() >> n;
   if (!Count_In_Range("number of load cases", n, 0, kMaxLoadCases)) return;
   LoadCase& cases = g_LoadCases;
+  if (Begin_Described_Records(DescribedRecords::LoadCases)) cases.Clear();
   cases.i_Number_of_Load_Cases = n;
   for (int32_t c = 1; c <= n; ++c) {
     int32_t number = 0, type = 0, flag = 0;
@@ -123,6 +125,7 @@ void Read_Loading() {
 }
 
 void Read_Axial_Thrust_Loads() {
+  if (Begin_Described_Records(DescribedRecords::LoadCases)) g_LoadCases.Clear();
   g_AxialThrusts.rd_Unique_Axial_Thrust.fill(0);
   int32_t n = 0;
   DataRead() >> n;

@@ -10,6 +10,7 @@
 #include "input/read_elastic_sections.h"
 #include "input/read_section_materials.h"
 #include "input/section_input.h"
+#include "model/input_text.h"
 #include "model/pile_property_points.h"
 
 namespace tarno {
@@ -214,6 +215,10 @@ void Read_Sections(const SectionsGrammar& grammar) {
   int32_t count = 0;
   DataRead() >> count;
   if (!Count_In_Range("number of pile sections", count, 0, kMaxPileSections)) return;
+  // The values that a section type does not write (the property points of a concrete
+  // section, the strand fields of a drilled shaft) are a fresh process's, never those of
+  // the pile of an earlier call.
+  if (Begin_Described_Records(DescribedRecords::Sections)) Reset_To_Fresh(g_PropertyPoints);
   g_Pile.i_Number_of_Sections = count;
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.rd_Point_Depth(1) = 0;
@@ -221,6 +226,12 @@ void Read_Sections(const SectionsGrammar& grammar) {
   for (int32_t s = 1; s <= count; ++s) {
     g_Pile.i_Current_Section = s;
     PileSection& sec = g_Sections(s);
+    // A section starts from a fresh process's values the first time the call reads it; a
+    // second block of the call overwrites the first's sections one by one.
+    if (s > g_InputText.i_Sections_Begun) {
+      sec.Clear();
+      g_InputText.i_Sections_Begun = s;
+    }
     Write(messages()).a("Reading section properties for Section ").i(s);
     int32_t number = 0;
     DataRead() >> number;

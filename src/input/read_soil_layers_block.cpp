@@ -7,6 +7,7 @@
 #include "core/run_files.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
+#include "model/input_text.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
@@ -199,6 +200,14 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   Write(messages()).a("Reading soil layering data");
   SoilLayers& l = g_Layers;
   SoilPropertyProfile& p = g_SoilProfile;
+  // The properties that a layer's criterion does not read (all but the unit weight of
+  // liquefied sand) are a fresh process's, never those of the soil of an earlier call.
+  if (Begin_Described_Records(DescribedRecords::SoilLayers)) {
+    Reset_To_Fresh(p);
+    Reset_To_Fresh(g_UserPY);
+    for (auto* t : {&l.XLayerTop, &l.XLayerBottom, &l.rd_k_Top, &l.rd_k_Bottom}) t->fill(0.0);
+    l.i_SoilLayer_py_Type.fill(0);
+  }
   int32_t count = 0;
   DataRead() >> count;
   if (count > kMaxLayers) {

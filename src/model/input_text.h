@@ -1,16 +1,42 @@
-// Texts kept from the input file: the last keyword line and the title block.
+// Texts kept from the input file: the last keyword line and the title block; and the kinds
+// of block that the input of the call has begun to read.
 #pragma once
+
+#include <cstdint>
 
 #include "model/fixed_text.h"
 #include "model/table.h"
 
 namespace tarno {
 
+// The kinds of block whose records an input describes anew in each call: the first block
+// of a kind in a call starts them from a fresh process's values, whatever an earlier call
+// left; a second block of the kind in the same call overwrites the first's record by
+// record. LOADING and AXIAL THRUST LOADS share the load-case rows.
+enum class DescribedRecords : int32_t { Sections, SoilLayers, LoadCases, Stiffness, Pushover, Buckling };
+
 struct InputText {
   FixedText<256> s_InputLine;             // the last keyword line read by the block loop
   Table1<FixedText<256>, 5> s_Title{};    // the TITLE block, as read
+  uint32_t i_Records_Begun = 0;           // bit k: DescribedRecords k has been begun
+  int32_t i_Sections_Begun = 0;           // sections 1 to this one have been begun
 };
 
 inline constinit InputText g_InputText;
+
+// The input of a call begins: no records are begun yet.
+inline void Begin_Input_Records() {
+  g_InputText.i_Records_Begun = 0;
+  g_InputText.i_Sections_Begun = 0;
+}
+
+// Marks the records of the kind begun in this call; true when they were not yet, so that
+// the block's reader starts them from a fresh process's values first.
+inline bool Begin_Described_Records(DescribedRecords kind) {
+  const uint32_t bit = 1u << static_cast<int32_t>(kind);
+  const bool first = (g_InputText.i_Records_Begun & bit) == 0;
+  g_InputText.i_Records_Begun |= bit;
+  return first;
+}
 
 }  // namespace tarno

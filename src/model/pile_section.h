@@ -1,6 +1,7 @@
 // The pile's sections, from the head downwards: one PileSection record per section.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/table.h"
@@ -50,7 +51,8 @@ constexpr bool fn_Is_Voided_Prestressed_Type(int32_t type) {
   return type == kRoundPrestressedVoid || type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid;
 }
 
-struct PileSection {
+// Every value of a section record but its input bending curves.
+struct PileSectionValues {
   double rd_Section_Length = 0;
   double rd_Section_Width = 0;     // type 0
   double rd_Section_Depth = 0;     // type 0, in the direction of loading
@@ -102,11 +104,8 @@ struct PileSection {
   double rd_Plastic_Moment_Bottom = 0;
   double rd_Shear_Capacity = 0;
   double rd_Shear_Capacity_Bottom = 0;
-  // Type 13: point i of curve j.
-  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_EI{};
-  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Moment{};
+  // Type 13: the thrust of curve j (its points are PileSection's).
   Table1<double, kMaxInputCurves> rd_Input_Thrust{};
-  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Curvature{};
   // Set by the section analysis.
   double rd_Nom_Axial_Capacity_Sec = 0;
   double rd_Nom_Tensile_Capacity_Sec = 0;
@@ -137,6 +136,26 @@ struct PileSection {
   bool b_Rebar_In_Circle = false;
   bool b_Section_Tapered = false;
   bool b_Default_Tensile_Strength = false;
+};
+
+struct PileSection : PileSectionValues {
+  // Type 13: point i of curve j.
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_EI{};
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Moment{};
+  Table2_1<double, kMaxInputCurvePoints, kMaxInputCurves> rd_Input_Curvature{};
+
+  // Puts the record back to what a fresh process holds, before a SECTIONS block describes
+  // the section anew. Of the bending-curve tables (a third of a megabyte) only the points
+  // that the counts hold are cleared: the reader of the curves writes no other, so the
+  // rest has been zero since the process started.
+  void Clear() {
+    const int32_t curves = std::clamp(i_Input_Num_Thrusts, 0, kMaxInputCurves);
+    for (long j = 1; j <= curves; ++j) {
+      const int32_t points = std::clamp(i_Input_Num_Points(j), 0, kMaxInputCurvePoints);
+      for (auto* t : {&rd_Input_EI, &rd_Input_Moment, &rd_Input_Curvature}) t->fill_column(j, points, 0.0);
+    }
+    static_cast<PileSectionValues&>(*this) = PileSectionValues{};
+  }
 };
 
 struct PileGeometry {

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace tarno {
 
@@ -122,5 +124,14 @@ class Table3_1 {
   }
   std::array<T, static_cast<std::size_t>(N1 * N2 * N3)> data_{};
 };
+
+// Puts a record of the model back to the value that a fresh process holds, in place
+// (some records are large, and a copy of one would need as much stack): the records are
+// built from their member initialisers alone and own nothing.
+template <class T>
+void Reset_To_Fresh(T& record) {
+  static_assert(std::is_trivially_destructible_v<T>, "a model record owns nothing");
+  std::construct_at(&record);
+}
 
 }  // namespace tarno

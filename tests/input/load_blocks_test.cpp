@@ -150,12 +150,19 @@ TEST_F(LoadBlocks, AxialThrustLoadsAreSortedAndShareTheCaseCount) {
 }
 
 TEST_F(LoadBlocks, AxialThrustCountBelowOneBecomesOneAndReadsNoLine) {
-  g_LoadCases.rd_Axial_Thrust_Force(1) = 42.0;
-  const auto r = Run(Input("ComputeEIOnly YES\n", "AXIAL THRUST LOADS\n0\n"));
+  // Row 1 keeps the thrust that a LOADING block of the same input gave it.
+  const auto r = Run(Input("ComputeEIOnly YES\n", "LOADING\n1\n1 1 1.0 0.0 42.0 1\nAXIAL THRUST LOADS\n0\n"));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
   EXPECT_EQ(g_LoadCases.rd_Axial_Thrust_Force(1), 42.0);
-  EXPECT_EQ(r.messages[2], "");  // no progress line
+  EXPECT_EQ(r.messages[3], "");  // no progress line
+  // Of the rows of an earlier call nothing is kept: the row starts as in a fresh process.
+  const auto alone = Run(Input("ComputeEIOnly YES\n", "AXIAL THRUST LOADS\n0\n"));
+  ASSERT_EQ(alone.code, 0);
+  EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(g_LoadCases.rd_Axial_Thrust_Force(1), 0.0);
+  EXPECT_EQ(g_LoadCases.i_Load_Type(1), 0);
+  EXPECT_EQ(alone.messages[2], "");
 }
 
 TEST_F(LoadBlocks, DistinctThrustsAreSortedWithoutExactDuplicatesInKips) {

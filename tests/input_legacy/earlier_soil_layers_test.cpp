@@ -47,13 +47,20 @@ TEST(EarlierSoilLayers, LayersAndTheirPoints) {
   }
 }
 
+// A second block of the same input with no layers: the ground surface stays at the top
+// of the first block's first layer. A block of no layers that is the first of its input
+// finds a fresh process's layers, whatever an earlier call read.
 TEST(EarlierSoilLayers, NoLayersLeaveTheGroundSurfaceAtTheFirstTopHeld) {
   for (const Generation& g : kGenerations) {
-    const auto r = Read_Text(g.reader, Layers_File(g, "0\n"), false, [] { g_Layers.XLayerTop(1) = 3.0; });
+    const std::string first = "1\n1 3.0 10.0\n60.0 500.0 0.02\n60.0 500.0 0.02\n";
+    const auto r = Read_Text(g.reader, Layers_File(g, first + "SOIL LAYERS\n0\n"));
     ASSERT_EQ(r.error, 0) << g.name;
     EXPECT_EQ(g_Layers.i_Number_of_Layers, 0);
     EXPECT_EQ(g_SoilProfile.i_Num_SoilData_Points, 0);
     EXPECT_EQ(rd_Ground_Surface_Depth, 3.0);
+    const auto alone = Read_Text(g.reader, Layers_File(g, "0\n"), false, [] { g_Layers.XLayerTop(1) = 3.0; });
+    ASSERT_EQ(alone.error, 0) << g.name;
+    EXPECT_EQ(rd_Ground_Surface_Depth, 0.0);
   }
 }
 

@@ -23,35 +23,27 @@
 namespace tarno::test {
 namespace {
 
-// Sets a record back to the value it had when the program started. The blank copy is
-// static, so that no big record is built on the stack.
-template <class T>
-void Reset(T& record) {
-  static const T blank{};
-  record = blank;
-}
-
 void Reset_Model_State() {
-  Reset(g_Options);
-  Reset(g_InputText);
-  Reset(g_Sections);
-  Reset(g_Pile);
-  Reset(g_PropertyPoints);
-  Reset(g_Layers);
-  Reset(g_SoilProfile);
-  Reset(g_UserPY);
-  Reset(g_LoadCases);
-  Reset(g_DistLoads);
-  Reset(g_AxialThrusts);
-  Reset(g_SoilMovements);
-  Reset(g_PYModifiers);
-  Reset(g_PYOutputDepths);
-  Reset(g_TipShear);
-  Reset(g_LrfdLoads);
-  Reset(g_LrfdCombinations);
-  Reset(g_StiffnessControl);
-  Reset(g_PushoverControl);
-  Reset(g_BucklingControl);
+  Reset_To_Fresh(g_Options);
+  Reset_To_Fresh(g_InputText);
+  Reset_To_Fresh(g_Sections);
+  Reset_To_Fresh(g_Pile);
+  Reset_To_Fresh(g_PropertyPoints);
+  Reset_To_Fresh(g_Layers);
+  Reset_To_Fresh(g_SoilProfile);
+  Reset_To_Fresh(g_UserPY);
+  Reset_To_Fresh(g_LoadCases);
+  Reset_To_Fresh(g_DistLoads);
+  Reset_To_Fresh(g_AxialThrusts);
+  Reset_To_Fresh(g_SoilMovements);
+  Reset_To_Fresh(g_PYModifiers);
+  Reset_To_Fresh(g_PYOutputDepths);
+  Reset_To_Fresh(g_TipShear);
+  Reset_To_Fresh(g_LrfdLoads);
+  Reset_To_Fresh(g_LrfdCombinations);
+  Reset_To_Fresh(g_StiffnessControl);
+  Reset_To_Fresh(g_PushoverControl);
+  Reset_To_Fresh(g_BucklingControl);
   rd_Ground_Surface_Depth = 0;
   rd_Ground_Slope = 0;
   rd_Pile_Batter = 0;
