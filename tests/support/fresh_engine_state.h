@@ -1,0 +1,17 @@
+// The engine's state as a fresh process holds it, before every test.
+//
+// A call of the engine keeps the options and tables that an input leaves out at the
+// previous call's values, as a host that runs several inputs in one process relies on.
+// The tests run in one process, in any order: each starts from the state of a fresh
+// process, and a test of what one call keeps for the next sets that up itself.
+#pragma once
+
+namespace tarno::test {
+
+// Every table and value of the model, and the few values of the layers above it that
+// outlive a call, back to what they hold when the process starts. The caches of the
+// solve loops are left alone: they key their entries on a loop generation that keeps
+// rising.
+void Reset_Engine_To_Fresh_Process();
+
+}  // namespace tarno::test
