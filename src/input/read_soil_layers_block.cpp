@@ -204,7 +204,7 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   // liquefied sand) are a fresh process's, never those of the soil of an earlier call.
   if (Begin_Described_Records(DescribedRecords::SoilLayers)) {
     Reset_To_Fresh(p);
-    Reset_To_Fresh(g_UserPY);
+    g_UserPY.Clear();
     for (auto* t : {&l.XLayerTop, &l.XLayerBottom, &l.rd_k_Top, &l.rd_k_Bottom}) t->fill(0.0);
     l.i_SoilLayer_py_Type.fill(0);
   }

@@ -53,6 +53,15 @@ struct UserPYCurve {
   // Column 0 holds the curve's depth, columns 1..n the soil resistance of each point.
   Table2<double, 1, kMaxSoilPoints, 0, kMaxUserPYPoints> rd_UserPY_p{};
   Table2<double, 1, kMaxSoilPoints, 1, kMaxUserPYPoints> rd_UserPY_y{};
+
+  // Back to a fresh process's curves. The reader of a curve writes its depth (column 0)
+  // and then the points that its count holds, nothing else: with no depth and no count
+  // set the tables are as a fresh process holds them, and their pages are not touched.
+  void Clear() {
+    bool written = false;
+    for (long c = 1; c <= kMaxSoilPoints; ++c) written |= i_UserPY_NumPoints(c) != 0 || rd_UserPY_p(c, 0) != 0;
+    if (written) Reset_To_Fresh(*this);
+  }
 };
 
 inline constinit UserPYCurve g_UserPY;
