@@ -39,8 +39,8 @@ void Print_Usage(std::FILE* out) {
       "  INPUT-stem.report.txt    the output report\n"
       "  INPUT-stem.plot.txt      the plot data file\n"
       "  INPUT-stem.messages.txt  the run-time message file\n"
-      "and one moment-curvature report INPUT-stem.mc<k>.txt per section and axial\n"
-      "thrust analysed.\n"
+      "and one moment-curvature report INPUT-stem.mc<k>.txt for each curve of a\n"
+      "concrete or steel section (one per section and axial thrust).\n"
       "\n"
       "  --comma          write the report and message files with a decimal comma\n"
       "  --report FILE    the output report\n"
@@ -295,6 +295,17 @@ void Remove_Work_Directory(const PathText& work) {
   rmdir(work.c_str());
 }
 
+// The name of moment-curvature report k beside the input: the base, ".mc", k in decimal
+// and ".txt", put together rather than through a formatted print (the list holds 2000).
+PathText Curve_Report_Name(const PathText& base, int k) {
+  char digits[12];
+  std::size_t first = sizeof digits;
+  for (int rest = k; rest > 0; rest /= 10) digits[--first] = static_cast<char>('0' + rest % 10);
+  PathText name(base.view());
+  name.Append(".mc").Append(std::string_view(digits + first, sizeof digits - first)).Append(".txt");
+  return name;
+}
+
 // NAMES.DAT with the four run files, and the list of the 2000 moment-curvature report
 // names, built in memory and written at once; a name longer than the engine takes is left
 // blank.
@@ -318,27 +329,56 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
   }
   std::size_t size = 0;
   for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-    // The name is the base, ".mc", k in decimal and ".txt", copied together rather than
-    // put through a formatted print 2000 times.
-    char digits[12];
-    std::size_t count = 0;
-    for (int rest = k; rest > 0; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
-    const std::size_t n = base.size() + 3 + count + 4;
-    if (n <= kMaxNameLength) {
-      char* line = list + size;
-      std::memcpy(line, base.c_str(), base.size());
-      line += base.size();
-      std::memcpy(line, ".mc", 3);
-      line += 3;
-      while (count > 0) *line++ = digits[--count];
-      std::memcpy(line, ".txt", 4);
-      size += n;
+    const PathText name = Curve_Report_Name(base, k);
+    if (!name.overflow() && name.size() <= kMaxNameLength) {
+      std::memcpy(list + size, name.c_str(), name.size());
+      size += name.size();
     }
     list[size++] = '\n';
   }
   ok = std::fwrite(list, 1, size, mc) == size && ok;
   std::free(list);
   return std::fclose(mc) == 0 && ok;
+}
+
+// An output file of the run: whether it was there before the call and when it was last
+// written then, so that afterwards only what this run wrote is shown. A file whose time
+// has not changed still counts when it was written after the call began (a file system
+// keeps its times in ticks).
+struct OutputFile {
+  bool existed = false;
+  timespec before = {};
+
+  void Note_Before(const PathText& path) { existed = Written_At(path, before); }
+  bool Written_By_Run(const PathText& path, const timespec& call_start) const {
+    timespec after;
+    return Written_At(path, after) && (!existed || !Same_Time(after, before) || Not_Before(after, call_start));
+  }
+};
+
+// The moment-curvature reports that the list names, as they were before the call.
+OutputFile g_Curve_Reports[kMomentCurvatureNames + 1];
+
+void Note_Curve_Reports(const PathText& base) {
+  for (int k = 1; k <= kMomentCurvatureNames; ++k) g_Curve_Reports[k].Note_Before(Curve_Report_Name(base, k));
+}
+
+// Prints the moment-curvature reports that the run wrote: their count, and the first and
+// the last name when there are more than one.
+void Print_Curve_Reports(const PathText& base, const timespec& call_start) {
+  int count = 0, first = 0, last = 0;
+  for (int k = 1; k <= kMomentCurvatureNames; ++k) {
+    if (!g_Curve_Reports[k].Written_By_Run(Curve_Report_Name(base, k), call_start)) continue;
+    if (count++ == 0) first = k;
+    last = k;
+  }
+  if (count == 0) return;
+  if (count == 1) {
+    std::printf("Moment-curvature report: %s\n", Curve_Report_Name(base, first).c_str());
+    return;
+  }
+  std::printf("Moment-curvature reports: %d files, %s %s %s\n", count, Curve_Report_Name(base, first).c_str(),
+              count == 2 ? "and" : "to", Curve_Report_Name(base, last).c_str());
 }
 
 }  // namespace
@@ -415,9 +455,9 @@ int main(int argc, char** argv) {
     Remove_Work_Directory(work);
     return Fail("cannot change to %s", work.c_str());
   }
-  timespec before[4] = {};
-  bool existed[4] = {};
-  for (int k = 1; k < 4; ++k) existed[k] = Written_At(paths[k], before[k]);
+  OutputFile outputs[4];
+  for (int k = 1; k < 4; ++k) outputs[k].Note_Before(paths[k]);
+  Note_Curve_Reports(base);
   timespec call_start{};
   clock_gettime(CLOCK_REALTIME, &call_start);
   const int32_t code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
@@ -425,18 +465,13 @@ int main(int argc, char** argv) {
   Remove_Work_Directory(work);
 
   // Only the outputs that this run has created or written are shown: a file that the
-  // engine never opened, or that is no regular file, holds nothing of this run. A file
-  // whose time has not changed still counts when it was written after the call began
-  // (a file system keeps its times in ticks).
+  // engine never opened, or that is no regular file, holds nothing of this run.
   std::printf("Return code %d: ", code);
   Print_Meaning(code);
   std::fputs(".\n", stdout);
   static constexpr const char* kLabels[4] = {"", "Report:       ", "Plot data:    ", "Run messages: "};
-  for (int k = 1; k < 4; ++k) {
-    timespec after;
-    if (Written_At(paths[k], after) &&
-        (!existed[k] || !Same_Time(after, before[k]) || Not_Before(after, call_start)))
-      std::printf("%s%s\n", kLabels[k], paths[k].c_str());
-  }
+  for (int k = 1; k < 4; ++k)
+    if (outputs[k].Written_By_Run(paths[k], call_start)) std::printf("%s%s\n", kLabels[k], paths[k].c_str());
+  Print_Curve_Reports(base, call_start);
   return Exit_Status(code);
 }

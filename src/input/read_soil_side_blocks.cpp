@@ -140,9 +140,9 @@ void Read_Printed_PY_Depths() {
     if (Failed()) return;
   }
   // The depths held, whether read just now or kept from before.
-  const auto depth = [&t](int32_t k) -> double& { return t.PYOutputDepths(k).rd_PYOut_Depth; };
+  const auto depth = [&](int32_t k) -> double& { return t.PYOutputDepths(k).rd_PYOut_Depth; };
   int32_t n = t.i_Num_PY_Output_Depths;
-  Exchange_Sort(n, depth, [&t](int32_t i, int32_t j) { std::swap(t.PYOutputDepths(i), t.PYOutputDepths(j)); });
+  Exchange_Sort(n, depth, [&](int32_t i, int32_t j) { std::swap(t.PYOutputDepths(i), t.PYOutputDepths(j)); });
   n = Remove_Close_Entries(n, kSamePrintedDepth, depth, [&depth](int32_t k) { depth(k) = depth(k + 1); });
   t.i_Num_PY_Output_Depths = n;
 }

@@ -31,8 +31,8 @@ void Add_Group_Integrals(int32_t j, int32_t nodes) {
   const int32_t points = std::min(groups.i_LRFD_Num_Dist_Points(j), kMaxLrfdDistPoints);
   const int32_t k = groups.i_LRFD_Load_Type(j);
   if (points < 1 || k < 1 || k > kLrfdLoadTypes) return;
-  const auto depth = [&groups, j](int32_t i) { return groups.rd_LRFD_Dist_Depth(i, j); };
-  const auto load = [&groups, j](int32_t i) { return groups.rd_LRFD_Dist_Load(i, j); };
+  const auto depth = [&](int32_t i) { return groups.rd_LRFD_Dist_Depth(i, j); };
+  const auto load = [&](int32_t i) { return groups.rd_LRFD_Dist_Load(i, j); };
   const double h = g_Nodes.rd_Increment_Length;
   const double length = g_Pile.rd_Pile_Length;
   for (int32_t i = 1; i <= nodes; ++i) {

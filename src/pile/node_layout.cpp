@@ -122,7 +122,7 @@ void Assign_Nodes_To_Sections(int32_t n) {
 void Assign_Nodes_To_Layers(int32_t n) {
   PileNodeTable& nodes = g_Nodes;
   nodes.i_LayerOfNode.fill(0);
-  Map_Depths_To_Layers(Is_Node_Count(n) ? n : 0, [&nodes](int32_t k) { return nodes.rd_Node_Depth_Vertical(k); });
+  Map_Depths_To_Layers(Is_Node_Count(n) ? n : 0, [&](int32_t k) { return nodes.rd_Node_Depth_Vertical(k); });
   const SoilLayers& layers = g_Layers;
   const int32_t count = std::clamp(layers.i_Number_of_Layers, 0, kMaxLayers);
   for (int32_t c = 1; c <= count; ++c)
@@ -133,7 +133,7 @@ void Assign_Nodes_To_Layers(int32_t n) {
 void Assign_PY_Output_Depths_To_Layers(int32_t m) {
   const PileNodeTable& nodes = g_Nodes;
   Map_Depths_To_Layers(std::clamp(m, 0, static_cast<int32_t>(NodeArray::kHi)),
-                       [&nodes](int32_t k) { return nodes.rd_Node_Depth(k); });
+                       [&](int32_t k) { return nodes.rd_Node_Depth(k); });
 }
 
 void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p) {
@@ -143,8 +143,8 @@ void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p) {
   const SoilMovementProfile& profile = g_SoilMovements;
   const int32_t points = std::min(profile.i_SoilMove_NumPoints(p), kMaxSoilMovePoints);
   if (points < 2) return;
-  const auto z = [&profile, p](int32_t i) { return profile.rd_SoilMove_Depth(i, p); };
-  const auto v = [&profile, p](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
+  const auto z = [&](int32_t i) { return profile.rd_SoilMove_Depth(i, p); };
+  const auto v = [&](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
   int32_t j = 2;  // moves only forward: the nodes come in increasing depth
   for (int32_t k = 1; k <= n; ++k) {
     const double d = nodes.rd_Node_Depth(k);

@@ -117,7 +117,7 @@ double Hybrid_Residual_Strength(int32_t c, double x) {
 // two curves; the top curve's value where the two depths are equal.
 double User_Curve_Resistance(int32_t c, double x) {
   const UserPYCurve& u = g_UserPY;
-  const auto last_p = [&u](int32_t k) {
+  const auto last_p = [&](int32_t k) {
     const int32_t n = std::clamp(u.i_UserPY_NumPoints(k), 0, kMaxUserPYPoints);
     return n == 0 ? 0.0 : u.rd_UserPY_p(k, n);
   };

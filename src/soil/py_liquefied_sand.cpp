@@ -38,7 +38,6 @@ constexpr double kMillimetresPerMetre = 1000;
 constexpr double kLbPerInPerKNPerM = 5.710147152;
 // 10 kN per cubic metre in pounds per cubic inch.
 constexpr double kTenKNPerM3InPci = 0.0368396;
-constexpr double kInchesPerFoot = 12;
 constexpr double kCubicInchesPerCubicFoot = 1728;
 
 // Up to this normalized depth (metres) the curve keeps to the depths it was derived from.

@@ -114,6 +114,18 @@ std::optional<double> Moment_Capacity_At(const Lines& report, double thrust, cha
   return std::nullopt;
 }
 
+// The buckling capacity that the report concludes: the peak thrust that the trials
+// reached or the maximum compression load analysed when the report says that one of them
+// limits the capacity, else the estimate of the hyperbolic fit.
+std::optional<double> Concluded_Buckling_Capacity(const Lines& report, char mark) {
+  if (Line_Holding(report, "Axial Buckling capacity is limited by the peak axial thrust") ||
+      Line_Holding(report, "Axial Buckling capacity is the maximum axial thrust from analysis"))
+    return Labelled_Value(report, 0, "Maximum axial thrust from analysis", mark);
+  if (Line_Holding(report, "Axial Buckling capacity is limited by the axial structural capacity"))
+    return Labelled_Value(report, 0, "Maximum Compression Loading for Pile Buckling Analysis", mark);
+  return Labelled_Value(report, 0, "Pile buckling capacity estimated from hyperbolic curve", mark);
+}
+
 // A quantity that a title may name: the words it starts with, and where the report gives
 // it, from the rest of the words (a load case number, a thrust with its unit).
 struct Quantity {
@@ -141,7 +153,7 @@ const Quantity kQuantities[] = {
     {"pile buckling capacity",
      [](const Lines& r, const std::string& rest, char mark) -> std::optional<double> {
        if (!rest.empty()) return std::nullopt;
-       return Labelled_Value(r, 0, "Pile buckling capacity estimated from hyperbolic curve", mark);
+       return Concluded_Buckling_Capacity(r, mark);
      }},
 };
 
@@ -283,6 +295,32 @@ TEST(ExampleTitles, ReportValuesAreFoundInTheirOwnChapterOrRow) {
 
   const Lines comma = {"Output Summary for Load Case No. 1:", "Pile-head deflection             =     0,05121657 meters"};
   EXPECT_DOUBLE_EQ(*Case_Summary_Value(comma, "1", "Pile-head deflection", ','), 0.05121657);
+}
+
+// The buckling capacity of a title is the one the report concludes, which is the
+// hyperbolic estimate only when neither the peak thrust nor the structural capacity
+// limits it.
+TEST(ExampleTitles, BucklingCapacityIsTheValueTheReportConcludes) {
+  const Lines head = {"Maximum Compression Loading for Pile Buckling Analysis =       15000. kN",
+                      "Pile buckling capacity estimated from hyperbolic curve =        8792. kN",
+                      "Maximum axial thrust from analysis                     =        7105. kN"};
+  struct Case {
+    std::string conclusion;
+    double capacity;
+  };
+  const Case cases[] = {
+      {"", 8792.0},
+      {"Axial Buckling capacity is limited by the peak axial thrust reached in the ", 7105.0},
+      {"Axial Buckling capacity is the maximum axial thrust from analysis: the trials ", 7105.0},
+      {"Axial Buckling capacity is limited by the axial structural capacity of the ", 15000.0},
+  };
+  for (const Case& c : cases) {
+    Lines report = head;
+    report.push_back(c.conclusion);
+    const auto capacity = Concluded_Buckling_Capacity(report, '.');
+    ASSERT_TRUE(capacity) << c.conclusion;
+    EXPECT_DOUBLE_EQ(*capacity, c.capacity) << c.conclusion;
+  }
 }
 
 }  // namespace

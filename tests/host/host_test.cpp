@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -56,17 +57,37 @@ TEST(Host, RunsAnInputAndWritesTheOutputsBesideIt) {
 }
 
 // The list of moment-curvature report names that the host writes names one file per
-// curve beside the input: a section analysed at four thrusts writes the first four.
-TEST(Host, WritesTheMomentCurvatureReportsBesideTheInput) {
+// curve beside the input: a section analysed at four thrusts writes the first four, and
+// the host names them by their count, the first and the last. A report of an earlier run
+// that this run did not write is not among them.
+TEST(Host, WritesTheMomentCurvatureReportsBesideTheInputAndNamesThem) {
   TempDir dir;
   fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "rc-shaft-section-only.inp", dir / "shaft.inp");
+  Write_File(dir / "shaft.mc5.txt", "an earlier run's curve\n");
+  fs::last_write_time(dir / "shaft.mc5.txt", fs::file_time_type::clock::now() - std::chrono::hours(1));
   const HostResult r = Run_Host(dir, "'" + (dir / "shaft.inp").string() + "'");
   EXPECT_EQ(r.exit_status, 0) << r.err;
   for (int k = 1; k <= 4; ++k) {
     const fs::path mc = dir / ("shaft.mc" + std::to_string(k) + ".txt");
     EXPECT_TRUE(fs::exists(mc) && fs::file_size(mc) > 0) << mc;
   }
-  EXPECT_FALSE(fs::exists(dir / "shaft.mc5.txt"));
+  EXPECT_EQ(Read_File(dir / "shaft.mc5.txt"), "an earlier run's curve\n");
+  EXPECT_NE(r.out.find("\nMoment-curvature reports: 4 files, " + (dir / "shaft.mc1.txt").string() + " to " +
+                       (dir / "shaft.mc4.txt").string() + "\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// One curve: its one report is named alone.
+TEST(Host, NamesASingleMomentCurvatureReport) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "rc-shaft-nonlinear-ei-si.inp", dir / "shaft.inp");
+  const HostResult r = Run_Host(dir, "'" + (dir / "shaft.inp").string() + "'");
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  EXPECT_NE(r.out.find("Run messages: " + (dir / "shaft.messages.txt").string() +
+                       "\nMoment-curvature report: " + (dir / "shaft.mc1.txt").string() + "\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(Host, NamedOutputsAndTheDecimalComma) {
