@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/analysis_options.h"
+#include "support/masked_text.h"
 #include "support/other_open.h"
 #include "support/run_harness.h"
 #include "tarno/tarno.h"
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::EngineRun;
+using test::Masked;
 using test::OtherOpen;
 using test::Read_File;
 using test::Read_Lines;
@@ -247,18 +249,6 @@ LimitedRun Run_In_Child(const EngineRun& run, rlim_t limit) {
   int status = 0;
   if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.code = WEXITSTATUS(status);
   return result;
-}
-
-// A file's text with the date and the run times, which differ between two runs, cut to
-// their words.
-std::string Masked(const std::string& text) {
-  std::string masked;
-  for (std::string line : test::Lines(text)) {
-    if (const size_t date = line.find("Date:  "); date != std::string::npos) line.resize(date);
-    if (line.rfind("Runtime for ", 0) == 0) line.resize(line.find('='));
-    masked += line + "\n";
-  }
-  return masked;
 }
 
 // Where the closing lines "This analysis ended normally " begin in a file's text.
