@@ -35,8 +35,10 @@ bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& writte
 RunLock Lock_For_Run(int fd) {
   // An open file description lock (a whole-file write lock) where the system has them: it
   // shares the lock space of the record locks other programs take, so it stops them too.
-  // A lock owned by the process instead would neither stop a second open in the same
-  // process nor survive the closing of any other descriptor of the file there.
+  // A record lock owned by the process instead would neither stop a second open in the
+  // same process (an embedding host's own) nor survive the closing of any other
+  // descriptor of the file there. Elsewhere the whole-file lock of flock, which also
+  // belongs to the open file description.
 #ifdef F_OFD_SETLK
   struct flock lock {};
   lock.l_type = F_WRLCK;

@@ -103,7 +103,8 @@ class TextFile {
   // until written: a page of it that a small file never reaches is never touched.
   std::unique_ptr<char[]> buffer_;
   std::size_t pending_ = 0;
-  // Bytes that have reached the file since it was opened, and that count at the mark.
+  // The bytes that have reached the file since it was opened or started again, which are
+  // its length, and that length at the last Mark.
   std::uint64_t written_ = 0;
   std::uint64_t mark_ = 0;
   bool failed_ = false;
