@@ -4,7 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/errors.h"
 #include "model/run_files.h"
+#include "model/run_state.h"
 
 namespace tarno {
 
@@ -27,6 +29,17 @@ TextFile& console() {
   static TextFile file;
   if (!file.is_open()) file.Attach_Stderr();
   return file;
+}
+
+void Run_File_Error(std::string_view problem, std::string_view solution) {
+  const std::string_view headline = "**** Runtime Error No. 7 ****";
+  for (TextFile* file : {&report(), &messages()}) {
+    if (!file->Mark()) continue;  // a file whose writes failed takes nothing more
+    Write_Error_Block(*file, headline, problem, solution);
+    if (!file->Flush()) file->Cut_Back_To_Mark();
+  }
+  if (!messages().writable()) Write_Error_Block(console(), headline, problem, solution);
+  if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/text_file.h"
 
@@ -16,6 +17,13 @@ TextFile& report();
 TextFile& plot();
 TextFile& messages();
 TextFile& console();
+
+// Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
+// written. The block goes to the report and the message file, each flushed with it at
+// once: a file that cannot take it whole is cut back to what it held before. The console
+// takes it when the message file cannot. The error stops the run unless the run has
+// already stopped, whose error then stands.
+void Run_File_Error(std::string_view problem, std::string_view solution);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();

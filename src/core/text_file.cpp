@@ -1,88 +1,188 @@
 #include "core/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifndef F_OFD_SETLK
+#include <sys/file.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
+
 #include "core/fortran_format.h"
 
 namespace tarno {
 
+namespace {
+
+// A write of all of size bytes, however many calls it takes; false at the first call that
+// fails (a full device, a file-size limit), with what arrived before it counted.
+bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& written) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    written += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+RunLock Lock_For_Run(int fd) {
+  // An open file description lock (a whole-file write lock) where the system has them: it
+  // shares the lock space of the record locks other programs take, so it stops them too.
+  // A record lock owned by the process instead would neither stop a second open in the
+  // same process (an embedding host's own) nor survive the closing of any other
+  // descriptor of the file there. Elsewhere the whole-file lock of flock, which also
+  // belongs to the open file description.
+#ifdef F_OFD_SETLK
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return RunLock::Taken;
+#else
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return RunLock::Taken;
+#endif
+  return errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK ? RunLock::Held_Elsewhere
+                                                                    : RunLock::Not_Supported;
+}
+
 TextFile::~TextFile() { Close(); }
 
-bool TextFile::Open(const std::string& path, char decimal_mark) {
+void TextFile::Reset(char decimal_mark) {
   Close();
   failed_ = false;
+  held_elsewhere_ = false;
+  regular_ = false;
+  unbuffered_ = false;
+  pending_ = 0;
+  written_ = 0;
+  mark_ = 0;
   line_.clear();
   line_open_ = false;
   decimal_mark_ = decimal_mark;
-  path_ = path;
-  fp_ = std::fopen(path.c_str(), "wb");
-  owns_ = fp_ != nullptr;
-  if (owns_) Use_Large_Buffer();
-  return fp_ != nullptr;
 }
 
-void TextFile::Use_Large_Buffer() {
-  // A report or plot file of a large run is tens of megabytes: written in blocks of
-  // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
-  // system calls. The buffer stays with the object for every file it opens.
-  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
-  std::setvbuf(fp_, buffer_.get(), _IOFBF, kBufferBytes);
+bool TextFile::Open(const std::string& path, char decimal_mark) {
+  Reset(decimal_mark);
+  path_ = path;
+  // Opened without emptying it: a file that another run is writing must stay whole.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  regular_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // Only a regular file is locked and emptied: a device such as /dev/null or a terminal
+  // has no contents to lose and may serve several runs at once.
+  if (regular_) {
+    if (Lock_For_Run(fd) == RunLock::Held_Elsewhere) {
+      ::close(fd);
+      held_elsewhere_ = true;
+      return false;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      return false;
+    }
+  }
+  fd_ = fd;
+  owns_ = true;
+  return true;
 }
 
 void TextFile::Attach_Stderr() {
-  Close();
-  fp_ = stderr;
-  owns_ = false;
-  failed_ = false;
-  decimal_mark_ = '.';
+  Reset('.');
   path_.clear();
+  fd_ = STDERR_FILENO;
+  owns_ = false;
+  unbuffered_ = true;
 }
 
 bool TextFile::Close() {
-  if (fp_ == nullptr) return !failed_;
+  if (fd_ < 0) return !failed_;
   if (line_open_) End_Line();
   Flush();
-  if (owns_ && std::fclose(fp_) != 0) failed_ = true;
-  fp_ = nullptr;
+  // The descriptor is gone after a close that was interrupted, as after any other.
+  if (owns_ && ::close(fd_) != 0 && errno != EINTR) failed_ = true;
+  fd_ = -1;
   owns_ = false;
   return !failed_;
 }
 
+void TextFile::Write_Out(const char* data, std::size_t size) {
+  if (!failed_ && !Write_All(fd_, data, size, written_)) failed_ = true;
+}
+
 bool TextFile::Flush() {
-  if (fp_ != nullptr && std::fflush(fp_) != 0) failed_ = true;
+  if (fd_ >= 0 && pending_ > 0) Write_Out(buffer_.get(), pending_);
+  pending_ = 0;
   return !failed_;
 }
 
 bool TextFile::Rewind() {
-  if (fp_ == nullptr || !owns_) return false;
+  if (fd_ < 0 || !owns_) return false;
   line_.clear();
   line_open_ = false;
-  std::FILE* reopened = std::freopen(path_.c_str(), "wb", fp_);
-  if (reopened == nullptr) {
-    fp_ = nullptr;
-    owns_ = false;
-    failed_ = true;
-    return false;
+  if (!regular_) {
+    // What reached a device or a pipe stays there; a failure to hand it over is the
+    // file's failure, met again by the end of the run, not one of starting again.
+    Flush();
+    return true;
   }
-  fp_ = reopened;
-  Use_Large_Buffer();
-  return true;
+  pending_ = 0;
+  written_ = 0;
+  mark_ = 0;
+  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) failed_ = true;
+  return !failed_;
+}
+
+bool TextFile::Mark() {
+  const bool ok = Flush();
+  mark_ = written_;
+  return ok;
+}
+
+void TextFile::Cut_Back_To_Mark() {
+  line_.clear();
+  line_open_ = false;
+  pending_ = 0;
+  if (fd_ < 0 || !regular_ || written_ == mark_) return;
+  const auto length = static_cast<off_t>(mark_);
+  if (::ftruncate(fd_, length) != 0 || ::lseek(fd_, length, SEEK_SET) != length) failed_ = true;
+  written_ = mark_;
 }
 
 void TextFile::Put(std::string_view text) {
-  if (fp_ == nullptr) return;
+  if (fd_ < 0) return;
   line_.append(text);
   line_open_ = true;
 }
 
 std::string* TextFile::Line_For_Append() {
-  if (fp_ == nullptr) return nullptr;
+  if (fd_ < 0) return nullptr;
   line_open_ = true;
   return &line_;
 }
 
 void TextFile::End_Line() {
-  if (fp_ == nullptr) return;
+  if (fd_ < 0) return;
   line_ += '\n';
-  if (!failed_ && std::fwrite(line_.data(), 1, line_.size(), fp_) != line_.size()) failed_ = true;
+  if (!failed_) {
+    if (unbuffered_ || line_.size() > kBufferBytes) {
+      Flush();
+      Write_Out(line_.data(), line_.size());
+    } else {
+      if (pending_ + line_.size() > kBufferBytes) Flush();
+      if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+      std::memcpy(buffer_.get() + pending_, line_.data(), line_.size());
+      pending_ += line_.size();
+    }
+  }
   line_.clear();
   line_open_ = false;
 }

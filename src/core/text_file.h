@@ -15,14 +15,28 @@
 //
 // Once a write to a file has failed, its later lines are discarded too, so that the file
 // holds only what was written before the failure.
+//
+// A regular file is locked while it is open (Lock_For_Run), so that two runs never write
+// one file at the same time: Open takes the lock before it empties the file, and a file
+// that another run holds is left as it is.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
 
 namespace tarno {
+
+// What Lock_For_Run found.
+enum class RunLock { Taken, Held_Elsewhere, Not_Supported };
+
+// Takes the exclusive lock of a run on the whole file open for writing as fd, without
+// waiting. The lock belongs to the open file description: another open of the same file,
+// in this process or another, cannot take it, and it goes when the last descriptor of
+// that description is closed. Not_Supported: the file system keeps no such locks, and the
+// file is written unlocked.
+RunLock Lock_For_Run(int fd);
 
 class TextFile {
  public:
@@ -31,21 +45,33 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
 
-  // Creates or truncates the file at path. False when it cannot be opened.
+  // Opens the file at path for writing from its start, creating it when absent. A regular
+  // file is locked first and emptied only then. False when it cannot be opened, or when
+  // another run holds its lock (held_elsewhere(); the file is then neither emptied nor
+  // written).
   bool Open(const std::string& path, char decimal_mark);
-  // Writes to the process's standard error (never closed by Close).
+  // Writes to the process's standard error, line by line (never closed by Close).
   void Attach_Stderr();
-  // Ends an open line, flushes and closes. False when any write to the file failed.
+  // Ends an open line, flushes and closes, which releases the lock. False when any write
+  // to the file failed.
   bool Close();
   // Hands the ended lines to the file. False when any write to the file has failed.
   bool Flush();
-  // Discards everything written so far and starts the file again from its beginning.
+  // Discards everything written so far and starts the file again from its beginning
+  // (what reached a device or a pipe stays there). False when it cannot be emptied.
   bool Rewind();
+  // Flushes and remembers how long the file is then; false when a write has failed.
+  bool Mark();
+  // Takes the file back to its length at the last Mark (or Open): what was written since,
+  // in the file or still on its way, is dropped. A file whose writes failed stays failed.
+  void Cut_Back_To_Mark();
 
-  bool is_open() const { return fp_ != nullptr; }
+  bool is_open() const { return fd_ >= 0; }
   bool write_failed() const { return failed_; }
   // Open, and no write to it has failed.
-  bool writable() const { return fp_ != nullptr && !failed_; }
+  bool writable() const { return fd_ >= 0 && !failed_; }
+  // The last Open found the file held by another run.
+  bool held_elsewhere() const { return held_elsewhere_; }
   char decimal_mark() const { return decimal_mark_; }
   const std::string& path() const { return path_; }
 
@@ -59,13 +85,28 @@ class TextFile {
 
  private:
   static constexpr std::size_t kBufferBytes = 64 * 1024;
-  void Use_Large_Buffer();
+  void Reset(char decimal_mark);
+  // Writes bytes to the file, counting what arrives; a failure marks the file failed.
+  void Write_Out(const char* data, std::size_t size);
 
-  std::FILE* fp_ = nullptr;
+  int fd_ = -1;
   bool owns_ = false;
-  // The stream's buffer, left unset until written: a page of it that a small file never
-  // reaches is never touched.
+  // A regular file: locked, emptied on opening and cut back in place. A device or a pipe
+  // is written as it is.
+  bool regular_ = false;
+  // Every line goes out as it ends (the console), not through the buffer.
+  bool unbuffered_ = false;
+  bool held_elsewhere_ = false;
+  // A report or plot file of a large run is tens of megabytes: written in blocks of
+  // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
+  // system calls. The buffer stays with the object for every file it opens, left unset
+  // until written: a page of it that a small file never reaches is never touched.
   std::unique_ptr<char[]> buffer_;
+  std::size_t pending_ = 0;
+  // The bytes that have reached the file since it was opened or started again, which are
+  // its length, and that length at the last Mark.
+  std::uint64_t written_ = 0;
+  std::uint64_t mark_ = 0;
   bool failed_ = false;
   bool line_open_ = false;
   char decimal_mark_ = '.';

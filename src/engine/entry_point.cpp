@@ -2,6 +2,7 @@
 // the run state, reads NAMES.DAT, opens the run files and reads the input; the run
 // sequence analyses; the end of the run writes the closing lines and gives the return code.
 
+#include <array>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -104,16 +105,10 @@ constexpr std::string_view kNameRunFilesSolution =
 constexpr std::string_view kWriteRunFilesSolution =
     "Make room on the device that holds the file, or name in NAMES.DAT a file\n"
     "on a device that can take it.";
+constexpr std::string_view kHeldRunFileSolution =
+    "Wait until the other run has ended, or name in NAMES.DAT files that no\n"
+    "other run is writing.";
 
-// Runtime error 7, a run-file problem: written to whichever of the report and the message
-// file can still be written, and to the console when the message file cannot.
-void Run_File_Error(const std::string& problem, std::string_view solution = kNameRunFilesSolution) {
-  const std::string_view headline = "**** Runtime Error No. 7 ****";
-  for (TextFile* file : {&report(), &messages()})
-    if (file->writable()) Write_Error_Block(*file, headline, problem, solution);
-  if (!messages().writable()) Write_Error_Block(console(), headline, problem, solution);
-  Stop_On_Error(Runtime_Error_Code(7), 207);
-}
 
 // Reads one line of NAMES.DAT into name. A missing line leaves the name blank; a line
 // that cannot be read, is longer than the field or holds a NUL is corrupted (false).
@@ -176,7 +171,14 @@ void Open_Run_Files() {
                                                "runtime message file"};
   const auto same_file = [&](int i, int j) {
     Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
-                   " named in NAMES.DAT\nare the same file: " + names[i]);
+                       " named in NAMES.DAT\nare the same file: " + names[i],
+                   kNameRunFilesSolution);
+  };
+  // The first of the files i < j that is the same file as j, or -1.
+  const auto earlier_name_of = [&](int j) {
+    for (int i = 0; i < j; ++i)
+      if (Is_Same_Kept_File(i, j)) return i;
+    return -1;
   };
   Keep_Run_File_Names(names);
   for (int i = 0; i < 4; ++i)
@@ -186,30 +188,39 @@ void Open_Run_Files() {
         return;
       }
   if (!input().Open(names[0])) {
-    Run_File_Error("The input data file cannot be opened: " + names[0]);
+    Run_File_Error("The input data file cannot be opened: " + names[0], kNameRunFilesSolution);
     return;
   }
   const char mark = Run_Decimal_Mark();
   TextFile* outputs[] = {&report(), &plot(), &messages()};
   const char marks[] = {mark, '.', mark};
   for (int k = 0; k < 3; ++k) {
-    if (!outputs[k]->Open(names[k + 1], marks[k])) {
-      Run_File_Error("The " + std::string(kWhat[k + 1]) + " cannot be opened for writing: " + names[k + 1]);
+    if (outputs[k]->Open(names[k + 1], marks[k])) continue;
+    const std::string what(kWhat[k + 1]);
+    if (!outputs[k]->held_elsewhere()) {
+      Run_File_Error("The " + what + " cannot be opened for writing: " + names[k + 1], kNameRunFilesSolution);
       return;
     }
+    // The lock that refused it may be this run's own, on the file of an earlier name that
+    // a link made one with this one when the file came into being: the test below names
+    // the two, with the other files open to take the error.
+    Keep_Run_File_Names(names);
+    if (earlier_name_of(k + 1) >= 0) continue;
+    Run_File_Error("The " + what + " is being written by another run: " + names[k + 1], kHeldRunFileSolution);
+    return;
   }
   // A link to a file that did not exist before this run created it passes the test
   // above; now that every file exists, their device and inode are compared. Of two names
-  // of one file the later is closed before anything is written to it, and the error goes
-  // to the files that remain.
+  // of one file the later was refused by the lock of the earlier (or, where the file
+  // system keeps no locks, is closed before anything is written to it), and the error
+  // goes to the files that remain.
   Keep_Run_File_Names(names);
   for (int j = 1; j < 4; ++j)
-    for (int i = 0; i < j; ++i)
-      if (Is_Same_Kept_File(i, j)) {
-        outputs[j - 1]->Close();
-        same_file(i, j);
-        return;
-      }
+    if (const int i = earlier_name_of(j); i >= 0) {
+      outputs[j - 1]->Close();
+      same_file(i, j);
+      return;
+    }
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps
@@ -219,7 +230,7 @@ void Read_MvsEI_Report_Names() {
   g_RunFiles.i_Number_of_MvsEI_Report_Names = 0;
   g_RunFiles.s_MvsEI_Report_Name.Clear();
   if (!list.Open("M_vs_EI_report_names.txt")) {
-    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.");
+    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.", kNameRunFilesSolution);
     return;
   }
   std::string line;
@@ -233,7 +244,8 @@ void Check_Input_Size_And_Read() {
   std::error_code ec;
   const auto size = std::filesystem::file_size(std::string(g_RunFiles.s_Input_File_Name.trimmed()), ec);
   if (ec) {
-    Run_File_Error("The input data file cannot be read: " + std::string(g_RunFiles.s_Input_File_Name.trimmed()));
+    Run_File_Error("The input data file cannot be read: " + std::string(g_RunFiles.s_Input_File_Name.trimmed()),
+                   kNameRunFilesSolution);
     return;
   }
   if (size == 0) {
@@ -290,27 +302,31 @@ void Write_Error_End_Lines(int32_t e) {
   }
 }
 
-// Runtime error 7 for every output file to which a write has failed, each named in the
-// files that can still be written; true when it stops the run. A run that has already
-// stopped keeps its error.
-bool Stop_On_Unwritten_Run_File() {
-  if (Failed()) return false;
-  const struct {
-    TextFile& file;
-    std::string_view what;
-  } files[] = {{report(), "output report file"}, {plot(), "plot output file"}, {messages(), "runtime message file"}};
+// The output files in the order of their checks, and what the error texts call them.
+constexpr std::string_view kWhatOutput[] = {"output report file", "plot output file", "runtime message file"};
+
+std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
+
+// Runtime error 7 for every output file whose writes have failed and that no block has
+// named yet (named[k]), named in the files that can still take it; true when it named
+// one. A run that has already stopped keeps its error.
+bool Stop_On_Unwritten_Run_File(bool (&named)[3]) {
+  const std::array<TextFile*, 3> files = Output_Files();
   std::string problem;
-  for (const auto& f : files)
-    if (f.file.is_open() && !f.file.Flush())
-      problem += (problem.empty() ? "The " : "\nThe ") + std::string(f.what) +
-                 " could not be written completely: " + f.file.path();
+  for (std::size_t k = 0; k < files.size(); ++k)
+    if (files[k]->is_open() && !files[k]->Flush() && !named[k]) {
+      named[k] = true;
+      problem += (problem.empty() ? "The " : "\nThe ") + std::string(kWhatOutput[k]) +
+                 " could not be written completely: " + files[k]->path();
+    }
   if (problem.empty()) return false;
   Run_File_Error(problem, kWriteRunFilesSolution);
   return true;
 }
 
-int32_t End_Of_Run() {
-  Stop_On_Unwritten_Run_File();
+// The closing lines of the run, which follow its error number E: the error's end lines,
+// the warning note and summary, the normal end when E = 0, and the run times.
+void Write_Closing_Lines() {
   Write_Error_End_Lines(i_Error_Number);
   if (g_Warnings.i_Number_of_Warnings > 0) {
     Write(messages())
@@ -334,16 +350,44 @@ int32_t End_Of_Run() {
       .a("Runtime for entire analysis by Tarno      = ")
       .a(Seconds_Text(Wall_Clock_Seconds() - g_Run.rd_Start_Time))
       .a(" seconds");
-  // The closing lines themselves may not have fitted: the files that took them then end
-  // with the error instead of the normal end.
-  if (Stop_On_Unwritten_Run_File()) Write_Error_End_Lines(i_Error_Number);
+}
+
+int32_t End_Of_Run() {
+  const std::array<TextFile*, 3> files = Output_Files();
+  bool named[3] = {};
+  // The closing lines go out only after everything before them has reached its file: a
+  // file that could not take all of it is named first (each block may fail in turn), and
+  // the closing lines then follow the error.
+  while (Stop_On_Unwritten_Run_File(named)) {
+  }
+  for (;;) {
+    bool took[3];
+    for (std::size_t k = 0; k < files.size(); ++k) took[k] = files[k]->Mark();
+    Write_Closing_Lines();
+    bool complete = true;
+    for (std::size_t k = 0; k < files.size(); ++k)
+      if (took[k] && !files[k]->Flush()) complete = false;
+    if (complete) break;
+    // A file did not take its closing lines: every file goes back to its length before
+    // them, so that none ends as if the run had ended otherwise, the failure is named,
+    // and the closing lines of the run's error follow. Each round leaves one file fewer
+    // that can be written.
+    for (std::size_t k = 0; k < files.size(); ++k)
+      if (took[k]) files[k]->Cut_Back_To_Mark();
+    while (Stop_On_Unwritten_Run_File(named)) {
+    }
+  }
   input().Close();
-  for (TextFile* file : {&report(), &plot(), &messages()}) {
-    const bool was_open = file->is_open();
-    if (!file->Close() && was_open && !Failed()) {
+  // Closed in the reverse order of their opening, which releases their locks: a run that
+  // waits for the files takes the report first and fails there until all are free, so
+  // that it never empties a report while the plot or the message file is still held.
+  for (std::size_t k = files.size(); k-- > 0;) {
+    const bool was_open = files[k]->is_open();
+    if (!files[k]->Close() && was_open && !named[k]) {
       Write_Error_Block(console(), "**** Runtime Error No. 7 ****",
-                        "A run file could not be written completely: " + file->path(), kWriteRunFilesSolution);
-      i_Error_Number = 207;
+                        "The " + std::string(kWhatOutput[k]) + " could not be written completely: " + files[k]->path(),
+                        kWriteRunFilesSolution);
+      if (!Failed()) i_Error_Number = 207;
     }
   }
   return Run_Return_Code();

@@ -60,13 +60,22 @@ void Write_Notice(const std::string& text) {
   Write_On_Messages_And_Report([&](TextFile& file) { Write(file).nl().a(text).nl(); });
 }
 
-void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view what, std::string_view name) {
-  Runtime_Error(7,
-                "The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
-                    std::to_string(j) + " (entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)\n" +
-                    std::string(what) + ": " + std::string(name),
-                "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
-                "none of the four files named in NAMES.DAT.");
+constexpr std::string_view kNameFilesSolution =
+    "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
+    "none of the four files named in NAMES.DAT.";
+constexpr std::string_view kWriteFileSolution =
+    "Make room on the device that holds the file, or name in\n"
+    "M_vs_EI_report_names.txt a file on a device that can take it.";
+constexpr std::string_view kHeldFileSolution =
+    "Wait until the other run has ended, or name in M_vs_EI_report_names.txt\n"
+    "files that no other run is writing.";
+
+void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view what, std::string_view name,
+                     std::string_view solution = kNameFilesSolution) {
+  Run_File_Error("The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
+                     std::to_string(j) + " (entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)\n" +
+                     std::string(what) + ": " + std::string(name),
+                 solution);
 }
 
 bool Names_A_Run_File(const std::string& name) {
@@ -215,7 +224,10 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
       return;
     }
     if (!file.Open(name, '.')) {
-      Stop_File_Error(s, j, entry, "cannot be opened for writing", name);
+      if (file.held_elsewhere())
+        Stop_File_Error(s, j, entry, "is being written by another run", name, kHeldFileSolution);
+      else
+        Stop_File_Error(s, j, entry, "cannot be opened for writing", name);
       return;
     }
   }
@@ -237,7 +249,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
                              s, j, i);
     Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
-  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, "could not be written completely", name);
+  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, "could not be written completely", name, kWriteFileSolution);
 }
 
 void Write_Moment_Capacity_Summary() {

@@ -1,14 +1,24 @@
 // The run files as the operating system hands them out: a link that makes two of them one
-// file once the run has created it, and a device that takes no more data. Either ends the
-// run in runtime error 7, named in the files that can still be written, and no file ends
-// as if the run had ended normally.
+// file once the run has created it, a device that takes no more data, a file that may grow
+// no further, a file that another open holds. Each ends the run in runtime error 7, named
+// in the files that can still be written or else on the console, and no file ends as if
+// the run had ended normally.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "model/analysis_options.h"
+#include "support/masked_text.h"
+#include "support/other_open.h"
 #include "support/run_harness.h"
 #include "tarno/tarno.h"
 
@@ -17,6 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::EngineRun;
+using test::Masked;
+using test::OtherOpen;
+using test::Read_File;
 using test::Read_Lines;
 using test::RunScope;
 using test::Write_File;
@@ -152,6 +165,196 @@ TEST(RunFiles, AFileOnAFullDeviceEndsTheRunInRuntimeError7NamingIt) {
     if (names.plot != full) {
       EXPECT_FALSE(Read_Lines(names.plot).empty());
     }
+  }
+}
+
+// An embedding host that holds the report itself, through an open of its own, stops the
+// run just as another process would: the lock belongs to the open file, not to the
+// process. The lock of a call is gone when the call returns.
+TEST(RunFiles, AReportHeldByAnotherOpenInTheSameProcessIsLeftAlone) {
+  EngineRun run(RunScope::Whole);
+  Write_File(run.report(), "the other run's report\n");
+  Write_File(run.plot(), "the other run's plot\n");
+  std::string console;
+  {
+    OtherOpen other(run.report());
+    const RunLock lock = other.Lock();
+    if (lock == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << run.report();
+    ASSERT_EQ(lock, RunLock::Taken);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_With_Names(run, RunNames(run), kLateralRun), 207);
+    console = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(console, "\n**** Runtime Error No. 7 ****\n\n"
+                     "Problem:  The output report file is being written by another run: " +
+                         run.report().string() +
+                         "\n"
+                         "Solution: Wait until the other run has ended, or name in NAMES.DAT files that no\n"
+                         "          other run is writing.\n\n");
+  EXPECT_EQ(Read_File(run.report()), "the other run's report\n");
+  EXPECT_EQ(Read_File(run.plot()), "the other run's plot\n");
+  EXPECT_FALSE(fs::exists(run.messages()));
+
+  ASSERT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1, RunScope::Whole), 0);
+  EXPECT_EQ(Closing_Line(Read_Lines(run.report())), kNormalEnd);
+  for (const fs::path& file : {run.report(), run.plot(), run.messages()}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(OtherOpen(file).Lock(), RunLock::Taken);
+  }
+}
+
+// An elastic pile whose report is longer than its plot file, and both longer than the
+// message file: a limit on the size of a file cuts them one at a time. It has no
+// ComputeEIOnly line, so that no bending curve fills the plot file.
+const std::string kSmallPlotRun =
+    "TARNOV8\nTITLE\nfile sizes\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\n"
+    "IterationsLimit\n100\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
+    "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
+
+struct LimitedRun {
+  int code = -1;
+  std::string console;
+};
+
+// Runs the whole engine on the files of the run directory in a child process in which no
+// file may grow beyond limit bytes, as on a device that is full at that size: SIGXFSZ is
+// ignored, so a write past the limit fails as a write to a full device does. The child
+// starts from the engine state of this process and leaves this process's untouched; its
+// standard error goes to a pipe, which the limit does not reach.
+LimitedRun Run_In_Child(const EngineRun& run, rlim_t limit) {
+  int err[2];
+  if (::pipe(err) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(err[0]);
+    ::dup2(err[1], STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(255);
+    // Without a ComputeEIOnly line an elastic section keeps its elastic stiffness and
+    // writes no curve to the plot file, as in a fresh process, whatever an earlier call in
+    // this one chose.
+    g_Options.i_Analysis_Type = 0;
+    const int32_t code = test::Call_In(run.dir().path(), TARNO_GUARD, 1, RunScope::Whole);
+    ::_exit(code >= 0 && code < 255 ? code : 255);
+  }
+  ::close(err[1]);
+  LimitedRun result;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) != 0;)
+    if (n > 0) result.console.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR) break;
+  ::close(err[0]);
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.code = WEXITSTATUS(status);
+  return result;
+}
+
+// Where the closing lines "This analysis ended normally " begin in a file's text.
+size_t Closing_Start(const std::string& text) { return text.rfind("\nThis analysis ended normally \n"); }
+
+enum File { kReport, kPlot, kMessages };
+
+// The runtime error 7 block that names the output files that could not be written.
+std::string Write_Error_Block(const EngineRun& run, const std::vector<File>& files) {
+  const fs::path paths[] = {run.report(), run.plot(), run.messages()};
+  const char* what[] = {"output report file", "plot output file", "runtime message file"};
+  std::string block = "\n**** Runtime Error No. 7 ****\n\n";
+  for (size_t k = 0; k < files.size(); ++k)
+    block += std::string(k == 0 ? "Problem:  The " : "          The ") + what[files[k]] +
+             " could not be written completely: " + paths[files[k]].string() + "\n";
+  return block +
+         "Solution: Make room on the device that holds the file, or name in NAMES.DAT a file\n"
+         "          on a device that can take it.\n\n";
+}
+
+// A limit at every kind of place: in the report's closing lines, just before them, in the
+// middle of the report, at the end of the plot file, in the message file's closing lines
+// and at nothing at all (a full device). Each file holds what came before its cut or
+// before its closing lines, whichever is first; the message file names the files cut
+// when it can still take their blocks and its own closing lines, and the console does
+// when it cannot.
+TEST(RunFiles, AFileSizeLimitAnywhereLeavesNoFileEndingNormally) {
+  EngineRun run(RunScope::Whole);
+  Write_File(run.input(), kSmallPlotRun);
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
+                                          run.plot().string() + "\n" + run.messages().string() + "\n");
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+  ASSERT_EQ(Run_In_Child(run, RLIM_INFINITY).code, 0);
+  const std::string report = Read_File(run.report()), plot = Read_File(run.plot()),
+                    messages = Read_File(run.messages());
+  const size_t r = report.size(), p = plot.size(), m = messages.size();
+  const size_t report_closing = Closing_Start(report), messages_closing = Closing_Start(messages);
+  ASSERT_EQ(report_closing, r - 32);
+  ASSERT_NE(messages_closing, std::string::npos);
+  ASSERT_LT(p, report_closing - 1);
+  ASSERT_LT(m, p - 1);
+
+  struct Case {
+    const char* where;
+    size_t limit;
+    std::vector<std::vector<File>> message_blocks;  // blocks that the message file takes
+    std::vector<std::vector<File>> console_blocks;  // blocks that only the console takes
+  };
+  const Case cases[] = {
+      {"the report's last byte", r - 1, {{kReport}}, {}},
+      {"the start of the report's closing lines", report_closing, {{kReport}}, {}},
+      {"the report's last byte before its closing lines", report_closing - 1, {{kReport}}, {}},
+      {"the middle of the report", (p + report_closing) / 2, {{kReport}}, {}},
+      {"the plot file's last byte", p - 1, {{kReport, kPlot}}, {}},
+      {"the message file's last byte", m - 1, {}, {{kReport, kPlot}, {kMessages}}},
+      {"nothing", 0, {}, {{kReport, kPlot, kMessages}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("a limit at ") + c.where + " (" + std::to_string(c.limit) + " bytes)");
+    const LimitedRun limited = Run_In_Child(run, c.limit);
+    EXPECT_EQ(limited.code, 207);
+    std::string console;
+    for (const std::vector<File>& block : c.console_blocks) console += Write_Error_Block(run, block);
+    EXPECT_EQ(limited.console, console);
+
+    const std::string cut_report = Read_File(run.report());
+    EXPECT_EQ(cut_report.size(), std::min(c.limit, report_closing));
+    EXPECT_EQ(Masked(cut_report), Masked(report.substr(0, std::min(c.limit, report_closing))));
+    EXPECT_EQ(Read_File(run.plot()), plot.substr(0, std::min(c.limit, p)));
+    std::string expected_messages = messages.substr(0, std::min(c.limit, messages_closing));
+    if (!c.message_blocks.empty()) {
+      for (const std::vector<File>& block : c.message_blocks) expected_messages += Write_Error_Block(run, block);
+      expected_messages +=
+          "\nThe analysis ended due to runtime error No. 7.\n\n"
+          "Runtime for moment-curvature computations = 0.000 seconds\n\n"
+          "Runtime for entire analysis by Tarno      = 0.000 seconds\n";
+    }
+    EXPECT_EQ(Masked(Read_File(run.messages())), Masked(expected_messages));
+  }
+}
+
+// Input and outputs on a full device: the moment-curvature report file fails first, and
+// neither the report nor the message file can take its block; the console takes it, and
+// then the block that names the three run files.
+TEST(RunFiles, OnAFullDeviceTheConsoleNamesEveryFileThatCouldNotBeWritten) {
+  EngineRun run(RunScope::Whole);
+  Write_File(run.input(), Read_File(fs::path(TARNO_EXAMPLES_DIR) / "pipe-pile-in-api-sand.inp"));
+  Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + run.report().string() + "\n" +
+                                          run.plot().string() + "\n" + run.messages().string() + "\n");
+  const fs::path curve = run.dir() / "run.mc1.txt";
+  Write_File(run.dir() / "M_vs_EI_report_names.txt", curve.string() + "\n");
+  const LimitedRun full = Run_In_Child(run, 0);
+  EXPECT_EQ(full.code, 207);
+  EXPECT_EQ(full.console,
+            "\n**** Runtime Error No. 7 ****\n\n"
+            "Problem:  The moment-curvature report file of Section 1, axial thrust 1 (entry 1 of "
+            "M_vs_EI_report_names.txt)\n"
+            "          could not be written completely: " +
+                curve.string() +
+                "\n"
+                "Solution: Make room on the device that holds the file, or name in\n"
+                "          M_vs_EI_report_names.txt a file on a device that can take it.\n\n" +
+                Write_Error_Block(run, {kReport, kPlot, kMessages}));
+  for (const fs::path& file : {run.report(), run.plot(), run.messages(), curve}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(fs::file_size(file), 0u);
   }
 }
 

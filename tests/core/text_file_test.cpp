@@ -1,0 +1,97 @@
+// An output text file as the system hands it out: locked from its opening to its
+// closing, emptied only once the lock is taken, rewound and cut back in place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/text_file.h"
+#include "support/other_open.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::OtherOpen;
+using test::Read_File;
+using test::TempDir;
+using test::Write_File;
+
+TEST(TextFile, AFileHeldByAnotherOpenIsNeitherEmptiedNorWritten) {
+  TempDir dir;
+  const std::string path = (dir / "report.txt").string();
+  Write_File(path, "the other run's report\n");
+  TextFile file;
+  {
+    OtherOpen other(path);
+    const RunLock lock = other.Lock();
+    if (lock == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << path;
+    ASSERT_EQ(lock, RunLock::Taken);
+    EXPECT_FALSE(file.Open(path, '.'));
+    EXPECT_TRUE(file.held_elsewhere());
+    EXPECT_FALSE(file.is_open());
+    Write(file).a("discarded");
+    EXPECT_EQ(Read_File(path), "the other run's report\n");
+  }
+  // Free again once the other descriptor is closed: emptied, then written.
+  ASSERT_TRUE(file.Open(path, '.'));
+  EXPECT_FALSE(file.held_elsewhere());
+  EXPECT_EQ(Read_File(path), "");
+  Write(file).a("this run");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(Read_File(path), "this run\n");
+}
+
+// The lock belongs to the open file: a second open in the same process cannot take it,
+// starting the file again keeps it, and closing the file releases it.
+TEST(TextFile, TheLockLastsFromOpeningThroughARewindToClosing) {
+  TempDir dir;
+  const std::string path = (dir / "report.txt").string();
+  TextFile file;
+  ASSERT_TRUE(file.Open(path, '.'));
+  OtherOpen other(path);
+  const RunLock first = other.Lock();
+  if (first == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << path;
+  EXPECT_EQ(first, RunLock::Held_Elsewhere);
+  Write(file).a("read back before the rewind");
+  ASSERT_TRUE(file.Flush());
+  EXPECT_TRUE(file.Rewind());
+  EXPECT_EQ(Read_File(path), "");
+  EXPECT_EQ(other.Lock(), RunLock::Held_Elsewhere);
+  Write(file).a("after the rewind");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(Read_File(path), "after the rewind\n");
+  EXPECT_EQ(other.Lock(), RunLock::Taken);
+}
+
+TEST(TextFile, CutBackToTheMarkDropsWhatCameAfterIt) {
+  TempDir dir;
+  const std::string path = (dir / "messages.txt").string();
+  TextFile file;
+  ASSERT_TRUE(file.Open(path, '.'));
+  Write(file).a("kept");
+  ASSERT_TRUE(file.Mark());
+  Write(file).a("reached the file");
+  ASSERT_TRUE(file.Flush());
+  Write(file).a("still in the buffer");
+  Write(file, Advance::No).a("an open line");
+  file.Cut_Back_To_Mark();
+  EXPECT_EQ(Read_File(path), "kept\n");
+  EXPECT_FALSE(file.line_open());
+  Write(file).a("written after the cut");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(Read_File(path), "kept\nwritten after the cut\n");
+}
+
+// A device is shared by design: two files open on /dev/null at once, neither locked.
+TEST(TextFile, ADeviceIsNotLocked) {
+  TextFile a, b;
+  ASSERT_TRUE(a.Open("/dev/null", '.'));
+  EXPECT_TRUE(b.Open("/dev/null", '.'));
+  Write(a).a("one");
+  Write(b).a("two");
+  EXPECT_TRUE(a.Close());
+  EXPECT_TRUE(b.Close());
+}
+
+}  // namespace
+}  // namespace tarno
