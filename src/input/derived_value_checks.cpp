@@ -225,18 +225,27 @@ bool Check_Soil_Values() {
 
 std::string Section_Name(int32_t s) { return "SECTIONS block, Section " + std::to_string(s); }
 
+// A value stored in metres (or square metres, ...) back in the millimetres of SI input:
+// stored x factor. The input value was finite, so a product that rounds past the largest
+// finite number stands for that number (the message's digits are the input's).
+double In_Input_Unit(double stored, double factor) {
+  const double v = stored * factor;
+  if (std::isfinite(v) || !std::isfinite(stored)) return v;
+  return std::copysign(std::numeric_limits<double>::max(), v);
+}
+
 // A section dimension as given: inches, or millimetres in SI input (stored in metres).
 std::string Dimension_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "in") : Value_Text(stored * 1000.0, "mm");
+  return US_Input() ? Value_Text(stored, "in") : Value_Text(In_Input_Unit(stored, 1000.0), "mm");
 }
 
 std::string Area_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(stored * 1.0e6, "mm2");
+  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(In_Input_Unit(stored, 1.0e6), "mm2");
 }
 
 // A coordinate of a bar, in the report's field (rounding noise shows as zero).
 std::string Coordinate_Text(double stored) {
-  return Number_Text(US_Input() ? stored : stored * 1000.0) + (US_Input() ? " in" : " mm");
+  return Number_Text(US_Input() ? stored : In_Input_Unit(stored, 1000.0)) + (US_Input() ? " in" : " mm");
 }
 
 bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
@@ -297,7 +306,7 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
     switch (v.kind) {
       case 0: return Dimension_Text(v.v);
       case 1: return Area_Text(v.v);
-      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(v.v * 1.0e12, "mm4");
+      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
       case 3: return Value_Text(v.v, us ? "psi" : "kPa");
       default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
     }
@@ -610,9 +619,11 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   // The bars and strands: each area usable, and their sum.
   const bool strands = fn_Is_Prestressed_Type(c.type);
   const int32_t n = std::clamp(strands ? sec.i_Number_of_Strands : w.i_Work_Number_of_Bars, 0, kMaxBars);
+  const auto area_of = [&](int32_t i) { return strands ? sec.rd_Bar_Area(i) : w.rd_Work_Bar_Area(i); };
   double bar_area = 0;
+  int32_t largest = 0;  // the bar or strand of the largest area
   for (int32_t i = 1; i <= n; ++i) {
-    const double a = strands ? sec.rd_Bar_Area(i) : w.rd_Work_Bar_Area(i);
+    const double a = area_of(i);
     const double d = strands ? sec.rd_Bar_Diameter(i) : w.rd_Work_Bar_Diameter(i);
     const std::string what = std::string(strands ? "strand " : "bar ") + std::to_string(i);
     if (!Usable_Magnitude(a) || !Usable_Magnitude(d))
@@ -622,6 +633,7 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                     "Enter the diameters and areas of the bars in " +
                         std::string(us ? "inches and square inches." : "millimetres and square millimetres."));
     bar_area += std::fabs(a);
+    if (largest == 0 || std::fabs(a) > std::fabs(area_of(largest))) largest = i;
   }
   // Every other part lies within the outside dimensions (the geometry checks saw to it).
   const double outside = c.type == kRectangularConcrete
@@ -634,10 +646,18 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                   "Enter the maximum aggregate size in " + std::string(us ? "inches." : "millimetres."));
   const double box = c.type == kRectangularConcrete ? sec.rd_Section_Depth * sec.rd_Section_Width
                                                     : c.diameter * c.diameter;
-  if (bar_area > box)
-    return c.Stop(std::string(strands ? "the strands have" : "the bars have") + " a total area of " +
-                      Area_Text(bar_area) + ", more than the section\nthat holds them, " + Area_Text(box) + ".",
+  // The message names the input values: the total and the square it is compared with
+  // may lie beyond the largest finite number once given in the input's units.
+  if (bar_area > box) {
+    const std::string across = c.type == kRectangularConcrete ? Dimension_Text(sec.rd_Section_Depth) + " deep and " +
+                                                                    Dimension_Text(sec.rd_Section_Width) + " wide"
+                                                              : Dimension_Text(c.diameter) + " across";
+    const std::string what = strands ? "strand" : "bar";
+    return c.Stop("its " + what + "s, the largest of them " + what + " " + std::to_string(largest) + " of " +
+                      Area_Text(area_of(largest)) + ", have a larger total area than\nthe section that holds them, " +
+                      across + ".",
                   "Enter the areas of the bars in " + std::string(us ? "square inches." : "square millimetres."));
+  }
   const double area_bound = outside * outside + bar_area;
   const double lever = std::max(1.0, outside);
   const double inertia_bound = area_bound * lever * lever;

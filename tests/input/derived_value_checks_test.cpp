@@ -256,6 +256,38 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
 
+// An SI shaft of 1200 mm with a circle of 22 bars of the given area (mm2), as a
+// section-only run.
+std::string SI_Shaft_With_Bar_Area(const std::string& area) {
+  return test::Input_File("SI", test::Sections_Block({"1\n20.0\n0.0\n1200.0\n35000.0\n20.0\n"
+                                                      "Use default concrete tensile strength\n"
+                                                      "Use internal stress-strain curve for concrete\n"
+                                                      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                                                      "420000.0\n200000000.0\n22\n1\n32.0\n" +
+                                                      area + "\n100.0\n0.0\n"}) +
+                                    "SOIL LAYERS\n1\n1 0.0 25.0\n9.0 25.0 0.02\n9.0 25.0 0.02\n"
+                                    "LOADING\n1\n1 1 40.0 0.0 400.0 0\n");
+}
+
+// Each bar's area is usable, their total in mm2 is not a finite number: the message
+// names the input value, not the total. The largest double comes back from square metres
+// as itself, not as an overflow.
+TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
+  const Case cases[] = {
+      {"22 bars of 1e308 mm2", SI_Shaft_With_Bar_Area("1e308"),
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of 1.0000+308 mm2, have a larger "
+        "total area than",
+        "          the section that holds them, 1200. mm across.",
+        "Solution: Enter the areas of the bars in square millimetres."}},
+      {"22 bars of the largest double in mm2", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of 1.7977+308 mm2, have a larger "
+        "total area than",
+        "          the section that holds them, 1200. mm across.",
+        "Solution: Enter the areas of the bars in square millimetres."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
       {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
@@ -274,8 +306,9 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n"
                    "2\n1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 1e200 -6.0 9.0\n"),
-       {"Problem:  SECTIONS block, Section 1: the bars have a total area of 1.0000+200 sq. in., more than the section",
-        "          that holds them, 432.000000 sq. in..",
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 2 of 1.0000+200 sq. in., have a "
+        "larger total area than",
+        "          the section that holds them, 24.000000 in deep and 18.000000 in wide.",
         "Solution: Enter the areas of the bars in square inches."}},
       {"a pile-head shear of 1e200 lbs", Pipe_In_Soft_Clay(34, "1 1 1e200 0.0 100000.0 0"),
        {"Problem:  The loading of the step being solved (at the pile head shear 1.0000+200 lbs, moment 0.0000 "
