@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/errors.h"
@@ -15,6 +16,7 @@
 #include "core/text_file.h"
 #include "core/units.h"
 #include "input/input_errors.h"
+#include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
@@ -219,6 +221,70 @@ bool Check_Soil_Values() {
     }
   }
   return true;
+}
+
+// ---- The pile-head stiffness, push-over and buckling studies ----
+
+// The studies follow the load cases of a full analysis only: a run of the bending
+// properties leaves their blocks unused.
+bool Studies_Run() { return g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
+
+std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
+std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
+
+// The load levels of the stiffness matrix rise to the maxima given in its block (method 2)
+// in n steps, and the stiffnesses divide the reactions by them: each maximum is zero (its
+// terms are then undefined) or usable as a divisor, its first level, a nth of it, too.
+bool Check_Stiffness_Values() {
+  const StiffnessControl& k = g_StiffnessControl;
+  const int32_t n = k.i_Kmatrix_Num_Points;
+  if (!g_Options.b_ComputeKmatrix || k.i_Kmatrix_Method != 2 || n < 1 || n > kMaxControlPoints) return true;
+  for (const auto& [name, v, unit] :
+       {std::tuple{"maximum pile-head deflection", k.rd_Kmatrix_Max_Deflection, Deflection_Unit()},
+        std::tuple{"maximum pile-head rotation", k.rd_Kmatrix_Max_Rotation, std::string_view("radians")}}) {
+    if (v == 0 || (Usable_Magnitude(v) && Usable_Magnitude(v / n))) continue;
+    Stop_Unusable("In the FOUNDATION STIFFNESS data: the " + std::string(name) + " = " + Value_Text(v, unit) +
+                      ".\nWith its " + std::to_string(n) +
+                      " load levels, the reactions and the stiffnesses derived from it cannot be\n"
+                      "represented as numbers.",
+                  "Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size.");
+    return false;
+  }
+  return true;
+}
+
+// The push-over deflections of distributions 0 and 1 lie between the minimum and the
+// maximum, spaced by their difference.
+bool Check_Pushover_Values() {
+  const PushoverControl& p = g_PushoverControl;
+  if (!g_Options.b_ComputePushover || (p.i_PO_Distribution != 0 && p.i_PO_Distribution != 1)) return true;
+  if (std::isfinite(p.rd_PO_Max_Deflection - p.rd_PO_Min_Deflection)) return true;
+  Stop_Unusable("In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = " +
+                    Value_Text(p.rd_PO_Max_Deflection, Deflection_Unit()) + " and\nthe minimum = " +
+                    Value_Text(p.rd_PO_Min_Deflection, Deflection_Unit()) +
+                    ".\nThe deflections of the series between them cannot be represented as numbers.",
+                "Give the pile-head deflections as numbers of a usable size.");
+  return false;
+}
+
+// The buckling trials' thrusts rise from zero in steps of the maximum compression load
+// over the number of loads less one, and the hyperbolic fit divides the changes of the
+// head deflection by them: the step must be a normal number whose reciprocal is
+// representable. (A maximum above the pile's axial capacity is lowered to it; the codes
+// and a maximum that is not positive are the buckling analysis's own errors.)
+bool Check_Buckling_Values() {
+  const BucklingControl& b = g_BucklingControl;
+  const int32_t n = b.i_Buckling_Num_Loads;
+  const double pmax = b.rd_Buckling_Max_Compression;
+  if (!g_Options.b_ComputePileBuckling || n < 2 || n > kMaxControlPoints || !(pmax > 0)) return true;
+  const double step = pmax / (n - 1);
+  if (std::isnormal(step) && Representable(1 / step)) return true;
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(pmax, Force_Unit()) + ".\nThe thrusts of its " + std::to_string(n) +
+                    " axial loads are too small for the hyperbolic fit, which divides\n"
+                    "by them, to be represented as numbers.",
+                "Give a maximum compression load of a usable size, in " + std::string(Force_Unit()) + ".");
+  return false;
 }
 
 // ---- Elastic and elastic-plastic sections ----
@@ -798,7 +864,9 @@ bool Check_Angles() {
 void Check_Input_Derived_Values() {
   if (!Check_Input_Depths() || !Check_Angles()) return;
   if (!Check_Elastic_Sections()) return;
-  Check_Soil_Values();
+  if (!Check_Soil_Values()) return;
+  if (!Studies_Run() || !Check_Stiffness_Values() || !Check_Pushover_Values()) return;
+  Check_Buckling_Values();
 }
 
 void Check_Section_Dimensions() {

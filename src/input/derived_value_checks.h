@@ -25,7 +25,11 @@ namespace tarno {
 //   yield curvature of their plastic moments;
 // - soil strengths and unit weights that are not zero but fall below the smallest
 //   normal number once converted to the internal units (every p-y model divides by
-//   some).
+//   some);
+// - of the studies that are on: the maxima of the stiffness matrix's load levels, which
+//   the stiffnesses divide by (method 2), the push-over deflections of a series between
+//   a minimum and a maximum, and the step of the buckling thrusts, which the hyperbolic
+//   fit divides by.
 void Check_Input_Derived_Values();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that
