@@ -821,6 +821,43 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
                 "layers above it.");
 }
 
+bool Check_Buckling_Fit(const BucklingFitTerms& t) {
+  const bool sums_finite = std::isfinite(t.sxx) && std::isfinite(t.syy);
+  const bool sums_subnormal =
+      (t.dx_max > 0 && !std::isnormal(t.sxx)) || (t.dy_max > 0 && !std::isnormal(t.syy));
+  if (t.quotients_finite && sums_finite && !sums_subnormal && std::isfinite(t.a) && std::isfinite(t.b) &&
+      std::isfinite(t.r_squared) && (t.a == 0 || std::isfinite(1 / t.a)))
+    return true;
+  const BucklingControl& b = g_BucklingControl;
+  const std::string_view force = Force_Unit();
+  if (t.quotients_finite && sums_finite && sums_subnormal) {
+    // The changes of the head deflection are so small that their squares fall below the
+    // normal numbers: the loading at the head moves it too little.
+    const bool us = US_Input();
+    std::string second;
+    switch (b.i_Buckling_Fixity) {
+      case 0: second = "moment " + Value_Text(b.rd_Buckling_Head_Moment_Input, us ? "in-lbs" : "kN-m"); break;
+      case 1: second = "slope " + Value_Text(b.rd_Buckling_Head_Slope_Input, "radians"); break;
+      default:
+        second = "rotational stiffness " +
+                 Value_Text(b.rd_Buckling_Head_Rot_Stiffness_Input, us ? "in-lbs/radian" : "kN-m/radian");
+        break;
+    }
+    Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " +
+                      Value_Text(b.rd_Buckling_Head_Shear_Input, force) + " and\n" + second +
+                      ",\nchanges the head deflection too little from trial to trial for the hyperbolic fit\n"
+                      "to be represented as numbers.",
+                  "Give a pile-head loading that deflects the pile head by a usable amount.");
+    return false;
+  }
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(b.rd_Buckling_Max_Compression, force) +
+                    ".\nThe hyperbolic fit divides the changes of the head deflection by the thrusts of the\n"
+                    "trials, and with these thrusts it cannot be represented as numbers.",
+                "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
+  return false;
+}
+
 void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what) {
   const SolutionStep& st = g_SolutionStep;
   const bool us = US_Input();

@@ -309,13 +309,25 @@ std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> repl
 // Lines of the fixture.
 constexpr int kStiffnessMaxDeflection = 59, kStiffnessMaxRotation = 60;
 constexpr int kPushoverMax = 65, kPushoverMin = 66;
-constexpr int kBucklingShear = 71, kBucklingMaxCompression = 75;
+constexpr int kBucklingFixity = 69, kBucklingShear = 71, kBucklingMaxCompression = 75;
 
-// Values of the study blocks that make what the studies derive from them not finite,
-// checked at the END line: the thrust step of the buckling trials below the normal
-// numbers, the stiffness maxima that the stiffnesses divide by, and push-over deflections
-// whose series overflows. None of the buckling results is written.
+// Values of the study blocks that make what the studies derive from them not finite: the
+// thrust step of the buckling trials below the normal numbers (checked at the END line),
+// thrusts or head deflections that leave the hyperbolic fit without finite sums (checked
+// by the fit, before the chapter), the stiffness maxima that the stiffnesses divide by,
+// and push-over deflections whose series overflows. None of the buckling results is
+// written.
 TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputError93) {
+  const Lines head_loading_too_small_tail = {
+      "          changes the head deflection too little from trial to trial for the hyperbolic fit",
+      "          to be represented as numbers.",
+      "Solution: Give a pile-head loading that deflects the pile head by a usable amount."};
+  const auto head_loading = [&](const std::string& first, const std::string& second) {
+    Lines block = {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " + first + " and",
+                   "          " + second + ","};
+    block.insert(block.end(), head_loading_too_small_tail.begin(), head_loading_too_small_tail.end());
+    return block;
+  };
   const Case cases[] = {
       {"a maximum compression load of 1e-308 kN: thrust steps below the normal numbers",
        Pipe_Studies({{kBucklingMaxCompression, "1e-308"}}),
@@ -323,6 +335,19 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "          The thrusts of its 8 axial loads are too small for the hyperbolic fit, which divides",
         "          by them, to be represented as numbers.",
         "Solution: Give a maximum compression load of a usable size, in kN."}},
+      {"a maximum compression load of 1e-300 kN: quotients whose squares overflow",
+       Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}),
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000-300 kN.",
+        "          The hyperbolic fit divides the changes of the head deflection by the thrusts of the",
+        "          trials, and with these thrusts it cannot be represented as numbers.",
+        "Solution: Give a maximum compression load of a usable size, in kN."}},
+      {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
+       Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
+      {"a pile-head shear of 1e-300 kN: products of two head deflections fall to zero",
+       Pipe_Studies({{kBucklingShear, "1e-300"}}), head_loading("1.0000-300 kN", "moment 0.0000 kN-m")},
+      {"a pile-head shear of 1e-157 kN with a fixed head",
+       Pipe_Studies({{kBucklingFixity, "1"}, {kBucklingShear, "1e-157"}}),
+       head_loading("1.0000-157 kN", "slope 0.0000 radians")},
       {"a maximum stiffness deflection of 1e-320 m", Pipe_Studies({{kStiffnessMaxDeflection, "1e-320"}}),
        {"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head deflection = 9.9999-321 m.",
         "          With its 3 load levels, the reactions and the stiffnesses derived from it cannot be",
