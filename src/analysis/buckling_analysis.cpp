@@ -6,7 +6,9 @@
 // has no such asymptote (the trials stayed far from buckling), and the capacity is then
 // the largest thrust analysed. The series of trials ends quietly at the first trial that
 // does not converge, reaches the deflection limit or has no finite solution; the trials
-// recorded until then are reported and fitted.
+// recorded until then are reported and fitted. A fit that cannot be represented as
+// numbers (thrusts, or changes of the head deflection, too small for its quotients and
+// sums) stops the run with input error 93 before anything of the chapter is written.
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/derived_value_checks.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/buckling_trials.h"
@@ -129,24 +132,33 @@ struct HyperbolicFit {
 
 // The fit of the rows before the first change of sign (or zero) of the head deflection.
 // a, b, R-squared and the fitted capacity go to the trial record. Without a usable fit
-// the capacity is 0.
+// the capacity is 0. A fit that cannot be represented as numbers stops the run with
+// input error 93 (the error number is then set).
 HyperbolicFit Fit_Hyperbola() {
   BucklingTrial& bt = g_BucklingTrials;
   const int32_t rows = bt.i_Buckling_Num_Trials;
   const auto& y = bt.rd_Buckling_Head_Deflection;
   const auto& p = bt.rd_Buckling_Axial_Thrust;
+  // The signs are compared as such: the product of two small deflections may fall to
+  // zero without either being zero.
+  const auto opposite_or_zero = [&](int32_t i) {
+    return y(i) == 0 || y(1) == 0 || std::signbit(y(i)) != std::signbit(y(1));
+  };
   int32_t m = rows;
   for (int32_t i = 2; i <= rows; ++i) {
-    if (y(i) * y(1) <= 0) {
+    if (opposite_or_zero(i)) {
       m = i - 1;
       break;
     }
   }
   const int32_t points = m - 1;
   double x_mean = 0, y_mean = 0;
+  BucklingFitTerms terms;
   for (int32_t i = 2; i <= m; ++i) {
     x_mean += y(i) - y(1);
-    y_mean += (y(i) - y(1)) / p(i);
+    const double quotient = (y(i) - y(1)) / p(i);
+    terms.quotients_finite = terms.quotients_finite && std::isfinite(quotient);
+    y_mean += quotient;
   }
   double sxy = 0, sxx = 0, syy = 0;
   if (points >= 1) {
@@ -158,6 +170,8 @@ HyperbolicFit Fit_Hyperbola() {
       sxy += dy * dx;
       sxx += dx * dx;
       syy += dy * dy;
+      terms.dx_max = std::max(terms.dx_max, std::fabs(dx));
+      terms.dy_max = std::max(terms.dy_max, std::fabs(dy));
     }
   }
   // A fit through fewer than two distinct points has no slope: a is then 0 and b 1.
@@ -172,9 +186,16 @@ HyperbolicFit Fit_Hyperbola() {
     const double r = sxy / (std::sqrt(sxx / points) * points * std::sqrt(syy / points));
     r2 = r * r;
   }
+  if (std::isnan(r2)) r2 = 0;
+  terms.sxx = sxx;
+  terms.syy = syy;
+  terms.a = a;
+  terms.b = b;
+  terms.r_squared = r2;
+  if (!Check_Buckling_Fit(terms)) return {};
   bt.rd_Buckling_Fit_Slope_a = a;
   bt.rd_Buckling_Fit_Intercept_b = b;
-  bt.rd_Buckling_Fit_R_Squared = std::isnan(r2) ? 0 : r2;
+  bt.rd_Buckling_Fit_R_Squared = r2;
   // A slope of 0 has no asymptote: no capacity is estimated.
   bt.rd_Buckling_Capacity = std::isfinite(capacity) ? capacity : 0;
   return {m, points >= 1 && sxx > 0};
@@ -270,12 +291,26 @@ void Write_Buckling_Report() {
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
   const std::string force(g_Labels.s_Label_Force.trimmed());
   const std::string length(g_Labels.s_Label_Length.trimmed());
+  const int32_t rows = bt.i_Buckling_Num_Trials;
+  // With fewer than three rows no hyperbola is fitted; the capacity is then the last
+  // thrust reached. The fit comes first, so that a fit that cannot be represented stops
+  // the run before anything of the chapter is written.
+  const bool fitted = rows >= 3;
+  HyperbolicFit fit{rows, false};
+  if (fitted) {
+    fit = Fit_Hyperbola();
+    if (Failed()) return;
+  } else if (rows >= 1) {
+    bt.rd_Buckling_Fit_Slope_a = 0;
+    bt.rd_Buckling_Fit_Intercept_b = 0;
+    bt.rd_Buckling_Fit_R_Squared = 0;
+    bt.rd_Buckling_Capacity = 0;
+  }
   Write_Section_Heading("Results of Pile Buckling Analysis");
   Write(report(), Advance::No).a("Maximum Compression Loading for Pile Buckling Analysis = ");
   Write_Real_Value(pmax, 12);
   Write(report()).x(1).a(force).nl();
   Write_Head_Loading();
-  const int32_t rows = bt.i_Buckling_Num_Trials;
   if (rows < 1) {
     Stop_No_Trial();
     return;
@@ -283,18 +318,6 @@ void Write_Buckling_Report() {
   Write_Trial_Table();
   if (Section_1_Has_Capacities()) Write_Moment_Utilisation();
 
-  // With fewer than three rows no hyperbola is fitted; the capacity is then the last
-  // thrust reached.
-  const bool fitted = rows >= 3;
-  HyperbolicFit fit{rows, false};
-  if (fitted) {
-    fit = Fit_Hyperbola();
-  } else {
-    bt.rd_Buckling_Fit_Slope_a = 0;
-    bt.rd_Buckling_Fit_Intercept_b = 0;
-    bt.rd_Buckling_Fit_R_Squared = 0;
-    bt.rd_Buckling_Capacity = 0;
-  }
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
   // A fitted hyperbola without an asymptote in compression (a slope a that is not

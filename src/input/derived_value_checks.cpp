@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/errors.h"
@@ -15,6 +16,7 @@
 #include "core/text_file.h"
 #include "core/units.h"
 #include "input/input_errors.h"
+#include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
@@ -221,22 +223,95 @@ bool Check_Soil_Values() {
   return true;
 }
 
+// ---- The pile-head stiffness, push-over and buckling studies ----
+
+// The studies follow the load cases of a full analysis only: a run of the bending
+// properties leaves their blocks unused.
+bool Studies_Run() { return g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
+
+std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
+std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
+
+// The load levels of the stiffness matrix rise to the maxima given in its block (method 2)
+// in n steps, and the stiffnesses divide the reactions by them: each maximum is zero (its
+// terms are then undefined) or usable as a divisor, its first level, a nth of it, too.
+bool Check_Stiffness_Values() {
+  const StiffnessControl& k = g_StiffnessControl;
+  const int32_t n = k.i_Kmatrix_Num_Points;
+  if (!g_Options.b_ComputeKmatrix || k.i_Kmatrix_Method != 2 || n < 1 || n > kMaxControlPoints) return true;
+  for (const auto& [name, v, unit] :
+       {std::tuple{"maximum pile-head deflection", k.rd_Kmatrix_Max_Deflection, Deflection_Unit()},
+        std::tuple{"maximum pile-head rotation", k.rd_Kmatrix_Max_Rotation, std::string_view("radians")}}) {
+    if (v == 0 || (Usable_Magnitude(v) && Usable_Magnitude(v / n))) continue;
+    Stop_Unusable("In the FOUNDATION STIFFNESS data: the " + std::string(name) + " = " + Value_Text(v, unit) +
+                      ".\nWith its " + std::to_string(n) +
+                      " load levels, the reactions and the stiffnesses derived from it cannot be\n"
+                      "represented as numbers.",
+                  "Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size.");
+    return false;
+  }
+  return true;
+}
+
+// The push-over deflections of distributions 0 and 1 lie between the minimum and the
+// maximum, spaced by their difference.
+bool Check_Pushover_Values() {
+  const PushoverControl& p = g_PushoverControl;
+  if (!g_Options.b_ComputePushover || (p.i_PO_Distribution != 0 && p.i_PO_Distribution != 1)) return true;
+  if (std::isfinite(p.rd_PO_Max_Deflection - p.rd_PO_Min_Deflection)) return true;
+  Stop_Unusable("In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = " +
+                    Value_Text(p.rd_PO_Max_Deflection, Deflection_Unit()) + " and\nthe minimum = " +
+                    Value_Text(p.rd_PO_Min_Deflection, Deflection_Unit()) +
+                    ".\nThe deflections of the series between them cannot be represented as numbers.",
+                "Give the pile-head deflections as numbers of a usable size.");
+  return false;
+}
+
+// The buckling trials' thrusts rise from zero in steps of the maximum compression load
+// over the number of loads less one, and the hyperbolic fit divides the changes of the
+// head deflection by them: the step must be a normal number whose reciprocal is
+// representable. (A maximum above the pile's axial capacity is lowered to it; the codes
+// and a maximum that is not positive are the buckling analysis's own errors.)
+bool Check_Buckling_Values() {
+  const BucklingControl& b = g_BucklingControl;
+  const int32_t n = b.i_Buckling_Num_Loads;
+  const double pmax = b.rd_Buckling_Max_Compression;
+  if (!g_Options.b_ComputePileBuckling || n < 2 || n > kMaxControlPoints || !(pmax > 0)) return true;
+  const double step = pmax / (n - 1);
+  if (std::isnormal(step) && Representable(1 / step)) return true;
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(pmax, Force_Unit()) + ".\nThe thrusts of its " + std::to_string(n) +
+                    " axial loads are too small for the hyperbolic fit, which divides\n"
+                    "by them, to be represented as numbers.",
+                "Give a maximum compression load of a usable size, in " + std::string(Force_Unit()) + ".");
+  return false;
+}
+
 // ---- Elastic and elastic-plastic sections ----
 
 std::string Section_Name(int32_t s) { return "SECTIONS block, Section " + std::to_string(s); }
 
+// A value stored in metres (or square metres, ...) back in the millimetres of SI input:
+// stored x factor. The input value was finite, so a product that rounds past the largest
+// finite number stands for that number (the message's digits are the input's).
+double In_Input_Unit(double stored, double factor) {
+  const double v = stored * factor;
+  if (std::isfinite(v) || !std::isfinite(stored)) return v;
+  return std::copysign(std::numeric_limits<double>::max(), v);
+}
+
 // A section dimension as given: inches, or millimetres in SI input (stored in metres).
 std::string Dimension_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "in") : Value_Text(stored * 1000.0, "mm");
+  return US_Input() ? Value_Text(stored, "in") : Value_Text(In_Input_Unit(stored, 1000.0), "mm");
 }
 
 std::string Area_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(stored * 1.0e6, "mm2");
+  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(In_Input_Unit(stored, 1.0e6), "mm2");
 }
 
 // A coordinate of a bar, in the report's field (rounding noise shows as zero).
 std::string Coordinate_Text(double stored) {
-  return Number_Text(US_Input() ? stored : stored * 1000.0) + (US_Input() ? " in" : " mm");
+  return Number_Text(US_Input() ? stored : In_Input_Unit(stored, 1000.0)) + (US_Input() ? " in" : " mm");
 }
 
 bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
@@ -297,7 +372,7 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
     switch (v.kind) {
       case 0: return Dimension_Text(v.v);
       case 1: return Area_Text(v.v);
-      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(v.v * 1.0e12, "mm4");
+      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
       case 3: return Value_Text(v.v, us ? "psi" : "kPa");
       default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
     }
@@ -610,9 +685,11 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   // The bars and strands: each area usable, and their sum.
   const bool strands = fn_Is_Prestressed_Type(c.type);
   const int32_t n = std::clamp(strands ? sec.i_Number_of_Strands : w.i_Work_Number_of_Bars, 0, kMaxBars);
+  const auto area_of = [&](int32_t i) { return strands ? sec.rd_Bar_Area(i) : w.rd_Work_Bar_Area(i); };
   double bar_area = 0;
+  int32_t largest = 0;  // the bar or strand of the largest area
   for (int32_t i = 1; i <= n; ++i) {
-    const double a = strands ? sec.rd_Bar_Area(i) : w.rd_Work_Bar_Area(i);
+    const double a = area_of(i);
     const double d = strands ? sec.rd_Bar_Diameter(i) : w.rd_Work_Bar_Diameter(i);
     const std::string what = std::string(strands ? "strand " : "bar ") + std::to_string(i);
     if (!Usable_Magnitude(a) || !Usable_Magnitude(d))
@@ -622,6 +699,7 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                     "Enter the diameters and areas of the bars in " +
                         std::string(us ? "inches and square inches." : "millimetres and square millimetres."));
     bar_area += std::fabs(a);
+    if (largest == 0 || std::fabs(a) > std::fabs(area_of(largest))) largest = i;
   }
   // Every other part lies within the outside dimensions (the geometry checks saw to it).
   const double outside = c.type == kRectangularConcrete
@@ -634,10 +712,18 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                   "Enter the maximum aggregate size in " + std::string(us ? "inches." : "millimetres."));
   const double box = c.type == kRectangularConcrete ? sec.rd_Section_Depth * sec.rd_Section_Width
                                                     : c.diameter * c.diameter;
-  if (bar_area > box)
-    return c.Stop(std::string(strands ? "the strands have" : "the bars have") + " a total area of " +
-                      Area_Text(bar_area) + ", more than the section\nthat holds them, " + Area_Text(box) + ".",
+  // The message names the input values: the total and the square it is compared with
+  // may lie beyond the largest finite number once given in the input's units.
+  if (bar_area > box) {
+    const std::string across = c.type == kRectangularConcrete ? Dimension_Text(sec.rd_Section_Depth) + " deep and " +
+                                                                    Dimension_Text(sec.rd_Section_Width) + " wide"
+                                                              : Dimension_Text(c.diameter) + " across";
+    const std::string what = strands ? "strand" : "bar";
+    return c.Stop("its " + what + "s, the largest of them " + what + " " + std::to_string(largest) + " of " +
+                      Area_Text(area_of(largest)) + ", have a larger total area than\nthe section that holds them, " +
+                      across + ".",
                   "Enter the areas of the bars in " + std::string(us ? "square inches." : "square millimetres."));
+  }
   const double area_bound = outside * outside + bar_area;
   const double lever = std::max(1.0, outside);
   const double inertia_bound = area_bound * lever * lever;
@@ -735,6 +821,43 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
                 "layers above it.");
 }
 
+bool Check_Buckling_Fit(const BucklingFitTerms& t) {
+  const bool sums_finite = std::isfinite(t.sxx) && std::isfinite(t.syy);
+  const bool sums_subnormal =
+      (t.dx_max > 0 && !std::isnormal(t.sxx)) || (t.dy_max > 0 && !std::isnormal(t.syy));
+  if (t.quotients_finite && sums_finite && !sums_subnormal && std::isfinite(t.a) && std::isfinite(t.b) &&
+      std::isfinite(t.r_squared) && (t.a == 0 || std::isfinite(1 / t.a)))
+    return true;
+  const BucklingControl& b = g_BucklingControl;
+  const std::string_view force = Force_Unit();
+  if (t.quotients_finite && sums_finite && sums_subnormal) {
+    // The changes of the head deflection are so small that their squares fall below the
+    // normal numbers: the loading at the head moves it too little.
+    const bool us = US_Input();
+    std::string second;
+    switch (b.i_Buckling_Fixity) {
+      case 0: second = "moment " + Value_Text(b.rd_Buckling_Head_Moment_Input, us ? "in-lbs" : "kN-m"); break;
+      case 1: second = "slope " + Value_Text(b.rd_Buckling_Head_Slope_Input, "radians"); break;
+      default:
+        second = "rotational stiffness " +
+                 Value_Text(b.rd_Buckling_Head_Rot_Stiffness_Input, us ? "in-lbs/radian" : "kN-m/radian");
+        break;
+    }
+    Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " +
+                      Value_Text(b.rd_Buckling_Head_Shear_Input, force) + " and\n" + second +
+                      ",\nchanges the head deflection too little from trial to trial for the hyperbolic fit\n"
+                      "to be represented as numbers.",
+                  "Give a pile-head loading that deflects the pile head by a usable amount.");
+    return false;
+  }
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(b.rd_Buckling_Max_Compression, force) +
+                    ".\nThe hyperbolic fit divides the changes of the head deflection by the thrusts of the\n"
+                    "trials, and with these thrusts it cannot be represented as numbers.",
+                "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
+  return false;
+}
+
 void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what) {
   const SolutionStep& st = g_SolutionStep;
   const bool us = US_Input();
@@ -778,7 +901,9 @@ bool Check_Angles() {
 void Check_Input_Derived_Values() {
   if (!Check_Input_Depths() || !Check_Angles()) return;
   if (!Check_Elastic_Sections()) return;
-  Check_Soil_Values();
+  if (!Check_Soil_Values()) return;
+  if (!Studies_Run() || !Check_Stiffness_Values() || !Check_Pushover_Values()) return;
+  Check_Buckling_Values();
 }
 
 void Check_Section_Dimensions() {

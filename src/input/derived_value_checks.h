@@ -25,7 +25,11 @@ namespace tarno {
 //   yield curvature of their plastic moments;
 // - soil strengths and unit weights that are not zero but fall below the smallest
 //   normal number once converted to the internal units (every p-y model divides by
-//   some).
+//   some);
+// - of the studies that are on: the maxima of the stiffness matrix's load levels, which
+//   the stiffnesses divide by (method 2), the push-over deflections of a series between
+//   a minimum and a maximum, and the step of the buckling thrusts, which the hyperbolic
+//   fit divides by.
 void Check_Input_Derived_Values();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that
@@ -51,6 +55,27 @@ void Check_Section_Values();
 // the vertical stress sums them), in the units of the analysis. Called where the
 // quantity is formed, before it is stored or printed.
 void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
+
+// What the hyperbolic fit of the buckling trials formed from their thrusts and head
+// deflections, undefined values already replaced as the fit replaces them.
+struct BucklingFitTerms {
+  bool quotients_finite = true;  // each change of the head deflection over its thrust
+  double sxx = 0;                // the sum of squares of the changes about their mean
+  double syy = 0;                // the sum of squares of the quotients about their mean
+  double dx_max = 0;             // the largest deviation of a change from its mean
+  double dy_max = 0;             // the largest deviation of a quotient from its mean
+  double a = 0, b = 0, r_squared = 0;
+};
+
+// Whether the fit can be reported: every quotient finite, both sums finite and, where
+// their deviations are not all zero, normal numbers (squares that fell below the normal
+// numbers, or to zero, have lost their digits, and the fit divides by the sums), a, b,
+// R-squared and the capacity 1/a (a slope of 0 has none) finite. Otherwise input error
+// 93, naming the pile-head loading when a sum fell below the normal numbers (the loading
+// changes the head deflection too little), else the maximum compression load (its
+// thrusts are too small for the quotients). Called before anything of the buckling
+// results is written.
+bool Check_Buckling_Fit(const BucklingFitTerms& terms);
 
 // Input error 93 for a pile response that is not finite: the loading of the step being
 // solved (its pile-head condition and axial thrust, printed from the solution step), or

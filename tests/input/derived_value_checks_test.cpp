@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input_fixtures.h"
@@ -47,13 +48,15 @@ struct Case {
   Lines problem;  // the problem and solution lines of the error block
 };
 
-void Expect_Input_Error_93(const Case& c) {
+// Returns the run's files for further checks.
+test::RunResult Expect_Input_Error_93(const Case& c) {
   EngineRun run(RunScope::Whole);
   const test::RunResult r = run.Run(c.input);
   EXPECT_EQ(r.code, 193) << c.what;
   EXPECT_EQ(Error_93_Block(r.report), c.problem) << c.what;
   EXPECT_EQ(Error_93_Block(r.messages), c.problem) << c.what;
   Expect_Only_Finite_Numbers(r, c.input, c.what);
+  return r;
 }
 
 // A section-only run of one section with one axial thrust.
@@ -171,11 +174,15 @@ TEST(DerivedValueChecks, GeometryErrorComesBeforeAnyBlockOfTheSection) {
   EXPECT_EQ(Lines(at + 2, at + 4), (Lines{"", "**** Input Data Error No. 93 ****"}));
 }
 
-// The steel pipe of the example in soft clay, with one line replaced.
+// The steel pipe of the example in soft clay, with one line replaced. Line 3 states every
+// switch of OPTIONS, so that nothing an earlier run left on (a study, LRFD loads) acts.
 std::string Pipe_In_Soft_Clay(int line, const std::string& text) {
   Lines lines = {"TARNOV8",
                  "OPTIONS",
-                 "Units USCS",
+                 "Units USCS\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+                 "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\nComputePushover NO\n"
+                 "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\n"
+                 "ComputeShearCapacity NO\nComputeInteraction NO",
                  "ComputeEIOnly NO",
                  "NumberPileIncrements",
                  "40",
@@ -256,6 +263,141 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
 
+// An SI shaft of 1200 mm with a circle of 22 bars of the given area (mm2), as a
+// section-only run.
+std::string SI_Shaft_With_Bar_Area(const std::string& area) {
+  return test::Input_File("SI", test::Sections_Block({"1\n20.0\n0.0\n1200.0\n35000.0\n20.0\n"
+                                                      "Use default concrete tensile strength\n"
+                                                      "Use internal stress-strain curve for concrete\n"
+                                                      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n"
+                                                      "420000.0\n200000000.0\n22\n1\n32.0\n" +
+                                                      area + "\n100.0\n0.0\n"}) +
+                                    "SOIL LAYERS\n1\n1 0.0 25.0\n9.0 25.0 0.02\n9.0 25.0 0.02\n"
+                                    "LOADING\n1\n1 1 40.0 0.0 400.0 0\n");
+}
+
+// Each bar's area is usable, their total in mm2 is not a finite number: the message
+// names the input value, not the total. The largest double comes back from square metres
+// as itself, not as an overflow.
+TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
+  const Case cases[] = {
+      {"22 bars of 1e308 mm2", SI_Shaft_With_Bar_Area("1e308"),
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of 1.0000+308 mm2, have a larger "
+        "total area than",
+        "          the section that holds them, 1200. mm across.",
+        "Solution: Enter the areas of the bars in square millimetres."}},
+      {"22 bars of the largest double in mm2", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of 1.7977+308 mm2, have a larger "
+        "total area than",
+        "          the section that holds them, 1200. mm across.",
+        "Solution: Enter the areas of the bars in square millimetres."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
+// The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced
+// (line numbers of the fixture, from 1).
+std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  Lines lines =
+      test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/pipe_pile_studies_si.inp"));
+  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string input;
+  for (const std::string& l : lines) input += l + "\n";
+  return input;
+}
+
+// Lines of the fixture.
+constexpr int kStiffnessMaxDeflection = 59, kStiffnessMaxRotation = 60;
+constexpr int kPushoverMax = 65, kPushoverMin = 66;
+constexpr int kBucklingFixity = 69, kBucklingShear = 71, kBucklingMaxCompression = 75;
+
+// Values of the study blocks that make what the studies derive from them not finite: the
+// thrust step of the buckling trials below the normal numbers (checked at the END line),
+// thrusts or head deflections that leave the hyperbolic fit without finite sums (checked
+// by the fit, before the chapter), the stiffness maxima that the stiffnesses divide by,
+// and push-over deflections whose series overflows. None of the buckling results is
+// written.
+TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputError93) {
+  const Lines head_loading_too_small_tail = {
+      "          changes the head deflection too little from trial to trial for the hyperbolic fit",
+      "          to be represented as numbers.",
+      "Solution: Give a pile-head loading that deflects the pile head by a usable amount."};
+  const auto head_loading = [&](const std::string& first, const std::string& second) {
+    Lines block = {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " + first + " and",
+                   "          " + second + ","};
+    block.insert(block.end(), head_loading_too_small_tail.begin(), head_loading_too_small_tail.end());
+    return block;
+  };
+  const Case cases[] = {
+      {"a maximum compression load of 1e-308 kN: thrust steps below the normal numbers",
+       Pipe_Studies({{kBucklingMaxCompression, "1e-308"}}),
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000-308 kN.",
+        "          The thrusts of its 8 axial loads are too small for the hyperbolic fit, which divides",
+        "          by them, to be represented as numbers.",
+        "Solution: Give a maximum compression load of a usable size, in kN."}},
+      {"a maximum compression load of 1e-300 kN: quotients whose squares overflow",
+       Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}),
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000-300 kN.",
+        "          The hyperbolic fit divides the changes of the head deflection by the thrusts of the",
+        "          trials, and with these thrusts it cannot be represented as numbers.",
+        "Solution: Give a maximum compression load of a usable size, in kN."}},
+      {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
+       Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
+      {"a pile-head shear of 1e-300 kN: products of two head deflections fall to zero",
+       Pipe_Studies({{kBucklingShear, "1e-300"}}), head_loading("1.0000-300 kN", "moment 0.0000 kN-m")},
+      {"a pile-head shear of 1e-157 kN with a fixed head",
+       Pipe_Studies({{kBucklingFixity, "1"}, {kBucklingShear, "1e-157"}}),
+       head_loading("1.0000-157 kN", "slope 0.0000 radians")},
+      {"a maximum stiffness deflection of 1e-320 m", Pipe_Studies({{kStiffnessMaxDeflection, "1e-320"}}),
+       {"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head deflection = 9.9999-321 m.",
+        "          With its 3 load levels, the reactions and the stiffnesses derived from it cannot be",
+        "          represented as numbers.",
+        "Solution: Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size."}},
+      {"a maximum stiffness rotation of 1e308 radians", Pipe_Studies({{kStiffnessMaxRotation, "1e308"}}),
+       {"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head rotation = 1.0000+308 radians.",
+        "          With its 3 load levels, the reactions and the stiffnesses derived from it cannot be",
+        "          represented as numbers.",
+        "Solution: Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size."}},
+      {"push-over deflections from -1e308 to 1e308 m",
+       Pipe_Studies({{kPushoverMax, "1e308"}, {kPushoverMin, "-1e308"}}),
+       {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = 1.0000+308 m and",
+        "          the minimum = -1.0000+308 m.",
+        "          The deflections of the series between them cannot be represented as numbers.",
+        "Solution: Give the pile-head deflections as numbers of a usable size."}},
+  };
+  for (const Case& c : cases) {
+    const test::RunResult r = Expect_Input_Error_93(c);
+    EXPECT_TRUE(std::none_of(r.report.begin(), r.report.end(), [](const std::string& line) {
+      return line.find("Results of Pile Buckling Analysis") != std::string::npos;
+    })) << c.what;
+    EXPECT_TRUE(test::Plot_Records(r.plot, "Line 17a").empty()) << c.what;
+  }
+}
+
+// The checks leave usable values alone: the fixture itself, a head shear of 1e-140 kN
+// (head deflections far below ordinary ones whose squares are still normal numbers), and
+// a maximum compression load of 1e308 kN, which the buckling analysis lowers to the
+// pile's axial capacity (with its warning, the return code).
+TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
+  struct Usable {
+    const char* what;
+    std::string input;
+    int32_t code;
+  };
+  const Usable cases[] = {
+      {"the fixture", Pipe_Studies(), 0},
+      {"a pile-head shear of 1e-140 kN", Pipe_Studies({{kBucklingShear, "1e-140"}}), 0},
+      {"a maximum compression load of 1e308 kN", Pipe_Studies({{kBucklingMaxCompression, "1e308"}}), -356},
+  };
+  for (const auto& [what, input, code] : cases) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(input);
+    EXPECT_EQ(r.code, code) << what;
+    EXPECT_EQ(test::Plot_Records(r.plot, "Line 17a").size(), 1u) << what;
+    Expect_Only_Finite_Numbers(r, input, what);
+  }
+}
+
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
       {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
@@ -274,8 +416,9 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n"
                    "2\n1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 1e200 -6.0 9.0\n"),
-       {"Problem:  SECTIONS block, Section 1: the bars have a total area of 1.0000+200 sq. in., more than the section",
-        "          that holds them, 432.000000 sq. in..",
+       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 2 of 1.0000+200 sq. in., have a "
+        "larger total area than",
+        "          the section that holds them, 24.000000 in deep and 18.000000 in wide.",
         "Solution: Enter the areas of the bars in square inches."}},
       {"a pile-head shear of 1e200 lbs", Pipe_In_Soft_Clay(34, "1 1 1e200 0.0 100000.0 0"),
        {"Problem:  The loading of the step being solved (at the pile head shear 1.0000+200 lbs, moment 0.0000 "
