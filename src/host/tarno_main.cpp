@@ -296,14 +296,26 @@ void Remove_Work_Directory(const PathText& work) {
 }
 
 // The name of moment-curvature report k beside the input: the base, ".mc", k in decimal
-// and ".txt", put together rather than through a formatted print (the list holds 2000).
-PathText Curve_Report_Name(const PathText& base, int k) {
+// and ".txt", copied into out (room for the base and 11 characters more) rather than put
+// through a formatted print (the list holds 2000); its length.
+std::size_t Put_Curve_Report_Name(char* out, std::string_view base, int k) {
   char digits[12];
   std::size_t first = sizeof digits;
   for (int rest = k; rest > 0; rest /= 10) digits[--first] = static_cast<char>('0' + rest % 10);
-  PathText name(base.view());
-  name.Append(".mc").Append(std::string_view(digits + first, sizeof digits - first)).Append(".txt");
-  return name;
+  char* end = out;
+  std::memcpy(end, base.data(), base.size());
+  end += base.size();
+  std::memcpy(end, ".mc", 3);
+  end += 3;
+  std::memcpy(end, digits + first, sizeof digits - first);
+  end += sizeof digits - first;
+  std::memcpy(end, ".txt", 4);
+  return static_cast<std::size_t>(end + 4 - out);
+}
+
+PathText Curve_Report_Name(const PathText& base, int k) {
+  char name[PathText::kCapacity + 12];
+  return PathText(std::string_view(name, Put_Curve_Report_Name(name, base.view(), k)));
 }
 
 // NAMES.DAT with the four run files, and the list of the 2000 moment-curvature report
@@ -328,11 +340,12 @@ bool Write_File_Lists(const PathText& work, const PathText (&paths)[4], const Pa
     return false;
   }
   std::size_t size = 0;
+  char name[PathText::kCapacity + 12];
   for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-    const PathText name = Curve_Report_Name(base, k);
-    if (!name.overflow() && name.size() <= kMaxNameLength) {
-      std::memcpy(list + size, name.c_str(), name.size());
-      size += name.size();
+    const std::size_t n = Put_Curve_Report_Name(name, base.view(), k);
+    if (n <= kMaxNameLength) {
+      std::memcpy(list + size, name, n);
+      size += n;
     }
     list[size++] = '\n';
   }
@@ -356,22 +369,55 @@ struct OutputFile {
   }
 };
 
+// The number k of a moment-curvature report of the list (the stem, ".mc", k in decimal
+// without leading zeros, ".txt"), or 0 for any other file name.
+int Curve_Report_Number(std::string_view name, std::string_view stem) {
+  if (name.size() < stem.size() + 8 || name.substr(0, stem.size()) != stem) return 0;
+  const std::string_view rest = name.substr(stem.size());
+  if (rest.substr(0, 3) != ".mc" || rest.substr(rest.size() - 4) != ".txt") return 0;
+  const std::string_view digits = rest.substr(3, rest.size() - 7);
+  if (digits.size() > 4 || digits[0] == '0') return 0;
+  int k = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    k = 10 * k + (c - '0');
+  }
+  return k <= kMomentCurvatureNames ? k : 0;
+}
+
+// Calls visit(k, path) for each moment-curvature report of the list that the input's
+// directory holds: one reading of the directory, rather than a look at each of the 2000
+// names, most of which no run writes.
+template <class Visit>
+void Each_Curve_Report(const PathText& base, Visit visit) {
+  const std::string_view path = base.view();
+  const std::size_t slash = path.rfind('/');
+  const PathText dir(slash == 0 ? std::string_view("/") : path.substr(0, slash));
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing))
+    if (const int k = Curve_Report_Number(entry->d_name, path.substr(slash + 1)); k > 0)
+      visit(k, Curve_Report_Name(base, k));
+  closedir(listing);
+}
+
 // The moment-curvature reports that the list names, as they were before the call.
 OutputFile g_Curve_Reports[kMomentCurvatureNames + 1];
 
 void Note_Curve_Reports(const PathText& base) {
-  for (int k = 1; k <= kMomentCurvatureNames; ++k) g_Curve_Reports[k].Note_Before(Curve_Report_Name(base, k));
+  Each_Curve_Report(base, [](int k, const PathText& name) { g_Curve_Reports[k].Note_Before(name); });
 }
 
 // Prints the moment-curvature reports that the run wrote: their count, and the first and
 // the last name when there are more than one.
 void Print_Curve_Reports(const PathText& base, const timespec& call_start) {
-  int count = 0, first = 0, last = 0;
-  for (int k = 1; k <= kMomentCurvatureNames; ++k) {
-    if (!g_Curve_Reports[k].Written_By_Run(Curve_Report_Name(base, k), call_start)) continue;
-    if (count++ == 0) first = k;
-    last = k;
-  }
+  int count = 0, first = kMomentCurvatureNames + 1, last = 0;
+  Each_Curve_Report(base, [&](int k, const PathText& name) {
+    if (!g_Curve_Reports[k].Written_By_Run(name, call_start)) return;
+    ++count;
+    if (k < first) first = k;
+    if (k > last) last = k;
+  });
   if (count == 0) return;
   if (count == 1) {
     std::printf("Moment-curvature report: %s\n", Curve_Report_Name(base, first).c_str());
