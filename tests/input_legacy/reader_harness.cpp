@@ -14,41 +14,23 @@
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
+#include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/tip_shear.h"
+#include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
 
+// The model state of a fresh process, but for the soil keyword table that every run
+// builds first and the readers look their criteria up in.
 void Reset_Model_State() {
-  Reset_To_Fresh(g_Options);
-  Reset_To_Fresh(g_InputText);
-  Reset_To_Fresh(g_Sections);
-  Reset_To_Fresh(g_Pile);
-  Reset_To_Fresh(g_PropertyPoints);
-  Reset_To_Fresh(g_Layers);
-  Reset_To_Fresh(g_SoilProfile);
-  Reset_To_Fresh(g_UserPY);
-  Reset_To_Fresh(g_LoadCases);
-  Reset_To_Fresh(g_DistLoads);
-  Reset_To_Fresh(g_AxialThrusts);
-  Reset_To_Fresh(g_SoilMovements);
-  Reset_To_Fresh(g_PYModifiers);
-  Reset_To_Fresh(g_PYOutputDepths);
-  Reset_To_Fresh(g_TipShear);
-  Reset_To_Fresh(g_LrfdLoads);
-  Reset_To_Fresh(g_LrfdCombinations);
-  Reset_To_Fresh(g_StiffnessControl);
-  Reset_To_Fresh(g_PushoverControl);
-  Reset_To_Fresh(g_BucklingControl);
-  rd_Ground_Surface_Depth = 0;
-  rd_Ground_Slope = 0;
-  rd_Pile_Batter = 0;
-  rd_Effective_Slope = 0;
-  i_Error_Number = 0;
+  const auto keywords = s_Soil_Keyword;
+  Reset_Engine_To_Fresh_Process();
+  s_Soil_Keyword = keywords;
 }
 
 class StateCapture {
