@@ -249,7 +249,8 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
                              s, j, i);
     Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
-  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, "could not be written completely", name, kWriteFileSolution);
+  if (file.is_open() && !file.Close())
+    Stop_File_Error(s, j, entry, "could not be written completely", name, kWriteFileSolution);
 }
 
 void Write_Moment_Capacity_Summary() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/masked_text.h"
 #include "support/run_harness.h"
 #include "tarno/tarno.h"
 
@@ -22,12 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::Call_In;
 using test::Lines;
+using test::Masked;
 using test::Read_File;
 using test::RunScope;
 using test::TempDir;
 using test::Write_File;
 
-// File name (without its directory) -> its lines without the clock lines.
+// File name (without its directory) -> its lines, the clock in them masked.
 using RunFiles = std::map<std::string, std::vector<std::string>>;
 
 struct Input {
@@ -45,13 +47,6 @@ std::vector<fs::path> Inputs_Of(const fs::path& dir) {
   return found;
 }
 
-std::vector<std::string> Without_Clock(const std::string& text) {
-  std::vector<std::string> kept;
-  for (const std::string& line : Lines(text))
-    if (line.find("Date:  ") == std::string::npos && line.rfind("Runtime for ", 0) != 0) kept.push_back(line);
-  return kept;
-}
-
 // Every file of the input's directory but the input itself, read and then removed, so that
 // the next run writes each afresh.
 RunFiles Take_Outputs(const Input& in) {
@@ -59,7 +54,7 @@ RunFiles Take_Outputs(const Input& in) {
   for (const auto& entry : fs::directory_iterator(in.dir)) {
     const std::string name = entry.path().filename().string();
     if (name == in.stem + ".inp") continue;
-    files[name] = Without_Clock(Read_File(entry.path()));
+    files[name] = Masked(Lines(Read_File(entry.path())));
     fs::remove(entry.path());
   }
   return files;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "model/load_case.h"
+#include "support/masked_text.h"
 #include "support/run_harness.h"
 
 namespace tarno {
 namespace {
 
 using test::EngineRun;
+using test::Masked;
 using test::Read_File;
 using test::RunResult;
 using test::RunScope;
@@ -20,20 +22,11 @@ using Lines = std::vector<std::string>;
 
 std::string Example(const std::string& name) { return Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name); }
 
-// The lines of a file without the ones that tell the clock: the report's date and time,
-// the message file's run times.
-Lines Without_Clock(const Lines& lines) {
-  Lines kept;
-  for (const std::string& line : lines)
-    if (line.find("Date:  ") == std::string::npos && line.rfind("Runtime for ", 0) != 0) kept.push_back(line);
-  return kept;
-}
-
 void Expect_Same_Files(const RunResult& a, const RunResult& b) {
   EXPECT_EQ(a.code, b.code);
-  EXPECT_EQ(Without_Clock(a.report), Without_Clock(b.report));
+  EXPECT_EQ(Masked(a.report), Masked(b.report));
   EXPECT_EQ(a.plot, b.plot);
-  EXPECT_EQ(Without_Clock(a.messages), Without_Clock(b.messages));
+  EXPECT_EQ(Masked(a.messages), Masked(b.messages));
 }
 
 // The example of the README: a steel pipe with nonlinear bending stiffness in soft clay.
