@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/file_faults.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 
@@ -31,14 +32,47 @@ TextFile& console() {
   return file;
 }
 
+bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<void(TextFile&)>& write) {
+  std::vector<TextFile*> taken;
+  const auto take = [&](FileKind kind) {
+    for (TextFile* file : files) {
+      if (file->kind() != kind || !file->Mark()) continue;  // a file whose writes failed takes nothing
+      write(*file);
+      taken.push_back(file);
+      if (!file->Flush()) return false;
+    }
+    return true;
+  };
+  if (take(FileKind::Regular) && take(FileKind::Stream) && take(FileKind::Console)) return true;
+  for (TextFile* file : taken) file->Cut_Back_To_Mark();
+  return false;
+}
+
+std::string Run_File_Cause(const TextFile& file) {
+  return file.held_elsewhere() ? std::string() : File_Fault_Cause(file.system_error(), FileUse::Write);
+}
+
+std::string Run_File_Fault(const TextFile& file, bool with_cause) {
+  std::string fault = file.held_elsewhere()                    ? "is being written by another run: "
+                      : file.fault() == FileFault::Not_Opened ? "cannot be opened for writing: "
+                                                               : "could not be written completely: ";
+  fault += file.path();
+  if (with_cause && !file.held_elsewhere()) fault += "\n" + Run_File_Cause(file);
+  return fault;
+}
+
+std::string Run_File_Advice(const TextFile& file, std::string_view list) {
+  if (file.held_elsewhere()) return Held_File_Advice(list);
+  return File_Fault_Advice(file.system_error(), FileUse::Write, list);
+}
+
 void Run_File_Error(std::string_view problem, std::string_view solution) {
-  const std::string_view headline = "**** Runtime Error No. 7 ****";
-  for (TextFile* file : {&report(), &messages()}) {
-    if (!file->Mark()) continue;  // a file whose writes failed takes nothing more
-    Write_Error_Block(*file, headline, problem, solution);
-    if (!file->Flush()) file->Cut_Back_To_Mark();
-  }
-  if (!messages().writable()) Write_Error_Block(console(), headline, problem, solution);
+  const auto block = [&](TextFile& file) {
+    Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
+  };
+  Write_Whole({&report()}, block);
+  Write_Whole({&messages()}, block);
+  if (!messages().writable()) block(console());
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 

@@ -6,6 +6,8 @@
 // console(): the process's standard error, for what no run file can take.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,30 @@ TextFile& plot();
 TextFile& messages();
 TextFile& console();
 
+// Writes to each open file of the set the lines that write(file) gives it, as one whole.
+// Every regular file takes its lines first, and the streams only once all of those have
+// reached their files, since what has reached a stream cannot be taken back. When a file
+// cannot take its lines, every file of the set goes back to its length before them (a
+// stream drops only what has not reached it yet) and the rest of the set takes nothing.
+// A file whose writes have failed takes nothing. True when every file that could be
+// written took its lines.
+bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<void(TextFile&)>& write);
+
+// What went wrong with a file that could not be opened or written: "cannot be opened for
+// writing: <path>", "is being written by another run: <path>" or "could not be written
+// completely: <path>", then, unless without_cause, the cause that the system gave on a
+// line of its own (Run_File_Cause).
+std::string Run_File_Fault(const TextFile& file, bool with_cause = true);
+// The cause of that fault in a sentence; empty for a file that another run holds.
+std::string Run_File_Cause(const TextFile& file);
+// The advice that fits that fault, for a file named in the list file (NAMES.DAT or
+// M_vs_EI_report_names.txt).
+std::string Run_File_Advice(const TextFile& file, std::string_view list);
+
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
-// written. The block goes to the report and the message file, each flushed with it at
-// once: a file that cannot take it whole is cut back to what it held before. The console
-// takes it when the message file cannot. The error stops the run unless the run has
-// already stopped, whose error then stands.
+// written. The block goes to the report and the message file, each as a whole or not at
+// all (Write_Whole), and to the console when the message file cannot take it. The error
+// stops the run unless the run has already stopped, whose error then stands.
 void Run_File_Error(std::string_view problem, std::string_view solution);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.

@@ -1,6 +1,7 @@
 #include "core/text_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef F_OFD_SETLK
@@ -17,11 +18,19 @@ namespace tarno {
 namespace {
 
 // A write of all of size bytes, however many calls it takes; false at the first call that
-// fails (a full device, a file-size limit), with what arrived before it counted.
+// fails (a full device, a file-size limit, a pipe whose reader has gone), with what
+// arrived before it counted. A stream that a caller handed over in non-blocking mode is
+// waited on until it can take more, as a blocking one would be.
 bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& written) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{fd, POLLOUT, 0};
+      if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
+      continue;
+    }
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -30,7 +39,72 @@ bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& writte
   return true;
 }
 
+bool All_Digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (const char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The directory of this process's descriptors: /proc/<pid>/fd or /proc/<pid>/task/<tid>/fd
+// with this process's pid (/proc/self and /proc/thread-self lead there).
+bool Is_Own_Descriptor_Directory(std::string_view dir) {
+  const std::string own = "/proc/" + std::to_string(::getpid());
+  if (dir.substr(0, own.size()) != own) return false;
+  dir.remove_prefix(own.size());
+  if (dir == "/fd") return true;
+  constexpr std::string_view kTask = "/task/";
+  if (dir.substr(0, kTask.size()) != kTask || dir.size() < 3 || dir.substr(dir.size() - 3) != "/fd") return false;
+  return All_Digits(dir.substr(kTask.size(), dir.size() - 3 - kTask.size()));
+}
+
 }  // namespace
+
+int Held_Descriptor(const std::string& name) {
+  // The name is resolved one component at a time, following symbolic links, up to the
+  // point where it names an entry of this process's descriptor directory: the link there
+  // leads to the descriptor's file, which is not the name's meaning here.
+  std::string rest = name;
+  if (rest.empty()) return -1;
+  if (rest.front() != '/') {
+    char here[4096];
+    if (::getcwd(here, sizeof here) == nullptr) return -1;
+    rest = std::string(here) + "/" + rest;
+  }
+  std::string done;  // the resolved beginning, without a trailing separator
+  int links = 0;
+  while (true) {
+    while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
+    if (rest.empty()) return -1;
+    const std::size_t cut = rest.find('/');
+    const std::string component = rest.substr(0, cut);
+    rest = cut == std::string::npos ? std::string() : rest.substr(cut);
+    if (component == ".") continue;
+    if (component == "..") {
+      done.erase(done.empty() ? 0 : done.rfind('/'));
+      continue;
+    }
+    if (Is_Own_Descriptor_Directory(done) && All_Digits(component) && component.size() <= 9) {
+      if (rest.find_first_not_of('/') != std::string::npos) return -1;
+      const int fd = std::stoi(component);
+      return ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
+    }
+    const std::string candidate = done + "/" + component;
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) != 0) return -1;
+    if (!S_ISLNK(st.st_mode)) {
+      done = candidate;
+      continue;
+    }
+    if (++links > 40) return -1;
+    char target[4096];
+    const ssize_t n = ::readlink(candidate.c_str(), target, sizeof target - 1);
+    if (n <= 0) return -1;
+    const std::string link(target, static_cast<std::size_t>(n));
+    if (link.front() == '/') done.clear();
+    rest = link + "/" + rest;
+  }
+}
 
 RunLock Lock_For_Run(int fd) {
   // An open file description lock (a whole-file write lock) where the system has them: it
@@ -57,10 +131,9 @@ TextFile::~TextFile() { Close(); }
 
 void TextFile::Reset(char decimal_mark) {
   Close();
-  failed_ = false;
-  held_elsewhere_ = false;
-  regular_ = false;
-  unbuffered_ = false;
+  kind_ = FileKind::Regular;
+  fault_ = FileFault::None;
+  system_error_ = 0;
   pending_ = 0;
   written_ = 0;
   mark_ = 0;
@@ -69,29 +142,58 @@ void TextFile::Reset(char decimal_mark) {
   decimal_mark_ = decimal_mark;
 }
 
+bool TextFile::Fail(FileFault fault, int system_error) {
+  if (fault_ == FileFault::None) {
+    fault_ = fault;
+    system_error_ = system_error;
+  }
+  return false;
+}
+
 bool TextFile::Open(const std::string& path, char decimal_mark) {
   Reset(decimal_mark);
   path_ = path;
-  // Opened without emptying it: a file that another run is writing must stay whole.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (const int held = Held_Descriptor(path); held >= 0) {
+    // Written through a descriptor of its own on the same open file, so that the
+    // caller's descriptor stays open when this one is closed and both share a position.
+    const int fd = ::fcntl(held, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0) return Fail(FileFault::Not_Opened, errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || (flags & O_ACCMODE) == O_RDONLY) {
+      ::close(fd);
+      return Fail(FileFault::Not_Opened, EBADF);
+    }
+    fd_ = fd;
+    kind_ = FileKind::Stream;
+    return true;
+  }
+  // Opened without emptying it: a file that another run is writing must stay whole. The
+  // open does not wait: a pipe that no program reads is refused at once (ENXIO) instead
+  // of waiting for a reader; once open, writes wait as they ordinarily do.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) return Fail(FileFault::Not_Opened, errno);
+  const int flags = ::fcntl(fd, F_GETFL);
   struct stat st {};
-  regular_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  // Only a regular file is locked and emptied: a device such as /dev/null or a terminal
-  // has no contents to lose and may serve several runs at once.
-  if (regular_) {
+  if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || ::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return Fail(FileFault::Not_Opened, error);
+  }
+  // Only a regular file is locked and emptied: a device such as /dev/null, a terminal or
+  // a pipe has no contents to lose and may serve several runs at once.
+  if (S_ISREG(st.st_mode)) {
     if (Lock_For_Run(fd) == RunLock::Held_Elsewhere) {
       ::close(fd);
-      held_elsewhere_ = true;
-      return false;
+      return Fail(FileFault::Held_Elsewhere, EAGAIN);
     }
     if (::ftruncate(fd, 0) != 0) {
+      const int error = errno;
       ::close(fd);
-      return false;
+      return Fail(FileFault::Not_Opened, error);
     }
   }
   fd_ = fd;
-  owns_ = true;
+  kind_ = S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Stream;
   return true;
 }
 
@@ -99,46 +201,44 @@ void TextFile::Attach_Stderr() {
   Reset('.');
   path_.clear();
   fd_ = STDERR_FILENO;
-  owns_ = false;
-  unbuffered_ = true;
+  kind_ = FileKind::Console;
 }
 
 bool TextFile::Close() {
-  if (fd_ < 0) return !failed_;
+  if (fd_ < 0) return fault_ == FileFault::None;
   if (line_open_) End_Line();
   Flush();
   // The descriptor is gone after a close that was interrupted, as after any other.
-  if (owns_ && ::close(fd_) != 0 && errno != EINTR) failed_ = true;
+  if (kind_ != FileKind::Console && ::close(fd_) != 0 && errno != EINTR) Fail(FileFault::Not_Written, errno);
   fd_ = -1;
-  owns_ = false;
-  return !failed_;
+  return fault_ == FileFault::None;
 }
 
 void TextFile::Write_Out(const char* data, std::size_t size) {
-  if (!failed_ && !Write_All(fd_, data, size, written_)) failed_ = true;
+  if (fault_ == FileFault::None && !Write_All(fd_, data, size, written_)) Fail(FileFault::Not_Written, errno);
 }
 
 bool TextFile::Flush() {
   if (fd_ >= 0 && pending_ > 0) Write_Out(buffer_.get(), pending_);
   pending_ = 0;
-  return !failed_;
+  return fault_ == FileFault::None;
 }
 
 bool TextFile::Rewind() {
-  if (fd_ < 0 || !owns_) return false;
+  if (fd_ < 0 || kind_ == FileKind::Console) return false;
   line_.clear();
   line_open_ = false;
-  if (!regular_) {
-    // What reached a device or a pipe stays there; a failure to hand it over is the
-    // file's failure, met again by the end of the run, not one of starting again.
-    Flush();
-    return true;
-  }
   pending_ = 0;
+  if (kind_ == FileKind::Stream) {
+    // What reached the stream stays there; what had not is dropped, as a regular file
+    // drops everything.
+    mark_ = written_;
+    return fault_ == FileFault::None;
+  }
   written_ = 0;
   mark_ = 0;
-  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) failed_ = true;
-  return !failed_;
+  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) Fail(FileFault::Not_Written, errno);
+  return fault_ == FileFault::None;
 }
 
 bool TextFile::Mark() {
@@ -151,9 +251,9 @@ void TextFile::Cut_Back_To_Mark() {
   line_.clear();
   line_open_ = false;
   pending_ = 0;
-  if (fd_ < 0 || !regular_ || written_ == mark_) return;
+  if (fd_ < 0 || kind_ != FileKind::Regular || written_ == mark_) return;
   const auto length = static_cast<off_t>(mark_);
-  if (::ftruncate(fd_, length) != 0 || ::lseek(fd_, length, SEEK_SET) != length) failed_ = true;
+  if (::ftruncate(fd_, length) != 0 || ::lseek(fd_, length, SEEK_SET) != length) Fail(FileFault::Not_Written, errno);
   written_ = mark_;
 }
 
@@ -172,8 +272,8 @@ std::string* TextFile::Line_For_Append() {
 void TextFile::End_Line() {
   if (fd_ < 0) return;
   line_ += '\n';
-  if (!failed_) {
-    if (unbuffered_ || line_.size() > kBufferBytes) {
+  if (fault_ == FileFault::None) {
+    if (kind_ == FileKind::Console || line_.size() > kBufferBytes) {
       Flush();
       Write_Out(line_.data(), line_.size());
     } else {

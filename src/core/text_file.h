@@ -16,9 +16,14 @@
 // Once a write to a file has failed, its later lines are discarded too, so that the file
 // holds only what was written before the failure.
 //
-// A regular file is locked while it is open (Lock_For_Run), so that two runs never write
-// one file at the same time: Open takes the lock before it empties the file, and a file
-// that another run holds is left as it is.
+// A file is one of three kinds. A regular file is locked while it is open (Lock_For_Run),
+// so that two runs never write one file at the same time: Open takes the lock before it
+// empties the file, and a file that another run holds is left as it is; it can be
+// rewound and cut back in place. A stream (a pipe, a terminal, a device, or a name that
+// leads to a descriptor the process already holds, such as /dev/stdout, whatever file
+// that is) is written at its own position through that stream: never emptied, locked,
+// rewound or cut back, since what has reached it cannot be taken back. The console is the
+// process's standard error, written line by line and never closed.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +43,13 @@ enum class RunLock { Taken, Held_Elsewhere, Not_Supported };
 // file is written unlocked.
 RunLock Lock_For_Run(int fd);
 
+// What kind of file a TextFile writes (see above).
+enum class FileKind { Regular, Stream, Console };
+
+// Why a file could not be opened, or took no more: its system error number (errno) says
+// more, except for a file that another run holds.
+enum class FileFault { None, Held_Elsewhere, Not_Opened, Not_Written };
+
 class TextFile {
  public:
   TextFile() = default;
@@ -45,10 +57,11 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
 
-  // Opens the file at path for writing from its start, creating it when absent. A regular
-  // file is locked first and emptied only then. False when it cannot be opened, or when
-  // another run holds its lock (held_elsewhere(); the file is then neither emptied nor
-  // written).
+  // Opens the file at path for writing, creating it when absent: a regular file from its
+  // start, locked first and emptied only then; a stream at its own position. It never
+  // waits: a pipe that no program reads is refused at once. False when the file cannot
+  // be opened (fault() and system_error() say why); a file that another run holds is
+  // then neither emptied nor written.
   bool Open(const std::string& path, char decimal_mark);
   // Writes to the process's standard error, line by line (never closed by Close).
   void Attach_Stderr();
@@ -57,21 +70,27 @@ class TextFile {
   bool Close();
   // Hands the ended lines to the file. False when any write to the file has failed.
   bool Flush();
-  // Discards everything written so far and starts the file again from its beginning
-  // (what reached a device or a pipe stays there). False when it cannot be emptied.
+  // Discards everything written so far and starts the file again: a regular file from its
+  // beginning; a stream drops only what has not reached it yet. False when the file
+  // cannot be emptied.
   bool Rewind();
   // Flushes and remembers how long the file is then; false when a write has failed.
   bool Mark();
   // Takes the file back to its length at the last Mark (or Open): what was written since,
-  // in the file or still on its way, is dropped. A file whose writes failed stays failed.
+  // in the file or still on its way, is dropped (from a stream, only what has not reached
+  // it). A file whose writes failed stays failed.
   void Cut_Back_To_Mark();
 
   bool is_open() const { return fd_ >= 0; }
-  bool write_failed() const { return failed_; }
+  FileKind kind() const { return kind_; }
+  bool write_failed() const { return fault_ == FileFault::Not_Written; }
   // Open, and no write to it has failed.
-  bool writable() const { return fd_ >= 0 && !failed_; }
+  bool writable() const { return fd_ >= 0 && fault_ == FileFault::None; }
   // The last Open found the file held by another run.
-  bool held_elsewhere() const { return held_elsewhere_; }
+  bool held_elsewhere() const { return fault_ == FileFault::Held_Elsewhere; }
+  FileFault fault() const { return fault_; }
+  // The system's error number of the failed open or of the first failed write.
+  int system_error() const { return system_error_; }
   char decimal_mark() const { return decimal_mark_; }
   const std::string& path() const { return path_; }
 
@@ -86,17 +105,15 @@ class TextFile {
  private:
   static constexpr std::size_t kBufferBytes = 64 * 1024;
   void Reset(char decimal_mark);
+  // Records why the file failed (the first cause stands) and returns false.
+  bool Fail(FileFault fault, int system_error);
   // Writes bytes to the file, counting what arrives; a failure marks the file failed.
   void Write_Out(const char* data, std::size_t size);
 
   int fd_ = -1;
-  bool owns_ = false;
-  // A regular file: locked, emptied on opening and cut back in place. A device or a pipe
-  // is written as it is.
-  bool regular_ = false;
-  // Every line goes out as it ends (the console), not through the buffer.
-  bool unbuffered_ = false;
-  bool held_elsewhere_ = false;
+  FileKind kind_ = FileKind::Regular;
+  FileFault fault_ = FileFault::None;
+  int system_error_ = 0;
   // A report or plot file of a large run is tens of megabytes: written in blocks of
   // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
   // system calls. The buffer stays with the object for every file it opens, left unset
@@ -107,12 +124,17 @@ class TextFile {
   // its length, and that length at the last Mark.
   std::uint64_t written_ = 0;
   std::uint64_t mark_ = 0;
-  bool failed_ = false;
   bool line_open_ = false;
   char decimal_mark_ = '.';
   std::string path_;
   std::string line_;
 };
+
+// The descriptor of this process that the name leads to (/dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N, or a symbolic link to one of them), or -1 when it leads to
+// none: opening such a name would open the file behind the descriptor anew, at its
+// start, rather than write through it.
+int Held_Descriptor(const std::string& name);
 
 enum class Advance { Yes, No };
 

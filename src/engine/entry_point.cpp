@@ -2,15 +2,18 @@
 // the run state, reads NAMES.DAT, opens the run files and reads the input; the run
 // sequence analyses; the end of the run writes the closing lines and gives the return code.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "analysis/results_link.h"
 #include "core/errors.h"
+#include "core/file_faults.h"
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -102,13 +105,6 @@ void Reset_Run_State() {
 constexpr std::string_view kNameRunFilesSolution =
     "Name four different files in NAMES.DAT, each in a directory that can be\n"
     "written, and provide the file M_vs_EI_report_names.txt.";
-constexpr std::string_view kWriteRunFilesSolution =
-    "Make room on the device that holds the file, or name in NAMES.DAT a file\n"
-    "on a device that can take it.";
-constexpr std::string_view kHeldRunFileSolution =
-    "Wait until the other run has ended, or name in NAMES.DAT files that no\n"
-    "other run is writing.";
-
 
 // Reads one line of NAMES.DAT into name. A missing line leaves the name blank; a line
 // that cannot be read, is longer than the field or holds a NUL is corrupted (false).
@@ -163,64 +159,87 @@ void Read_Names_File() {
   }
 }
 
-void Open_Run_Files() {
-  const std::string names[] = {
-      std::string(g_RunFiles.s_Input_File_Name.trimmed()), std::string(g_RunFiles.s_Report_File_Name.trimmed()),
-      std::string(g_RunFiles.s_Plot_File_Name.trimmed()), std::string(g_RunFiles.s_Run_Message_File_Name.trimmed())};
-  static constexpr std::string_view kWhat[] = {"input data file", "output report file", "plot output file",
-                                               "runtime message file"};
-  const auto same_file = [&](int i, int j) {
-    Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
-                       " named in NAMES.DAT\nare the same file: " + names[i],
-                   kNameRunFilesSolution);
-  };
-  // The first of the files i < j that is the same file as j, or -1.
-  const auto earlier_name_of = [&](int j) {
-    for (int i = 0; i < j; ++i)
-      if (Is_Same_Kept_File(i, j)) return i;
-    return -1;
-  };
+// The four run files as NAMES.DAT names them: input, report, plot, messages.
+using RunFileNames = std::string[4];
+
+constexpr std::string_view kWhat[] = {"input data file", "output report file", "plot output file",
+                                      "runtime message file"};
+
+void Stop_Same_Run_Files(const RunFileNames& names, int i, int j) {
+  Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
+                     " named in NAMES.DAT\nare the same file: " + names[i],
+                 kNameRunFilesSolution);
+}
+
+// The first of the run files i < j that is the same file as j, or -1.
+int Earlier_Name_Of(int j) {
+  for (int i = 0; i < j; ++i)
+    if (Is_Same_Kept_File(i, j)) return i;
+  return -1;
+}
+
+// Two names of one file stop the run before any file is opened.
+bool Refuse_Same_Run_Files(const RunFileNames& names) {
   Keep_Run_File_Names(names);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (Is_Same_Kept_File(i, j)) {
-        same_file(i, j);
-        return;
+        Stop_Same_Run_Files(names, i, j);
+        return false;
       }
-  if (!input().Open(names[0])) {
-    Run_File_Error("The input data file cannot be opened: " + names[0], kNameRunFilesSolution);
-    return;
-  }
+  return true;
+}
+
+bool Open_Input_File(const std::string& name) {
+  if (input().Open(name)) return true;
+  const int error = input().open_error();
+  Run_File_Error("The input data file cannot be opened: " + name + "\n" + File_Fault_Cause(error, FileUse::Read),
+                 File_Fault_Advice(error, FileUse::Read, "NAMES.DAT"));
+  return false;
+}
+
+// The output files in the order of their opening, and the decimal mark of each.
+std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
+
+// Opens the report, the plot file and the message file, in this order; a file that
+// cannot be opened stops the run, named in those opened before it.
+void Open_Output_Files(const RunFileNames& names) {
+  const std::array<TextFile*, 3> outputs = Output_Files();
   const char mark = Run_Decimal_Mark();
-  TextFile* outputs[] = {&report(), &plot(), &messages()};
   const char marks[] = {mark, '.', mark};
   for (int k = 0; k < 3; ++k) {
-    if (outputs[k]->Open(names[k + 1], marks[k])) continue;
-    const std::string what(kWhat[k + 1]);
-    if (!outputs[k]->held_elsewhere()) {
-      Run_File_Error("The " + what + " cannot be opened for writing: " + names[k + 1], kNameRunFilesSolution);
-      return;
-    }
+    TextFile& file = *outputs[k];
+    if (file.Open(names[k + 1], marks[k])) continue;
     // The lock that refused it may be this run's own, on the file of an earlier name that
     // a link made one with this one when the file came into being: the test below names
     // the two, with the other files open to take the error.
-    Keep_Run_File_Names(names);
-    if (earlier_name_of(k + 1) >= 0) continue;
-    Run_File_Error("The " + what + " is being written by another run: " + names[k + 1], kHeldRunFileSolution);
+    if (file.held_elsewhere()) {
+      Keep_Run_File_Names(names);
+      if (Earlier_Name_Of(k + 1) >= 0) continue;
+    }
+    Run_File_Error("The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(file),
+                   Run_File_Advice(file, "NAMES.DAT"));
     return;
   }
   // A link to a file that did not exist before this run created it passes the test
-  // above; now that every file exists, their device and inode are compared. Of two names
-  // of one file the later was refused by the lock of the earlier (or, where the file
-  // system keeps no locks, is closed before anything is written to it), and the error
-  // goes to the files that remain.
+  // before the opening; now that every file exists, their device and inode are compared.
+  // Of two names of one file the later was refused by the lock of the earlier (or, where
+  // the file system keeps no locks, is closed before anything is written to it), and the
+  // error goes to the files that remain.
   Keep_Run_File_Names(names);
   for (int j = 1; j < 4; ++j)
-    if (const int i = earlier_name_of(j); i >= 0) {
+    if (const int i = Earlier_Name_Of(j); i >= 0) {
       outputs[j - 1]->Close();
-      same_file(i, j);
+      Stop_Same_Run_Files(names, i, j);
       return;
     }
+}
+
+void Open_Run_Files() {
+  const RunFileNames names = {
+      std::string(g_RunFiles.s_Input_File_Name.trimmed()), std::string(g_RunFiles.s_Report_File_Name.trimmed()),
+      std::string(g_RunFiles.s_Plot_File_Name.trimmed()), std::string(g_RunFiles.s_Run_Message_File_Name.trimmed())};
+  if (Refuse_Same_Run_Files(names) && Open_Input_File(names[0])) Open_Output_Files(names);
 }
 
 // The moment-curvature report names, in file order. A name longer than its field keeps
@@ -230,7 +249,9 @@ void Read_MvsEI_Report_Names() {
   g_RunFiles.i_Number_of_MvsEI_Report_Names = 0;
   g_RunFiles.s_MvsEI_Report_Name.Clear();
   if (!list.Open("M_vs_EI_report_names.txt")) {
-    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.", kNameRunFilesSolution);
+    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.\n" +
+                       File_Fault_Cause(list.open_error(), FileUse::Read),
+                   kNameRunFilesSolution);
     return;
   }
   std::string line;
@@ -242,10 +263,11 @@ void Read_MvsEI_Report_Names() {
 
 void Check_Input_Size_And_Read() {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(std::string(g_RunFiles.s_Input_File_Name.trimmed()), ec);
+  const std::string name(g_RunFiles.s_Input_File_Name.trimmed());
+  const auto size = std::filesystem::file_size(name, ec);
   if (ec) {
-    Run_File_Error("The input data file cannot be read: " + std::string(g_RunFiles.s_Input_File_Name.trimmed()),
-                   kNameRunFilesSolution);
+    Run_File_Error("The input data file cannot be read: " + name + "\n" + File_Fault_Cause(ec.value(), FileUse::Read),
+                   File_Fault_Advice(ec.value(), FileUse::Read, "NAMES.DAT"));
     return;
   }
   if (size == 0) {
@@ -290,63 +312,69 @@ std::string Seconds_Text(double seconds) {
   return std::string(Trim(field::F(seconds, 15, 3, messages().decimal_mark())));
 }
 
-// "The analysis ended due to input error No. n." or "... runtime error No. n.", in the
-// message file and then the report, for an error number E of 100 to 299.
-void Write_Error_End_Lines(int32_t e) {
-  if (e >= 100 && e <= 199) {
-    Write(messages()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
-    Write(report()).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
-  } else if (e >= 200 && e <= 299) {
-    Write(messages()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
-    Write(report()).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
-  }
+// "The analysis ended due to input error No. n.", "... runtime error No. n." or "...
+// internal error No. 999." for the run's error number E.
+void Write_Error_End_Line(TextFile& file, int32_t e) {
+  if (e >= 100 && e <= 199)
+    Write(file).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
+  else if (e >= 200 && e <= 299)
+    Write(file).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
+  else if (e == 999)
+    Write(file).nl().a("The analysis ended due to internal error No. 999.").nl();
 }
-
-// The output files in the order of their checks, and what the error texts call them.
-constexpr std::string_view kWhatOutput[] = {"output report file", "plot output file", "runtime message file"};
-
-std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
 
 // Runtime error 7 for every output file whose writes have failed and that no block has
 // named yet (named[k]), named in the files that can still take it; true when it named
 // one. A run that has already stopped keeps its error.
 bool Stop_On_Unwritten_Run_File(bool (&named)[3]) {
   const std::array<TextFile*, 3> files = Output_Files();
-  std::string problem;
+  std::vector<const TextFile*> unwritten;
   for (std::size_t k = 0; k < files.size(); ++k)
     if (files[k]->is_open() && !files[k]->Flush() && !named[k]) {
       named[k] = true;
-      problem += (problem.empty() ? "The " : "\nThe ") + std::string(kWhatOutput[k]) +
-                 " could not be written completely: " + files[k]->path();
+      unwritten.push_back(files[k]);
     }
-  if (problem.empty()) return false;
-  Run_File_Error(problem, kWriteRunFilesSolution);
+  if (unwritten.empty()) return false;
+  // Files that failed for one cause are named together, followed by the cause.
+  std::string problem, solution;
+  for (std::size_t u = 0; u < unwritten.size(); ++u) {
+    const TextFile& file = *unwritten[u];
+    const std::size_t k = static_cast<std::size_t>(std::find(files.begin(), files.end(), &file) - files.begin());
+    problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[k + 1]) + " " + Run_File_Fault(file, false);
+    const std::string cause = Run_File_Cause(file);
+    if (u + 1 == unwritten.size() || Run_File_Cause(*unwritten[u + 1]) != cause) problem += "\n" + cause;
+    const std::string advice = Run_File_Advice(file, "NAMES.DAT");
+    if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
+  }
+  Run_File_Error(problem, solution);
   return true;
 }
 
-// The closing lines of the run, which follow its error number E: the error's end lines,
-// the warning note and summary, the normal end when E = 0, and the run times.
-void Write_Closing_Lines() {
-  Write_Error_End_Lines(i_Error_Number);
+// The closing lines of the run in the report or the message file, which follow its error
+// number E: the error's end line, the warning note (message file) or summary (report),
+// the normal end when E = 0, and the run times (message file).
+void Write_Closing_Lines(TextFile& file) {
+  const bool message_file = &file == &messages();
+  Write_Error_End_Line(file, i_Error_Number);
   if (g_Warnings.i_Number_of_Warnings > 0) {
-    Write(messages())
-        .nl(2)
-        .a("This analysis ended with one or more warning messages. ")
-        .nl(2)
-        .a("See the output report file for more details about these messages.")
-        .nl(2);
-    Write_Warning_Summary();
+    if (message_file)
+      Write(file)
+          .nl(2)
+          .a("This analysis ended with one or more warning messages. ")
+          .nl(2)
+          .a("See the output report file for more details about these messages.")
+          .nl(2);
+    else
+      Write_Warning_Summary();
   }
-  if (i_Error_Number == 0) {
-    Write(messages()).nl().a("This analysis ended normally ").nl();
-    Write(report()).nl().a("This analysis ended normally ").nl();
-  }
-  Write(messages())
+  if (i_Error_Number == 0) Write(file).nl().a("This analysis ended normally ").nl();
+  if (!message_file) return;
+  Write(file)
       .a("Runtime for moment-curvature computations = ")
       .a(Seconds_Text(g_Run.rd_MC_End_Time - g_Run.rd_Start_Time))
       .a(" seconds")
       .nl();
-  Write(messages())
+  Write(file)
       .a("Runtime for entire analysis by Tarno      = ")
       .a(Seconds_Text(Wall_Clock_Seconds() - g_Run.rd_Start_Time))
       .a(" seconds");
@@ -356,27 +384,15 @@ int32_t End_Of_Run() {
   const std::array<TextFile*, 3> files = Output_Files();
   bool named[3] = {};
   // The closing lines go out only after everything before them has reached its file: a
-  // file that could not take all of it is named first (each block may fail in turn), and
-  // the closing lines then follow the error.
-  while (Stop_On_Unwritten_Run_File(named)) {
-  }
-  for (;;) {
-    bool took[3];
-    for (std::size_t k = 0; k < files.size(); ++k) took[k] = files[k]->Mark();
-    Write_Closing_Lines();
-    bool complete = true;
-    for (std::size_t k = 0; k < files.size(); ++k)
-      if (took[k] && !files[k]->Flush()) complete = false;
-    if (complete) break;
-    // A file did not take its closing lines: every file goes back to its length before
-    // them, so that none ends as if the run had ended otherwise, the failure is named,
-    // and the closing lines of the run's error follow. Each round leaves one file fewer
-    // that can be written.
-    for (std::size_t k = 0; k < files.size(); ++k)
-      if (took[k]) files[k]->Cut_Back_To_Mark();
+  // file that could not take all of it is named first (each block may fail in turn).
+  // When a file cannot take its closing lines, none of the files keeps them, so that
+  // none ends as if the run had ended otherwise; the failure is named and the closing
+  // lines of the run's error follow. Each round leaves one file fewer that can be
+  // written.
+  do {
     while (Stop_On_Unwritten_Run_File(named)) {
     }
-  }
+  } while (!Write_Whole({&report(), &messages()}, Write_Closing_Lines));
   input().Close();
   // Closed in the reverse order of their opening, which releases their locks: a run that
   // waits for the files takes the report first and fails there until all are free, so
@@ -385,8 +401,8 @@ int32_t End_Of_Run() {
     const bool was_open = files[k]->is_open();
     if (!files[k]->Close() && was_open && !named[k]) {
       Write_Error_Block(console(), "**** Runtime Error No. 7 ****",
-                        "The " + std::string(kWhatOutput[k]) + " could not be written completely: " + files[k]->path(),
-                        kWriteRunFilesSolution);
+                        "The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(*files[k]),
+                        Run_File_Advice(*files[k], "NAMES.DAT"));
       if (!Failed()) i_Error_Number = 207;
     }
   }

@@ -1,5 +1,10 @@
 #include "input/input_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -71,7 +76,27 @@ bool InputFile::Open(const std::string& path) {
   Close();
   line_number_ = 0;
   begin_ = end_ = 0;
-  fp_ = std::fopen(path.c_str(), "rb");
+  open_error_ = 0;
+  // Opened without waiting: the open of a pipe that no program writes would wait for
+  // one. Only a regular file is read: the run takes the size of its input before reading
+  // it, which a pipe or a device does not have, and a read from either could wait for
+  // ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    open_error_ = errno;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    open_error_ = S_ISDIR(st.st_mode) ? EISDIR : ESPIPE;
+    ::close(fd);
+    return false;
+  }
+  fp_ = ::fdopen(fd, "rb");
+  if (fp_ == nullptr) {
+    open_error_ = errno;
+    ::close(fd);
+  }
   return fp_ != nullptr;
 }
 

@@ -39,9 +39,13 @@ class InputFile {
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile() { Close(); }
 
+  // Opens a regular file for reading. False when it cannot be opened or is no regular
+  // file: open_error() is then the system's error number, or EISDIR for a directory and
+  // ESPIPE for a pipe, a device or a socket.
   bool Open(const std::string& path);
   void Close();
   bool is_open() const { return fp_ != nullptr; }
+  int open_error() const { return open_error_; }
 
   // The next line without its line end and one trailing carriage return.
   // False at the end of the file.
@@ -53,6 +57,7 @@ class InputFile {
   bool Fill();
 
   std::FILE* fp_ = nullptr;
+  int open_error_ = 0;
   long line_number_ = 0;
   // The file is read a block at a time: lines are cut from the buffer, bytes begin_ to
   // end_ not yet taken.

@@ -63,19 +63,18 @@ void Write_Notice(const std::string& text) {
 constexpr std::string_view kNameFilesSolution =
     "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
     "none of the four files named in NAMES.DAT.";
-constexpr std::string_view kWriteFileSolution =
-    "Make room on the device that holds the file, or name in\n"
-    "M_vs_EI_report_names.txt a file on a device that can take it.";
-constexpr std::string_view kHeldFileSolution =
-    "Wait until the other run has ended, or name in M_vs_EI_report_names.txt\n"
-    "files that no other run is writing.";
 
-void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view what, std::string_view name,
-                     std::string_view solution = kNameFilesSolution) {
+// Runtime error 7 for the file of the curve of section s at thrust j, entry entry of the
+// list; fault is what went wrong, with the file's name.
+void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view fault, std::string_view solution) {
   Run_File_Error("The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
                      std::to_string(j) + " (entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)\n" +
-                     std::string(what) + ": " + std::string(name),
+                     std::string(fault),
                  solution);
+}
+
+void Stop_File_Error(int32_t s, int32_t j, int32_t entry, const TextFile& file) {
+  Stop_File_Error(s, j, entry, Run_File_Fault(file), Run_File_Advice(file, "M_vs_EI_report_names.txt"));
 }
 
 bool Names_A_Run_File(const std::string& name) {
@@ -220,14 +219,11 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   } else {
     name = std::string(names.s_MvsEI_Report_Name(entry).trimmed());
     if (Names_A_Run_File(name)) {
-      Stop_File_Error(s, j, entry, "is one of the run files", name);
+      Stop_File_Error(s, j, entry, "is one of the run files: " + name, kNameFilesSolution);
       return;
     }
     if (!file.Open(name, '.')) {
-      if (file.held_elsewhere())
-        Stop_File_Error(s, j, entry, "is being written by another run", name, kHeldFileSolution);
-      else
-        Stop_File_Error(s, j, entry, "cannot be opened for writing", name);
+      Stop_File_Error(s, j, entry, file);
       return;
     }
   }
@@ -249,8 +245,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
                              s, j, i);
     Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
-  if (file.is_open() && !file.Close())
-    Stop_File_Error(s, j, entry, "could not be written completely", name, kWriteFileSolution);
+  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, file);
 }
 
 void Write_Moment_Capacity_Summary() {

@@ -145,6 +145,7 @@ TEST(RunFiles, AFileOnAFullDeviceEndsTheRunInRuntimeError7NamingIt) {
     const std::string console = testing::internal::GetCapturedStderr();
     const Lines block{"**** Runtime Error No. 7 ****", "",
                       "Problem:  The " + std::string(c.what) + " could not be written completely: /dev/full",
+                      "          No space is left on the device that holds it.",
                       "Solution: Make room on the device that holds the file, or name in NAMES.DAT a file",
                       "          on a device that can take it."};
     std::string console_block;
@@ -256,7 +257,10 @@ size_t Closing_Start(const std::string& text) { return text.rfind("\nThis analys
 
 enum File { kReport, kPlot, kMessages };
 
-// The runtime error 7 block that names the output files that could not be written.
+const std::string kSizeLimitCause =
+    "          It has reached the limit on the size of the files that the run may write.\n";
+
+// The runtime error 7 block that names the output files that the file-size limit cut.
 std::string Write_Error_Block(const EngineRun& run, const std::vector<File>& files) {
   const fs::path paths[] = {run.report(), run.plot(), run.messages()};
   const char* what[] = {"output report file", "plot output file", "runtime message file"};
@@ -264,9 +268,7 @@ std::string Write_Error_Block(const EngineRun& run, const std::vector<File>& fil
   for (size_t k = 0; k < files.size(); ++k)
     block += std::string(k == 0 ? "Problem:  The " : "          The ") + what[files[k]] +
              " could not be written completely: " + paths[files[k]].string() + "\n";
-  return block +
-         "Solution: Make room on the device that holds the file, or name in NAMES.DAT a file\n"
-         "          on a device that can take it.\n\n";
+  return block + kSizeLimitCause + "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n";
 }
 
 // A limit at every kind of place: in the report's closing lines, just before them, in the
@@ -347,10 +349,8 @@ TEST(RunFiles, OnAFullDeviceTheConsoleNamesEveryFileThatCouldNotBeWritten) {
             "Problem:  The moment-curvature report file of Section 1, axial thrust 1 (entry 1 of "
             "M_vs_EI_report_names.txt)\n"
             "          could not be written completely: " +
-                curve.string() +
-                "\n"
-                "Solution: Make room on the device that holds the file, or name in\n"
-                "          M_vs_EI_report_names.txt a file on a device that can take it.\n\n" +
+                curve.string() + "\n" + kSizeLimitCause +
+                "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n" +
                 Write_Error_Block(run, {kReport, kPlot, kMessages}));
   for (const fs::path& file : {run.report(), run.plot(), run.messages(), curve}) {
     SCOPED_TRACE(file.string());

@@ -1,0 +1,125 @@
+#include "core/file_faults.h"
+
+#include <cerrno>
+
+namespace tarno {
+
+std::string Wrap_Words(std::string_view text, std::size_t width) {
+  std::string lines;
+  std::size_t line_length = 0;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    const std::size_t end = text.find(' ');
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(word.size());
+    if (line_length > 0 && line_length + 1 + word.size() > width) {
+      lines += '\n';
+      line_length = 0;
+    } else if (line_length > 0) {
+      lines += ' ';
+      ++line_length;
+    }
+    lines += word;
+    line_length += word.size();
+  }
+  return lines;
+}
+
+std::string File_Fault_Cause(int system_error, FileUse use) {
+  const bool read = use == FileUse::Read;
+  switch (system_error) {
+    case ENOENT:
+      return read ? "It does not exist." : "The directory that should hold it does not exist.";
+    case ENOTDIR:
+      return "A name on its path is not a directory.";
+    case EACCES:
+    case EPERM:
+      return read ? "Permission to read it is denied."
+                  : "Permission to write it, or to create it in its directory, is denied.";
+    case EROFS:
+      return "It is on a file system that can only be read.";
+    case EISDIR:
+      return "It is a directory.";
+    case ENXIO:
+      return "It is a pipe that no program is reading.";
+    case ESPIPE:
+      return "It is not a regular file but a pipe, a device or a socket.";
+    case ENOSPC:
+      return "No space is left on the device that holds it.";
+    case EDQUOT:
+      return "The disk quota of the device that holds it is used up.";
+    case EFBIG:
+      return "It has reached the limit on the size of the files that the run may write.";
+    case EPIPE:
+      return "It is a pipe whose reading program has stopped reading.";
+    case EBADF:
+      return read ? "It leads to a descriptor that is not open for reading."
+                  : "It leads to a descriptor that is not open for writing.";
+    case ENAMETOOLONG:
+      return "Its path is too long for the system.";
+    case ELOOP:
+      return "Its path leads through too many symbolic links.";
+    case EMFILE:
+    case ENFILE:
+      return "The system can open no more files.";
+    case EIO:
+      return "The device that holds it reported an input or output error.";
+    case ETXTBSY:
+      return "It is a program that is being run.";
+    default:
+      return "The system gave error number " + std::to_string(system_error) + ".";
+  }
+}
+
+std::string File_Fault_Advice(int system_error, FileUse use, std::string_view list) {
+  const std::string in = "name in " + std::string(list);
+  const bool read = use == FileUse::Read;
+  switch (system_error) {
+    case ENOENT:
+    case ENOTDIR:
+      return Wrap_Words(read ? "Correct the name of the file, or " + in + " a file that exists."
+                             : "Create the directory, or " + in + " a file in a directory that exists.");
+    case EACCES:
+    case EPERM:
+      return Wrap_Words(read ? "Allow the file to be read, or " + in + " a file that can be read."
+                             : "Allow the file to be written, or " + in +
+                                   " a file in a directory that can be written.");
+    case EROFS:
+      return Wrap_Words("Name in " + std::string(list) + " a file on a file system that can be written.");
+    case EISDIR:
+      return Wrap_Words("Name in " + std::string(list) + " a file, not a directory.");
+    case ENXIO:
+      return Wrap_Words("Start the program that reads the pipe before the run, or " + in + " a regular file.");
+    case ESPIPE:
+      return Wrap_Words("Name in " + std::string(list) + " an input data file that is a regular file.");
+    case ENOSPC:
+    case EDQUOT:
+      return Wrap_Words("Make room on the device that holds the file, or " + in +
+                        " a file on a device that can take it.");
+    case EFBIG:
+      return Wrap_Words("Raise the file-size limit under which the run is started (ulimit -f).");
+    case EPIPE:
+      return Wrap_Words("Let the program that reads the pipe read until the run has ended, or " + in +
+                        " a regular file.");
+    case EBADF:
+      return Wrap_Words(std::string(read ? "Open the descriptor for reading" : "Open the descriptor for writing") +
+                        ", or " + in + " a file.");
+    case ENAMETOOLONG:
+    case ELOOP:
+      return Wrap_Words("Name in " + std::string(list) + " the file by a shorter path, without links.");
+    case EMFILE:
+    case ENFILE:
+      return Wrap_Words("Close other files of the process, or raise its limit on open files.");
+    default:
+      return Wrap_Words("Check the file and the device that holds it, or " + in + " another file.");
+  }
+}
+
+std::string Held_File_Advice(std::string_view list) {
+  return Wrap_Words("Wait until the other run has ended, or name in " + std::string(list) +
+                    " files that no other run is writing.");
+}
+
+}  // namespace tarno
