@@ -11,6 +11,8 @@
 // refused like a path longer than the engine's 256 characters.
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <limits.h>
 #include <stdarg.h>
 #include <sys/stat.h>
@@ -242,11 +244,14 @@ bool Same_File(const PathText& a, const PathText& b, const PathText& resolved_a,
   return Exists(a.c_str(), &sa) && Exists(b.c_str(), &sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Why the input file cannot be read, or nullptr when it can.
+// Why the input file cannot be read, or nullptr when it can. Only a regular file is read:
+// the open of a pipe would wait for a program to write it, and a read from it would take
+// what the engine must read.
 const char* Input_Problem(const PathText& input) {
   struct stat st;
   if (!Exists(input.c_str(), &st)) return "it does not exist";
   if (S_ISDIR(st.st_mode)) return "it is a directory";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file but a pipe, a device or a socket";
   std::FILE* in = std::fopen(input.c_str(), "rb");
   if (in == nullptr) return "it cannot be opened for reading";
   std::getc(in);
@@ -268,6 +273,94 @@ bool Not_Before(const timespec& a, const timespec& b) {
   return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
 }
 
+// True when another open of the regular file holds the lock that a run takes on its
+// output files: the file is another run's, whatever this run did to it, and it holds
+// nothing of this run once that run has emptied it.
+bool Held_By_Another_Run(const PathText& file) {
+#ifdef F_OFD_GETLK
+  struct stat st;
+  if (!Exists(file.c_str(), &st) || !S_ISREG(st.st_mode)) return false;
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  close(fd);
+  return held;
+#else
+  (void)file;
+  return false;
+#endif
+}
+
+// True when NAMES.DAT cannot carry the name as it is: a line there loses its trailing
+// blanks and one trailing carriage return, and a line break would split it in two.
+bool Name_Lost_In_List(std::string_view name) {
+  return !name.empty() && (name.back() == ' ' || name.back() == '\r' || name.find('\n') != std::string_view::npos);
+}
+
+// The private directory and its two files, for the signal handler, which may use
+// nothing that the program is building or changing: their names are set before the
+// handler can run, and work_made says whether the directory may exist.
+struct WorkFiles {
+  char dir[PathText::kCapacity + 1] = {};
+  char names[PathText::kCapacity + 32] = {};
+  char list[PathText::kCapacity + 32] = {};
+};
+WorkFiles g_Work;
+volatile sig_atomic_t g_Work_Made = 0;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void Remove_Work_Files() {
+  unlink(g_Work.names);
+  unlink(g_Work.list);
+  rmdir(g_Work.dir);
+}
+
+// Removes the private directory and ends the program as the signal would have.
+extern "C" void End_On_Signal(int signal_number) {
+  if (g_Work_Made) Remove_Work_Files();
+  g_Work_Made = 0;
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal_number, &fallback, nullptr);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal_number);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(signal_number);
+}
+
+// The ending signals blocked (true) or let through again (false): the private directory
+// is made and removed with them blocked, so that the handler never meets it half made.
+void Block_Ending_Signals(bool block) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : kEndingSignals) sigaddset(&set, s);
+  sigprocmask(block ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+
+// The host's signals. A write to a pipe whose reader has gone and a write beyond the
+// file-size limit fail with an error that the engine names (runtime error 7), instead of
+// ending the program without a word; an interruption, a termination or a hang-up removes
+// the private directory first. A signal that the caller had ignored stays ignored.
+void Set_Up_Signals() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+  for (const int s : kEndingSignals) {
+    struct sigaction now {};
+    if (sigaction(s, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction handler {};
+    handler.sa_handler = End_On_Signal;
+    sigemptyset(&handler.sa_mask);
+    for (const int other : kEndingSignals) sigaddset(&handler.sa_mask, other);
+    sigaction(s, &handler, nullptr);
+  }
+}
+
 // The directory for temporary files: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
 // set, else /tmp; false when it is no directory.
 bool Temporary_Directory(PathText& dir) {
@@ -282,17 +375,12 @@ bool Temporary_Directory(PathText& dir) {
   return !dir.overflow() && Exists(chosen, &st) && S_ISDIR(st.st_mode);
 }
 
-// Removes the private directory and the files in it.
-void Remove_Work_Directory(const PathText& work) {
-  if (DIR* dir = opendir(work.c_str()); dir != nullptr) {
-    while (const dirent* entry = readdir(dir)) {
-      const std::string_view name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      unlink(PathText(work.view()).Join(name).c_str());
-    }
-    closedir(dir);
-  }
-  rmdir(work.c_str());
+// Removes the private directory and the two files in it.
+void Remove_Work_Directory() {
+  Block_Ending_Signals(true);
+  if (g_Work_Made) Remove_Work_Files();
+  g_Work_Made = 0;
+  Block_Ending_Signals(false);
 }
 
 // The name of moment-curvature report k beside the input: the base, ".mc", k in decimal
@@ -365,7 +453,8 @@ struct OutputFile {
   void Note_Before(const PathText& path) { existed = Written_At(path, before); }
   bool Written_By_Run(const PathText& path, const timespec& call_start) const {
     timespec after;
-    return Written_At(path, after) && (!existed || !Same_Time(after, before) || Not_Before(after, call_start));
+    return Written_At(path, after) && (!existed || !Same_Time(after, before) || Not_Before(after, call_start)) &&
+           !Held_By_Another_Run(path);
   }
 };
 
@@ -430,6 +519,7 @@ void Print_Curve_Reports(const PathText& base, const timespec& call_start) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Set_Up_Signals();
   std::string_view input, report, plot, messages;
   bool comma = false;
   for (int k = 1; k < argc; ++k) {
@@ -475,8 +565,11 @@ int main(int argc, char** argv) {
     }
     if (paths[k].overflow()) return Fail("cannot resolve an output file name");
   }
-  for (const PathText& p : paths)
+  for (const PathText& p : paths) {
     if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
+    if (Name_Lost_In_List(p.view()))
+      return Fail("the file name \"%s\" ends in a blank or holds a line break, which the engine cannot take", p.c_str());
+  }
   PathText resolved[4];
   bool resolved_ok[4];
   for (int k = 0; k < 4; ++k) resolved_ok[k] = Weakly_Canonical(paths[k], resolved[k]);
@@ -489,16 +582,30 @@ int main(int argc, char** argv) {
 
   // A private directory for NAMES.DAT and the list of moment-curvature report names.
   PathText work;
-  if (!Temporary_Directory(work) || work.Join("tarno-XXXXXX").overflow() ||
-      mkdtemp(const_cast<char*>(work.c_str())) == nullptr)
+  if (!Temporary_Directory(work) || work.Join("tarno-XXXXXX").overflow())
     return Fail("cannot create a temporary directory");
+  std::memcpy(g_Work.dir, work.c_str(), work.size() + 1);
+  Block_Ending_Signals(true);
+  const bool made = mkdtemp(g_Work.dir) != nullptr;
+  work = PathText(g_Work.dir);
+  const PathText names_file = PathText(work.view()).Join("NAMES.DAT");
+  const PathText list_file = PathText(work.view()).Join("M_vs_EI_report_names.txt");
+  std::memcpy(g_Work.names, names_file.c_str(), names_file.size() + 1);
+  std::memcpy(g_Work.list, list_file.c_str(), list_file.size() + 1);
+  g_Work_Made = made;
+  Block_Ending_Signals(false);
+  if (!made) return Fail("cannot create a temporary directory");
+  if (names_file.overflow() || list_file.overflow()) {
+    Remove_Work_Directory();
+    return Fail("cannot create a temporary directory");
+  }
   if (!Write_File_Lists(work, paths, base)) {
-    Remove_Work_Directory(work);
+    Remove_Work_Directory();
     return Fail("cannot write the file list in %s", work.c_str());
   }
   char here[PATH_MAX];
   if (getcwd(here, sizeof here) == nullptr || chdir(work.c_str()) != 0) {
-    Remove_Work_Directory(work);
+    Remove_Work_Directory();
     return Fail("cannot change to %s", work.c_str());
   }
   OutputFile outputs[4];
@@ -508,10 +615,11 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_REALTIME, &call_start);
   const int32_t code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
   if (chdir(here) != 0) std::fprintf(stderr, "tarno: cannot return to %s\n", here);
-  Remove_Work_Directory(work);
+  Remove_Work_Directory();
 
   // Only the outputs that this run has created or written are shown: a file that the
-  // engine never opened, or that is no regular file, holds nothing of this run.
+  // engine never opened, that is no regular file, or that another run holds now, holds
+  // nothing of this run.
   std::printf("Return code %d: ", code);
   Print_Meaning(code);
   std::fputs(".\n", stdout);
