@@ -15,6 +15,23 @@
  *   99           the guard argument was not TARNO_GUARD: nothing was read or written.
  *
  * Calls from several threads are serialised: the engine's state is process-wide.
+ *
+ * Run files. The input file must be a regular file. A regular output file is locked for
+ * the run (another run's lock on it stops this one with runtime error 7, and the file is
+ * left as it is), emptied and written from its start. An output that is a stream (a
+ * pipe, a terminal, a device, or a name such as /dev/stdout, /dev/fd/N or
+ * /proc/self/fd/N that leads to a descriptor the process already holds) is written
+ * through that stream at its own position, never emptied or locked. A pipe that no
+ * program reads stops the run at once with runtime error 7; the engine never waits for
+ * a reader or a writer to come. A run file that cannot be opened or written ends the run
+ * in runtime error 7, whose text names the file and the cause the system gave.
+ *
+ * Signals. A host must ignore SIGPIPE and SIGXFSZ before the call, for example with
+ *   signal(SIGPIPE, SIG_IGN); signal(SIGXFSZ, SIG_IGN);
+ * for the engine to name a pipe whose reader has gone, or a file that has reached the
+ * file-size limit, in runtime error 7: with the default disposition the system ends the
+ * process at the failing write, without a word and with its files cut short. The engine
+ * installs no signal handler of its own.
  */
 #ifndef TARNO_TARNO_H
 #define TARNO_TARNO_H
