@@ -3,9 +3,7 @@
 // no further, a file that another open holds. Each ends the run in runtime error 7, named
 // in the files that can still be written or else on the console, and no file ends as if
 // the run had ended normally.
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "model/analysis_options.h"
+#include "support/host_child.h"
 #include "support/masked_text.h"
 #include "support/other_open.h"
 #include "support/run_harness.h"
@@ -123,6 +122,53 @@ TEST(RunFiles, AMessageFileLinkedToTheReportSendsTheErrorToTheConsole) {
   EXPECT_FALSE(Has_Line(Read_Lines(run.plot()), kNormalEnd));
 }
 
+// A run file that cannot be opened names the cause the system gave, with advice that
+// fits it. The report is the first output opened, so its block goes to the console
+// alone; the plot file's goes to the report as well.
+TEST(RunFiles, AFileThatCannotBeOpenedNamesTheCauseTheSystemGave) {
+  struct Case {
+    const char* cause;
+    fs::path RunNames::*file;
+    const char* what;
+    std::string name;  // below the run directory
+    Lines lines;       // the cause and the advice
+  };
+  const Case cases[] = {
+      {"no such directory", &RunNames::report, "output report file", "missing/report.txt",
+       {"          The directory that should hold it does not exist.",
+        "Solution: Create the directory, or name in NAMES.DAT a file in a directory that",
+        "          exists."}},
+      {"a directory", &RunNames::report, "output report file", "folder",
+       {"          It is a directory.", "Solution: Name in NAMES.DAT a file, not a directory."}},
+      {"permission denied", &RunNames::plot, "plot output file", "locked/plot.txt",
+       {"          Permission to write it, or to create it in its directory, is denied.",
+        "Solution: Allow the file to be written, or name in NAMES.DAT a file in a directory",
+        "          that can be written."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cause);
+    EngineRun run(RunScope::Whole);
+    fs::create_directory(run.dir() / "folder");
+    fs::create_directory(run.dir() / "locked");
+    fs::permissions(run.dir() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    if (c.file == &RunNames::plot && ::geteuid() == 0) continue;  // no permission is denied to root
+    RunNames names(run);
+    names.*c.file = run.dir() / c.name;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_With_Names(run, names, kLateralRun), 207);
+    const std::string console = testing::internal::GetCapturedStderr();
+    Lines block = {"**** Runtime Error No. 7 ****", "",
+                   "Problem:  The " + std::string(c.what) + " cannot be opened for writing: " + (names.*c.file).string()};
+    block.insert(block.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(Block_At(test::Lines(console), 1, block.size()), block) << console;
+    if (c.file == &RunNames::plot) {
+      const Lines report = Read_Lines(run.report());
+      EXPECT_EQ(Block_At(report, Find_Line(report, block[0]), block.size()), block);
+    }
+    fs::permissions(run.dir() / "locked", fs::perms::owner_all);
+  }
+}
+
 // Each output file in turn on a device that is always full: the other two name it and
 // end with the error; the console takes the error when the message file is the full one.
 TEST(RunFiles, AFileOnAFullDeviceEndsTheRunInRuntimeError7NamingIt) {
@@ -213,43 +259,13 @@ const std::string kSmallPlotRun =
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 
-struct LimitedRun {
-  int code = -1;
-  std::string console;
-};
-
 // Runs the whole engine on the files of the run directory in a child process in which no
-// file may grow beyond limit bytes, as on a device that is full at that size: SIGXFSZ is
-// ignored, so a write past the limit fails as a write to a full device does. The child
-// starts from the engine state of this process and leaves this process's untouched; its
-// standard error goes to a pipe, which the limit does not reach.
-LimitedRun Run_In_Child(const EngineRun& run, rlim_t limit) {
-  int err[2];
-  if (::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(err[0]);
-    ::dup2(err[1], STDERR_FILENO);
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit size{limit, limit};
-    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(255);
-    // Without a ComputeEIOnly line an elastic section keeps its elastic stiffness and
-    // writes no curve to the plot file, as in a fresh process, whatever an earlier call in
-    // this one chose.
-    g_Options.i_Analysis_Type = 0;
-    const int32_t code = test::Call_In(run.dir().path(), TARNO_GUARD, 1, RunScope::Whole);
-    ::_exit(code >= 0 && code < 255 ? code : 255);
-  }
-  ::close(err[1]);
-  LimitedRun result;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) != 0;)
-    if (n > 0) result.console.append(buffer, static_cast<size_t>(n));
-    else if (errno != EINTR) break;
-  ::close(err[0]);
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.code = WEXITSTATUS(status);
-  return result;
+// file may grow beyond limit bytes, as on a device that is full at that size.
+test::EngineEnd Run_In_Child(const EngineRun& run, rlim_t limit) {
+  // Without a ComputeEIOnly line an elastic section keeps its elastic stiffness and
+  // writes no curve to the plot file, as in a fresh process, whatever an earlier call in
+  // this one chose.
+  return test::Call_Engine_In_Child(run.dir().path(), limit, [] { g_Options.i_Analysis_Type = 0; });
 }
 
 // Where the closing lines "This analysis ended normally " begin in a file's text.
@@ -310,7 +326,7 @@ TEST(RunFiles, AFileSizeLimitAnywhereLeavesNoFileEndingNormally) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("a limit at ") + c.where + " (" + std::to_string(c.limit) + " bytes)");
-    const LimitedRun limited = Run_In_Child(run, c.limit);
+    const test::EngineEnd limited = Run_In_Child(run, c.limit);
     EXPECT_EQ(limited.code, 207);
     std::string console;
     for (const std::vector<File>& block : c.console_blocks) console += Write_Error_Block(run, block);
@@ -342,7 +358,7 @@ TEST(RunFiles, OnAFullDeviceTheConsoleNamesEveryFileThatCouldNotBeWritten) {
                                           run.plot().string() + "\n" + run.messages().string() + "\n");
   const fs::path curve = run.dir() / "run.mc1.txt";
   Write_File(run.dir() / "M_vs_EI_report_names.txt", curve.string() + "\n");
-  const LimitedRun full = Run_In_Child(run, 0);
+  const test::EngineEnd full = Run_In_Child(run, 0);
   EXPECT_EQ(full.code, 207);
   EXPECT_EQ(full.console,
             "\n**** Runtime Error No. 7 ****\n\n"

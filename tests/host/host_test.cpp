@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/host_child.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -174,6 +175,37 @@ TEST(Host, RefusesToRunWhenItCannot) {
   r = Run_Host(dir, "'" + (dir / std::string(300, 'x')).string() + "'");
   EXPECT_EQ(r.exit_status, 4);
   EXPECT_NE(r.err.find("longer than 256 characters"), std::string::npos) << r.err;
+}
+
+// NAMES.DAT loses a name's trailing blanks and one trailing carriage return, and a line
+// break splits a name in two: such a name is refused before anything is written, so that
+// the engine never writes a file of another name (an existing trail.txt stays as it is).
+TEST(Host, RefusesANameThatNamesDatCannotCarry) {
+  TempDir dir;
+  Write_File(dir / "pile.inp", kMinimalInput);
+  Write_File(dir / "pile.inp ", kMinimalInput);
+  Write_File(dir / "trail.txt", "the user's own file\n");
+  const std::string input = (dir / "pile.inp").string();
+  struct Case {
+    std::vector<std::string> args;
+    fs::path refused;
+  };
+  const Case cases[] = {
+      {{input, "--report", (dir / "trail.txt ").string()}, dir / "trail.txt "},
+      {{input, "--plot", (dir / "two\nlines.txt").string()}, dir / "two\nlines.txt"},
+      {{input, "--messages", (dir / "return.txt\r").string()}, dir / "return.txt\r"},
+      {{(dir / "pile.inp ").string()}, dir / "pile.inp "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused.string());
+    const test::HostEnd end = test::Run_Host_Child(test::HostOptions(c.args));
+    EXPECT_EQ(end.exit_status, 4);
+    EXPECT_EQ(end.out, "");
+    EXPECT_EQ(end.err, "tarno: the file name \"" + c.refused.string() +
+                           "\" ends in a blank or holds a line break, which the engine cannot take\n");
+  }
+  EXPECT_EQ(Read_File(dir / "trail.txt"), "the user's own file\n");
+  EXPECT_FALSE(fs::exists(dir / "pile.report.txt"));
 }
 
 TEST(Host, HelpShowsUsage) {

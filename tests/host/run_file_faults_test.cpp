@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/host_child.h"
 #include "support/masked_text.h"
 #include "support/other_open.h"
 #include "support/run_harness.h"
@@ -131,6 +133,40 @@ TEST(RunFileFaults, AFileThatAnotherRunHoldsIsLeftAsItIs) {
       EXPECT_EQ(Read_File(outputs[1]), "");
     }
   }
+}
+
+// A second host on the names of a first that is in the middle of its run, holding its
+// report and message file while it waits on a plot file that is a pipe nobody reads yet.
+// The second stops at the report and lists none of the files as its own, though the first
+// keeps writing them (their times are set after the second's start, as the first's
+// writes would set them).
+TEST(RunFileFaults, ARunThatAnotherRunStoppedListsNoneOfTheFiles) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "lrfd-drilled-shaft.inp", dir / "x.inp");
+  Write_File(dir / "y.inp", Elastic_Pile("10000.0"));
+  test::Fifo plot(dir / "plot.fifo");
+  plot.Open_Reader();
+  const fs::path report = dir / "same.report.txt", messages = dir / "same.messages.txt";
+  const std::vector<std::string> names = {"--report", report.string(), "--plot", plot.path().string(),
+                                          "--messages", messages.string()};
+  std::vector<std::string> first_args = {(dir / "x.inp").string()}, second_args = {(dir / "y.inp").string()};
+  first_args.insert(first_args.end(), names.begin(), names.end());
+  second_args.insert(second_args.end(), names.begin(), names.end());
+  test::HostChild first{test::HostOptions(first_args)};
+  ASSERT_TRUE(plot.Wait_Full(std::chrono::seconds(30)));
+  const auto later = fs::file_time_type::clock::now() + std::chrono::seconds(30);
+  fs::last_write_time(report, later);
+  fs::last_write_time(messages, later);
+
+  const test::HostEnd second = test::Run_Host_Child(test::HostOptions(second_args));
+  EXPECT_EQ(second.exit_status, 2);
+  EXPECT_EQ(second.out, kReturnCode7 + "\n");
+  EXPECT_EQ(second.err, Text(Held_Block("output report file", report)));
+
+  const std::string rest = plot.Read_To_End(std::chrono::seconds(30));
+  const test::HostEnd ended = first.Wait(std::chrono::seconds(30));
+  EXPECT_EQ(ended.exit_status, 0) << ended.err;
+  EXPECT_NE(ended.out.find("Report:       " + report.string() + "\n"), std::string::npos) << ended.out;
 }
 
 // The moment-curvature report file of the first curve held by another run: the report and
