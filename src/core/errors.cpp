@@ -99,6 +99,15 @@ int32_t Run_Return_Code() {
   return 0;
 }
 
+void Write_Error_End_Line(TextFile& file, int32_t e) {
+  if (e >= 100 && e <= 199)
+    Write(file).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
+  else if (e >= 200 && e <= 299)
+    Write(file).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
+  else if (e == 999)
+    Write(file).nl().a("The analysis ended due to internal error No. 999.").nl();
+}
+
 void Write_Error_Block(TextFile& file, std::string_view headline, std::string_view problem,
                        std::string_view solution) {
   Write w(file);

@@ -28,6 +28,13 @@ void Write_Warning_Summary();
 // recorded), -300 for several kinds of warnings, or 0.
 int32_t Run_Return_Code();
 
+// The line of the end of the run that says which error ended it, for the run's error
+// number E: "The analysis ended due to input error No. n." (E = 100 + n), "... runtime
+// error No. n." (E = 200 + n) or "... internal error No. 999.", between an empty line
+// before it and the end of its line; nothing for any other E.
+class TextFile;
+void Write_Error_End_Line(TextFile& file, int32_t e);
+
 // "INP00013" for input error 13, "RUN00011" for runtime error 11.
 std::string Input_Error_Code(int n);
 std::string Runtime_Error_Code(int n);
@@ -43,7 +50,6 @@ void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).
-class TextFile;
 void Write_Error_Block(TextFile& file, std::string_view headline, std::string_view problem,
                        std::string_view solution);
 

@@ -312,17 +312,6 @@ std::string Seconds_Text(double seconds) {
   return std::string(Trim(field::F(seconds, 15, 3, messages().decimal_mark())));
 }
 
-// "The analysis ended due to input error No. n.", "... runtime error No. n." or "...
-// internal error No. 999." for the run's error number E.
-void Write_Error_End_Line(TextFile& file, int32_t e) {
-  if (e >= 100 && e <= 199)
-    Write(file).nl().a("The analysis ended due to input error No. ").i(e - 100).a(".").nl();
-  else if (e >= 200 && e <= 299)
-    Write(file).nl().a("The analysis ended due to runtime error No. ").i(e - 200).a(".").nl();
-  else if (e == 999)
-    Write(file).nl().a("The analysis ended due to internal error No. 999.").nl();
-}
-
 // Runtime error 7 for every output file whose writes have failed and that no block has
 // named yet (named[k]), named in the files that can still take it; true when it named
 // one. A run that has already stopped keeps its error.

@@ -292,8 +292,7 @@ void Run_Sequence() {
     b_Units_Converted = true;
   Set_Unit_Labels(g_Options.IUNITS);
   if (!report().Rewind()) {
-    Runtime_Error(7, "The output report file cannot be written.",
-                  "Name a report file in a directory that can be written.");
+    Run_File_Error("The output report file " + Run_File_Fault(report()), Run_File_Advice(report(), "NAMES.DAT"));
     return;
   }
   PlotRecord()

@@ -12,8 +12,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "support/host_child.h"
 #include "support/masked_text.h"
@@ -120,6 +123,28 @@ TEST(RunFiles, AMessageFileLinkedToTheReportSendsTheErrorToTheConsole) {
   EXPECT_EQ(report.at(1), "**** Runtime Error No. 7 ****");
   EXPECT_EQ(Closing_Line(report), "The analysis ended due to runtime error No. 7.");
   EXPECT_FALSE(Has_Line(Read_Lines(run.plot()), kNormalEnd));
+}
+
+// The end of a run says which error ended it, the internal error of the soil-property
+// interpolation among them, so that no message file of a run that failed ends without a
+// word of it; a run that ended normally or with warnings gets no such line.
+TEST(RunFiles, TheEndLineNamesEveryKindOfError) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {125, "\nThe analysis ended due to input error No. 25.\n\n"},
+      {207, "\nThe analysis ended due to runtime error No. 7.\n\n"},
+      {999, "\nThe analysis ended due to internal error No. 999.\n\n"},
+      {0, ""},
+      {-302, ""},
+  };
+  test::TempDir dir;
+  for (const auto& [error, text] : cases) {
+    SCOPED_TRACE(error);
+    TextFile file;
+    ASSERT_TRUE(file.Open((dir / "end.txt").string(), '.'));
+    Write_Error_End_Line(file, error);
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(Read_File(dir / "end.txt"), text);
+  }
 }
 
 // A run file that cannot be opened names the cause the system gave, with advice that
