@@ -1,6 +1,12 @@
 // libFuzzer target: each input is a whole input data file, run through TarnoRun in a
 // private working directory, the way a host runs the engine.
 //
+// Each input starts from the engine state of a fresh process. The engine keeps the options
+// and blocks that an input leaves out at the previous call's values; an input run after
+// others would take theirs (an input whose NumberPileIncrements line is misspelt would run
+// with an earlier input's increments and load cases instead of stopping at input error 92)
+// and a finding would not replay alone. The tests cover what one call keeps for the next.
+//
 // Findings:
 // - a crash, a hang, a sanitizer report or a leak;
 // - the return code 208, the engine's internal consistency failure (an index outside its
@@ -12,8 +18,7 @@
 //   "NaN", "Infinity", "Inf", "Not-a-Number" (also cut to its field), "nan", "inf" and
 //   "infinity" standing as words are findings; the engine's own prose for an
 //   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
-//   echoed title, also one kept from an earlier input, a quoted input line) and file
-//   paths are not.
+//   echoed title, a quoted input line) and file paths are not.
 
 #include <unistd.h>
 
@@ -28,6 +33,7 @@
 #include <system_error>
 
 #include "non_finite_output.h"
+#include "support/fresh_engine_state.h"
 #include "tarno/tarno.h"
 
 namespace {
@@ -78,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write_Text("input.inp", input);
   // A moment-curvature report of an earlier input must not be taken for this one's.
   for (const char* name : kOutputFiles) std::remove(name);
+  tarno::test::Reset_Engine_To_Fresh_Process();
   // The decimal comma for inputs of odd length, so that both marks are exercised.
   const int32_t code = TarnoRun(TARNO_GUARD, size % 2 == 1 ? TARNO_DECIMAL_COMMA : 1);
   if (code == 208 || code == 99) {

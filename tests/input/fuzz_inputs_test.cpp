@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "non_finite_output.h"
+#include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -29,12 +30,16 @@ std::vector<fs::path> Fuzz_Inputs() {
 // What the fuzz target checks, as an ordinary test: every input runs through the whole
 // engine, with the decimal mark the target gives it, and ends with a return code of the
 // engine's own, never in the internal consistency failure (208), with the run files
-// closed and no number that is not finite in any file the run wrote.
-TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) {
+// closed and no number that is not finite in any file the run wrote. Each input starts
+// from the state of a fresh process when fresh_each is set, as the target runs it, so
+// that an input it once failed on fails here too; otherwise from the state that the
+// inputs before it left, as a host that runs them one after another in one process.
+void Check_Every_Fuzz_Input(bool fresh_each) {
   const auto files = Fuzz_Inputs();
   ASSERT_FALSE(files.empty());
   const std::vector<std::string> mc_names = {"mc1.txt", "mc2.txt", "mc3.txt", "mc4.txt"};
   for (const fs::path& file : files) {
+    if (fresh_each) test::Reset_Engine_To_Fresh_Process();
     test::EngineRun run(test::RunScope::Whole);
     const std::string input = test::Read_File(file);
     const auto r = run.Run(input, input.size() % 2 == 1 ? 2 : 1, mc_names);
@@ -53,6 +58,10 @@ TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) {
     }
   }
 }
+
+TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) { Check_Every_Fuzz_Input(true); }
+
+TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWayAfterTheOthers) { Check_Every_Fuzz_Input(false); }
 
 // The rule of a non-finite number in an output file: the number texts of the formatter,
 // of Write_Real_Value and of a number printed past them are found; the prose of the
