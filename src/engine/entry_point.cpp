@@ -2,7 +2,6 @@
 // the run state, reads NAMES.DAT, opens the run files and reads the input; the run
 // sequence analyses; the end of the run writes the closing lines and gives the return code.
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -198,7 +197,7 @@ bool Open_Input_File(const std::string& name) {
   return false;
 }
 
-// The output files in the order of their opening, and the decimal mark of each.
+// The output files in the order of their opening.
 std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
 
 // Opens the report, the plot file and the message file, in this order; a file that
@@ -317,21 +316,20 @@ std::string Seconds_Text(double seconds) {
 // one. A run that has already stopped keeps its error.
 bool Stop_On_Unwritten_Run_File(bool (&named)[3]) {
   const std::array<TextFile*, 3> files = Output_Files();
-  std::vector<const TextFile*> unwritten;
+  std::vector<std::size_t> unwritten;
   for (std::size_t k = 0; k < files.size(); ++k)
     if (files[k]->is_open() && !files[k]->Flush() && !named[k]) {
       named[k] = true;
-      unwritten.push_back(files[k]);
+      unwritten.push_back(k);
     }
   if (unwritten.empty()) return false;
   // Files that failed for one cause are named together, followed by the cause.
   std::string problem, solution;
   for (std::size_t u = 0; u < unwritten.size(); ++u) {
-    const TextFile& file = *unwritten[u];
-    const std::size_t k = static_cast<std::size_t>(std::find(files.begin(), files.end(), &file) - files.begin());
-    problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[k + 1]) + " " + Run_File_Fault(file, false);
+    const TextFile& file = *files[unwritten[u]];
+    problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[unwritten[u] + 1]) + " " + Run_File_Fault(file, false);
     const std::string cause = Run_File_Cause(file);
-    if (u + 1 == unwritten.size() || Run_File_Cause(*unwritten[u + 1]) != cause) problem += "\n" + cause;
+    if (u + 1 == unwritten.size() || Run_File_Cause(*files[unwritten[u + 1]]) != cause) problem += "\n" + cause;
     const std::string advice = Run_File_Advice(file, "NAMES.DAT");
     if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
   }
