@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
@@ -64,6 +65,7 @@ void Store_Constants() {
 // starts from none of it, so that its files depend on its own input alone.
 void Clear_Pile_State() {
   g_Nodes.Clear();
+  Clear_Pile_Solver_Work();
   g_SolutionStep = SolutionStep{};
   g_NodeResponse = NodeResponse{};
   g_CaseResults.Clear_Kept();
