@@ -105,10 +105,12 @@ bool Check_Input_Depths() {
   const double increment = (US_Input() ? pile_length * kInchesPerFoot : pile_length) / 500.0;
   const double increment_4 = increment * increment * increment * increment;
   if (pile_length > 0 && !(increment_4 > 0 && Usable_Magnitude(increment_4))) {
+    // A power of at least 1 has overflowed (or left no headroom); a smaller one has fallen
+    // below the numbers whose reciprocal is representable.
+    const bool too_large = increment_4 >= 1;
     Stop_Unusable("In the SECTIONS data: the length of the pile, the sum of the section lengths, is " +
-                      Value_Text(pile_length, Depth_Unit()) +
-                      ".\nIt is too small for the finite differences over its increments to be represented as "
-                      "numbers.",
+                      Value_Text(pile_length, Depth_Unit()) + ".\nIt is too " + (too_large ? "large" : "small") +
+                      " for the finite differences over its increments to be represented as numbers.",
                   "Give the section lengths in " + std::string(US_Input() ? "feet." : "metres."));
     return false;
   }
@@ -343,41 +345,48 @@ bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
 }
 
 // The bending stiffness E x I at the top and the bottom (the echo prints both, the pile
-// properties interpolate between them) and the moments of inertia a tapered section
-// derives from its dimensions (of the order of the fourth power of the largest one).
+// properties interpolate between them), the moments of inertia a tapered section derives
+// from its dimensions (of the order of the fourth power of the largest one), and the
+// yield curvature of an elastic-plastic section.
 bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const bool us = US_Input();
-  const double e = sec.rd_Elastic_E;
-  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  const bool plastic = sec.i_Section_Type == kElasticPlastic;
+  enum Kind { kLength, kArea, kInertia, kModulus, kMoment };
   struct Value {
     std::string_view name;
     double v;
-    int kind;  // 0 a length, 1 an area, 2 a moment of inertia, 3 a modulus, 4 a moment
-  };
-  const Value values[] = {
-      {"the elastic modulus", e, 3},
-      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, 0},
-      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, 0},
-      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, 0},
-      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, 0},
-      {"the area at the top", sec.rd_Elastic_Area_Top, 1},
-      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, 1},
-      {"the moment of inertia at the top", sec.rd_Elastic_I_Top, 2},
-      {"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, 2},
-      {"the plastic moment at the top", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Top : 0.0, 4},
-      {"the plastic moment at the bottom", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Bottom : 0.0,
-       4},
+    Kind kind;
   };
   const auto text = [&](const Value& v) {
     switch (v.kind) {
-      case 0: return Dimension_Text(v.v);
-      case 1: return Area_Text(v.v);
-      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
-      case 3: return Value_Text(v.v, us ? "psi" : "kPa");
+      case kLength: return Dimension_Text(v.v);
+      case kArea: return Area_Text(v.v);
+      case kInertia: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
+      case kModulus: return Value_Text(v.v, us ? "psi" : "kPa");
       default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
     }
   };
-  for (const Value& v : values)
+  const Value modulus{"the elastic modulus", sec.rd_Elastic_E, kModulus};
+  const Value inertia_top{"the moment of inertia at the top", sec.rd_Elastic_I_Top, kInertia};
+  const Value inertia_bottom{"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, kInertia};
+  // An elastic section has no plastic moments.
+  const Value plastic_top{"the plastic moment at the top", plastic ? sec.rd_Plastic_Moment_Top : 0.0, kMoment};
+  const Value plastic_bottom{"the plastic moment at the bottom", plastic ? sec.rd_Plastic_Moment_Bottom : 0.0, kMoment};
+  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  const Value divisors[] = {
+      modulus,
+      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, kLength},
+      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, kLength},
+      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, kLength},
+      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, kLength},
+      {"the area at the top", sec.rd_Elastic_Area_Top, kArea},
+      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, kArea},
+      inertia_top,
+      inertia_bottom,
+      plastic_top,
+      plastic_bottom,
+  };
+  for (const Value& v : divisors)
     if (!Usable_Magnitude(v.v)) {
       Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
                         ";\nthe quantities the analysis derives from it cannot be represented as numbers.",
@@ -395,24 +404,25 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
                   "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") + ".");
     return false;
   }
+  const auto stop = [&](const Value& inertia, const std::string& quantity) {
+    Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(modulus) + " and " + std::string(inertia.name) +
+                      " " + text(inertia) + "\ngive " + quantity + " too large to be represented as a number.",
+                  "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
+                  "the units of the input.");
+    return false;
+  };
   // The bending stiffness E x I, also of the inertias a tapered section derives from its
-  // dimensions, and the yield curvature of the plastic moment over it.
-  for (int end = 0; end < 2; ++end) {
-    const Value& inertia = values[7 + end];
-    const Value& moment = values[9 + end];
-    const double ei = e * std::max(std::fabs(inertia.v), dimension_inertia);
-    if (!Representable(ei) || (ei != 0 && !Representable(moment.v / (e * inertia.v)))) {
-      Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(values[0]) + " and " + std::string(inertia.name) +
-                        " " + text(inertia) +
-                        (Representable(ei) ? "\ngive a yield curvature, " + std::string(moment.name) + " " +
-                                                 text(moment) + " over E x I,"
-                                           : std::string("\ngive a bending stiffness E x I")) +
-                        " too large to be represented as a number.",
-                    "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
-                    "the units of the input.");
-      return false;
-    }
-  }
+  // dimensions.
+  for (const Value* inertia : {&inertia_top, &inertia_bottom})
+    if (!Representable(modulus.v * std::max(std::fabs(inertia->v), dimension_inertia)))
+      return stop(*inertia, "a bending stiffness E x I");
+  // The yield curvature of an elastic-plastic section's curve, its plastic moment at the
+  // top over E x I there (which the reader refuses when it is not positive); the analysis
+  // divides no plastic moment by E x I at the bottom.
+  const double ei_top = modulus.v * inertia_top.v;
+  if (plastic && ei_top != 0 && !Representable(plastic_top.v / ei_top))
+    return stop(inertia_top,
+                "a yield curvature, " + std::string(plastic_top.name) + " " + text(plastic_top) + " over E x I,");
   return true;
 }
 

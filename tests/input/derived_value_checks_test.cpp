@@ -295,16 +295,30 @@ TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
 
-// The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced
-// (line numbers of the fixture, from 1).
-std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
-  Lines lines =
-      test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/pipe_pile_studies_si.inp"));
+// A fixture of this folder with lines replaced (line numbers of the fixture, from 1).
+std::string Fixture_With(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced) {
+  Lines lines = test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name));
   for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
   std::string input;
   for (const std::string& l : lines) input += l + "\n";
   return input;
 }
+
+// The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced.
+std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  return Fixture_With("pipe_pile_studies_si.inp", replaced);
+}
+
+// The tapered round elastic pile of a buckling study (US customary units): its moment of
+// inertia is given at the top only, and the analysis derives it from the diameter along
+// the pile.
+std::string Tapered_Pile(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  return Fixture_With("tapered_round_pile_buckling_us.inp", replaced);
+}
+
+// Lines of the tapered pile: the section type, length and modulus and the inertia at the
+// bottom.
+constexpr int kTaperedType = 37, kTaperedLength = 38, kTaperedModulus = 40, kTaperedInertiaBottom = 46;
 
 // Lines of the fixture.
 constexpr int kStiffnessMaxDeflection = 59, kStiffnessMaxRotation = 60;
@@ -398,6 +412,54 @@ TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   }
 }
 
+// Elastic and elastic-plastic sections are checked for what the analysis forms of them: the
+// bending stiffness at both ends and, of an elastic-plastic section only, the yield
+// curvature of its curve, the plastic moment at the top over E x I there. A tapered
+// section whose moment of inertia at the bottom is 0 (derived from its diameter along the
+// pile) runs, elastic or elastic-plastic.
+TEST(DerivedValueChecks, ElasticSectionsAreCheckedForWhatTheAnalysisFormsOfThem) {
+  // The length of a type 12 section is followed by its shear capacities at the top and the
+  // bottom, its modulus by its plastic moments.
+  const std::string length_and_shears = "40.0\n300000.0\n200000.0";
+  struct Usable {
+    const char* what;
+    std::string input;
+  };
+  const Usable usable[] = {
+      {"the tapered elastic pile", Tapered_Pile()},
+      {"the tapered pile as an elastic-plastic section",
+       Tapered_Pile(
+           {{kTaperedType, "12"}, {kTaperedLength, length_and_shears}, {kTaperedModulus, "4000000.0\n3.0e7\n1.5e7"}})},
+  };
+  for (const auto& [what, input] : usable) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(input);
+    EXPECT_EQ(r.code, 0) << what;
+    EXPECT_EQ(test::Plot_Records(r.plot, "Line 17a").size(), 1u) << what;
+    Expect_Only_Finite_Numbers(r, input, what);
+  }
+  const std::string solution_1 =
+      "Solution: Enter the elastic modulus, the moments of inertia and the plastic moments of the";
+  const std::string solution_2 = "          section in the units of the input.";
+  const Case cases[] = {
+      {"an elastic-plastic section whose yield curvature overflows",
+       Tapered_Pile(
+           {{kTaperedType, "12"}, {kTaperedLength, length_and_shears}, {kTaperedModulus, "1e-300\n1e10\n1e10"}}),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000-300 psi and the moment of inertia at the "
+        "top 7854. in^4",
+        "          give a yield curvature, the plastic moment at the top 1.0000E+10 in-lbs over E x I, too large to be "
+        "represented as a number.",
+        solution_1, solution_2}},
+      {"an elastic section whose bending stiffness overflows at the bottom",
+       Tapered_Pile({{kTaperedModulus, "1e290"}, {kTaperedInertiaBottom, "1e20"}}),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000+290 psi and the moment of inertia at the "
+        "bottom 1.0000E+20 in^4",
+        "          give a bending stiffness E x I too large to be represented as a number.",
+        solution_1, solution_2}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
       {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
@@ -411,6 +473,10 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
       {"a pile 1e-308 ft long", Pipe_In_Soft_Clay(18, "1e-308"),
        {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000-308 ft.",
         "          It is too small for the finite differences over its increments to be represented as numbers.",
+        "Solution: Give the section lengths in feet."}},
+      {"a pile 1e80 ft long, whose increments' fourth power overflows", Pipe_In_Soft_Clay(18, "1e80"),
+       {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000E+80 ft.",
+        "          It is too large for the finite differences over its increments to be represented as numbers.",
         "Solution: Give the section lengths in feet."}},
       {"bars of a larger area than their section",
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
