@@ -269,23 +269,54 @@ bool Check_Pushover_Values() {
   return false;
 }
 
-// The buckling trials' thrusts rise from zero in steps of the maximum compression load
-// over the number of loads less one, and the hyperbolic fit divides the changes of the
-// head deflection by them: the step must be a normal number whose reciprocal is
-// representable. (A maximum above the pile's axial capacity is lowered to it; the codes
+// What keeps the thrusts of the buckling trials, as Buckling_Trial_Thrust forms them from
+// the maximum they rise to, from being usable: the largest is not a number, or the step,
+// the first above zero, is not a normal number with a representable reciprocal (the
+// hyperbolic fit divides the changes of the head deflection by the thrusts).
+enum class BucklingThrustFault { None, TooLarge, TooSmall };
+
+BucklingThrustFault Buckling_Thrust_Fault(double max_compression) {
+  const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
+  if (!std::isfinite(Buckling_Trial_Thrust(n, n, max_compression))) return BucklingThrustFault::TooLarge;
+  const double step = Buckling_Trial_Thrust(2, n, max_compression);
+  if (!std::isnormal(step) || !Representable(1 / step)) return BucklingThrustFault::TooSmall;
+  return BucklingThrustFault::None;
+}
+
+// Input error 93 for thrusts of the maximum compression load, or of the axial capacity of
+// pile section 1 that it is lowered to (capacity > 0), that cannot be used.
+void Stop_Buckling_Thrusts(BucklingThrustFault fault, double capacity) {
+  const BucklingControl& b = g_BucklingControl;
+  const std::string_view force = Force_Unit();
+  const std::string lowered =
+      capacity > 0 ? ",\nlowered to the axial capacity of pile section 1, " + Value_Text(capacity, force) : "";
+  const std::string why =
+      fault == BucklingThrustFault::TooLarge
+          ? "too large to be represented as numbers."
+          : "too small for the hyperbolic fit, which divides\nby them, to be represented as numbers.";
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(b.rd_Buckling_Max_Compression, force) + lowered + ".\nThe thrusts of its " +
+                    std::to_string(b.i_Buckling_Num_Loads) + " axial loads are " + why,
+                capacity > 0 ? "Check the dimensions and material strengths of pile section 1, whose axial\n"
+                               "capacity the trials rise to."
+                             : "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
+}
+
+// The buckling trials' thrusts at the END line, from the maximum compression load as
+// given. A pile section 1 with computed capacities lowers the maximum to its axial
+// capacity where that is smaller, which only the section analysis computes: thrusts too
+// large for the maximum as given are then left to the buckling analysis, which checks the
+// thrusts of the maximum it uses. A lower maximum only makes the step smaller. (The codes
 // and a maximum that is not positive are the buckling analysis's own errors.)
 bool Check_Buckling_Values() {
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   const double pmax = b.rd_Buckling_Max_Compression;
   if (!g_Options.b_ComputePileBuckling || n < 2 || n > kMaxControlPoints || !(pmax > 0)) return true;
-  const double step = pmax / (n - 1);
-  if (std::isnormal(step) && Representable(1 / step)) return true;
-  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
-                    Value_Text(pmax, Force_Unit()) + ".\nThe thrusts of its " + std::to_string(n) +
-                    " axial loads are too small for the hyperbolic fit, which divides\n"
-                    "by them, to be represented as numbers.",
-                "Give a maximum compression load of a usable size, in " + std::string(Force_Unit()) + ".");
+  const BucklingThrustFault fault = Buckling_Thrust_Fault(pmax);
+  if (fault == BucklingThrustFault::None) return true;
+  if (fault == BucklingThrustFault::TooLarge && fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type)) return true;
+  Stop_Buckling_Thrusts(fault, 0);
   return false;
 }
 
@@ -829,6 +860,14 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
                     "\na value that cannot be represented as a number." + named,
                 "Check the unit weights, strengths and other properties of the layer and of the\n"
                 "layers above it.");
+}
+
+bool Check_Buckling_Thrusts(double capacity) {
+  const BucklingThrustFault fault =
+      Buckling_Thrust_Fault(capacity > 0 ? capacity : g_BucklingControl.rd_Buckling_Max_Compression);
+  if (fault == BucklingThrustFault::None) return true;
+  Stop_Buckling_Thrusts(fault, capacity);
+  return false;
 }
 
 bool Check_Buckling_Fit(const BucklingFitTerms& t) {

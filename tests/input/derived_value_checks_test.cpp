@@ -316,9 +316,10 @@ std::string Tapered_Pile(std::initializer_list<std::pair<int, std::string>> repl
   return Fixture_With("tapered_round_pile_buckling_us.inp", replaced);
 }
 
-// Lines of the tapered pile: the section type, length and modulus and the inertia at the
-// bottom.
+// Lines of the tapered pile: the section type, length and modulus, the inertia at the
+// bottom and the maximum compression load of the buckling study.
 constexpr int kTaperedType = 37, kTaperedLength = 38, kTaperedModulus = 40, kTaperedInertiaBottom = 46;
+constexpr int kTaperedMaxCompression = 65;
 
 // Lines of the fixture.
 constexpr int kStiffnessMaxDeflection = 59, kStiffnessMaxRotation = 60;
@@ -326,7 +327,8 @@ constexpr int kPushoverMax = 65, kPushoverMin = 66;
 constexpr int kBucklingFixity = 69, kBucklingShear = 71, kBucklingMaxCompression = 75;
 
 // Values of the study blocks that make what the studies derive from them not finite: the
-// thrust step of the buckling trials below the normal numbers (checked at the END line),
+// thrust step of the buckling trials below the normal numbers, and thrusts that overflow
+// where no axial capacity lowers the maximum (both checked at the END line),
 // thrusts or head deflections that leave the hyperbolic fit without finite sums (checked
 // by the fit, before the chapter), the stiffness maxima that the stiffnesses divide by,
 // and push-over deflections whose series overflows. None of the buckling results is
@@ -372,6 +374,11 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "          With its 3 load levels, the reactions and the stiffnesses derived from it cannot be",
         "          represented as numbers.",
         "Solution: Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size."}},
+      {"a maximum compression load of 1e308 lbs in 3 thrusts on an elastic pile, which keeps it",
+       Tapered_Pile({{kTaperedMaxCompression, "1e308"}}),
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000+308 lbs.",
+        "          The thrusts of its 3 axial loads are too large to be represented as numbers.",
+        "Solution: Give a maximum compression load of a usable size, in lbs."}},
       {"push-over deflections from -1e308 to 1e308 m",
        Pipe_Studies({{kPushoverMax, "1e308"}, {kPushoverMin, "-1e308"}}),
        {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = 1.0000+308 m and",
