@@ -16,13 +16,14 @@ namespace tarno {
 // At the END line of the input file, for the values that the input echo, the unit
 // conversion and the pile properties derive from the input alone:
 // - lengths and depths whose conversion from feet to inches (US customary input)
-//   overflows, the pile length, the sum of the section lengths, and a pile too short for
-//   the fourth power of its increments to be a normal number;
+//   overflows, the pile length, the sum of the section lengths, and a pile too short or
+//   too long for the fourth power of its increments to be a usable divisor;
 // - the ground slope and the pile batter, which the report prints in degrees;
 // - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
 //   thicker than half the pipe, an embedded pole wider than its drilled hole), their
 //   values as divisors, their bending stiffness E x I at the top and the bottom and the
-//   yield curvature of their plastic moments;
+//   yield curvature of an elastic-plastic section, its plastic moment at the top over
+//   E x I there;
 // - soil strengths and unit weights that are not zero but fall below the smallest
 //   normal number once converted to the internal units (every p-y model divides by
 //   some);
