@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -679,8 +680,18 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   const std::string_view stress = us ? "psi" : "kPa";
   SectionValues dimensions, materials;
   const auto dimension = [&](std::string_view name, double v) { dimensions.add(name, v, v); };
-  const auto material = [&](std::string_view name, double input, double working) {
-    materials.add(name, input, working);
+  const auto material = [&](const SectionValue& v) { materials.add(v.name, v.input, v.working); };
+  // The steels of the section, each a yield stress and its modulus: their quotient is the
+  // steel's yield strain.
+  struct Steel {
+    SectionValue strength, modulus;
+  };
+  std::array<Steel, 3> steels{};
+  std::size_t steel_count = 0;
+  const auto steel = [&](const SectionValue& strength, const SectionValue& modulus) {
+    material(strength);
+    material(modulus);
+    steels.at(steel_count++) = {strength, modulus};
   };
   if (c.type == kRectangularConcrete) {
     dimension("the depth of the section", sec.rd_Section_Depth);
@@ -691,26 +702,25 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   if (c.type >= kCasedShaft && c.type <= kSteelPipe) {
     dimension(c.type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
               sec.rd_Casing_Wall);
-    material(c.type == kSteelPipe ? "the yield stress of the pipe" : "the yield stress of the casing", sec.rd_Casing_Fy,
-             w.rd_Work_Casing_Fy);
-    material(c.type == kSteelPipe ? "the elastic modulus of the pipe" : "the elastic modulus of the casing",
-             sec.rd_Casing_E, w.rd_Work_Casing_E);
+    steel({c.type == kSteelPipe ? "the yield stress of the pipe" : "the yield stress of the casing", sec.rd_Casing_Fy,
+           w.rd_Work_Casing_Fy},
+          {c.type == kSteelPipe ? "the elastic modulus of the pipe" : "the elastic modulus of the casing",
+           sec.rd_Casing_E, w.rd_Work_Casing_E});
   }
   if (c.type == kCasedShaftWithCore) {
     dimension("the outside diameter of the core", sec.rd_Core_OD);
     dimension("the wall thickness of the core", sec.rd_Core_Wall);
-    material("the yield stress of the core", sec.rd_Core_Fy, w.rd_Work_Core_Fy);
-    material("the elastic modulus of the core", sec.rd_Core_E, w.rd_Work_Core_E);
+    steel({"the yield stress of the core", sec.rd_Core_Fy, w.rd_Work_Core_Fy},
+          {"the elastic modulus of the core", sec.rd_Core_E, w.rd_Work_Core_E});
   }
   if (fn_Is_Voided_Prestressed_Type(c.type)) dimension("the diameter of the void", sec.rd_Void_Diameter);
   if (c.type != kSteelPipe) {
     dimension("the maximum aggregate size", sec.rd_Max_Aggregate_Size);
-    material("the compressive strength of the concrete", sec.rd_Concrete_fc, w.rd_Work_Concrete_fc);
+    material({"the compressive strength of the concrete", sec.rd_Concrete_fc, w.rd_Work_Concrete_fc});
   }
-  if (c.type <= kCasedShaftWithCore && w.i_Work_Number_of_Bars > 0) {
-    material("the yield stress of the bars", sec.rd_Rebar_Fy, w.rd_Work_Steel_Strength);
-    material("the elastic modulus of the bars", sec.rd_Steel_E, w.rd_Work_Steel_E);
-  }
+  if (c.type <= kCasedShaftWithCore && w.i_Work_Number_of_Bars > 0)
+    steel({"the yield stress of the bars", sec.rd_Rebar_Fy, w.rd_Work_Steel_Strength},
+          {"the elastic modulus of the bars", sec.rd_Steel_E, w.rd_Work_Steel_E});
   for (const SectionValue& v : dimensions)
     if (!Usable_Magnitude(v.working))
       return c.Stop(std::string(v.name) + " is " + Dimension_Text(v.input) +
@@ -778,11 +788,9 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                         ";\nwith the section's dimensions the capacities and bending stiffnesses derived from it\n"
                         "cannot be represented as numbers.",
                     advice());
-  // Strains: the yield strain of each steel, its strength (listed first) over its modulus.
-  for (std::size_t i = 0; i + 1 < materials.count; ++i) {
-    const SectionValue& strength = materials.items[i];
-    const SectionValue& modulus = materials.items[i + 1];
-    if (modulus.name.find("modulus") == std::string_view::npos || modulus.working == 0) continue;
+  // Strains: the yield strain of each steel, its strength over its modulus.
+  for (const auto& [strength, modulus] : std::span(steels).first(steel_count)) {
+    if (modulus.working == 0) continue;
     if (!Representable(strength.working / modulus.working))
       return c.Stop(std::string(modulus.name) + " is " + Value_Text(modulus.input, stress) + " for " +
                         std::string(strength.name) + " of " + Value_Text(strength.input, stress) +

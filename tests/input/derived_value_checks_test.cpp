@@ -231,6 +231,20 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
        {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000+308 psi;",
         "          the quantities the section analysis derives from it cannot be represented as numbers.",
         "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a pipe modulus of 1e-299 psi, usable, that leaves the yield strain no finite value",
+       Pipe_In_Soft_Clay(23, "1e-299"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000-299 psi for the yield stress "
+        "of the pipe of 36000. psi;",
+        "          the yield strain, their quotient, cannot be represented as a number.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a bar modulus of 1e-299 psi, listed after the strength of the concrete",
+       Section_Run("1\n10.0\n0.0\n24.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n1e-299\n8\n1\n1.0\n0.79\n"
+                   "3.0\n0.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the bars is 1.0000-299 psi for the yield stress "
+        "of the bars of 60000. psi;",
+        "          the yield strain, their quotient, cannot be represented as a number.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
       {"a pipe yield stress of 1e300 psi", Pipe_In_Soft_Clay(22, "1e300"),
        {"Problem:  SECTIONS block, Section 1: the yield stress of the pipe is 1.0000+300 psi;",
         "          with the section's dimensions the capacities and bending stiffnesses derived from it",
