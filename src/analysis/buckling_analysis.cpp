@@ -6,9 +6,10 @@
 // has no such asymptote (the trials stayed far from buckling), and the capacity is then
 // the largest thrust analysed. The series of trials ends quietly at the first trial that
 // does not converge, reaches the deflection limit or has no finite solution; the trials
-// recorded until then are reported and fitted. A fit that cannot be represented as
-// numbers (thrusts, or changes of the head deflection, too small for its quotients and
-// sums) stops the run with input error 93 before anything of the chapter is written.
+// recorded until then are reported and fitted. Thrusts that cannot be represented as
+// numbers stop the run with input error 93 before the first trial, and so does a fit
+// that cannot be (thrusts, or changes of the head deflection, too small for its
+// quotients and sums), before anything of the chapter is written.
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 // Sections with a computed moment-curvature relation have an axial capacity and a
 // nominal moment capacity of their own.
-bool Section_1_Has_Capacities() { return g_Sections(1).i_Section_Type < kElastic; }
+bool Section_1_Has_Capacities() { return fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type); }
 
 // Codes and values the trials cannot be made with.
 bool Buckling_Controls_Usable() {
@@ -65,16 +66,22 @@ bool Buckling_Controls_Usable() {
   return true;
 }
 
-// Lowers the maximum compression load to the axial capacity of pile section 1.
-void Cap_At_Structural_Capacity() {
-  BucklingControl& b = g_BucklingControl;
+// The axial capacity of pile section 1 when it is below the maximum compression load,
+// which the trials are then lowered to; 0 otherwise.
+double Structural_Capacity_Below_Maximum() {
   const double capacity = g_Sections(1).rd_Nom_Axial_Capacity_Sec;
-  if (!Section_1_Has_Capacities() || !(capacity > 0 && capacity < b.rd_Buckling_Max_Compression)) return;
+  if (!Section_1_Has_Capacities() || !(capacity > 0 && capacity < g_BucklingControl.rd_Buckling_Max_Compression))
+    return 0;
+  return capacity;
+}
+
+// Lowers the maximum compression load to the axial capacity of pile section 1.
+void Lower_To_Structural_Capacity(double capacity) {
   Write(report()).nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
   Write(report()).a("          analysis exceeds the structural capacity of the pile. The maximum ");
   Write(report()).a("          compression loading has been reduced to the axial compression ");
   Write(report()).a("          capacity of the pile.").nl();
-  b.rd_Buckling_Max_Compression = capacity;
+  g_BucklingControl.rd_Buckling_Max_Compression = capacity;
   Record_Warning(-356);
 }
 
@@ -392,12 +399,16 @@ void Write_Buckling_Report() {
 
 void Run_Pile_Buckling_Analysis() {
   if (!Buckling_Controls_Usable()) return;
-  Cap_At_Structural_Capacity();
+  // The thrusts are checked as the trials will form them, from the maximum they rise to,
+  // before anything of the analysis is written.
+  const double capacity = Structural_Capacity_Below_Maximum();
+  if (!Check_Buckling_Thrusts(capacity)) return;
+  if (capacity > 0) Lower_To_Structural_Capacity(capacity);
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   g_BucklingTrials.i_Buckling_Num_Trials = 0;
   for (int32_t t = 1; t <= n; ++t) {
-    const double thrust = ((t - 1) * b.rd_Buckling_Max_Compression) / (n - 1);
+    const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
     const StudyTrialEnd end = Run_Buckling_Trial(t, thrust);
     if (end == StudyTrialEnd::Stopped) return;
     if (end == StudyTrialEnd::LastTrial) break;

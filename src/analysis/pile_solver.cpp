@@ -28,7 +28,9 @@ using Coefficients = Table1<double, kMaxNodes + 1>;
 
 struct SolverWork {
   Coefficients a, b, c, t, d;
-  // The head system keeps its entries between calls: a failure dump shows all of them.
+  // The head system keeps its entries from one solution of a run to the next: a failure
+  // dump shows all of them, the fifth row and column of a system of four unknowns as an
+  // earlier solution of the run left them. Each run starts with all of them cleared.
   HeadMatrix head_a;
   HeadVector head_b;
   HeadVector head_x;
@@ -264,6 +266,8 @@ void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_
     x(i) = (b(i) - sum) / a(i, i);
   }
 }
+
+void Clear_Pile_Solver_Work() { Reset_To_Fresh(s_Work); }
 
 void Solve_Pile_Deflections(int32_t iteration) {
   PileNodeTable& nodes = g_Nodes;

@@ -19,6 +19,12 @@ using HeadVector = Table1<double, 5>;
 // measures afresh. On a failure the error is set and no deflection is changed.
 void Solve_Pile_Deflections(int32_t iteration);
 
+// The solver's working storage, the head system with its right-hand side and solution
+// among it, back to zero as in a fresh process: a run starts from it, so that neither the
+// dump of runtime error 11 nor the test for a system that overflowed reads what an
+// earlier run left.
+void Clear_Pile_Solver_Work();
+
 // Solves the leading n x n block of a x = b by elimination without row exchange. A pivot
 // of magnitude below 1e-50 stops the run with runtime error 11 and a dump of a, b and x.
 void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_t n);

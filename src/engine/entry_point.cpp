@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
 #include "core/errors.h"
 #include "core/file_faults.h"
@@ -66,6 +67,7 @@ void Store_Constants() {
 // starts from none of it, so that its files depend on its own input alone.
 void Clear_Pile_State() {
   g_Nodes.Clear();
+  Clear_Pile_Solver_Work();
   g_SolutionStep = SolutionStep{};
   g_NodeResponse = NodeResponse{};
   g_CaseResults.Clear_Kept();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -105,10 +106,12 @@ bool Check_Input_Depths() {
   const double increment = (US_Input() ? pile_length * kInchesPerFoot : pile_length) / 500.0;
   const double increment_4 = increment * increment * increment * increment;
   if (pile_length > 0 && !(increment_4 > 0 && Usable_Magnitude(increment_4))) {
+    // A power of at least 1 has overflowed (or left no headroom); a smaller one has fallen
+    // below the numbers whose reciprocal is representable.
+    const bool too_large = increment_4 >= 1;
     Stop_Unusable("In the SECTIONS data: the length of the pile, the sum of the section lengths, is " +
-                      Value_Text(pile_length, Depth_Unit()) +
-                      ".\nIt is too small for the finite differences over its increments to be represented as "
-                      "numbers.",
+                      Value_Text(pile_length, Depth_Unit()) + ".\nIt is too " + (too_large ? "large" : "small") +
+                      " for the finite differences over its increments to be represented as numbers.",
                   "Give the section lengths in " + std::string(US_Input() ? "feet." : "metres."));
     return false;
   }
@@ -267,23 +270,54 @@ bool Check_Pushover_Values() {
   return false;
 }
 
-// The buckling trials' thrusts rise from zero in steps of the maximum compression load
-// over the number of loads less one, and the hyperbolic fit divides the changes of the
-// head deflection by them: the step must be a normal number whose reciprocal is
-// representable. (A maximum above the pile's axial capacity is lowered to it; the codes
+// What keeps the thrusts of the buckling trials, as Buckling_Trial_Thrust forms them from
+// the maximum they rise to, from being usable: the largest is not a number, or the step,
+// the first above zero, is not a normal number with a representable reciprocal (the
+// hyperbolic fit divides the changes of the head deflection by the thrusts).
+enum class BucklingThrustFault { None, TooLarge, TooSmall };
+
+BucklingThrustFault Buckling_Thrust_Fault(double max_compression) {
+  const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
+  if (!std::isfinite(Buckling_Trial_Thrust(n, n, max_compression))) return BucklingThrustFault::TooLarge;
+  const double step = Buckling_Trial_Thrust(2, n, max_compression);
+  if (!std::isnormal(step) || !Representable(1 / step)) return BucklingThrustFault::TooSmall;
+  return BucklingThrustFault::None;
+}
+
+// Input error 93 for thrusts of the maximum compression load, or of the axial capacity of
+// pile section 1 that it is lowered to (capacity > 0), that cannot be used.
+void Stop_Buckling_Thrusts(BucklingThrustFault fault, double capacity) {
+  const BucklingControl& b = g_BucklingControl;
+  const std::string_view force = Force_Unit();
+  const std::string lowered =
+      capacity > 0 ? ",\nlowered to the axial capacity of pile section 1, " + Value_Text(capacity, force) : "";
+  const std::string why =
+      fault == BucklingThrustFault::TooLarge
+          ? "too large to be represented as numbers."
+          : "too small for the hyperbolic fit, which divides\nby them, to be represented as numbers.";
+  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
+                    Value_Text(b.rd_Buckling_Max_Compression, force) + lowered + ".\nThe thrusts of its " +
+                    std::to_string(b.i_Buckling_Num_Loads) + " axial loads are " + why,
+                capacity > 0 ? "Check the dimensions and material strengths of pile section 1, whose axial\n"
+                               "capacity the trials rise to."
+                             : "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
+}
+
+// The buckling trials' thrusts at the END line, from the maximum compression load as
+// given. A pile section 1 with computed capacities lowers the maximum to its axial
+// capacity where that is smaller, which only the section analysis computes: thrusts too
+// large for the maximum as given are then left to the buckling analysis, which checks the
+// thrusts of the maximum it uses. A lower maximum only makes the step smaller. (The codes
 // and a maximum that is not positive are the buckling analysis's own errors.)
 bool Check_Buckling_Values() {
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   const double pmax = b.rd_Buckling_Max_Compression;
   if (!g_Options.b_ComputePileBuckling || n < 2 || n > kMaxControlPoints || !(pmax > 0)) return true;
-  const double step = pmax / (n - 1);
-  if (std::isnormal(step) && Representable(1 / step)) return true;
-  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
-                    Value_Text(pmax, Force_Unit()) + ".\nThe thrusts of its " + std::to_string(n) +
-                    " axial loads are too small for the hyperbolic fit, which divides\n"
-                    "by them, to be represented as numbers.",
-                "Give a maximum compression load of a usable size, in " + std::string(Force_Unit()) + ".");
+  const BucklingThrustFault fault = Buckling_Thrust_Fault(pmax);
+  if (fault == BucklingThrustFault::None) return true;
+  if (fault == BucklingThrustFault::TooLarge && fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type)) return true;
+  Stop_Buckling_Thrusts(fault, 0);
   return false;
 }
 
@@ -343,41 +377,48 @@ bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
 }
 
 // The bending stiffness E x I at the top and the bottom (the echo prints both, the pile
-// properties interpolate between them) and the moments of inertia a tapered section
-// derives from its dimensions (of the order of the fourth power of the largest one).
+// properties interpolate between them), the moments of inertia a tapered section derives
+// from its dimensions (of the order of the fourth power of the largest one), and the
+// yield curvature of an elastic-plastic section.
 bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const bool us = US_Input();
-  const double e = sec.rd_Elastic_E;
-  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  const bool plastic = sec.i_Section_Type == kElasticPlastic;
+  enum Kind { kLength, kArea, kInertia, kModulus, kMoment };
   struct Value {
     std::string_view name;
     double v;
-    int kind;  // 0 a length, 1 an area, 2 a moment of inertia, 3 a modulus, 4 a moment
-  };
-  const Value values[] = {
-      {"the elastic modulus", e, 3},
-      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, 0},
-      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, 0},
-      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, 0},
-      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, 0},
-      {"the area at the top", sec.rd_Elastic_Area_Top, 1},
-      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, 1},
-      {"the moment of inertia at the top", sec.rd_Elastic_I_Top, 2},
-      {"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, 2},
-      {"the plastic moment at the top", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Top : 0.0, 4},
-      {"the plastic moment at the bottom", sec.i_Section_Type == kElasticPlastic ? sec.rd_Plastic_Moment_Bottom : 0.0,
-       4},
+    Kind kind;
   };
   const auto text = [&](const Value& v) {
     switch (v.kind) {
-      case 0: return Dimension_Text(v.v);
-      case 1: return Area_Text(v.v);
-      case 2: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
-      case 3: return Value_Text(v.v, us ? "psi" : "kPa");
+      case kLength: return Dimension_Text(v.v);
+      case kArea: return Area_Text(v.v);
+      case kInertia: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
+      case kModulus: return Value_Text(v.v, us ? "psi" : "kPa");
       default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
     }
   };
-  for (const Value& v : values)
+  const Value modulus{"the elastic modulus", sec.rd_Elastic_E, kModulus};
+  const Value inertia_top{"the moment of inertia at the top", sec.rd_Elastic_I_Top, kInertia};
+  const Value inertia_bottom{"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, kInertia};
+  // An elastic section has no plastic moments.
+  const Value plastic_top{"the plastic moment at the top", plastic ? sec.rd_Plastic_Moment_Top : 0.0, kMoment};
+  const Value plastic_bottom{"the plastic moment at the bottom", plastic ? sec.rd_Plastic_Moment_Bottom : 0.0, kMoment};
+  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  const Value divisors[] = {
+      modulus,
+      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, kLength},
+      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, kLength},
+      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, kLength},
+      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, kLength},
+      {"the area at the top", sec.rd_Elastic_Area_Top, kArea},
+      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, kArea},
+      inertia_top,
+      inertia_bottom,
+      plastic_top,
+      plastic_bottom,
+  };
+  for (const Value& v : divisors)
     if (!Usable_Magnitude(v.v)) {
       Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
                         ";\nthe quantities the analysis derives from it cannot be represented as numbers.",
@@ -395,24 +436,25 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
                   "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") + ".");
     return false;
   }
+  const auto stop = [&](const Value& inertia, const std::string& quantity) {
+    Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(modulus) + " and " + std::string(inertia.name) +
+                      " " + text(inertia) + "\ngive " + quantity + " too large to be represented as a number.",
+                  "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
+                  "the units of the input.");
+    return false;
+  };
   // The bending stiffness E x I, also of the inertias a tapered section derives from its
-  // dimensions, and the yield curvature of the plastic moment over it.
-  for (int end = 0; end < 2; ++end) {
-    const Value& inertia = values[7 + end];
-    const Value& moment = values[9 + end];
-    const double ei = e * std::max(std::fabs(inertia.v), dimension_inertia);
-    if (!Representable(ei) || (ei != 0 && !Representable(moment.v / (e * inertia.v)))) {
-      Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(values[0]) + " and " + std::string(inertia.name) +
-                        " " + text(inertia) +
-                        (Representable(ei) ? "\ngive a yield curvature, " + std::string(moment.name) + " " +
-                                                 text(moment) + " over E x I,"
-                                           : std::string("\ngive a bending stiffness E x I")) +
-                        " too large to be represented as a number.",
-                    "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
-                    "the units of the input.");
-      return false;
-    }
-  }
+  // dimensions.
+  for (const Value* inertia : {&inertia_top, &inertia_bottom})
+    if (!Representable(modulus.v * std::max(std::fabs(inertia->v), dimension_inertia)))
+      return stop(*inertia, "a bending stiffness E x I");
+  // The yield curvature of an elastic-plastic section's curve, its plastic moment at the
+  // top over E x I there (which the reader refuses when it is not positive); the analysis
+  // divides no plastic moment by E x I at the bottom.
+  const double ei_top = modulus.v * inertia_top.v;
+  if (plastic && ei_top != 0 && !Representable(plastic_top.v / ei_top))
+    return stop(inertia_top,
+                "a yield curvature, " + std::string(plastic_top.name) + " " + text(plastic_top) + " over E x I,");
   return true;
 }
 
@@ -638,8 +680,18 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   const std::string_view stress = us ? "psi" : "kPa";
   SectionValues dimensions, materials;
   const auto dimension = [&](std::string_view name, double v) { dimensions.add(name, v, v); };
-  const auto material = [&](std::string_view name, double input, double working) {
-    materials.add(name, input, working);
+  const auto material = [&](const SectionValue& v) { materials.add(v.name, v.input, v.working); };
+  // The steels of the section, each a yield stress and its modulus: their quotient is the
+  // steel's yield strain.
+  struct Steel {
+    SectionValue strength, modulus;
+  };
+  std::array<Steel, 3> steels{};
+  std::size_t steel_count = 0;
+  const auto steel = [&](const SectionValue& strength, const SectionValue& modulus) {
+    material(strength);
+    material(modulus);
+    steels.at(steel_count++) = {strength, modulus};
   };
   if (c.type == kRectangularConcrete) {
     dimension("the depth of the section", sec.rd_Section_Depth);
@@ -650,26 +702,25 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   if (c.type >= kCasedShaft && c.type <= kSteelPipe) {
     dimension(c.type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
               sec.rd_Casing_Wall);
-    material(c.type == kSteelPipe ? "the yield stress of the pipe" : "the yield stress of the casing", sec.rd_Casing_Fy,
-             w.rd_Work_Casing_Fy);
-    material(c.type == kSteelPipe ? "the elastic modulus of the pipe" : "the elastic modulus of the casing",
-             sec.rd_Casing_E, w.rd_Work_Casing_E);
+    steel({c.type == kSteelPipe ? "the yield stress of the pipe" : "the yield stress of the casing", sec.rd_Casing_Fy,
+           w.rd_Work_Casing_Fy},
+          {c.type == kSteelPipe ? "the elastic modulus of the pipe" : "the elastic modulus of the casing",
+           sec.rd_Casing_E, w.rd_Work_Casing_E});
   }
   if (c.type == kCasedShaftWithCore) {
     dimension("the outside diameter of the core", sec.rd_Core_OD);
     dimension("the wall thickness of the core", sec.rd_Core_Wall);
-    material("the yield stress of the core", sec.rd_Core_Fy, w.rd_Work_Core_Fy);
-    material("the elastic modulus of the core", sec.rd_Core_E, w.rd_Work_Core_E);
+    steel({"the yield stress of the core", sec.rd_Core_Fy, w.rd_Work_Core_Fy},
+          {"the elastic modulus of the core", sec.rd_Core_E, w.rd_Work_Core_E});
   }
   if (fn_Is_Voided_Prestressed_Type(c.type)) dimension("the diameter of the void", sec.rd_Void_Diameter);
   if (c.type != kSteelPipe) {
     dimension("the maximum aggregate size", sec.rd_Max_Aggregate_Size);
-    material("the compressive strength of the concrete", sec.rd_Concrete_fc, w.rd_Work_Concrete_fc);
+    material({"the compressive strength of the concrete", sec.rd_Concrete_fc, w.rd_Work_Concrete_fc});
   }
-  if (c.type <= kCasedShaftWithCore && w.i_Work_Number_of_Bars > 0) {
-    material("the yield stress of the bars", sec.rd_Rebar_Fy, w.rd_Work_Steel_Strength);
-    material("the elastic modulus of the bars", sec.rd_Steel_E, w.rd_Work_Steel_E);
-  }
+  if (c.type <= kCasedShaftWithCore && w.i_Work_Number_of_Bars > 0)
+    steel({"the yield stress of the bars", sec.rd_Rebar_Fy, w.rd_Work_Steel_Strength},
+          {"the elastic modulus of the bars", sec.rd_Steel_E, w.rd_Work_Steel_E});
   for (const SectionValue& v : dimensions)
     if (!Usable_Magnitude(v.working))
       return c.Stop(std::string(v.name) + " is " + Dimension_Text(v.input) +
@@ -737,11 +788,9 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                         ";\nwith the section's dimensions the capacities and bending stiffnesses derived from it\n"
                         "cannot be represented as numbers.",
                     advice());
-  // Strains: the yield strain of each steel, its strength (listed first) over its modulus.
-  for (std::size_t i = 0; i + 1 < materials.count; ++i) {
-    const SectionValue& strength = materials.items[i];
-    const SectionValue& modulus = materials.items[i + 1];
-    if (modulus.name.find("modulus") == std::string_view::npos || modulus.working == 0) continue;
+  // Strains: the yield strain of each steel, its strength over its modulus.
+  for (const auto& [strength, modulus] : std::span(steels).first(steel_count)) {
+    if (modulus.working == 0) continue;
     if (!Representable(strength.working / modulus.working))
       return c.Stop(std::string(modulus.name) + " is " + Value_Text(modulus.input, stress) + " for " +
                         std::string(strength.name) + " of " + Value_Text(strength.input, stress) +
@@ -819,6 +868,14 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
                     "\na value that cannot be represented as a number." + named,
                 "Check the unit weights, strengths and other properties of the layer and of the\n"
                 "layers above it.");
+}
+
+bool Check_Buckling_Thrusts(double capacity) {
+  const BucklingThrustFault fault =
+      Buckling_Thrust_Fault(capacity > 0 ? capacity : g_BucklingControl.rd_Buckling_Max_Compression);
+  if (fault == BucklingThrustFault::None) return true;
+  Stop_Buckling_Thrusts(fault, capacity);
+  return false;
 }
 
 bool Check_Buckling_Fit(const BucklingFitTerms& t) {

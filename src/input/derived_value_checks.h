@@ -16,20 +16,22 @@ namespace tarno {
 // At the END line of the input file, for the values that the input echo, the unit
 // conversion and the pile properties derive from the input alone:
 // - lengths and depths whose conversion from feet to inches (US customary input)
-//   overflows, the pile length, the sum of the section lengths, and a pile too short for
-//   the fourth power of its increments to be a normal number;
+//   overflows, the pile length, the sum of the section lengths, and a pile too short or
+//   too long for the fourth power of its increments to be a usable divisor;
 // - the ground slope and the pile batter, which the report prints in degrees;
 // - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
 //   thicker than half the pipe, an embedded pole wider than its drilled hole), their
 //   values as divisors, their bending stiffness E x I at the top and the bottom and the
-//   yield curvature of their plastic moments;
+//   yield curvature of an elastic-plastic section, its plastic moment at the top over
+//   E x I there;
 // - soil strengths and unit weights that are not zero but fall below the smallest
 //   normal number once converted to the internal units (every p-y model divides by
 //   some);
 // - of the studies that are on: the maxima of the stiffness matrix's load levels, which
 //   the stiffnesses divide by (method 2), the push-over deflections of a series between
-//   a minimum and a maximum, and the step of the buckling thrusts, which the hyperbolic
-//   fit divides by.
+//   a minimum and a maximum, and the buckling thrusts as the trials form them: the step,
+//   which the hyperbolic fit divides by, and the largest, unless the axial capacity of
+//   pile section 1 may lower the maximum they rise to (Check_Buckling_Thrusts).
 void Check_Input_Derived_Values();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that
@@ -55,6 +57,14 @@ void Check_Section_Values();
 // the vertical stress sums them), in the units of the analysis. Called where the
 // quantity is formed, before it is stored or printed.
 void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
+
+// The thrusts of the buckling trials as Buckling_Trial_Thrust forms them from the maximum
+// they rise to: the maximum compression load, or the axial capacity of pile section 1
+// that it is lowered to (capacity > 0). The largest must be a number and the first above
+// zero a normal number with a representable reciprocal (the hyperbolic fit divides by
+// the thrusts); otherwise input error 93, which names the maximum and the capacity.
+// Called by the buckling analysis before it writes anything or forms any thrust.
+bool Check_Buckling_Thrusts(double capacity);
 
 // What the hyperbolic fit of the buckling trials formed from their thrusts and head
 // deflections, undefined values already replaced as the fit replaces them.

@@ -66,6 +66,12 @@ struct BucklingControl {
   }
 };
 
+// The axial thrust of buckling trial t of n: zero at the first, the maximum compression
+// load at the last, ((t - 1) max_compression) / (n - 1) formed in this order.
+inline double Buckling_Trial_Thrust(int32_t t, int32_t n, double max_compression) {
+  return ((t - 1) * max_compression) / (n - 1);
+}
+
 inline constinit StiffnessControl g_StiffnessControl;
 inline constinit PushoverControl g_PushoverControl;
 inline constinit BucklingControl g_BucklingControl;

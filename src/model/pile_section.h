@@ -51,6 +51,10 @@ constexpr bool fn_Is_Voided_Prestressed_Type(int32_t type) {
   return type == kRoundPrestressedVoid || type == kSquarePrestressedVoid || type == kOctagonalPrestressedVoid;
 }
 
+// The section types whose moment-curvature relation the section analysis computes: they
+// have an axial and a nominal moment capacity of their own.
+constexpr bool fn_Has_Computed_Capacities(int32_t type) { return type < kElastic; }
+
 // Every value of a section record but its input bending curves.
 struct PileSectionValues {
   double rd_Section_Length = 0;

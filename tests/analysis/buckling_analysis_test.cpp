@@ -281,6 +281,59 @@ TEST_F(PileBuckling, ControlsTheTrialsCannotBeMadeWithAreInputErrors) {
   }
 }
 
+// The thrusts are checked as the trials form them, from the maximum they rise to, before
+// anything of the analysis is written: the maximum as given where no axial capacity of
+// section 1 lowers it (an elastic section, a section whose capacity is unknown), else the
+// capacity that it is lowered to.
+TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial) {
+  const std::vector<std::string> too_large = {
+      "Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000+308 lbs.",
+      "          The thrusts of its 3 axial loads are too large to be represented as numbers.",
+      "Solution: Give a maximum compression load of a usable size, in lbs."};
+  struct Case {
+    const char* what;
+    int32_t type;
+    double capacity;
+    int32_t loads;
+    double pmax;
+    std::vector<std::string> problem;
+  };
+  const std::vector<Case> cases = {
+      {"an elastic section, 1e308 lbs in 3 thrusts", kElastic, 1e6, 3, 1e308, too_large},
+      {"a drilled shaft without an axial capacity, 1e308 lbs in 3 thrusts", kDrilledShaft, 0, 3, 1e308, too_large},
+      {"a drilled shaft whose capacity of 1e-306 lbs lowers 1000 lbs in 11 thrusts",
+       kDrilledShaft,
+       1e-306,
+       11,
+       1000,
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1000.000000 lbs,",
+        "          lowered to the axial capacity of pile section 1, 1.0000-306 lbs.",
+        "          The thrusts of its 11 axial loads are too small for the hyperbolic fit, which divides",
+        "          by them, to be represented as numbers.",
+        "Solution: Check the dimensions and material strengths of pile section 1, whose axial",
+        "          capacity the trials rise to."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Set_Up_Driver_Pile({});
+    test::RunFileCapture files;
+    g_Sections(1).i_Section_Type = c.type;
+    g_Sections(1).rd_Nom_Axial_Capacity_Sec = c.capacity;
+    Set_Buckling(0, c.loads, 1000, 0, c.pmax);
+    Run_Pile_Buckling_Analysis();
+    EXPECT_EQ(i_Error_Number, 193);
+    EXPECT_EQ(g_BucklingControl.rd_Buckling_Max_Compression, c.pmax);
+    EXPECT_EQ(g_Warnings.i_Warning_Count(356), 0);
+    const auto report = test::From_Line(files.Report(), "Problem:  ");
+    ASSERT_GE(report.size(), c.problem.size());
+    EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + static_cast<long>(c.problem.size())),
+              c.problem);
+    EXPECT_FALSE(Has_Text(files.Report(), "WARNING"));
+    EXPECT_FALSE(Has_Text(files.Messages(), "buckling trial"));
+    EXPECT_TRUE(files.Plot().empty());
+  }
+}
+
 TEST_F(PileBuckling, ReportLinesOfTheChapter) {
   struct Case {
     int32_t units;

@@ -3,6 +3,8 @@
 // fail inside the analysis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,67 @@ TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
               (Lines{"**** Input Data Error No. 92 ****", "", c.problem[0], c.problem[1], c.problem[2]}));
     // A call with its own LOADING block is not troubled by what the table held.
     EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp")).code, 0);
+  }
+}
+
+// The head system of a deflection-and-moment head has four unknowns, of the five rows and
+// columns that the solver holds: its fifth row and column, which the dump of runtime
+// error 11 prints and the test for a system that overflowed reads, are those of no
+// earlier call. A pile above the soil, whose system is singular, ends in runtime error 11
+// with the fresh process's dump after a call that solved five unknowns, and after one
+// whose head system overflowed.
+TEST(StateBetweenCalls, ASingularHeadSystemOfFourUnknownsEndsAsInAFreshProcess) {
+  const std::string singular =
+      Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/head_deflection_no_soil_us.inp");
+  EngineRun run(RunScope::Whole);
+  const RunResult fresh = run.Run(singular);
+  ASSERT_EQ(fresh.code, 211);
+  // The dump as the singular system leaves it: nothing in its fifth row and column.
+  const Lines dump = {
+      "A[5,1] =   0.0000E+00     A[5,2] =   0.0000E+00     A[5,3] =   0.0000E+00     A[5,4] =   0.0000E+00     "
+      "A[5,5] =   0.0000E+00     ",
+      "",
+      "",
+      "{b} vector ",
+      "",
+      "b{1} =   0.0000E+00",
+      "b{2} =   5.0000E-01",
+      "b{3} =   0.0000E+00",
+      "b{4} =  -5.0000E-01",
+      "b{5} =   0.0000E+00",
+      "",
+      "",
+      "{x} vector ",
+      "",
+      "x{1} =   0.0000E+00",
+      "x{2} =   0.0000E+00",
+      "x{3} =   0.0000E+00",
+      "x{4} =   0.0000E+00",
+      "x{5} =   0.0000E+00",
+  };
+  const auto row_5 = std::find(fresh.messages.begin(), fresh.messages.end(), dump[0]);
+  ASSERT_NE(row_5, fresh.messages.end());
+  EXPECT_EQ(Lines(row_5, std::min(row_5 + static_cast<long>(dump.size()), fresh.messages.end())), dump);
+  for (const std::string line : {"A[1,5] =   0.0000E+00", "A[4,5] =   0.0000E+00"})
+    EXPECT_NE(std::find_if(fresh.messages.begin(), row_5,
+                           [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+              row_5)
+        << line;
+
+  struct Earlier {
+    const char* what;
+    std::string input;
+    int32_t code;
+  };
+  const Earlier earlier[] = {
+      {"the clay example, free and fixed heads of five unknowns", Example("steel-pipe-soft-clay.inp"), 0},
+      {"a free head whose shear of 1e200 lbs overflows the head system",
+       Clay_With_Loading("LOADING\n1\n1 1 1e200 0.0 100000.0 0\n"), 193},
+  };
+  for (const Earlier& e : earlier) {
+    SCOPED_TRACE(e.what);
+    ASSERT_EQ(run.Run(e.input).code, e.code);
+    Expect_Same_Files(fresh, run.Run(singular));
   }
 }
 

@@ -231,6 +231,20 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
        {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000+308 psi;",
         "          the quantities the section analysis derives from it cannot be represented as numbers.",
         "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a pipe modulus of 1e-299 psi, usable, that leaves the yield strain no finite value",
+       Pipe_In_Soft_Clay(23, "1e-299"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is 1.0000-299 psi for the yield stress "
+        "of the pipe of 36000. psi;",
+        "          the yield strain, their quotient, cannot be represented as a number.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
+      {"a bar modulus of 1e-299 psi, listed after the strength of the concrete",
+       Section_Run("1\n10.0\n0.0\n24.0\n" + kConcrete +
+                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n1e-299\n8\n1\n1.0\n0.79\n"
+                   "3.0\n0.0\n"),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the bars is 1.0000-299 psi for the yield stress "
+        "of the bars of 60000. psi;",
+        "          the yield strain, their quotient, cannot be represented as a number.",
+        "Solution: Enter the stresses and moduli of the section in psi."}},
       {"a pipe yield stress of 1e300 psi", Pipe_In_Soft_Clay(22, "1e300"),
        {"Problem:  SECTIONS block, Section 1: the yield stress of the pipe is 1.0000+300 psi;",
         "          with the section's dimensions the capacities and bending stiffnesses derived from it",
@@ -295,16 +309,31 @@ TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
 
-// The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced
-// (line numbers of the fixture, from 1).
-std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
-  Lines lines =
-      test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/pipe_pile_studies_si.inp"));
+// A fixture of this folder with lines replaced (line numbers of the fixture, from 1).
+std::string Fixture_With(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced) {
+  Lines lines = test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name));
   for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
   std::string input;
   for (const std::string& l : lines) input += l + "\n";
   return input;
 }
+
+// The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced.
+std::string Pipe_Studies(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  return Fixture_With("pipe_pile_studies_si.inp", replaced);
+}
+
+// The tapered round elastic pile of a buckling study (US customary units): its moment of
+// inertia is given at the top only, and the analysis derives it from the diameter along
+// the pile.
+std::string Tapered_Pile(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  return Fixture_With("tapered_round_pile_buckling_us.inp", replaced);
+}
+
+// Lines of the tapered pile: the section type, length and modulus, the inertia at the
+// bottom and the maximum compression load of the buckling study.
+constexpr int kTaperedType = 37, kTaperedLength = 38, kTaperedModulus = 40, kTaperedInertiaBottom = 46;
+constexpr int kTaperedMaxCompression = 65;
 
 // Lines of the fixture.
 constexpr int kStiffnessMaxDeflection = 59, kStiffnessMaxRotation = 60;
@@ -312,7 +341,8 @@ constexpr int kPushoverMax = 65, kPushoverMin = 66;
 constexpr int kBucklingFixity = 69, kBucklingShear = 71, kBucklingMaxCompression = 75;
 
 // Values of the study blocks that make what the studies derive from them not finite: the
-// thrust step of the buckling trials below the normal numbers (checked at the END line),
+// thrust step of the buckling trials below the normal numbers, and thrusts that overflow
+// where no axial capacity lowers the maximum (both checked at the END line),
 // thrusts or head deflections that leave the hyperbolic fit without finite sums (checked
 // by the fit, before the chapter), the stiffness maxima that the stiffnesses divide by,
 // and push-over deflections whose series overflows. None of the buckling results is
@@ -358,6 +388,11 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "          With its 3 load levels, the reactions and the stiffnesses derived from it cannot be",
         "          represented as numbers.",
         "Solution: Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size."}},
+      {"a maximum compression load of 1e308 lbs in 3 thrusts on an elastic pile, which keeps it",
+       Tapered_Pile({{kTaperedMaxCompression, "1e308"}}),
+       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000+308 lbs.",
+        "          The thrusts of its 3 axial loads are too large to be represented as numbers.",
+        "Solution: Give a maximum compression load of a usable size, in lbs."}},
       {"push-over deflections from -1e308 to 1e308 m",
        Pipe_Studies({{kPushoverMax, "1e308"}, {kPushoverMin, "-1e308"}}),
        {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = 1.0000+308 m and",
@@ -398,6 +433,54 @@ TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   }
 }
 
+// Elastic and elastic-plastic sections are checked for what the analysis forms of them: the
+// bending stiffness at both ends and, of an elastic-plastic section only, the yield
+// curvature of its curve, the plastic moment at the top over E x I there. A tapered
+// section whose moment of inertia at the bottom is 0 (derived from its diameter along the
+// pile) runs, elastic or elastic-plastic.
+TEST(DerivedValueChecks, ElasticSectionsAreCheckedForWhatTheAnalysisFormsOfThem) {
+  // The length of a type 12 section is followed by its shear capacities at the top and the
+  // bottom, its modulus by its plastic moments.
+  const std::string length_and_shears = "40.0\n300000.0\n200000.0";
+  struct Usable {
+    const char* what;
+    std::string input;
+  };
+  const Usable usable[] = {
+      {"the tapered elastic pile", Tapered_Pile()},
+      {"the tapered pile as an elastic-plastic section",
+       Tapered_Pile(
+           {{kTaperedType, "12"}, {kTaperedLength, length_and_shears}, {kTaperedModulus, "4000000.0\n3.0e7\n1.5e7"}})},
+  };
+  for (const auto& [what, input] : usable) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(input);
+    EXPECT_EQ(r.code, 0) << what;
+    EXPECT_EQ(test::Plot_Records(r.plot, "Line 17a").size(), 1u) << what;
+    Expect_Only_Finite_Numbers(r, input, what);
+  }
+  const std::string solution_1 =
+      "Solution: Enter the elastic modulus, the moments of inertia and the plastic moments of the";
+  const std::string solution_2 = "          section in the units of the input.";
+  const Case cases[] = {
+      {"an elastic-plastic section whose yield curvature overflows",
+       Tapered_Pile(
+           {{kTaperedType, "12"}, {kTaperedLength, length_and_shears}, {kTaperedModulus, "1e-300\n1e10\n1e10"}}),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000-300 psi and the moment of inertia at the "
+        "top 7854. in^4",
+        "          give a yield curvature, the plastic moment at the top 1.0000E+10 in-lbs over E x I, too large to be "
+        "represented as a number.",
+        solution_1, solution_2}},
+      {"an elastic section whose bending stiffness overflows at the bottom",
+       Tapered_Pile({{kTaperedModulus, "1e290"}, {kTaperedInertiaBottom, "1e20"}}),
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000+290 psi and the moment of inertia at the "
+        "bottom 1.0000E+20 in^4",
+        "          give a bending stiffness E x I too large to be represented as a number.",
+        solution_1, solution_2}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+}
+
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
       {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
@@ -411,6 +494,10 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
       {"a pile 1e-308 ft long", Pipe_In_Soft_Clay(18, "1e-308"),
        {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000-308 ft.",
         "          It is too small for the finite differences over its increments to be represented as numbers.",
+        "Solution: Give the section lengths in feet."}},
+      {"a pile 1e80 ft long, whose increments' fourth power overflows", Pipe_In_Soft_Clay(18, "1e80"),
+       {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section lengths, is 1.0000E+80 ft.",
+        "          It is too large for the finite differences over its increments to be represented as numbers.",
         "Solution: Give the section lengths in feet."}},
       {"bars of a larger area than their section",
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +

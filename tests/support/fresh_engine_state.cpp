@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+#include "analysis/pile_solver.h"
+#include "analysis/results_link.h"
+#include "core/run_files.h"
 #include "core/units.h"
 #include "engine/run_sequence.h"
+#include "input/input_file.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/buckling_trials.h"
@@ -116,6 +120,15 @@ void Reset_Engine_To_Fresh_Process() {
   i_DistLoad_Profile = 0;
   b_Units_Converted = false;
   b_Stop_After_Input = false;
+  Clear_Pile_Solver_Work();
+  Reset_Results_Link();
+  Register_Results_Chapters({});
+  Set_Input_Block("");
+  // A test that opened a run file and stopped before closing it leaves nothing open for
+  // the next one to write to.
+  report().Close();
+  plot().Close();
+  messages().Close();
 }
 
 }  // namespace tarno::test

@@ -9,9 +9,10 @@
 namespace tarno::test {
 
 // Every table and value of the model, and the few values of the layers above it that
-// outlive a call, back to what they hold when the process starts. The caches of the
-// solve loops are left alone: they key their entries on a loop generation that keeps
-// rising.
+// outlive a call (the pile solver's working storage, the results link with its chapters,
+// the name of the input block being read), back to what they hold when the process
+// starts; the three output files of a run are closed. The caches of the solve loops are
+// left alone: they key their entries on a loop generation that keeps rising.
 void Reset_Engine_To_Fresh_Process();
 
 }  // namespace tarno::test
