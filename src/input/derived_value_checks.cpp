@@ -50,14 +50,6 @@ bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::n
 // with: zero, or a number whose reciprocal is representable too.
 bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
 
-// The input value with its unit, for a message: the report's field for its magnitude, or
-// the exponent form for a value that the field would show as zero.
-std::string Value_Text(double v, std::string_view unit) {
-  const std::string number =
-      v != 0 && std::fabs(v) < 1e-12 ? field::ES(v, 0, 4, report().decimal_mark()) : Number_Text(v);
-  return unit.empty() ? number : number + " " + std::string(unit);
-}
-
 void Stop_Unusable(const std::string& problem, const std::string& solution) { Input_Error(93, problem, solution); }
 
 // ---- Lengths and depths given in feet ----
