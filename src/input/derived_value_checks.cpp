@@ -16,6 +16,7 @@
 #include "core/text_file.h"
 #include "core/units.h"
 #include "input/input_errors.h"
+#include "input/layer_depth_checks.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -891,7 +892,7 @@ bool Check_Angles() {
 }
 
 void Check_Input_Derived_Values() {
-  if (!Check_Input_Depths() || !Check_Angles()) return;
+  if (!Check_Input_Depths() || !Check_Soil_Layer_Depths() || !Check_Angles()) return;
   if (!Check_Elastic_Sections()) return;
   if (!Check_Soil_Values()) return;
   if (!Studies_Run() || !Check_Stiffness_Values() || !Check_Pushover_Values()) return;

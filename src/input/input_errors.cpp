@@ -30,8 +30,10 @@ std::string Number_Text(double value) {
 }
 
 std::string Value_Text(double v, std::string_view unit) {
-  const std::string number =
-      v != 0 && std::fabs(v) < 1e-12 ? field::ES(v, 0, 4, report().decimal_mark()) : Number_Text(v);
+  std::string number = Number_Text(v);
+  // The field shows values below 1e-12 as zero, and has no room for the sign of -1000.
+  if ((v != 0 && std::fabs(v) < 1e-12) || number.find('*') != std::string::npos)
+    number = field::ES(v, 0, 4, report().decimal_mark());
   return unit.empty() ? number : number + " " + std::string(unit);
 }
 
