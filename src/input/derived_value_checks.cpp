@@ -17,6 +17,7 @@
 #include "core/text_file.h"
 #include "core/units.h"
 #include "input/input_errors.h"
+#include "input/layer_depth_checks.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -50,14 +51,6 @@ bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::n
 // A dimension, an area or a material value that the analysis divides by and multiplies
 // with: zero, or a number whose reciprocal is representable too.
 bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
-
-// The input value with its unit, for a message: the report's field for its magnitude, or
-// the exponent form for a value that the field would show as zero.
-std::string Value_Text(double v, std::string_view unit) {
-  const std::string number =
-      v != 0 && std::fabs(v) < 1e-12 ? field::ES(v, 0, 4, report().decimal_mark()) : Number_Text(v);
-  return unit.empty() ? number : number + " " + std::string(unit);
-}
 
 void Stop_Unusable(const std::string& problem, const std::string& solution) { Input_Error(93, problem, solution); }
 
@@ -956,7 +949,7 @@ bool Check_Angles() {
 }
 
 void Check_Input_Derived_Values() {
-  if (!Check_Input_Depths() || !Check_Angles()) return;
+  if (!Check_Input_Depths() || !Check_Soil_Layer_Depths() || !Check_Angles()) return;
   if (!Check_Elastic_Sections()) return;
   if (!Check_Soil_Values()) return;
   if (!Studies_Run() || !Check_Stiffness_Values() || !Check_Pushover_Values()) return;

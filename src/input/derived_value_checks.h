@@ -18,6 +18,7 @@ namespace tarno {
 // - lengths and depths whose conversion from feet to inches (US customary input)
 //   overflows, the pile length, the sum of the section lengths, and a pile too short or
 //   too long for the fourth power of its increments to be a usable divisor;
+// - the depths of the soil layers: their thicknesses and overlaps (layer_depth_checks.h);
 // - the ground slope and the pile batter, which the report prints in degrees;
 // - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
 //   thicker than half the pipe, an embedded pole wider than its drilled hole), their

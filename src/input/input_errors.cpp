@@ -1,5 +1,6 @@
 #include "input/input_errors.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/errors.h"
@@ -26,6 +27,14 @@ void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_li
 
 std::string Number_Text(double value) {
   return std::string(Trim(field::Real_Value(value, 12, report().decimal_mark())));
+}
+
+std::string Value_Text(double v, std::string_view unit) {
+  std::string number = Number_Text(v);
+  // The field shows values below 1e-12 as zero, and has no room for the sign of -1000.
+  if ((v != 0 && std::fabs(v) < 1e-12) || number.find('*') != std::string::npos)
+    number = field::ES(v, 0, 4, report().decimal_mark());
+  return unit.empty() ? number : number + " " + std::string(unit);
 }
 
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {

@@ -36,4 +36,9 @@ void Stop_Input_Unusable(std::string_view item, std::string_view why);
 // leading blanks.
 std::string Number_Text(double value);
 
+// The value with its unit, for a message: Number_Text, or the exponent form for a value
+// that the report's field would show as zero or cannot hold (-1000 in the field of
+// values up to 1000). An empty unit adds nothing.
+std::string Value_Text(double v, std::string_view unit);
+
 }  // namespace tarno

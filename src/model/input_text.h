@@ -39,4 +39,9 @@ inline bool Begin_Described_Records(DescribedRecords kind) {
   return first;
 }
 
+// Whether the input of this call has described records of the kind.
+inline bool Described_Records_Begun(DescribedRecords kind) {
+  return (g_InputText.i_Records_Begun & (1u << static_cast<int32_t>(kind))) != 0;
+}
+
 }  // namespace tarno

@@ -12,6 +12,13 @@ namespace tarno {
 inline constexpr int32_t kMaxSoilPoints = 80;
 inline constexpr int32_t kMaxUserPYPoints = 50;
 
+// How near two depths of the profile must lie, in the units of the analysis (inches or
+// metres), for the strength functions to take them as one: a depth on a point of the
+// profile, the bottom of a layer and the top of the next at an interface. The input's
+// layers are thicker than this, and none begins above the bottom of the one above by
+// more.
+inline constexpr double kSoilDepthTolerance = 1e-6;
+
 struct SoilPropertyProfile {
   int32_t i_Num_SoilData_Points = 0;
   int32_t i_Num_UnitWeight_Points = 0;

@@ -17,9 +17,12 @@ namespace tarno {
 double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
 
 // Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
-// Sets b_AtNode. Input errors 5 (below the profile) and 60 (zero layer thickness),
-// runtime error 30 (an interface of kinds that have no common strength) and the internal
-// error 999 (an interface without its pair of layers).
+// Sets b_AtNode: true at an interface of two layers (a depth within 1e-6 of the bottom
+// of one and the top of the next); the given top of a layer below a gap is a point
+// inside the layer, which takes its value. Input errors 5 (below the profile) and 60
+// (zero layer thickness), runtime error 30 (an interface of kinds that have no common
+// strength) and the internal error 999 (an interface of the profile without its pair of
+// layers).
 double fn_Cu_at_Depth_X(double x);
 
 // Uniaxial compressive strength of massive rock; the same rules and errors in the rock

@@ -1,7 +1,8 @@
 // The two strength functions: cohesion (or the strength of weak rock and vuggy
 // limestone) and the strength of massive rock. Within a layer they interpolate with a
 // tolerance of 1e-6 on the depths; at an interface they decide by the kinds of the two
-// layers that meet there.
+// layers that meet there. A point of the profile where no two layers meet (the top of a
+// layer given below the bottom of the layer above) has the value of that point.
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kDepthTolerance = 1e-6;
 
 enum class Strength { Cohesion, RockQu };
 
@@ -190,17 +189,29 @@ void Write_Internal_Error_999(Strength s, double x, bool at_tip) {
   w.a("DABS(X-XLayerTop(KBOT))    = ").a(Free_Real(std::fabs(x - l.XLayerTop(below))));
 }
 
-// The strength exactly at the interface below point k (the bottom of the upper layer;
-// point k + 1 is the top of the lower layer).
-double Interface_Strength(Strength s, double x, int32_t k, bool at_tip) {
+// The strength at x, which lies on the inner point `on` of the profile (the first within
+// the tolerance): at the interface below point k (the bottom of the upper layer; point
+// k + 1 is the top of the lower layer), or the value of point `on` when it is the top of
+// a layer as given and no two layers meet at x.
+double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_tip) {
   const SoilLayers& l = g_Layers;
   const int32_t n = g_SoilProfile.i_Num_SoilData_Points;
   int32_t c = 0;
+  // Within the tolerance as on the points, the limit included.
   for (int32_t j = 1; j <= l.i_Number_of_Layers - 1; ++j) {
-    if (std::fabs(x - l.XLayerBottom(j)) < kDepthTolerance && std::fabs(x - l.XLayerTop(j + 1)) < kDepthTolerance) {
+    if (std::fabs(x - l.XLayerBottom(j)) <= kSoilDepthTolerance &&
+        std::fabs(x - l.XLayerTop(j + 1)) <= kSoilDepthTolerance) {
       c = j;
       break;
     }
+  }
+  if (c == 0 && on % 2 == 1) {
+    // The top of a layer as given, below the bottom of the layer above (a gap, or a step
+    // within the tolerance): the layer begins at that bottom, so the point lies inside
+    // it, and the profile runs through the point's value from both sides. It is no
+    // interface for the models either.
+    b_AtNode = false;
+    return Values(s)(on);
   }
   // Point k + 1 must exist as well: a profile whose depths are out of order can put the
   // interface flag on a depth below the last point but one.
@@ -242,13 +253,17 @@ double Strength_at_Depth(Strength s, double x) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const int32_t n = p.i_Num_SoilData_Points;
   const Table1<double, kMaxSoilPoints>& v = Values(s);
-  b_AtNode = false;
-  for (int32_t k = 2; k <= n - 1; ++k)
-    if (std::fabs(x - p.rd_SoilData_Depth(k)) <= kDepthTolerance) b_AtNode = true;
+  int32_t on = 0;  // the first inner point that x lies on
+  for (int32_t j = 2; j <= n - 1; ++j)
+    if (std::fabs(x - p.rd_SoilData_Depth(j)) <= kSoilDepthTolerance) {
+      on = j;
+      break;
+    }
+  b_AtNode = on != 0;
   const bool at_tip = x == g_Pile.rd_Pile_Length;
   int32_t k = 0;
   for (int32_t j = 2; j <= n; ++j) {
-    if (x <= p.rd_SoilData_Depth(j) + kDepthTolerance) {
+    if (x <= p.rd_SoilData_Depth(j) + kSoilDepthTolerance) {
       k = j;
       break;
     }
@@ -260,8 +275,8 @@ double Strength_at_Depth(Strength s, double x) {
     Stop_On_Error("INP00005", 105);
     return 0.0;
   }
-  if (std::fabs(x - p.rd_SoilData_Depth(n)) <= kDepthTolerance) return v(n);
-  if (b_AtNode) return Interface_Strength(s, x, k, at_tip);
+  if (std::fabs(x - p.rd_SoilData_Depth(n)) <= kSoilDepthTolerance) return v(n);
+  if (b_AtNode) return Interface_Strength(s, x, k, on, at_tip);
   const double dz = p.rd_SoilData_Depth(k) - p.rd_SoilData_Depth(k - 1);
   if (dz <= 0) {
     Write_Error_60(report(), s, x);

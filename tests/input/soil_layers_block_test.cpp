@@ -177,8 +177,10 @@ TEST(SoilLayersBlock, ALayerAboveThePileHeadIsInputError61) {
   EXPECT_EQ(Slice(r.report, 0, block.size()), block);
   EXPECT_EQ(r.report[block.size() + 2], "Tarno ended prematurely due to input error number INP00061");
   EXPECT_EQ(Slice(r.messages, 3, block.size()), block);
-  for (const std::string depths : {"0.0 0.0", "-2.0 0.1"})
-    EXPECT_EQ(Run_Layers("1\n1 " + depths + "\n60.0 500.0 0.02\n60.0 500.0 0.02\n").code, 0) << depths;
+  // Not this error: a first layer from -2 to 0.1 is read and runs; one from 0 to 0 is read
+  // and stops at END as a layer of no thickness.
+  EXPECT_EQ(Run_Layers("1\n1 -2.0 0.1\n60.0 500.0 0.02\n60.0 500.0 0.02\n").code, 0);
+  EXPECT_EQ(Run_Layers("1\n1 0.0 0.0\n60.0 500.0 0.02\n60.0 500.0 0.02\n").code, 193);
 }
 
 TEST(SoilLayersBlock, CountsAndIndicesOutsideTheTablesAreInputError92) {

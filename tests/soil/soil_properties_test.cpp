@@ -167,6 +167,39 @@ TEST(StrengthAtInterface, NoCommonStrengthWritesRuntimeError30) {
   EXPECT_EQ(i_Error_Number, 230);
 }
 
+// Layer 2 given from 120, layer 1 ending at 96 (or a step within the tolerance above it):
+// the run begins layer 2 at 96, and its given top is a point inside it. The strength
+// there is the point's value, reached from both sides, and the depth is no interface
+// for the models' warnings.
+TEST(StrengthAtInterface, TheGivenTopOfALayerBelowAGapIsAPointInsideIt) {
+  struct Case {
+    const char* what;
+    double bottom_1;  // the bottom of layer 1; layer 2 is given from 120
+    double x;
+    double expected;
+    bool at_interface;
+  };
+  const Case cases[] = {
+      {"the given top of layer 2", 96, 120, 6, false},
+      {"just above it, within the gap", 96, 120 - 2e-6, 4 + 2 * (24 - 2e-6) / 24, false},
+      {"the bottom of layer 1, where the two layers meet", 96, 96, 5, true},
+      {"layer 1 ending 0.8e-6 above the given top, a depth 0.8e-6 below that top", 120 - 0.8e-6, 120 + 0.8e-6, 6,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::RunFileCapture files;
+    test::Set_Soil_Layers({{kSoftClayType, 0, c.bottom_1}, {kSoftClayType, 120, 240}});
+    g_Layers.XLayerTop(2) = c.bottom_1;
+    g_Pile.rd_Pile_Length = 360;
+    test::Set_Cohesion(1, 1, 4);
+    test::Set_Cohesion(2, 6, 9);
+    EXPECT_DOUBLE_EQ(fn_Cu_at_Depth_X(c.x), c.expected);
+    EXPECT_EQ(b_AtNode, c.at_interface);
+    EXPECT_EQ(i_Error_Number, 0);
+  }
+}
+
 TEST(StrengthAtInterface, AnInterfaceWithoutItsLayerPairIsInternalError999) {
   test::RunFileCapture files;
   Two_Layers(kSoftClayType, kSoftClayType);

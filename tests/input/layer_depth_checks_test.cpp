@@ -1,0 +1,143 @@
+// Whole runs of a steel pipe in two clay layers whose SOIL LAYERS depths are changed: a
+// layer without a thickness and two layers that overlap stop at the END line with input
+// error 93, which names the layers and their depths as given; a gap, or a step within
+// the depth tolerance, runs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/masked_text.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The fixture: soft clay from 0 to 10 ft (line "1 0.0 10.0") over stiff clay from 10 to
+// 50 ft (line "3 10.0 50.0"), a node at every foot of the 40 ft pile.
+std::string Fixture_With(const std::string& layer_1, const std::string& layer_2, bool si = false) {
+  std::string text = test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/soil_layer_depths_us.inp");
+  const auto replace = [&text](const std::string& line, const std::string& by) {
+    const size_t at = text.find("\n" + line + "\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) text.replace(at + 1, line.size(), by);
+  };
+  replace("1 0.0 10.0", layer_1);
+  replace("3 10.0 50.0", layer_2);
+  if (si) replace("Units USCS", "Units SI");
+  return text;
+}
+
+// The report and the message file of a run that stops at END with the problem and
+// solution lines of input error 93.
+Lines Report_Of_Error_93(const Lines& problem) {
+  Lines lines = {"", "**** Input Data Error No. 93 ****", ""};
+  lines.insert(lines.end(), problem.begin(), problem.end());
+  const Lines end = {"", "", "", "Tarno ended prematurely due to input error number INP00093", "",
+                     "The analysis ended due to input error No. 93.", ""};
+  lines.insert(lines.end(), end.begin(), end.end());
+  return lines;
+}
+
+Lines Messages_Of_Error_93(const Lines& problem) {
+  Lines lines = {"Input of data begun",
+                 "Reading title data",
+                 "Reading analysis options",
+                 "Reading section properties for Section 1",
+                 "Reading pile batter and ground slope angles",
+                 "Reading soil layering data",
+                 "Reading pile head loading data",
+                 "",
+                 "**** Input Data Error No. 93 ****",
+                 ""};
+  lines.insert(lines.end(), problem.begin(), problem.end());
+  const Lines end = {"",
+                     "",
+                     "The analysis ended due to input error No. 93.",
+                     "",
+                     "Runtime for moment-curvature computations ",
+                     "",
+                     "Runtime for entire analysis by Tarno      "};
+  lines.insert(lines.end(), end.begin(), end.end());
+  return lines;
+}
+
+const std::string kSolutionThickness = "Solution: Give every soil layer a bottom depth below its top depth.";
+const std::string kSolutionOverlap =
+    "Solution: Give each soil layer the depth of the bottom of the layer above it as its top depth.";
+
+TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
+  struct Case {
+    const char* what;
+    std::string layer_1, layer_2;
+    bool si;
+    Lines problem;  // the problem and solution lines of input error 93; empty: the run ends normally
+  };
+  const Case cases[] = {
+      {"an overlap: layer 1 ends at 12 ft, layer 2 begins at 10 ft", "1 0.0 12.0", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 ft, above the bottom",
+        "          of soil layer 1 at 12.000000 ft: the two layers overlap by more than 1.0000E-06 in.",
+        kSolutionOverlap}},
+      {"a small overlap, by 0.001 ft: no node lies on either depth", "1 0.0 10.001", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 ft, above the bottom",
+        "          of soil layer 1 at 10.001000 ft: the two layers overlap by more than 1.0000E-06 in.",
+        kSolutionOverlap}},
+      {"an overlap in SI units, in metres", "1 0.0 12.0", "3 10.0 50.0", true,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 m, above the bottom",
+        "          of soil layer 1 at 12.000000 m: the two layers overlap by more than 1.0000E-06 m.",
+        kSolutionOverlap}},
+      {"a layer of no thickness", "1 0.0 0.0", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
+        "          at 0.0000 ft: its bottom must lie below its top by more than 1.0000E-06 in.", kSolutionThickness}},
+      {"a layer of negative thickness", "1 0.0 -10.0", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
+        "          at -10.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"a bottom of -1000 ft, which the report's field of values up to 1000 cannot hold", "1 0.0 -1000.0",
+       "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
+        "          at -1.0000E+03 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"a vanishing thickness, below the smallest normal number", "1 0.0 1.5e-299", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
+        "          at 1.5000-299 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"a thickness of 6e-7 in, within the tolerance", "1 0.0 5.0e-8", "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
+        "          at 5.0000E-08 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"layer 2 of no thickness that also overlaps layer 1: its own thickness is named", "1 0.0 10.0",
+       "3 5.0 5.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 has its top at 5.000000 ft and its bottom",
+        "          at 5.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"layer 1 of no thickness, overlapped by layer 2: the upper layer is named first", "1 20.0 20.0",
+       "3 10.0 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 20.000000 ft and its bottom",
+        "          at 20.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"a gap from 8 to 10 ft, a node on the given top of layer 2", "1 0.0 8.0", "3 10.0 50.0", false, {}},
+      {"layer 2 given 4.8e-7 in above the bottom of layer 1, within the tolerance", "1 0.0 10.0",
+       "3 9.99999996 50.0", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(Fixture_With(c.layer_1, c.layer_2, c.si));
+    if (c.problem.empty()) {
+      EXPECT_EQ(r.code, 0);
+      EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), "This analysis ended normally "), 1);
+      continue;
+    }
+    EXPECT_EQ(r.code, 193);
+    EXPECT_EQ(r.report, Report_Of_Error_93(c.problem));
+    EXPECT_EQ(test::Masked(r.messages), Messages_Of_Error_93(c.problem));
+  }
+}
+
+}  // namespace
+}  // namespace tarno
