@@ -34,16 +34,17 @@ TextFile& console() {
 
 bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<void(TextFile&)>& write) {
   std::vector<TextFile*> taken;
-  const auto take = [&](FileKind kind) {
+  // First the regular files (regular true), then every other.
+  const auto take = [&](bool regular) {
     for (TextFile* file : files) {
-      if (file->kind() != kind || !file->Mark()) continue;  // a file whose writes failed takes nothing
+      if ((file->kind() == FileKind::Regular) != regular || !file->Mark()) continue;  // a failed file takes nothing
       write(*file);
       taken.push_back(file);
       if (!file->Flush()) return false;
     }
     return true;
   };
-  if (take(FileKind::Regular) && take(FileKind::Stream) && take(FileKind::Console)) return true;
+  if (take(true) && take(false)) return true;
   for (TextFile* file : taken) file->Cut_Back_To_Mark();
   return false;
 }
