@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
@@ -35,6 +36,29 @@ std::string Value_Text(double v, std::string_view unit) {
   if ((v != 0 && std::fabs(v) < 1e-12) || number.find('*') != std::string::npos)
     number = field::ES(v, 0, 4, report().decimal_mark());
   return unit.empty() ? number : number + " " + std::string(unit);
+}
+
+std::pair<std::string, std::string> Value_Texts_Apart(double a, double b, std::string_view unit) {
+  std::string first = Value_Text(a, ""), second = Value_Text(b, "");
+  if (a != b && first == second) {
+    const char mark = report().decimal_mark();
+    // The field's form: the exponent form has an E or a sign after its first character.
+    const bool exponent =
+        first.find('E') != std::string::npos || first.find_first_of("+-", 1) != std::string::npos;
+    const std::size_t point = first.find(mark);
+    const std::size_t digits_end = exponent ? first.find_first_of("E+-", point + 1) : first.size();
+    const int shown = point == std::string::npos ? 0 : static_cast<int>(digits_end - point - 1);
+    // Seventeen significant digits tell any two doubles apart; a fixed-point value that
+    // the field shows is at least 1e-5.
+    const int most = exponent ? 16 : 22;
+    for (int d = shown + 1; d <= most && first == second; ++d) {
+      first = exponent ? field::ES(a, 0, d, mark) : field::F(a, 0, d, mark);
+      second = exponent ? field::ES(b, 0, d, mark) : field::F(b, 0, d, mark);
+    }
+  }
+  if (unit.empty()) return {first, second};
+  const std::string with = " " + std::string(unit);
+  return {first + with, second + with};
 }
 
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarno {
 
@@ -40,5 +41,11 @@ std::string Number_Text(double value);
 // that the report's field would show as zero or cannot hold (-1000 in the field of
 // values up to 1000). An empty unit adds nothing.
 std::string Value_Text(double v, std::string_view unit);
+
+// Two values with their unit, for a message that sets them side by side: each as
+// Value_Text gives it, unless the two differ and would read the same; both are then
+// written with the fewest further decimals that tell them apart, in the form (fixed point
+// or exponent) that the field chose.
+std::pair<std::string, std::string> Value_Texts_Apart(double a, double b, std::string_view unit);
 
 }  // namespace tarno

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "core/errors.h"
 
@@ -75,6 +77,8 @@ bool Parse_Real(std::string_view token, double& value) {
 bool InputFile::Open(const std::string& path) {
   Close();
   line_number_ = 0;
+  last_filled_line_.clear();
+  last_filled_line_number_ = 0;
   begin_ = end_ = 0;
   open_error_ = 0;
   // Opened without waiting: the open of a pipe that no program writes would wait for
@@ -132,6 +136,10 @@ bool InputFile::Next_Line(std::string& line) {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   ++line_number_;
+  if (line.find_first_not_of(" \t") != std::string::npos) {
+    last_filled_line_ = line;
+    last_filled_line_number_ = line_number_;
+  }
   return true;
 }
 
@@ -241,13 +249,26 @@ DataRead& DataRead::operator>>(double& value) {
   return *this;
 }
 
+namespace {
+
+// The end of an input error 91 problem text for a file that ends too early: its last line
+// that is not blank, with its number.
+std::string Last_Filled_Line_Text() {
+  return "Its last line that is not blank is line " + std::to_string(input().last_filled_line_number()) +
+         " of the input data file:\n" + input().last_filled_line();
+}
+
+constexpr std::string_view kCompleteTheFile = "Complete the input data and end the file with a line END.";
+
+}  // namespace
+
 void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
   if (error.kind == InputReadError::Kind::EndOfFile) {
     Input_Error(91,
-                "The input data file ends before its END line, while the " + block +
-                    " data were being read.",
-                "Complete the input data and end the file with a line END.");
+                "The input data file ends before its END line, while the " + block + " data were being read.\n" +
+                    Last_Filled_Line_Text(),
+                kCompleteTheFile);
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
@@ -256,6 +277,14 @@ void Stop_On_Read_Error(const InputReadError& error) {
                   "its field needs: " + shown + " on line " + std::to_string(error.line_number) +
                   " of the input data file. The line as read:\n" + error.line,
               "Correct the value in the input data file.");
+}
+
+void Stop_On_End_Between_Blocks(std::string_view last_block) {
+  const std::string after = last_block.empty() ? std::string("the header line") : "the " + std::string(last_block) + " data";
+  Input_Error(91,
+              "The input data file ends before its END line, after " + after +
+                  ", where a block\nkeyword or END was expected.\n" + Last_Filled_Line_Text(),
+              kCompleteTheFile);
 }
 
 }  // namespace tarno

@@ -51,6 +51,10 @@ class InputFile {
   // False at the end of the file.
   bool Next_Line(std::string& line);
   long line_number() const { return line_number_; }
+  // The last line read that is not blank (blanks and tabs only), as read, and its number;
+  // 0 before any such line.
+  const std::string& last_filled_line() const { return last_filled_line_; }
+  long last_filled_line_number() const { return last_filled_line_number_; }
 
  private:
   // Reads the next block of the file into the buffer; false at its end (or on an error).
@@ -59,6 +63,8 @@ class InputFile {
   std::FILE* fp_ = nullptr;
   int open_error_ = 0;
   long line_number_ = 0;
+  std::string last_filled_line_;
+  long last_filled_line_number_ = 0;
   // The file is read a block at a time: lines are cut from the buffer, bytes begin_ to
   // end_ not yet taken.
   std::size_t begin_ = 0;
@@ -102,6 +108,8 @@ class DataRead {
     value = Next_Token(true);
     return *this;
   }
+  // The line that the last value came from, as read.
+  const std::string& line() const { return line_; }
 
  private:
   std::string Next_Token(bool text);
@@ -113,7 +121,14 @@ class DataRead {
   bool comma_pending_ = true;  // a comma now would leave a value empty
 };
 
-// Writes the input error 91 block for a failed read and stops the run.
+// Writes the input error 91 block for a failed read and stops the run. A value that
+// cannot be read is quoted with its line; an end of the file names the block being read
+// and quotes the file's last line that is not blank.
 void Stop_On_Read_Error(const InputReadError& error);
+
+// Input error 91 for a file that ends where the block loop expects a block keyword or
+// END: names the block read last (none: the header line) and quotes the file's last line
+// that is not blank.
+void Stop_On_End_Between_Blocks(std::string_view last_block);
 
 }  // namespace tarno

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/units.h"
@@ -23,8 +24,10 @@ bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 // will give it.
 double Internal_Depth(double v) { return US_Input() ? v * kInchesPerFoot : v; }
 
-// A depth as given, with the unit of the input.
-std::string Depth_Text(double v) { return Value_Text(v, US_Input() ? "ft" : "m"); }
+// Two depths as given, with the unit of the input, in digits enough to tell them apart.
+std::pair<std::string, std::string> Depth_Texts(double a, double b) {
+  return Value_Texts_Apart(a, b, US_Input() ? "ft" : "m");
+}
 
 // The tolerance with the unit of the analysis, for the messages.
 std::string Tolerance_Text() { return Value_Text(kSoilDepthTolerance, US_Input() ? "in" : "m"); }
@@ -45,7 +48,8 @@ bool Check_Soil_Layer_Depths() {
     const double top = l.XLayerTop(c), bottom = l.XLayerBottom(c);
     const std::string layer = "soil layer " + std::to_string(c);
     if (!(Internal_Depth(bottom) - Internal_Depth(top) > kSoilDepthTolerance)) {
-      Stop_On_Layer_Depths(layer + " has its top at " + Depth_Text(top) + " and its bottom\nat " + Depth_Text(bottom) +
+      const auto [top_text, bottom_text] = Depth_Texts(top, bottom);
+      Stop_On_Layer_Depths(layer + " has its top at " + top_text + " and its bottom\nat " + bottom_text +
                                ": its bottom must lie below its top by more than " + Tolerance_Text() + ".",
                            "Give every soil layer a bottom depth below its top depth.");
       return false;
@@ -53,8 +57,9 @@ bool Check_Soil_Layer_Depths() {
     if (c == 1) continue;
     const double above = l.XLayerBottom(c - 1);
     if (Internal_Depth(above) - Internal_Depth(top) > kSoilDepthTolerance) {
-      Stop_On_Layer_Depths(layer + " begins at " + Depth_Text(top) + ", above the bottom\nof soil layer " +
-                               std::to_string(c - 1) + " at " + Depth_Text(above) +
+      const auto [top_text, above_text] = Depth_Texts(top, above);
+      Stop_On_Layer_Depths(layer + " begins at " + top_text + ", above the bottom\nof soil layer " +
+                               std::to_string(c - 1) + " at " + above_text +
                                ": the two layers overlap by more than " + Tolerance_Text() + ".",
                            "Give each soil layer the depth of the bottom of the layer above it as its top depth.");
       return false;

@@ -17,7 +17,8 @@ namespace tarno {
 //   start at its own).
 // A gap between two layers is accepted: the layer below begins at the bottom of the layer
 // above. The first layer that fails stops the run with input error 93, which names the
-// layer (or the two layers) and the depths in the units of the input, feet or metres.
+// layer (or the two layers) and the depths in the units of the input, feet or metres,
+// with digits enough to tell the two depths apart.
 // Only the layers of this call's input are checked (the count of an earlier call's layers
 // outlives an input without the block, their depths do not). Called once the depths are
 // known to be finite in the units of the analysis, before anything is computed from them.

@@ -62,25 +62,32 @@ void Read_Title() {
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)()) {
   Write(messages()).a("Input of data begun");
   Begin_Input_Records();
+  std::string_view last_block;  // the block read last, named when the file ends after it
   for (;;) {
     Set_Input_Block("input");
     try {
       line = Read_Keyword_Line();
-      const InputBlock* block = nullptr;
-      for (const InputBlock& b : blocks)
-        if (Is_Keyword(line, b.keyword)) {
-          block = &b;
-          break;
-        }
-      if (block != nullptr) {
-        Set_Input_Block(block->keyword);
-        block->reader();
-        if (Failed()) return;
-        continue;
-      }
-    } catch (const InputReadError& error) {
-      Stop_On_Read_Error(error);
+    } catch (const InputReadError&) {
+      Stop_On_End_Between_Blocks(last_block);
       return;
+    }
+    const InputBlock* block = nullptr;
+    for (const InputBlock& b : blocks)
+      if (Is_Keyword(line, b.keyword)) {
+        block = &b;
+        break;
+      }
+    if (block != nullptr) {
+      Set_Input_Block(block->keyword);
+      try {
+        block->reader();
+      } catch (const InputReadError& error) {
+        Stop_On_Read_Error(error);
+        return;
+      }
+      if (Failed()) return;
+      last_block = block->keyword;
+      continue;
     }
     if (Is_Keyword(line, "END")) {
       at_end();

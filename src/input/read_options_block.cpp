@@ -89,16 +89,20 @@ int32_t Interaction_Code_Of(const FixedText<11>& code) {
 
 namespace {
 
-void Read_Interaction_Code(const FixedText<256>& line, FixedText<11>& code) {
-  DataRead() >> code;
+// The code is the first value of the next line that holds anything; an unknown code is
+// input error 99 quoting that line.
+void Read_Interaction_Code(FixedText<11>& code) {
+  DataRead read;
+  read >> code;
   const int32_t known = Interaction_Code_Of(code);
   if (known != 0) {
     O().i_Interaction_Code = known;
     return;
   }
+  const FixedText<256> code_line(read.line());
   Write(report()).a("INPUT ERROR - Unrecognized command for interaction code option");
-  Write_Unrecognized_Line_Block(report(), line.view());
-  Write_Unrecognized_Line_Block(messages(), line.view());
+  Write_Unrecognized_Line_Block(report(), code_line.view());
+  Write_Unrecognized_Line_Block(messages(), code_line.view());
   Stop_On_Error("INP00099", 199);
 }
 
@@ -197,7 +201,7 @@ void Apply_Option_Line(const FixedText<256>& line, FixedText<11>& code) {
     O().b_ComputeShearCapacity = false;
   } else if (is("ComputeInteraction YES")) {
     O().b_ComputeInteraction = true;
-    Read_Interaction_Code(line, code);
+    Read_Interaction_Code(code);
   } else if (is("ComputeInteraction NO")) {
     O().b_ComputeInteraction = false;
   }

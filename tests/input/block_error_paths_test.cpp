@@ -184,6 +184,8 @@ TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
                     "**** Input Data Error No. 91 ****",
                     "",
                     "Problem:  The input data file ends before its END line, while the LOADING data were being read.",
+                    "          Its last line that is not blank is line 7 of the input data file:",
+                    "          1 1 10000.0 0.0 0.0 1",
                     "Solution: Complete the input data and end the file with a line END.",
                     ""};
   Check({"loading_cut_by_eof.inp", 91, {"Reading pile head loading data"}, block, block});

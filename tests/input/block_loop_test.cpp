@@ -65,23 +65,39 @@ TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {
   EXPECT_EQ(g_InputText.s_Title(5).trimmed(), "x");
 }
 
-TEST(BlockLoop, EndOfFileBeforeEndIsInputError91NamingTheBlock) {
-  {
+TEST(BlockLoop, EndOfFileBeforeEndIsInputError91NamingTheBlockAndQuotingTheLastLine) {
+  struct Case {
+    const char* what;
+    std::string input;
+    Lines problem;
+  };
+  const std::string ends = "Problem:  The input data file ends before its END line, ";
+  const Case cases[] = {
+      {"inside a block: END becomes title line 4", "TARNOV8\nTITLE\na\nb\nc\nEND\n",
+       {ends + "while the TITLE data were being read.",
+        "          Its last line that is not blank is line 6 of the input data file:", "          END"}},
+      {"inside a data read that has passed over blank lines at the end",
+       "TARNOV8\n" + kUnits + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n\n \t\n",
+       {ends + "while the LOADING data were being read.",
+        "          Its last line that is not blank is line 7 of the input data file:", "          1 1 10000.0 0.0 0.0 1"}},
+      {"after a whole block", "TARNOV8\n" + kUnits + kTitle,
+       {ends + "after the TITLE data, where a block", "          keyword or END was expected.",
+        "          Its last line that is not blank is line 10 of the input data file:", "          line five"}},
+      {"after the header line alone", "TARNOV8 header text",
+       {ends + "after the header line, where a block", "          keyword or END was expected.",
+        "          Its last line that is not blank is line 1 of the input data file:", "          TARNOV8 header text"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     EngineRun run;
-    const auto r = run.Run("TARNOV8\nTITLE\na\nb\nc\nEND\n");  // END becomes title line 4
+    const auto r = run.Run(c.input);
     EXPECT_EQ(r.code, 191);
-    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 6),
-              (Lines{"", "**** Input Data Error No. 91 ****", "",
-                     "Problem:  The input data file ends before its END line, while the TITLE data were being read.",
-                     "Solution: Complete the input data and end the file with a line END.", ""}));
-    EXPECT_EQ(r.report[8], "Tarno ended prematurely due to input error number INP00091");
-  }
-  {
-    EngineRun run;
-    const auto r = run.Run("TARNOV8\n" + kTitle);
-    EXPECT_EQ(r.code, 191);
-    EXPECT_EQ(r.report[3],
-              "Problem:  The input data file ends before its END line, while the input data were being read.");
+    Lines block{"", "**** Input Data Error No. 91 ****", ""};
+    block.insert(block.end(), c.problem.begin(), c.problem.end());
+    block.insert(block.end(), {"Solution: Complete the input data and end the file with a line END.", "", "", "",
+                               "Tarno ended prematurely due to input error number INP00091"});
+    ASSERT_GE(r.report.size(), block.size());
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block);
   }
 }
 

@@ -1,7 +1,8 @@
 // Whole runs of a steel pipe in two clay layers whose SOIL LAYERS depths are changed: a
 // layer without a thickness and two layers that overlap stop at the END line with input
-// error 93, which names the layers and their depths as given; a gap, or a step within
-// the depth tolerance, runs.
+// error 93, which names the layers and their depths as given, in digits enough to tell
+// two depths apart; a gap, or a step within the depth tolerance, runs. The tolerance is
+// 1e-6 in the units of the analysis: in a US input 1e-6 in, not 1e-6 ft.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,26 @@ TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
        {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 m, above the bottom",
         "          of soil layer 1 at 12.000000 m: the two layers overlap by more than 1.0000E-06 m.",
         kSolutionOverlap}},
+      {"an overlap just over the tolerance, by 1.2e-6 in: the depths in digits enough to differ", "1 0.0 10.0",
+       "3 9.9999999 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 9.9999999 ft, above the bottom",
+        "          of soil layer 1 at 10.0000000 ft: the two layers overlap by more than 1.0000E-06 in.",
+        kSolutionOverlap}},
+      {"an overlap by 5e-7 ft, 6e-6 in: beyond the tolerance in inches, within 1e-6 ft", "1 0.0 10.0",
+       "3 9.9999995 50.0", false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 9.999999 ft, above the bottom",
+        "          of soil layer 1 at 10.000000 ft: the two layers overlap by more than 1.0000E-06 in.",
+        kSolutionOverlap}},
+      {"a negative thickness of 4.8e-7 in: the depths in digits enough to differ", "1 0.0 10.0", "3 10.0 9.99999996",
+       false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 2 has its top at 10.00000000 ft and its bottom",
+        "          at 9.99999996 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
+      {"a vanishing thickness in the exponent form: digits enough to differ", "1 1.0e-13 1.00001e-13", "3 10.0 50.0",
+       false,
+       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 1.00000E-13 ft and its bottom",
+        "          at 1.00001E-13 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
+        kSolutionThickness}},
       {"a layer of no thickness", "1 0.0 0.0", "3 10.0 50.0", false,
        {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
         "          at 0.0000 ft: its bottom must lie below its top by more than 1.0000E-06 in.", kSolutionThickness}},
@@ -123,6 +144,8 @@ TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
       {"a gap from 8 to 10 ft, a node on the given top of layer 2", "1 0.0 8.0", "3 10.0 50.0", false, {}},
       {"layer 2 given 4.8e-7 in above the bottom of layer 1, within the tolerance", "1 0.0 10.0",
        "3 9.99999996 50.0", false, {}},
+      {"layer 1 5e-7 ft thick, 6e-6 in: beyond the tolerance in inches, within 1e-6 ft", "1 0.0 5.0e-7",
+       "3 5.0e-7 50.0", false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

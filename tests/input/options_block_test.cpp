@@ -182,16 +182,30 @@ TEST(OptionsBlock, InteractionCodes) {
   EXPECT_EQ(Run_Options("Units USCS\nComputeInteraction YES\nEurocode2\n").code, 0);
   EXPECT_EQ(g_Options.i_Interaction_Code, 3);
 
-  const auto r = Run_Options("ComputeInteraction YES\naashto\n");
-  ASSERT_EQ(r.code, 199);
-  const std::string quoted = "ComputeInteraction YES" + std::string(256 - 22, ' ');
-  EXPECT_EQ(Head(r.report, 0, 10),
-            (Lines{"INPUT ERROR - Unrecognized command for interaction code option", "", "",
-                   "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-                   quoted, "", ""}));
-  EXPECT_EQ(Head(r.messages, 2, 9),
-            (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                   "", quoted, "", ""}));
+  // An unknown code is input error 99 quoting the line the code was read from, padded to
+  // 256 characters; without a code line that is the line after the option.
+  struct Case {
+    std::string lines, quoted;
+  };
+  const Case cases[] = {
+      {"ComputeInteraction YES\naashto\n", "aashto"},
+      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO"},
+      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS"},
+  };
+  for (const Case& c : cases) {
+    const auto r = Run_Options(c.lines);
+    ASSERT_EQ(r.code, 199) << c.lines;
+    const std::string quoted = c.quoted + std::string(256 - c.quoted.size(), ' ');
+    EXPECT_EQ(Head(r.report, 0, 10),
+              (Lines{"INPUT ERROR - Unrecognized command for interaction code option", "", "",
+                     "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
+                     quoted, "", ""}))
+        << c.lines;
+    EXPECT_EQ(Head(r.messages, 2, 9),
+              (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                     "", quoted, "", ""}))
+        << c.lines;
+  }
 }
 
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
