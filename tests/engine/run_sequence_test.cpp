@@ -129,6 +129,53 @@ TEST(RunSequence, ElasticLongPileReproducesTheClosedFormsOfEachHeadCondition) {
   EXPECT_NEAR(depth_of_max, M_PI / (4 * b), 2.4);
 }
 
+TEST(RunSequence, TheLengthStudyOfAGivenHeadDeflectionShowsThatDeflectionInEveryRow) {
+  // The steel pipe in soft clay under a given head deflection, with no head moment (load
+  // type 4) and with a fixed head (type 5), each with the length study.
+  struct Case {
+    const char* load_line;
+    const char* heading;
+    const char* condition_lines[2];
+  };
+  const Case cases[] = {
+      {"1 4 0.5 0.0 0.0 0", "Boundary Condition Type 4, Deflection and Moment",
+       {"Deflection =         0.50000 in", "Moment     =              0. in-lbs"}},
+      {"1 5 0.25 0.0 0.0 0", "Boundary Condition Type 5, Deflection and Slope",
+       {"Deflection =         0.25000 in", "Slope      =         0.00000"}},
+  };
+  Options o;
+  o.increments = 100;
+  o.tolerance = 1.0e-5;
+  const std::string pile = kPipeInSoftClay.substr(0, kPipeInSoftClay.find("LOADING"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load_line);
+    EngineRun run(RunScope::Whole);
+    const auto r = run.Run(kTitle + Options_Block(o) + pile + "LOADING\n1\n" + c.load_line + "\nEND\n");
+    ASSERT_EQ(r.code, 0) << r.messages.back();
+    const auto title = std::find(r.report.begin(), r.report.end(),
+                                 "            Pile-head Deflection vs. Pile Length for Load Case 1");
+    ASSERT_NE(title, r.report.end());
+    EXPECT_EQ(Lines(title + 3, title + 8), (Lines{c.heading, "", c.condition_lines[0], c.condition_lines[1],
+                                                  "Axial Load =              0. lbs"}));
+    const auto rule = std::find(title, r.report.end(), "------------  ------------  ------------  ------------");
+    ASSERT_NE(rule, r.report.end());
+    const std::string given = std::string(c.condition_lines[0]).substr(13);
+    int rows = 0;
+    for (auto row = rule + 1; row != r.report.end() && !row->empty(); ++row, ++rows)
+      EXPECT_EQ(std::stod(row->substr(11, 14)), std::stod(given)) << *row;
+    const Lines plotted = Plot_Records(r.plot, "Line 12:");
+    EXPECT_EQ(plotted.size(), static_cast<size_t>(rows));
+    EXPECT_GE(rows, 2);
+    double previous_length = 1e300;
+    for (const std::string& record : plotted) {
+      const auto v = Plot_Reals(record, 2);
+      EXPECT_LT(v[0], previous_length) << record;
+      EXPECT_EQ(v[1], std::stod(given)) << record;
+      previous_length = v[0];
+    }
+  }
+}
+
 TEST(RunSequence, ALinearPileIteratesToTheSixthIterationBeforeItConverges) {
   EngineRun run(RunScope::Whole);
   const auto r = run.Run(kTitle + Options_Block({}) + kElasticPile + "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n");
