@@ -162,5 +162,58 @@ TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
   }
 }
 
+TEST(SoilLayerDepths, ALayerBelowAGapIsEchoedFromTheLayerAboveWhileItsValuesBridgeTheGap) {
+  // Layer 1 ends at 8 ft (c = 500 psf, eps50 = 0.02, 50 pcf at its bottom), layer 2 is
+  // given from 10 ft (c = 1500 psf, eps50 = 0.005, 55 pcf at its top); p-y curves are
+  // printed at 9 ft, in the gap, and at 10 ft.
+  std::string input = Fixture_With("1 0.0 8.0", "3 10.0 50.0");
+  input.replace(input.find("PrintPYCurves NO"), 16, "PrintPYCurves YES");
+  input.replace(input.rfind("END\n"), 4, "DEPTHS OF PRINTED P-Y CURVES\n2\n1 9.0\n2 10.0\nEND\n");
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(input);
+  ASSERT_EQ(r.code, 0);
+  const Lines& report = r.report;
+
+  // The echo: layer 2 from the bottom of layer 1, with the values given for its top.
+  const auto layer_2 = std::find(report.begin(), report.end(), "Layer 2 is stiff clay without free water");
+  ASSERT_NE(layer_2, report.end());
+  EXPECT_EQ(Lines(layer_2 + 2, layer_2 + 6),
+            (Lines{"   Distance from top of pile to top of layer           =     8.000000 ft",
+                   "   Distance from top of pile to bottom of layer        =    50.000000 ft",
+                   "   Effective unit weight at top of layer               =    55.000000 pcf",
+                   "   Effective unit weight at bottom of layer            =    55.000000 pcf"}));
+  EXPECT_EQ(*(layer_2 + 6), "   Undrained cohesion at top of layer                  =        1500. psf");
+
+  // In the gap the curve is layer 2's, its values halfway between those of the bottom of
+  // layer 1 and those given for the top of layer 2; they reach the latter at 10 ft.
+  struct Curve {
+    const char* depth;
+    Lines lines;
+  };
+  const Curve curves[] = {
+      {"9.000",
+       {"Soil Layer Number                                      =            2",
+        "Undrained cohesion                                     =     1000.000 psf",
+        "Average effective unit weight                          =       50.139 pcf",
+        "Epsilon-50                                             =      0.01250"}},
+      {"10.000",
+       {"Soil Layer Number                                      =            2",
+        "Undrained cohesion                                     =     1500.000 psf",
+        "Average effective unit weight                          =       50.500 pcf",
+        "Epsilon-50                                             =      0.00500"}},
+  };
+  for (const Curve& c : curves) {
+    SCOPED_TRACE(c.depth);
+    const std::string depth_line = "Depth of p-y curve below pile head                     =       " +
+                                   std::string(6 - std::string(c.depth).size(), ' ') + c.depth + " ft";
+    const auto at = std::find(report.begin(), report.end(), depth_line);
+    ASSERT_NE(at, report.end());
+    // The curve's value lines, from the layer number above the depth to the first empty line.
+    const Lines values(at - 1, std::find(at, report.end(), ""));
+    for (const std::string& line : c.lines)
+      EXPECT_NE(std::find(values.begin(), values.end(), line), values.end()) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tarno
