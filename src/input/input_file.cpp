@@ -280,7 +280,8 @@ void Stop_On_Read_Error(const InputReadError& error) {
 }
 
 void Stop_On_End_Between_Blocks(std::string_view last_block) {
-  const std::string after = last_block.empty() ? std::string("the header line") : "the " + std::string(last_block) + " data";
+  const std::string after =
+      last_block.empty() ? std::string("the header line") : "the " + std::string(last_block) + " data";
   Input_Error(91,
               "The input data file ends before its END line, after " + after +
                   ", where a block\nkeyword or END was expected.\n" + Last_Filled_Line_Text(),

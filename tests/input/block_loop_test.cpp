@@ -79,13 +79,15 @@ TEST(BlockLoop, EndOfFileBeforeEndIsInputError91NamingTheBlockAndQuotingTheLastL
       {"inside a data read that has passed over blank lines at the end",
        "TARNOV8\n" + kUnits + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n\n \t\n",
        {ends + "while the LOADING data were being read.",
-        "          Its last line that is not blank is line 7 of the input data file:", "          1 1 10000.0 0.0 0.0 1"}},
+        "          Its last line that is not blank is line 7 of the input data file:",
+        "          1 1 10000.0 0.0 0.0 1"}},
       {"after a whole block", "TARNOV8\n" + kUnits + kTitle,
        {ends + "after the TITLE data, where a block", "          keyword or END was expected.",
         "          Its last line that is not blank is line 10 of the input data file:", "          line five"}},
       {"after the header line alone", "TARNOV8 header text",
        {ends + "after the header line, where a block", "          keyword or END was expected.",
-        "          Its last line that is not blank is line 1 of the input data file:", "          TARNOV8 header text"}},
+        "          Its last line that is not blank is line 1 of the input data file:",
+        "          TARNOV8 header text"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
