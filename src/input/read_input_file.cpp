@@ -8,6 +8,7 @@
 #include "input/check_input_at_end.h"
 #include "input/derived_value_checks.h"
 #include "input/input_file.h"
+#include "input/physical_value_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_lrfd_blocks.h"
@@ -109,6 +110,7 @@ void Finish_Input_At_End() {
   if (Failed()) return;
   Check_Input_Derived_Values();
   if (Failed()) return;
+  if (!Check_Physical_Values()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

@@ -16,28 +16,6 @@
 namespace tarno {
 namespace {
 
-// Keyword indices of the criteria whose property lines differ.
-enum Criterion : int32_t {
-  kSoftClay = 1,
-  kStiffClayBelowWater = 2,
-  kStiffClayAboveWater = 3,
-  kStiffClayWithK = 4,
-  kSand = 5,
-  kApiSand = 6,
-  kLiquefiedSand = 7,
-  kWeakRock = 8,
-  kVuggyLimestone = 9,
-  kPiedmont = 10,
-  kCementedSilt = 11,
-  kLoess = 12,
-  kElasticSubgrade = 13,
-  kUserPY = 14,
-  kSoftClayWithJ = 15,
-  kMassiveRock = 16,
-  kHybridLiquefiedSand = 17,
-  kFrozenSoil = 18,
-};
-
 void Write_Error_61(TextFile& file) {
   Write(file)
       .nl()

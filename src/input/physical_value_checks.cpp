@@ -1,0 +1,274 @@
+#include "input/physical_value_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
+#include "input/input_errors.h"
+#include "input/read_soil_layers_block.h"
+#include "model/analysis_options.h"
+#include "model/input_text.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/soil_layer.h"
+#include "model/soil_profile.h"
+
+namespace tarno {
+namespace {
+
+bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+// How the input gives a kind of value: its unit in US customary and in SI input, and the
+// factor from the value as stored at END to the value as given in SI input (the readers
+// store SI section dimensions in metres).
+struct InputUnit {
+  std::string_view us, si;
+  double si_factor = 1.0;
+};
+
+constexpr InputUnit kSectionLength{"ft", "m"};
+constexpr InputUnit kDimension{"in", "mm", 1.0e3};
+constexpr InputUnit kArea{"sq. in.", "mm2", 1.0e6};
+constexpr InputUnit kInertia{"in^4", "mm4", 1.0e12};
+constexpr InputUnit kStress{"psi", "kPa"};
+constexpr InputUnit kCohesion{"psf", "kPa"};
+constexpr InputUnit kUnitWeight{"pcf", "kN/m3"};
+constexpr InputUnit kNoUnit{"", ""};
+
+// What a value may be.
+enum class Allowed {
+  Positive,           // greater than 0
+  PositiveOrDerived,  // greater than 0, or 0 for the pile properties to derive it
+  NotNegative,        // 0 or more
+};
+
+bool Allows(Allowed allowed, double v) { return allowed == Allowed::Positive ? v > 0 : v >= 0; }
+
+std::string_view Rule_Text(Allowed allowed) {
+  switch (allowed) {
+    case Allowed::Positive: return "it must be greater than 0.";
+    case Allowed::PositiveOrDerived:
+      return "it must be greater than 0, or 0 for the analysis\n"
+             "to derive it from the dimensions of the tapered section.";
+    default: return "it must be 0 or more.";
+  }
+}
+
+// One value of the input that is checked: what it is ("the area at the bottom"), the
+// value as stored, its unit and what it may be.
+struct CheckedValue {
+  std::string name;
+  double stored = 0;
+  InputUnit unit;
+  Allowed allowed = Allowed::Positive;
+};
+
+using CheckedValues = std::vector<CheckedValue>;
+
+// The bars of a concrete section: their steel, and the diameter and area of each bar (of
+// the bar circle, which gives every bar the same).
+void Add_Bars(const PileSection& sec, CheckedValues& values) {
+  const int32_t bars = std::clamp(sec.i_Number_of_Bars, 0, kMaxBars);
+  if (bars == 0) return;
+  values.push_back({"the yield stress of the bars", sec.rd_Rebar_Fy, kStress});
+  values.push_back({"the elastic modulus of the bars", sec.rd_Steel_E, kStress});
+  if (sec.b_Rebar_In_Circle) {
+    values.push_back({"the diameter of the bars of the bar circle", sec.rd_Bar_Diameter_Circle, kDimension});
+    values.push_back({"the area of the bars of the bar circle", sec.rd_Bar_Area_Circle, kArea});
+    return;
+  }
+  for (int32_t i = 1; i <= bars; ++i) {
+    values.push_back({"the diameter of bar " + std::to_string(i), sec.rd_Bar_Diameter(i), kDimension});
+    values.push_back({"the area of bar " + std::to_string(i), sec.rd_Bar_Area(i), kArea});
+  }
+}
+
+// The areas and moments of inertia at the top and the bottom of an elastic section. A
+// tapered rectangular, circular or pipe section derives its area and moment of inertia
+// along its length from its dimensions: its bottom values may be given as 0.
+void Add_Areas_And_Inertias(const PileSection& sec, CheckedValues& values) {
+  const int32_t shape = sec.i_Elastic_Shape;
+  const bool derived = sec.b_Section_Tapered && shape >= kShapeRectangular && shape <= kShapeCircularPipe;
+  const Allowed bottom = derived ? Allowed::PositiveOrDerived : Allowed::Positive;
+  values.push_back({"the area at the top", sec.rd_Elastic_Area_Top, kArea});
+  values.push_back({"the area at the bottom", sec.rd_Elastic_Area_Bottom, kArea, bottom});
+  values.push_back({"the moment of inertia at the top", sec.rd_Elastic_I_Top, kInertia});
+  values.push_back({"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, kInertia, bottom});
+}
+
+// The values of an elastic or elastic-plastic section by its shape. The widths that face
+// the soil (the width or diameter of shapes 1 to 3, the flange width of a strong-axis
+// H-pile, the section depth of a weak-axis one, the drilled hole of a pole) are the
+// pile's width, and the pipe's wall has its own check.
+void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
+  values.push_back({"the elastic modulus", sec.rd_Elastic_E, kStress});
+  switch (sec.i_Elastic_Shape) {
+    case kShapeRectangular:
+      values.push_back({"the depth at the top", sec.rd_Elastic_Depth_Top, kDimension});
+      values.push_back({"the depth at the bottom", sec.rd_Elastic_Depth_Bottom, kDimension});
+      Add_Areas_And_Inertias(sec, values);
+      break;
+    case kShapeCircular:
+    case kShapeCircularPipe:
+      Add_Areas_And_Inertias(sec, values);
+      break;
+    case kShapeHPileStrongAxis:
+    case kShapeHPileWeakAxis:
+      if (sec.i_Elastic_Shape == kShapeHPileStrongAxis)
+        values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension});
+      else
+        values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension});
+      values.push_back({"the flange thickness", sec.rd_Flange_Thickness, kDimension});
+      values.push_back({"the web thickness", sec.rd_Web_Thickness, kDimension});
+      values.push_back({"the section area", sec.rd_Elastic_Area_Top, kArea});
+      values.push_back({"the moment of inertia", sec.rd_Elastic_I_Top, kInertia});
+      break;
+    case kShapeEmbeddedPole:
+      values.push_back({"the pole diameter at the top", sec.rd_Elastic_Width_Top, kDimension});
+      values.push_back({"the pole diameter at the bottom", sec.rd_Elastic_Width_Bottom, kDimension});
+      Add_Areas_And_Inertias(sec, values);
+      break;
+    default:
+      break;
+  }
+}
+
+// The values that section type reads and that no other check judges.
+CheckedValues Section_Values(const PileSection& sec) {
+  CheckedValues values = {{"the length", sec.rd_Section_Length, kSectionLength}};
+  const int32_t type = sec.i_Section_Type;
+  if (type == kCasedShaft || type == kCasedShaftWithCore) {
+    values.push_back({"the yield stress of the casing", sec.rd_Casing_Fy, kStress});
+    values.push_back({"the elastic modulus of the casing", sec.rd_Casing_E, kStress});
+  }
+  if (type == kCasedShaftWithCore) {
+    values.push_back({"the yield stress of the core", sec.rd_Core_Fy, kStress});
+    values.push_back({"the elastic modulus of the core", sec.rd_Core_E, kStress});
+  }
+  if (type == kSteelPipe) {
+    values.push_back({"the yield stress of the pipe", sec.rd_Casing_Fy, kStress});
+    values.push_back({"the elastic modulus of the pipe", sec.rd_Casing_E, kStress});
+  }
+  if (type >= kRectangularConcrete && type <= kCasedShaftWithCore) Add_Bars(sec, values);
+  if (type == kElastic || type == kElasticPlastic) Add_Elastic_Values(sec, values);
+  return values;
+}
+
+// The criteria whose property lines give a cohesion c (the rock criteria's qu in the same
+// field is a strength that their own checks judge).
+bool Reads_Cohesion(int32_t criterion) {
+  switch (criterion) {
+    case kSoftClay:
+    case kStiffClayBelowWater:
+    case kStiffClayAboveWater:
+    case kStiffClayWithK:
+    case kCementedSilt:
+    case kSoftClayWithJ: return true;
+    default: return false;
+  }
+}
+
+bool Reads_Strain(int32_t criterion) { return Reads_Cohesion(criterion) || criterion == kHybridLiquefiedSand; }
+
+// The criteria that read the average effective unit weight from the ground surface, and
+// so the unit weights of their own layer and of every layer above it (Piedmont residual
+// soil, loess, the elastic subgrade and user p-y curves read none).
+bool Reads_Unit_Weight(int32_t criterion) {
+  switch (criterion) {
+    case kSoftClay:
+    case kStiffClayBelowWater:
+    case kStiffClayAboveWater:
+    case kStiffClayWithK:
+    case kSand:
+    case kApiSand:
+    case kLiquefiedSand:
+    case kWeakRock:
+    case kVuggyLimestone:
+    case kCementedSilt:
+    case kSoftClayWithJ:
+    case kMassiveRock:
+    case kHybridLiquefiedSand: return true;
+    default: return false;
+  }
+}
+
+// The values of layer c that its criterion, or one below it, reads.
+CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
+  CheckedValues values;
+  for (const int32_t point : {2 * c - 1, 2 * c}) {
+    const std::string at = point % 2 == 1 ? " at the top" : " at the bottom";
+    if (unit_weight_read)
+      values.push_back({"the effective unit weight" + at, p.rd_Gamma_Eff(point), kUnitWeight, Allowed::NotNegative});
+    if (Reads_Cohesion(criterion))
+      values.push_back({"the cohesion" + at, p.rd_Cohesion(point), kCohesion, Allowed::NotNegative});
+    if (Reads_Strain(criterion))
+      values.push_back({"the strain eps50" + at, p.rd_Epsilon50(point), kNoUnit, Allowed::NotNegative});
+  }
+  return values;
+}
+
+// Input error 93 for the first value of the list that its rule does not allow. owner
+// names the section or the layer; solution says what to enter.
+bool Check_Values(std::string_view block, const std::string& owner, const CheckedValues& values,
+                  std::string_view solution) {
+  const bool us = US_Input();
+  for (const CheckedValue& v : values) {
+    if (Allows(v.allowed, v.stored)) continue;
+    // The value as given: SI section dimensions back in millimetres. The input value was
+    // finite, so a product that rounds past the largest number stands for that number.
+    double given = us ? v.stored : v.stored * v.unit.si_factor;
+    if (!std::isfinite(given)) given = std::copysign(std::numeric_limits<double>::max(), v.stored);
+    Input_Error(93,
+                "In the " + std::string(block) + " data: " + v.name + " of " + owner + "\nis " +
+                    Value_Text(given, us ? v.unit.us : v.unit.si) + "; " + std::string(Rule_Text(v.allowed)),
+                solution);
+    return false;
+  }
+  return true;
+}
+
+bool Check_Section_Values() {
+  // Only the sections that this call's input describes: the count of an earlier call's
+  // sections outlives an input without the block, their values do not.
+  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
+                                      kMaxPileSections);
+  for (int32_t s = 1; s <= sections; ++s)
+    if (!Check_Values("SECTIONS", "section " + std::to_string(s), Section_Values(g_Sections(s)),
+                      "Enter every length, dimension, area, moment of inertia, yield stress and elastic\n"
+                      "modulus of a section greater than 0."))
+      return false;
+  return true;
+}
+
+bool Check_Layer_Values() {
+  // An input without a SOIL LAYERS block describes no layers to check.
+  if (!Described_Records_Begun(DescribedRecords::SoilLayers)) return true;
+  const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
+  // Whether the unit weight of layer c is read: by its own criterion or one below it.
+  std::vector<bool> unit_weight_read(static_cast<size_t>(layers) + 1, false);
+  bool below = false;
+  for (int32_t c = layers; c >= 1; --c) {
+    below = below || Reads_Unit_Weight(g_Layers.i_SoilLayer_py_Type(c));
+    unit_weight_read[static_cast<size_t>(c)] = below;
+  }
+  for (int32_t c = 1; c <= layers; ++c)
+    if (!Check_Values("SOIL LAYERS", "soil layer " + std::to_string(c),
+                      Layer_Values(c, unit_weight_read[static_cast<size_t>(c)]),
+                      "Enter the effective unit weights, cohesions and strains eps50 of the soil layers\n"
+                      "as 0 or more."))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool Check_Physical_Values() { return Check_Section_Values() && Check_Layer_Values(); }
+
+}  // namespace tarno
