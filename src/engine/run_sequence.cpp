@@ -151,6 +151,18 @@ void Set_Up_Load_Case(int32_t c, double pile_length) {
   Set_Head_Condition(c);
 }
 
+// The p-y curves at the listed depths of an analysis that has no load case, which are
+// then its result: the nodes of the pile laid out as for a case, unloaded.
+void Write_Listed_PY_Curves(double pile_length, int32_t kept_print_py_curves) {
+  Lay_Out_Step_Nodes_And_Loads(pile_length, StepLoads::None, 0);
+  if (Failed()) return;
+  Set_Starting_Soil_Moduli(StartingRockModels::VuggyAndMassiveRock);
+  if (Failed()) return;
+  g_Options.ib_PrintPYCurves = kept_print_py_curves;
+  Write_PY_Curves_At_Specified_Depths();
+  g_Options.ib_PrintPYCurves = 0;
+}
+
 // The results of converged case c after k iterations, and the studies that follow it.
 void Finish_Converged_Case(int32_t c, int32_t k, int32_t kept_print_py_curves) {
   Write(messages()).nl().a("The convergence criteria have been met for load case ").i(c);
@@ -246,6 +258,10 @@ void Run_Full_Analysis() {
   }
   Compute_Layering_Equivalent_Depths();  // an error here ends the run in the first case
   const double pile_length = g_Pile.rd_Pile_Length;
+  if (cases == 0 && kept_print_py_curves != 0) {
+    Write_Listed_PY_Curves(pile_length, kept_print_py_curves);
+    if (Failed()) return;
+  }
   for (int32_t c = 1; c <= cases; ++c) {
     i_Current_Load_Case = c;
     Solve_Load_Case(c, pile_length, kept_print_py_curves);
@@ -258,8 +274,16 @@ void Run_Full_Analysis() {
     LoadCase& lc = g_LoadCases;
     const double v1 = lc.rd_Load_Condition_1(1), v2 = lc.rd_Load_Condition_2(1), q = lc.rd_Axial_Thrust_Force(1);
     const int32_t type = lc.i_Load_Type(1);
+    // The study starts from load case 1: in an LRFD analysis factored combination 1,
+    // a shear and a moment with its factored thrust.
+    if (g_Options.b_UseLRFD) {
+      lc.i_Load_Type(1) = kShearAndMoment;
+      lc.rd_Load_Condition_1(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1);
+      lc.rd_Load_Condition_2(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(1);
+      lc.rd_Axial_Thrust_Force(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(1);
+    }
     Write(messages()).a("Computing pile-head stiffness matrix components.").nl();
-    Run_Pile_Head_Stiffness_Analysis(v1, v2, q);
+    Run_Pile_Head_Stiffness_Analysis(lc.rd_Load_Condition_1(1), lc.rd_Load_Condition_2(1), lc.rd_Axial_Thrust_Force(1));
     lc.rd_Load_Condition_1(1) = v1;
     lc.rd_Load_Condition_2(1) = v2;
     lc.rd_Axial_Thrust_Force(1) = q;

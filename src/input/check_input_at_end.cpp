@@ -27,12 +27,16 @@ void Check_Required_Choices() {
   const int32_t sections = std::min(g_Pile.i_Number_of_Sections, kMaxPileSections);
   for (int32_t s = 1; s <= sections; ++s) {
     const int32_t type = g_Sections(s).i_Section_Type;
-    if (type == kElastic || type == kElasticPlastic) continue;
+    if (type == kElastic) continue;
+    // An elastic-plastic section has an elastic stiffness, which would hold beyond its
+    // plastic moment.
+    const std::string_view why =
+        type == kElasticPlastic ? ",\nwhich would then stay elastic beyond its plastic moment." : ", which has none.";
     Input_Error(92,
                 "The OPTIONS block has no ComputeEIOnly line, so the analysis keeps the elastic\n"
                 "bending stiffness of each section, but section " +
-                    field::I(s, 0) + " is of type " + field::I(type, 0) +
-                    ", which has none.\nThe allowed section types without that line are 11 and 12.",
+                    field::I(s, 0) + " is of type " + field::I(type, 0) + std::string(why) +
+                    "\nThe allowed section type without that line is 11.",
                 "Add the line ComputeEIOnly NO (full analysis) or ComputeEIOnly YES\n"
                 "(bending properties only) to the OPTIONS block.");
     return;

@@ -6,8 +6,8 @@ namespace tarno {
 // Stops with input error 92 when the options leave a choice open that the run cannot do
 // without: no "Units" line has chosen the unit system, or no "ComputeEIOnly" line has
 // chosen the analysis (the run then keeps each section's elastic bending stiffness)
-// while a pile section is of a type other than elastic (11) or elastic-plastic (12),
-// which has none.
+// while a pile section is of a type other than elastic (11): the nonlinear types have
+// none, and an elastic-plastic section (12) would stay elastic beyond its plastic moment.
 void Check_Required_Choices();
 
 // Stops with input error 92 when the load cases that the run would take cannot be

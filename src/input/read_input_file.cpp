@@ -16,6 +16,7 @@
 #include "input/read_sections_block.h"
 #include "input/read_soil_layers_block.h"
 #include "input/read_soil_side_blocks.h"
+#include "input/switch_block_checks.h"
 #include "model/input_text.h"
 #include "model/run_state.h"
 
@@ -111,6 +112,7 @@ void Finish_Input_At_End() {
   Check_Input_Derived_Values();
   if (Failed()) return;
   if (!Check_Physical_Values()) return;
+  if (!Check_Switch_Blocks()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

@@ -95,6 +95,7 @@ void Sort_Ascending(Column& v, int32_t n) {
 
 void Read_Load_Cases() {
   Write(messages()).a("Reading pile head loading data");
+  Note_Block_Given(GivenBlock::Loading);
   int32_t n = 0;
   DataRead() >> n;
   if (!Count_In_Range("number of load cases", n, 0, kMaxLoadCases)) return;
@@ -125,6 +126,7 @@ void Read_Loading() {
 }
 
 void Read_Axial_Thrust_Loads() {
+  Note_Block_Given(GivenBlock::AxialThrustLoads);
   if (Begin_Described_Records(DescribedRecords::LoadCases)) g_LoadCases.Clear();
   g_AxialThrusts.rd_Unique_Axial_Thrust.fill(0);
   int32_t n = 0;

@@ -10,6 +10,7 @@
 #include "core/text_file.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
+#include "model/input_text.h"
 #include "model/lrfd.h"
 #include "model/run_state.h"
 
@@ -91,6 +92,7 @@ void Read_LRFD_Loads() {
 
 void Read_LRFD_Factors_And_Cases() {
   Write(messages()).a("Reading LRFD load and resistance factor data ");
+  Note_Block_Given(GivenBlock::LrfdFactorsAndCases);
   LrfdCombination& combinations = g_LrfdCombinations;
   int32_t count = 0;
   DataRead() >> count;

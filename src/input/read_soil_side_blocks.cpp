@@ -10,7 +10,9 @@
 #include "input/exchange_sort.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
+#include "input/switch_block_checks.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
 #include "model/soil_side.h"
@@ -68,6 +70,12 @@ void Read_Soil_Movements() {
     if (Failed()) return;
   }
   if (g_Options.b_UseSoilMovement_All) {
+    // An LRFD analysis has no LOADING cases to read profiles for, and the profile lines
+    // would be taken for a block keyword.
+    if (g_Options.b_UseLRFD) {
+      Stop_On_Soil_Movements_Per_Case_In_LRFD();
+      return;
+    }
     Write(messages()).a("Reading multiple soil movement profile data");
     const int32_t cases = g_LoadCases.i_Number_of_Load_Cases;
     if (!Count_In_Range("number of load cases", cases, 0, kMaxLoadCases)) return;
@@ -79,6 +87,7 @@ void Read_Soil_Movements() {
 }
 
 void Read_Tip_Shear() {
+  Note_Block_Given(GivenBlock::TipShear);
   int32_t n = 0;
   DataRead() >> n;
   if (!Count_In_Range("number of tip shear points", n, 0, kMaxTipShearPoints)) return;

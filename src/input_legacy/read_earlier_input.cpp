@@ -13,6 +13,7 @@
 #include "input/read_lrfd_blocks.h"
 #include "input/read_sections_block.h"
 #include "input/read_soil_side_blocks.h"
+#include "input/switch_block_checks.h"
 #include "input_legacy/earlier_input.h"
 #include "model/analysis_options.h"
 #include "model/fixed_text.h"
@@ -96,8 +97,8 @@ void Clear_Values_Not_In_Earlier_Formats(bool oldest) {
 }
 
 // At END: the unit system must have been chosen (these OPTIONS blocks choose it, and the
-// kind of analysis, on their first lines), micropiles are refused as in the current
-// format, and the distinct axial thrusts are built.
+// kind of analysis, on their first lines), micropiles are refused and the switches must
+// have their blocks as in the current format, and the distinct axial thrusts are built.
 void Finish_Earlier_Input_At_End() {
   const int32_t units = g_Options.IUNITS;
   if (units < 1 || units > 3) {
@@ -110,6 +111,7 @@ void Finish_Earlier_Input_At_End() {
   }
   Check_Sections_At_End();
   if (Failed()) return;
+  if (!Check_Switch_Blocks()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

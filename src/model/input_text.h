@@ -1,5 +1,5 @@
 // Texts kept from the input file: the last keyword line and the title block; and the kinds
-// of block that the input of the call has begun to read.
+// of block that the input of the call has begun to read or holds.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,17 @@ namespace tarno {
 // record. LOADING and AXIAL THRUST LOADS share the load-case rows.
 enum class DescribedRecords : int32_t { Sections, SoilLayers, LoadCases, Stiffness, Pushover, Buckling };
 
+// The blocks whose presence in the input of a call the checks at END ask about, where the
+// tables they fill cannot tell: LOADING and AXIAL THRUST LOADS share their rows, and the
+// tip-shear rows and the LRFD combinations outlive a call.
+enum class GivenBlock : int32_t { Loading, AxialThrustLoads, TipShear, LrfdFactorsAndCases };
+
 struct InputText {
   FixedText<256> s_InputLine;             // the last keyword line read by the block loop
   Table1<FixedText<256>, 5> s_Title{};    // the TITLE block, as read
   uint32_t i_Records_Begun = 0;           // bit k: DescribedRecords k has been begun
   int32_t i_Sections_Begun = 0;           // sections 1 to this one have been begun
+  uint32_t i_Blocks_Given = 0;            // bit k: a block of GivenBlock k has been read
 };
 
 inline constinit InputText g_InputText;
@@ -28,6 +34,15 @@ inline constinit InputText g_InputText;
 inline void Begin_Input_Records() {
   g_InputText.i_Records_Begun = 0;
   g_InputText.i_Sections_Begun = 0;
+  g_InputText.i_Blocks_Given = 0;
+}
+
+// Notes that the input of this call holds a block of the kind.
+inline void Note_Block_Given(GivenBlock kind) { g_InputText.i_Blocks_Given |= 1u << static_cast<int32_t>(kind); }
+
+// Whether the input of this call holds a block of the kind.
+inline bool Block_Given(GivenBlock kind) {
+  return (g_InputText.i_Blocks_Given & (1u << static_cast<int32_t>(kind))) != 0;
 }
 
 // Marks the records of the kind begun in this call; true when they were not yet, so that

@@ -18,7 +18,8 @@ using test::Read_File;
 using test::Write_File;
 using Lines = std::vector<std::string>;
 
-const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
+// A run of the bending properties alone, which needs no load case.
+const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
 // The smallest input that ends normally: the unit system and a title.
 const std::string kMinimalInput = "TARNOV8\n" + kUnits + "TITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
 // A title and nothing else: the run goes on with the options of the previous call.
@@ -264,6 +265,7 @@ TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndKeepsTheRest) {
   g_Options.b_Loading_Cyclic = true;
   g_Options.IUNITS = 2;
   g_Options.i_IterationsLimit = 77;
+  g_Options.i_Analysis_Type = 2;  // the bending properties alone, which need no load case
   ASSERT_EQ(run.Run(kTitleOnly).code, 0);
   EXPECT_FALSE(g_Options.b_PrintSummaryOnly);
   EXPECT_TRUE(g_Options.b_PrintFullReport);
@@ -271,6 +273,7 @@ TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndKeepsTheRest) {
   EXPECT_FALSE(g_Options.b_Loading_Cyclic);
   EXPECT_EQ(g_Options.IUNITS, 2);
   EXPECT_EQ(g_Options.i_IterationsLimit, 77);
+  EXPECT_EQ(g_Options.i_Analysis_Type, 2);
 }
 
 }  // namespace

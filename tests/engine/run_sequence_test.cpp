@@ -308,7 +308,9 @@ TEST(RunSequence, PlotRecordsFollowTheRunOrder) {
   // A section-only run writes the run's head records and the sections' curves, nothing else.
   o.ei_only = "ComputeEIOnly YES";
   EngineRun section_only(RunScope::Whole);
-  const auto eio = section_only.Run(kTitle + Options_Block(o) + kPipeInSoftClay);
+  const std::string thrusts = "AXIAL THRUST LOADS\n1\n1 0.0\n";
+  const auto eio = section_only.Run(kTitle + Options_Block(o) + kPipeInSoftClay.substr(0, kPipeInSoftClay.size() - 4) +
+                                    thrusts + "END\n");
   ASSERT_EQ(eio.code, 0) << eio.messages.back();
   EXPECT_EQ(Tag_Sequence(eio.plot), (Lines{"Line 1", "Line 2", "Line 3d", "Line 4acd", "Line 5acd"}));
 }

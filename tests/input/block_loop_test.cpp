@@ -14,6 +14,8 @@ using Lines = std::vector<std::string>;
 
 const std::string kTitle = "TITLE\nline one\nline two\nline three\nline four\nline five\n";
 const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
+// The options of a run that ends normally without a pile: the bending properties alone.
+const std::string kBendingOnly = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
 
 // The error 99 block as it appears in both files, quoting the line padded to 256.
 Lines Unrecognized_Block(const std::string& line) {
@@ -37,7 +39,7 @@ TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
 
 TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\r\nOPTIONS\r\nUnits USCS  \r\nEND OPTIONS\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\nEND  \r\n");
+  const auto r = run.Run("TARNOV8\r\nOPTIONS\r\nUnits USCS  \r\nComputeEIOnly YES\r\nEND OPTIONS\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\nEND  \r\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).trimmed(), "a");
   EXPECT_EQ(g_InputText.s_Title(5).trimmed(), "e");
@@ -45,7 +47,7 @@ TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
 
 TEST(BlockLoop, LinesAfterEndAreNeverRead) {
   EngineRun run;
-  EXPECT_EQ(run.Run("TARNOV8\n" + kUnits + kTitle + "END\nnot a keyword\n\n").code, 0);
+  EXPECT_EQ(run.Run("TARNOV8\n" + kBendingOnly + kTitle + "END\nnot a keyword\n\n").code, 0);
 }
 
 TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
@@ -57,7 +59,7 @@ TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
 
 TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\n" + kUnits + "TITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\nEND\n");
+  const auto r = run.Run("TARNOV8\n" + kBendingOnly + "TITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\nEND\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).view().size(), 256u);
   EXPECT_EQ(g_InputText.s_Title(3).trimmed(), "OPTIONS");

@@ -83,19 +83,21 @@ TEST_F(EndChecks, AStudyWithoutALoadCaseToTakeItsThrustFromIsInputError92) {
 }
 
 // Without a ComputeEIOnly line the sections keep their elastic stiffness: push-over and
-// buckling then need no moment-curvature curve and run on their own thrusts, while the
-// stiffness matrix still starts from load case 1.
-TEST_F(EndChecks, WithElasticStiffnessOnlyTheStiffnessMatrixNeedsALoadCase) {
+// buckling then need no moment-curvature curve and no thrust of a load case, while the
+// stiffness matrix still starts from load case 1. Either way a full analysis without a
+// load case has nothing to solve.
+TEST_F(EndChecks, WithElasticStiffnessAStudyWithoutALoadCaseIsStillInputError92) {
   for (const Study& study : kStudies) {
     SCOPED_TRACE(study.option);
     g_Options.i_Analysis_Type = 0;
     EngineRun run(RunScope::Whole);
     const auto r = run.Run(Elastic_Pile_Input("UseLRFD NO\n" + std::string(study.option) + " YES\n", study.block));
-    if (std::string(study.option) == "ComputeKmatrix") {
-      EXPECT_EQ(r.code, 192);
-    } else {
-      EXPECT_LE(r.code, 0) << r.messages.back();
-    }
+    ASSERT_EQ(r.code, 192);
+    const std::string problem = std::string(study.option) == "ComputeKmatrix"
+                                    ? "Problem:  The pile-head stiffness matrix (ComputeKmatrix YES)"
+                                    : "Problem:  The full analysis has no load case to solve: the input data hold no "
+                                      "LOADING block.";
+    EXPECT_EQ(r.report[3], problem);
   }
 }
 

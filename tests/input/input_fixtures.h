@@ -6,8 +6,6 @@
 
 namespace tarno::test {
 
-// A whole input file: the header, OPTIONS with the unit system ("USCS" or "SI"), the
-// blocks and END.
 // Lines first .. first + count - 1, or all of them when there are fewer.
 inline std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
   if (lines.size() < first + count) return lines;
@@ -18,8 +16,12 @@ inline std::vector<std::string> Slice(const std::vector<std::string>& lines, std
 // A keyword line as the error blocks quote it: padded to 256 characters.
 inline std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
 
+// A whole input file of the bending properties alone: the header, OPTIONS with the unit
+// system ("USCS" or "SI"), the blocks, an axial thrust of 0 for the sections that need
+// one, and END.
 inline std::string Input_File(const std::string& units, const std::string& blocks) {
-  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly YES\nEND OPTIONS\n" + blocks + "END\n";
+  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly YES\nEND OPTIONS\n" + blocks +
+         "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n";
 }
 
 // A SECTIONS block: each entry holds one section's lines after its section number.

@@ -109,7 +109,8 @@ TEST_F(LoadBlocks, ACommonProfileWithoutPointsClearsEveryProfile) {
   g_DistLoads.rd_DistLoad_Depth(7, 5) = 3.0;
   g_DistLoads.rd_DistLoad_Value(50, 100) = 4.0;
   g_DistLoads.rd_DistLoad_Value(1, 0) = 5.0;
-  ASSERT_EQ(Run(Input("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n0\n")).code, 0);
+  // END then refuses the switch whose profile has no point, once the block has cleared them.
+  ASSERT_EQ(Run(Input("UseDistributedLoading ONE\n", "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n0\n")).code, 192);
   EXPECT_EQ(g_DistLoads.i_DistLoad_Num_Points(0), 0);
   EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(7, 5), 0.0);
   EXPECT_EQ(g_DistLoads.rd_DistLoad_Value(50, 100), 0.0);
@@ -189,9 +190,11 @@ TEST_F(LoadBlocks, DistinctThrustsAreSortedWithoutExactDuplicatesInKips) {
 
 TEST_F(LoadBlocks, LRFDRunsTakeTheThrustsOfTheLRFDLoads) {
   With_One_Section();
+  // The thrust of the load-case rows is not among them.
   const std::string blocks =
-      "LOADING\n1\n1 1 1.0 0.0 7000.0 1\n"
-      "LRFD LOADS\n3\n1 1 0.0 0.0 2000.0 0\n2 2 0.0 0.0 1000.0 0\n3 5 0.0 0.0 2000.0 0\n";
+      "AXIAL THRUST LOADS\n1\n1 7000.0\n"
+      "LRFD LOADS\n3\n1 1 0.0 0.0 2000.0 0\n2 2 0.0 0.0 1000.0 0\n3 5 0.0 0.0 2000.0 0\n"
+      "LRFD FACTORS AND CASES\n1\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 0.9 0.9\nAll\n";
   ASSERT_EQ(Run(Input("ComputeEIOnly NO\nUseLRFD YES\n", blocks)).code, 0);
   ASSERT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 2);
   EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), 1.0);
@@ -232,23 +235,35 @@ TEST_F(LoadBlocks, AFullAnalysisWithoutComputeEIOnlyNeedsElasticSections) {
   g_Options.i_Analysis_Type = 0;
   g_Pile.i_Number_of_Sections = 3;
   g_Sections(1).i_Section_Type = kElastic;
-  g_Sections(2).i_Section_Type = kElasticPlastic;
+  g_Sections(2).i_Section_Type = kElastic;
   g_Sections(3).i_Section_Type = kElastic;
-  EXPECT_EQ(Run(Input("", "")).code, 0);
+  const std::string one_case = "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n";
+  EXPECT_EQ(Run(Input("", one_case)).code, 0);
+
+  // An elastic-plastic section would stay elastic beyond its plastic moment.
+  g_Sections(2).i_Section_Type = kElasticPlastic;
+  const auto plastic = Run(Input("", one_case));
+  ASSERT_EQ(plastic.code, 192);
+  EXPECT_EQ(std::vector<std::string>(plastic.report.begin() + 3, plastic.report.begin() + 7),
+            (std::vector<std::string>{
+                "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps the elastic",
+                "          bending stiffness of each section, but section 2 is of type 12,",
+                "          which would then stay elastic beyond its plastic moment.",
+                "          The allowed section type without that line is 11."}));
 
   g_Sections(2).i_Section_Type = kSteelPipe;
-  const auto r = Run(Input("", ""));
+  const auto r = Run(Input("", one_case));
   ASSERT_EQ(r.code, 192);
   EXPECT_EQ(std::vector<std::string>(r.report.begin(), r.report.begin() + 8),
             (std::vector<std::string>{
                 "", "**** Input Data Error No. 92 ****", "",
                 "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps the elastic",
                 "          bending stiffness of each section, but section 2 is of type 4, which has none.",
-                "          The allowed section types without that line are 11 and 12.",
+                "          The allowed section type without that line is 11.",
                 "Solution: Add the line ComputeEIOnly NO (full analysis) or ComputeEIOnly YES",
                 "          (bending properties only) to the OPTIONS block."}));
-  EXPECT_EQ(Run(Input("ComputeEIOnly NO\n", "")).code, 0);
-  EXPECT_EQ(Run(Input("ComputeEIOnly YES\n", "")).code, 0);
+  EXPECT_EQ(Run(Input("ComputeEIOnly NO\n", one_case)).code, 0);
+  EXPECT_EQ(Run(Input("ComputeEIOnly YES\n", "AXIAL THRUST LOADS\n1\n1 0.0\n")).code, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,17 @@ namespace {
 using test::EngineRun;
 using Lines = std::vector<std::string>;
 
+// The option lines follow a ComputeEIOnly YES line: a run of the bending properties of no
+// section, which needs no other block, unless the lines choose otherwise.
 test::RunResult Run_Options(const std::string& option_lines) {
   EngineRun run;
-  return run.Run("TARNOV8\nOPTIONS\n" + option_lines + "END OPTIONS\nEND\n");
+  return run.Run("TARNOV8\nOPTIONS\nComputeEIOnly YES\n" + option_lines + "END OPTIONS\nEND\n");
+}
+
+// The first problem line of the input error 92 that the END checks raise.
+std::string Problem_Of_92(const test::RunResult& r) {
+  const auto head = std::find(r.report.begin(), r.report.end(), "**** Input Data Error No. 92 ****");
+  return head + 2 < r.report.end() ? *(head + 2) : "";
 }
 
 Lines Head(const Lines& lines, std::size_t first, std::size_t count) {
@@ -29,7 +38,10 @@ TEST(OptionsBlock, EveryOptionLineSetsItsFields) {
       "ComputePileBuckling YES\nNumberPileIncrements\n120\nIterationsLimit\n200\nMaxDeflectionLimit\n2.54\n"
       "ConvergenceTolerance\n2.54E-7\nPrintPYCurves YES\nPrintSummaryOnly YES\nPrintNarrowReport YES\n"
       "ComputeShearCapacity YES\nComputeInteraction YES\nACI318 more words\n");
-  ASSERT_EQ(r.code, 0);
+  // Every line has been read when END refuses the studies of a run without a pile.
+  ASSERT_EQ(r.code, 192);
+  EXPECT_EQ(Problem_Of_92(r),
+            "Problem:  ComputeKmatrix YES asks for a pile-head stiffness matrix, but a run of the bending properties");
   const AnalysisOptions& o = g_Options;
   EXPECT_EQ(o.IUNITS, 2);
   EXPECT_TRUE(o.b_UseLRFD);
@@ -68,7 +80,9 @@ TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
       "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
       "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
       "ComputeShearCapacity NO\nComputeInteraction NO\nUnits  SI\nunits SI\nSomething else\n");
-  ASSERT_EQ(r.code, 0);
+  // Every line has been read when END refuses a full analysis without a load case.
+  ASSERT_EQ(r.code, 192);
+  EXPECT_EQ(Problem_Of_92(r), "Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.");
   const AnalysisOptions& o = g_Options;
   EXPECT_EQ(o.IUNITS, 1);  // the misspelt lines are passed over
   EXPECT_FALSE(o.b_UseLRFD);
@@ -212,7 +226,7 @@ TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
   auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");  // the cycles line is missing
   EXPECT_EQ(r.code, 191);
   EXPECT_EQ(r.report[3], "Problem:  A data value of the OPTIONS data cannot be read as the number");
-  EXPECT_EQ(r.report[4], "          its field needs: \"UseLRFD\" on line 4 of the input data file. The line as read:");
+  EXPECT_EQ(r.report[4], "          its field needs: \"UseLRFD\" on line 5 of the input data file. The line as read:");
   EXPECT_EQ(r.report[5], "          UseLRFD NO");
   EXPECT_EQ(Run_Options("NumberPileIncrements\n100.0\n").code, 191);  // a real where an integer is needed
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 
 #include "model/analysis_controls.h"
@@ -11,9 +13,15 @@
 namespace tarno {
 namespace {
 
+// A run of the bending properties of no section, which needs no load case; the blocks
+// are read as in every run.
 std::string Input(const std::string& options, const std::string& blocks, const std::string& units = "Units USCS") {
-  return "TARNOV8\nOPTIONS\n" + units + "\n" + options + "END OPTIONS\n" + blocks + "END\n";
+  return "TARNOV8\nOPTIONS\n" + units + "\nComputeEIOnly YES\n" + options + "END OPTIONS\n" + blocks + "END\n";
 }
+
+// The code of a run whose study END refuses, a run without a pile, once its block has
+// been read.
+constexpr int32_t kStudyRefused = 192;
 
 // Radians of the angles read in degrees, to the six decimals of a hand calculation.
 constexpr double kAngleTolerance = 5e-7;
@@ -163,19 +171,19 @@ TEST(ControlBlocks, PushoverLinesFollowTheDistribution) {
   ASSERT_EQ(run.Run(Input("ComputePushover YES\n",
                           "PILE PUSHOVER ANALYSIS DATA\n1\n2\n3\n0.1\n0.5\n1.0\n25000.0\n"))
                 .code,
-            0);
+            kStudyRefused);
   const PushoverControl& p = g_PushoverControl;
   EXPECT_EQ(p.i_PO_Fixity, 1);
   EXPECT_EQ(p.i_PO_Num_Points, 3);
   EXPECT_EQ(p.rd_PO_User_Deflection(3), 1.0);
   EXPECT_EQ(p.rd_PO_Axial_Thrust, 25000.0);
   ASSERT_EQ(run.Run(Input("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n20\n2.0\n0.01\n100.0\n")).code,
-            0);
+            kStudyRefused);
   EXPECT_EQ(p.rd_PO_Max_Deflection, 2.0);
   EXPECT_EQ(p.rd_PO_Min_Deflection, 0.01);
   EXPECT_EQ(p.rd_PO_Axial_Thrust, 100.0);
   // Any other distribution: the axial thrust follows the number of points.
-  ASSERT_EQ(run.Run(Input("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n3\n20\n7.0\n")).code, 0);
+  ASSERT_EQ(run.Run(Input("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n3\n20\n7.0\n")).code, kStudyRefused);
   EXPECT_EQ(p.rd_PO_Axial_Thrust, 7.0);
   // Switched off, the block has no data lines.
   EXPECT_EQ(run.Run(Input("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n")).code, 0);
@@ -187,7 +195,7 @@ TEST(ControlBlocks, BucklingReadsSevenLinesWhateverTheFixity) {
   ASSERT_EQ(run.Run(Input("ComputePileBuckling YES\n",
                           "PILE BUCKLING ANALYSIS DATA\n0\n50\n1000.0\n2000.0\n0.001\n3.0E9\n5.0E6\n"))
                 .code,
-            0);
+            kStudyRefused);
   const BucklingControl& b = g_BucklingControl;
   EXPECT_EQ(b.i_Buckling_Num_Loads, 50);
   EXPECT_EQ(b.rd_Buckling_Head_Shear_Input, 1000.0);

@@ -91,7 +91,7 @@ TEST(EarlierBlocks, ControlBlocksAreReadWithTheirOptionsOn) {
                                                      "PILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.5\n1.0\n30000.0\n"
                                                      "PILE BUCKLING ANALYSIS DATA\n2\n10\n1.0\n2.0\n3.0\n4.0\n5000.0\n"
                                                      "END\n");
-  ASSERT_EQ(r.error, 0) << ::testing::PrintToString(r.report);
+  ASSERT_EQ(r.error, test::kStudyRefused) << ::testing::PrintToString(r.report);
   EXPECT_EQ(g_StiffnessControl.i_Kmatrix_Distribution, 1);
   EXPECT_EQ(g_StiffnessControl.rd_Kmatrix_Max_Rotation, 0.02);
   EXPECT_EQ(g_PushoverControl.rd_PO_User_Deflection(2), 1.0);

@@ -36,6 +36,11 @@ inline std::string Earlier_Options(std::size_t count, const std::vector<std::pai
   return block;
 }
 
+// The code of a file that END refuses once every block has been read: a study (stiffness
+// matrix, push-over or buckling) of these bending-properties runs, which analyse no pile,
+// or a full analysis without a load case.
+inline constexpr int kStudyRefused = 192;
+
 inline constexpr Generation kEarlierGenerations[] = {{"middle", Read_Input_File_Gen2, 18},
                                                      {"oldest", Read_Input_File_Gen1, 16}};
 

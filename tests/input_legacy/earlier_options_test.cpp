@@ -124,7 +124,11 @@ TEST(EarlierOptions, AcceptedLines) {
   for (const Generation& g : kGenerations)
     for (const Case& c : cases) {
       const auto r = Read_Text(g.reader, Options_File(g, c.line, c.text));
-      ASSERT_EQ(r.error, 0) << g.name << " " << c.text[0] << ::testing::PrintToString(r.report);
+      // Once the options are read, END refuses a study of the bending-properties run and a
+      // full analysis without a load case.
+      const bool refused = c.text[0] == "ComputeKmatrix YES" || c.text[0] == "ComputeEIOnly NO";
+      const int expected = refused ? test::kStudyRefused : 0;
+      ASSERT_EQ(r.error, expected) << g.name << " " << c.text[0] << ::testing::PrintToString(r.report);
       c.check(g_Options);
     }
 }
@@ -266,10 +270,10 @@ TEST(EarlierOptions, PushoverAndBucklingLinesSwitchOnOnlyWithYes) {
     EXPECT_EQ(r.error, 0) << line;
     EXPECT_FALSE(g_Options.b_ComputePushover) << line;
   }
-  EXPECT_EQ(Read_Text(g.reader, Options_File(g, 17, {"ComputePushover YES"})).error, 0);
+  EXPECT_EQ(Read_Text(g.reader, Options_File(g, 17, {"ComputePushover YES"})).error, test::kStudyRefused);
   EXPECT_TRUE(g_Options.b_ComputePushover);
   EXPECT_FALSE(g_Options.b_ComputePileBuckling);
-  EXPECT_EQ(Read_Text(g.reader, Options_File(g, 18, {"ComputePileBuckling YES  "})).error, 0);
+  EXPECT_EQ(Read_Text(g.reader, Options_File(g, 18, {"ComputePileBuckling YES  "})).error, test::kStudyRefused);
   EXPECT_TRUE(g_Options.b_ComputePileBuckling);
 }
 

@@ -24,13 +24,14 @@ const std::string kConcrete = "4000.0\n0.75\nUse default concrete tensile streng
                               "Use internal stress-strain curve for concrete\n";
 const std::string kNoRebar = "No rebar\n";
 
-// A file of the generation's options (US customary unless units says otherwise) and a
-// SECTIONS block of the sections' lines, each after its section number.
+// A file of the generation's options (US customary unless units says otherwise), a
+// SECTIONS block of the sections' lines, each after its section number, and the axial
+// thrust of 0 at which the bending properties are computed.
 std::string Sections_File(const Generation& g, const Lines& sections, const std::string& units = "Units USCS") {
   std::string text = Earlier_Options(g.option_lines, {{1, units}, {11, "Tolerance 0.0000001"}}) + "SECTIONS\n" +
                      std::to_string(sections.size()) + "\n";
   for (std::size_t s = 0; s < sections.size(); ++s) text += std::to_string(s + 1) + "\n" + sections[s];
-  return text + "END\n";
+  return text + "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n";
 }
 
 TEST(EarlierSections, ADrilledShaftHasNoShearCapacityLine) {
@@ -51,7 +52,8 @@ TEST(EarlierSections, ADrilledShaftHasNoShearCapacityLine) {
     EXPECT_EQ(Lines(r.messages.begin() + 2, r.messages.end()),
               (Lines{"Reading section properties for Section 1", "Reading concrete property data for Section 1",
                      "Reading rebar property data for Section 1", "Reading section properties for Section 2",
-                     "Reading concrete property data for Section 2", "Reading rebar property data for Section 2"}));
+                     "Reading concrete property data for Section 2", "Reading rebar property data for Section 2",
+                     "Reading axial thrust force data for EI-only computations"}));
   }
 }
 

@@ -60,13 +60,14 @@ TEST(TwinFiles, OldestGenerationFileGivesTheStateOfItsCurrentTwin) {
   ASSERT_EQ(current.read.error, 0);
   const Twin gen1 = Read_With(Read_Input_File_Gen1, "gen1_twin.inp");
   ASSERT_EQ(gen1.read.error, 0) << ::testing::PrintToString(gen1.read.report);
-  // The oldest generation has no stiffness, push-over and buckling blocks and options; it
-  // keeps the printed p-y depths as given (this file gives them sorted and distinct), and
+  // The oldest generation has no stiffness, push-over and buckling blocks and options (its
+  // file switches the stiffness matrix off, which it has no block for); it keeps the
+  // printed p-y depths as given (this file gives them sorted and distinct), and
   // it leaves the EI column of the moment-curvature curve to the input echo. (The current
   // file's third depth merges into its second one; the record beyond the count keeps it.)
   EXPECT_EQ(State_Differences(current.state, gen1.state,
-                              {"Stiffness.", "Pushover.", "Buckling.", "Options.b_ComputePushover",
-                               "Options.b_ComputePileBuckling"}),
+                              {"Stiffness.", "Pushover.", "Buckling.", "Options.b_ComputeKmatrix",
+                               "Options.b_ComputePushover", "Options.b_ComputePileBuckling"}),
             (Lines{"Options.b_UseDistributedLoading_One: true | (unset)",
                    "PYOutput.PYOutputDepths(3).rd_PYOut_Depth: 12 | (unset)",
                    "Sections(6).rd_Input_EI(1,1): 10000000000 | (unset)",

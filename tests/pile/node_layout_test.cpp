@@ -31,15 +31,19 @@ const PileNodeTable& N() { return g_Nodes; }
 const SoilLayers& L() { return g_Layers; }
 
 // A 20 ft pile of two 10 ft elastic sections in 40 increments of 6 in, the ground 2 ft
-// below the head, soft clay layers from 2 to 7 ft, 7 to 13 ft and 13 to 30 ft; the extra
-// blocks follow the soil layers.
+// below the head, soft clay layers from 2 to 7 ft, 7 to 13 ft and 13 to 30 ft, one load
+// case and no study (whatever an earlier test switched on); the extra blocks follow the
+// soil layers.
 std::string Two_Section_Three_Layer_Pile(const std::string& extra = "") {
   const auto layer = [](const std::string& top, const std::string& bottom) {
     return "1 " + top + " " + bottom + "\n60.0 500.0 0.02\n60.0 500.0 0.02\n";
   };
-  return "TARNOV8\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nEND OPTIONS\n" +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nUseLRFD NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nPrintPYCurves NO\nComputeKmatrix NO\nComputePushover NO\n"
+         "ComputePileBuckling NO\nEND OPTIONS\n" +
          test::Sections_Block({test::Elastic_Section("10.0"), test::Elastic_Section("10.0")}) + "SOIL LAYERS\n3\n" +
-         layer("2.0", "7.0") + layer("7.0", "13.0") + layer("13.0", "30.0") + extra + "END\n";
+         layer("2.0", "7.0") + layer("7.0", "13.0") + layer("13.0", "30.0") + "LOADING\n1\n1 1 0.0 0.0 0.0 1\n" +
+         extra + "END\n";
 }
 
 // Reads the input, converts it as the run does and maps the nodes.

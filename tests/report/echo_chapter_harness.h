@@ -13,6 +13,9 @@ struct ChapterOutput {
   std::vector<std::string> messages;
 };
 
+// One unloaded load case, which a full analysis needs to be read to its end.
+inline const std::string kOneLoadCase = "LOADING\n1\n1 1 0.0 0.0 0.0 1\n";
+
 // Reads the input through a whole engine run (which must succeed), sets the unit labels
 // of the run's unit system and clears the warning counts. The soil properties, the LRFD
 // combinations and the pile batter keep their values from one run to the next (a run

@@ -22,7 +22,7 @@ using test::ChapterOutput;
 
 std::string Soil_Input(const std::string& units, const std::string& layers, const std::string& options = "") {
   return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + options + "END OPTIONS\nSOIL LAYERS\n" + layers +
-         "END\n";
+         test::kOneLoadCase + "END\n";
 }
 
 ChapterOutput Chapter_Of(const std::string& input) {

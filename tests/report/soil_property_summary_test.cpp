@@ -14,7 +14,8 @@ namespace tarno {
 namespace {
 
 std::string Soil_Input(const std::string& layers) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nEND OPTIONS\nSOIL LAYERS\n" + layers + "END\n";
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nEND OPTIONS\nSOIL LAYERS\n" + layers + test::kOneLoadCase +
+         "END\n";
 }
 
 // The head lines and the rows of the summary table, which ends the chapter.

@@ -1,0 +1,221 @@
+#include "input/switch_block_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/fortran_format.h"
+#include "model/analysis_controls.h"
+#include "model/analysis_options.h"
+#include "model/input_text.h"
+#include "model/load_case.h"
+#include "model/lrfd.h"
+#include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/soil_side.h"
+#include "model/tip_shear.h"
+
+namespace tarno {
+namespace {
+
+const AnalysisOptions& O() { return g_Options; }
+
+bool Full_Analysis() { return O().i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
+
+int32_t Load_Case_Count() { return std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases)); }
+
+// The load cases of this input: a LOADING block gives them.
+bool Load_Cases_Given() { return Block_Given(GivenBlock::Loading) && Load_Case_Count() > 0; }
+
+bool Prints_PY_Curves() { return O().ib_PrintPYCurves >= 1 && g_PYOutputDepths.i_Num_PY_Output_Depths >= 1; }
+
+// A switch of a full analysis and what it needs from another block.
+struct SwitchNeed {
+  std::string_view option;  // the option line that asks, "UseTipShear YES"
+  std::string_view off;     // the option line that switches it off
+  std::string_view block;   // the block that gives what it needs
+  std::string_view needs;   // what that block must give, "at least one row"
+  bool (*asks)();           // the switch is on in a full analysis that would act on it
+  bool (*given)();          // the input gives what it needs
+};
+
+// One profile of at least two points for every load case of the LOADING count.
+bool Soil_Movement_Per_Case_Given() {
+  const int32_t n = Load_Case_Count();
+  for (int32_t c = 1; c <= n; ++c)
+    if (g_SoilMovements.i_SoilMove_NumPoints(c) < 2) return false;
+  return n > 0;
+}
+
+// A distributed load profile of at least one point for one load case or more.
+bool Distributed_Load_Per_Case_Given() {
+  if (!Block_Given(GivenBlock::Loading)) return false;
+  const int32_t n = Load_Case_Count();
+  for (int32_t c = 1; c <= n; ++c)
+    if (g_DistLoads.i_DistLoad_Num_Points(c) >= 1) return true;
+  return false;
+}
+
+// The distributed loads of LOADING are refused in an LRFD analysis before this table.
+constexpr SwitchNeed kSwitchNeeds[] = {
+    {"UseSoilMovement ONE", "UseSoilMovement NO", "SOIL MOVEMENTS", "a soil movement profile of at least 2 points",
+     [] { return O().b_UseSoilMovement_One; }, [] { return g_SoilMovements.i_SoilMove_NumPoints(0) >= 2; }},
+    {"UseSoilMovement ALL", "UseSoilMovement NO", "SOIL MOVEMENTS",
+     "a soil movement profile of at least 2 points for each load case", [] { return O().b_UseSoilMovement_All; },
+     Soil_Movement_Per_Case_Given},
+    {"UseTipShear YES", "UseTipShear NO", "TIP SHEAR", "at least one row", [] { return O().b_UseTipShear; },
+     [] { return Block_Given(GivenBlock::TipShear) && g_TipShear.i_Num_TipShear_Points >= 1; }},
+    {"PrintPYCurves YES", "PrintPYCurves NO", "DEPTHS OF PRINTED P-Y CURVES", "at least one depth",
+     [] { return O().ib_PrintPYCurves >= 1; }, [] { return g_PYOutputDepths.i_Num_PY_Output_Depths >= 1; }},
+    {"UseDistributedLoading ONE", "UseDistributedLoading NO", "LOADING",
+     "a distributed load profile of at least one point", [] { return O().b_UseDistributedLoading_One; },
+     [] { return Block_Given(GivenBlock::Loading) && g_DistLoads.i_DistLoad_Num_Points(0) >= 1; }},
+    {"UseDistributedLoading ALL", "UseDistributedLoading NO", "LOADING",
+     "a distributed load profile of at least one point for one of its load cases",
+     [] { return O().b_UseDistributedLoading_All; }, Distributed_Load_Per_Case_Given},
+    {"ComputeKmatrix YES", "ComputeKmatrix NO", "FOUNDATION STIFFNESS", "at least one point",
+     [] { return O().b_ComputeKmatrix; },
+     [] {
+       return Described_Records_Begun(DescribedRecords::Stiffness) && g_StiffnessControl.i_Kmatrix_Num_Points >= 1;
+     }},
+    {"ComputePushover YES", "ComputePushover NO", "PILE PUSHOVER ANALYSIS DATA", "at least one point",
+     [] { return O().b_ComputePushover; },
+     [] { return Described_Records_Begun(DescribedRecords::Pushover) && g_PushoverControl.i_PO_Num_Points >= 1; }},
+};
+
+void Stop_On_Switch(const std::string& problem, const std::string& solution) { Input_Error(92, problem, solution); }
+
+bool Check_LRFD_Blocks() {
+  if (!O().b_UseLRFD) return true;
+  if (Block_Given(GivenBlock::Loading)) {
+    Stop_On_Switch(
+        "The input data hold a LOADING block, but an LRFD analysis (UseLRFD YES)\n"
+        "solves its factored load combinations alone: it would use none of the load cases,\n"
+        "distributed loads and length-study flags of that block.",
+        "Remove the LOADING block, or set UseLRFD NO.");
+    return false;
+  }
+  if (O().b_UseSoilMovement_All) {
+    Stop_On_Soil_Movements_Per_Case_In_LRFD();
+    return false;
+  }
+  if (Full_Analysis() && (O().b_UseDistributedLoading_One || O().b_UseDistributedLoading_All)) {
+    const std::string option = O().b_UseDistributedLoading_One ? "UseDistributedLoading ONE" : "UseDistributedLoading ALL";
+    Stop_On_Switch(option +
+                       " reads its distributed loads in the LOADING block, which an LRFD\n"
+                       "analysis (UseLRFD YES) does not analyse: its distributed loads are those of the\n"
+                       "load groups of the LRFD LOADS block.",
+                   "Set UseDistributedLoading NO and give the distributed loads in the LRFD LOADS block,\n"
+                   "or set UseLRFD NO.");
+    return false;
+  }
+  return true;
+}
+
+bool Check_Bending_Properties_Run() {
+  if (Full_Analysis()) return true;
+  const struct {
+    bool on;
+    std::string_view option, study;
+  } studies[] = {{O().b_ComputeKmatrix, "ComputeKmatrix", "a pile-head stiffness matrix"},
+                 {O().b_ComputePushover, "ComputePushover", "a push-over analysis"},
+                 {O().b_ComputePileBuckling, "ComputePileBuckling", "a pile buckling analysis"}};
+  for (const auto& s : studies) {
+    if (!s.on) continue;
+    const std::string option(s.option);
+    Stop_On_Switch(option + " YES asks for " + std::string(s.study) +
+                       ", but a run of the bending properties\n"
+                       "of the sections alone (ComputeEIOnly YES) analyses no pile.",
+                   "Set " + option + " NO, or ComputeEIOnly NO for a full analysis.");
+    return false;
+  }
+  if (Block_Given(GivenBlock::AxialThrustLoads)) return true;
+  const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  for (int32_t s = 1; s <= sections; ++s) {
+    const int32_t type = g_Sections(s).i_Section_Type;
+    if (type == kElastic || type == kElasticPlastic || type == kUserBendingCurves) continue;
+    Stop_On_Switch("Section " + field::I(s, 0) + " is of type " + field::I(type, 0) +
+                       ", whose bending properties are computed at axial\n"
+                       "thrusts, but this run of the bending properties alone (ComputeEIOnly YES) has no\n"
+                       "AXIAL THRUST LOADS block to give them.",
+                   "Add the AXIAL THRUST LOADS block with the axial thrusts to analyse.");
+    return false;
+  }
+  return true;
+}
+
+bool Check_Cases_To_Solve() {
+  if (!Full_Analysis() || Prints_PY_Curves()) return true;
+  const std::string_view without_cases =
+      "\nWithout one the analysis could only print p-y curves (PrintPYCurves YES with\n"
+      "the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.";
+  const std::string_view print_instead =
+      "\nor print p-y curves alone with PrintPYCurves YES and their depths.";
+  if (O().b_UseLRFD) {
+    if (Block_Given(GivenBlock::LrfdFactorsAndCases) && g_LrfdCombinations.i_Number_of_LRFD_Combinations > 0)
+      return true;
+    Stop_On_Switch("The LRFD analysis (UseLRFD YES) has no LRFD load combination to solve:\n"
+                   "the input data hold no LRFD FACTORS AND CASES block." +
+                       std::string(without_cases),
+                   "Add the LRFD FACTORS AND CASES block with its load combinations," + std::string(print_instead));
+    return false;
+  }
+  if (Load_Cases_Given()) return true;
+  const std::string why = Block_Given(GivenBlock::Loading) ? "the LOADING block gives 0 load cases."
+                                                           : "the input data hold no LOADING block.";
+  Stop_On_Switch("The full analysis has no load case to solve: " + why + std::string(without_cases) +
+                     "\nThe allowed number of load cases is 1 to " + field::I(kMaxLoadCases, 0) + ".",
+                 "Add a load case to the LOADING block," + std::string(print_instead));
+  return false;
+}
+
+bool Check_Switch_Needs() {
+  if (!Full_Analysis()) return true;
+  for (const SwitchNeed& need : kSwitchNeeds) {
+    if (!need.asks() || need.given()) continue;
+    const std::string block(need.block), needs(need.needs);
+    Stop_On_Switch(std::string(need.option) + " needs " + needs + "\nin the " + block +
+                       " block, but the input data give none.",
+                   "Add " + needs + " to the " + block + " block,\nor switch the option off with " +
+                       std::string(need.off) + ".");
+    return false;
+  }
+  return true;
+}
+
+// Method 1 takes its maximum rotation from the head rotation that load case 1 reached.
+bool Check_Stiffness_Rotation() {
+  if (!Full_Analysis() || !O().b_ComputeKmatrix || O().b_UseLRFD) return true;
+  if (g_StiffnessControl.i_Kmatrix_Method != 1) return true;
+  const LoadCase& lc = g_LoadCases;
+  const int32_t type = lc.i_Load_Type(1);
+  if ((type != kShearAndSlope && type != kDeflectionAndSlope) || lc.rd_Load_Condition_2(1) != 0) return true;
+  Stop_On_Switch("The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)\n"
+                 "rotates the head by the rotation that load case 1 reaches, but load case 1\n"
+                 "(load type " +
+                     field::I(type, 0) +
+                     ") holds the head rotation at 0: the rotation steps would be 0, and\n"
+                     "the rotational terms of the matrix cannot be formed.",
+                 "Give load case 1 of the LOADING block a head that can rotate, or use\n"
+                 "method 0 or 2 in the FOUNDATION STIFFNESS block.");
+  return false;
+}
+
+}  // namespace
+
+void Stop_On_Soil_Movements_Per_Case_In_LRFD() {
+  Stop_On_Switch(
+      "UseSoilMovement ALL reads one soil movement profile for each load case of the\n"
+      "LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse.",
+      "Use UseSoilMovement ONE, whose profile acts in every LRFD load combination,\n"
+      "or set UseLRFD NO.");
+}
+
+bool Check_Switch_Blocks() {
+  return Check_LRFD_Blocks() && Check_Bending_Properties_Run() && Check_Cases_To_Solve() && Check_Switch_Needs() &&
+         Check_Stiffness_Rotation();
+}
+
+}  // namespace tarno

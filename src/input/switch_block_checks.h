@@ -1,0 +1,36 @@
+// The checks at the END line of the input file that every switch of the OPTIONS block
+// has what it asks for: the block that gives its data, a run that does what it asks, and
+// load cases for a full analysis to solve.
+#pragma once
+
+namespace tarno {
+
+// Stops with input error 92, naming the switch and the block, at the first of these:
+// - an LRFD analysis (UseLRFD YES) whose input holds a LOADING block, whose load cases,
+//   distributed loads and length-study flags it would not use; or that asks for
+//   UseSoilMovement ALL (one profile per LOADING case); or, in a full analysis,
+//   UseDistributedLoading ONE or ALL (profiles of LOADING; an LRFD analysis takes the
+//   distributed loads of its LRFD LOADS groups);
+// - a run of the bending properties alone (ComputeEIOnly YES) that asks for a stiffness
+//   matrix, a push-over or a buckling analysis, which need a pile; or whose pile has a
+//   section whose bending properties are computed at axial thrusts (any type but 11, 12
+//   and 13) while the input holds no AXIAL THRUST LOADS block;
+// - a full analysis with no load case to solve (no LOADING block, or one of 0 cases; in
+//   an LRFD analysis no LRFD FACTORS AND CASES block), unless it prints p-y curves
+//   (PrintPYCurves YES with a depth), which are then its result;
+// - a switch of a full analysis whose block gives nothing to work with (the list is the
+//   table kSwitchNeeds of the source file): soil movements, tip shear, printed p-y
+//   curves, distributed loads, a stiffness matrix or a push-over analysis;
+// - a stiffness matrix of method 1 whose load case 1 holds the head rotation at 0 (load
+//   type 2 or 5 with a slope of 0): its rotation steps would be 0 and the rotational
+//   terms of the matrix cannot be formed.
+// Called at END once the sections and the load cases have been checked. False when the
+// run has stopped.
+bool Check_Switch_Blocks();
+
+// Input error 92 for UseSoilMovement ALL in an LRFD analysis, which has no LOADING cases
+// to read its profiles for; the SOIL MOVEMENTS block raises it before the profile lines,
+// which no reader would take.
+void Stop_On_Soil_Movements_Per_Case_In_LRFD();
+
+}  // namespace tarno
