@@ -1,0 +1,282 @@
+// The switches of the OPTIONS block against the blocks that give what they ask for: a
+// switch without its data, a run that would not do what a switch asks, a full analysis
+// without a load case and the LRFD runs stop at END with input error 92 naming the switch
+// and the block; with the block given the same input runs.
+#include "input/switch_block_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+// Every switch that a row does not set is off.
+const std::string kSwitchesOff =
+    "UseLRFD NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nPrintPYCurves NO\n"
+    "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\nComputeInteraction NO\n";
+
+// A 50 ft elastic pipe (type 11) in one soft clay layer; the options follow the switches
+// that are off, so that they win.
+std::string Pile_Input(const std::string& options, const std::string& blocks) {
+  return "TARNOV8\nTITLE\nswitch checks\n\n\n\n\nOPTIONS\nUnits USCS\n" + kSwitchesOff + options +
+         "NumberPileIncrements\n50\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\n"
+         "END OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n36.91\n36.91\n2549.0\n2549.0\n"
+         "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 500.0 0.02\n50.0 500.0 0.02\n" +
+         blocks + "END\n";
+}
+
+const std::string kOneCase = "LOADING\n1\n1 1 20000.0 0.0 0.0 1\n";
+
+// The problem lines of the input error 92 block of the report.
+Lines Problem_Of_92(const test::RunResult& r) {
+  const auto head = std::find(r.report.begin(), r.report.end(), "**** Input Data Error No. 92 ****");
+  if (head == r.report.end() || head + 2 >= r.report.end()) return {};
+  const auto end = std::find_if(head + 2, r.report.end(), [](const std::string& l) { return l.rfind("Solution:", 0) == 0; });
+  return Lines(head + 2, end);
+}
+
+struct SwitchCase {
+  const char* what;
+  std::string options;
+  std::string refused;  // the blocks of the refused input
+  std::string given;    // the blocks that give what the switch needs
+  Lines problem;
+};
+
+TEST(SwitchBlockChecks, ASwitchWithoutWhatItNeedsIsInputError92AndRunsWithIt) {
+  const std::string movement = "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n";
+  const SwitchCase cases[] = {
+      {"soil movement for all cases without the block", "UseSoilMovement ONE\n", kOneCase, kOneCase + movement,
+       {"Problem:  UseSoilMovement ONE needs a soil movement profile of at least 2 points",
+        "          in the SOIL MOVEMENTS block, but the input data give none."}},
+      {"soil movement per case without the block", "UseSoilMovement ALL\n", kOneCase, kOneCase + movement,
+       {"Problem:  UseSoilMovement ALL needs a soil movement profile of at least 2 points for each load case",
+        "          in the SOIL MOVEMENTS block, but the input data give none."}},
+      {"tip shear without the block", "UseTipShear YES\n", kOneCase, kOneCase + "TIP SHEAR\n1\n1 0.0 0.0\n",
+       {"Problem:  UseTipShear YES needs at least one row", "          in the TIP SHEAR block, but the input data give none."}},
+      {"tip shear of no row", "UseTipShear YES\n", kOneCase + "TIP SHEAR\n0\n", kOneCase + "TIP SHEAR\n1\n1 0.0 0.0\n",
+       {"Problem:  UseTipShear YES needs at least one row", "          in the TIP SHEAR block, but the input data give none."}},
+      {"printed p-y curves of no depth", "PrintPYCurves YES\n", kOneCase + "DEPTHS OF PRINTED P-Y CURVES\n0\n",
+       kOneCase + "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n",
+       {"Problem:  PrintPYCurves YES needs at least one depth",
+        "          in the DEPTHS OF PRINTED P-Y CURVES block, but the input data give none."}},
+      {"a distributed load of no point", "UseDistributedLoading ONE\n", kOneCase + "0\n",
+       kOneCase + "2\n1 0.0 10.0\n2 10.0 10.0\n",
+       {"Problem:  UseDistributedLoading ONE needs a distributed load profile of at least one point",
+        "          in the LOADING block, but the input data give none."}},
+      {"distributed loads of no case", "UseDistributedLoading ALL\n",
+       "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 1 30000.0 0.0 0.0 1\n0\n0\n",
+       "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 1 30000.0 0.0 0.0 1\n0\n2\n1 0.0 10.0\n2 10.0 10.0\n",
+       {"Problem:  UseDistributedLoading ALL needs a distributed load profile of at least one point for one of its "
+        "load cases",
+        "          in the LOADING block, but the input data give none."}},
+      {"a stiffness matrix without the block", "ComputeKmatrix YES\n", kOneCase,
+       kOneCase + "FOUNDATION STIFFNESS\n0\n5\n0\n",
+       {"Problem:  ComputeKmatrix YES needs at least one point",
+        "          in the FOUNDATION STIFFNESS block, but the input data give none."}},
+      {"a stiffness matrix of no point", "ComputeKmatrix YES\n", kOneCase + "FOUNDATION STIFFNESS\n0\n0\n0\n",
+       kOneCase + "FOUNDATION STIFFNESS\n0\n5\n0\n",
+       {"Problem:  ComputeKmatrix YES needs at least one point",
+        "          in the FOUNDATION STIFFNESS block, but the input data give none."}},
+      {"a push-over of no point", "ComputePushover YES\n",
+       kOneCase + "PILE PUSHOVER ANALYSIS DATA\n0\n0\n0\n1.0\n0.1\n0.0\n",
+       kOneCase + "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n1.0\n0.1\n0.0\n",
+       {"Problem:  ComputePushover YES needs at least one point",
+        "          in the PILE PUSHOVER ANALYSIS DATA block, but the input data give none."}},
+      {"no LOADING block", "", "", kOneCase,
+       {"Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
+        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.",
+        "          The allowed number of load cases is 1 to 100."}},
+      {"a LOADING block of no case", "", "LOADING\n0\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\nLOADING\n0\n",
+       {"Problem:  The full analysis has no load case to solve: the LOADING block gives 0 load cases.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
+        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.",
+        "          The allowed number of load cases is 1 to 100."}},
+      {"stiffness method 1 from a fixed head", "ComputeKmatrix YES\n",
+       "LOADING\n1\n1 2 20000.0 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
+       "LOADING\n1\n1 2 20000.0 0.001 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
+       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)",
+        "          rotates the head by the rotation that load case 1 reaches, but load case 1",
+        "          (load type 2) holds the head rotation at 0: the rotation steps would be 0, and",
+        "          the rotational terms of the matrix cannot be formed."}},
+      {"stiffness method 1 from a given deflection and no slope", "ComputeKmatrix YES\n",
+       "LOADING\n1\n1 5 0.5 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
+       "LOADING\n1\n1 4 0.5 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
+       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)",
+        "          rotates the head by the rotation that load case 1 reaches, but load case 1",
+        "          (load type 5) holds the head rotation at 0: the rotation steps would be 0, and",
+        "          the rotational terms of the matrix cannot be formed."}},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The printed depths of a row whose given blocks hold them.
+    const std::string print = c.given.find("DEPTHS") != std::string::npos && c.options.empty() ? "PrintPYCurves YES\n" : "";
+    EngineRun run;
+    const auto refused = run.Run(Pile_Input("ComputeEIOnly NO\n" + c.options, c.refused));
+    EXPECT_EQ(refused.code, 192);
+    EXPECT_EQ(Problem_Of_92(refused), c.problem);
+    const auto given = run.Run(Pile_Input("ComputeEIOnly NO\n" + c.options + print, c.given));
+    EXPECT_EQ(given.code, 0) << ::testing::PrintToString(Problem_Of_92(given));
+  }
+}
+
+// A run of the bending properties alone analyses no pile, and computes the curves of its
+// nonlinear sections at the thrusts that AXIAL THRUST LOADS gives.
+TEST(SwitchBlockChecks, ABendingPropertiesRunRefusesStudiesAndNeedsItsThrusts) {
+  const std::string thrusts = "AXIAL THRUST LOADS\n1\n1 0.0\n";
+  const struct {
+    const char* option;
+    const char* problem;
+  } studies[] = {
+      {"ComputeKmatrix", "a pile-head stiffness matrix"},
+      {"ComputePushover", "a push-over analysis"},
+      {"ComputePileBuckling", "a pile buckling analysis"},
+  };
+  EngineRun run;
+  for (const auto& s : studies) {
+    SCOPED_TRACE(s.option);
+    const auto r = run.Run(Pile_Input("ComputeEIOnly YES\n" + std::string(s.option) + " YES\n", thrusts));
+    EXPECT_EQ(r.code, 192);
+    EXPECT_EQ(Problem_Of_92(r), (Lines{"Problem:  " + std::string(s.option) + " YES asks for " + s.problem +
+                                           ", but a run of the bending properties",
+                                       "          of the sections alone (ComputeEIOnly YES) analyses no pile."}));
+  }
+  // A steel pipe (type 4) needs a thrust; the elastic pipe above needs none.
+  const std::string pipe = "SECTIONS\n1\n1\n4\n50.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+  const auto r = run.Run("TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + kSwitchesOff + "END OPTIONS\n" + pipe + "END\n");
+  EXPECT_EQ(r.code, 192);
+  EXPECT_EQ(Problem_Of_92(r),
+            (Lines{"Problem:  Section 1 is of type 4, whose bending properties are computed at axial",
+                   "          thrusts, but this run of the bending properties alone (ComputeEIOnly YES) has no",
+                   "          AXIAL THRUST LOADS block to give them."}));
+  EXPECT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + kSwitchesOff + "END OPTIONS\n" + pipe +
+                    thrusts + "END\n")
+                .code,
+            0);
+  EXPECT_EQ(run.Run(Pile_Input("ComputeEIOnly YES\n", "")).code, 0);
+}
+
+// One load group of dead load and one combination that takes it once: factored
+// combination 1 is a head shear of 20000 lbs and a moment of 100000 in-lbs at a thrust of
+// 50000 lbs.
+const std::string kLrfdBlocks =
+    "LRFD LOADS\n1\n1 1 20000.0 100000.0 50000.0 0\n"
+    "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead\n";
+
+TEST(SwitchBlockChecks, AnLRFDRunSolvesItsCombinationsAlone) {
+  const std::string movement = "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n";
+  const struct {
+    const char* what;
+    std::string options, blocks;
+    Lines problem;
+  } cases[] = {
+      {"a LOADING block", "", kLrfdBlocks + kOneCase,
+       {"Problem:  The input data hold a LOADING block, but an LRFD analysis (UseLRFD YES)",
+        "          solves its factored load combinations alone: it would use none of the load cases,",
+        "          distributed loads and length-study flags of that block."}},
+      {"soil movement per LOADING case, at the block before its profile lines", "UseSoilMovement ALL\n",
+       kLrfdBlocks + movement,
+       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case of the",
+        "          LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse."}},
+      {"soil movement per LOADING case without the block", "UseSoilMovement ALL\n", kLrfdBlocks,
+       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case of the",
+        "          LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse."}},
+      {"the distributed loads of LOADING", "UseDistributedLoading ONE\n", kLrfdBlocks,
+       {"Problem:  UseDistributedLoading ONE reads its distributed loads in the LOADING block, which an LRFD",
+        "          analysis (UseLRFD YES) does not analyse: its distributed loads are those of the",
+        "          load groups of the LRFD LOADS block."}},
+      {"no combination", "", "LRFD LOADS\n1\n1 1 20000.0 100000.0 50000.0 0\n",
+       {"Problem:  The LRFD analysis (UseLRFD YES) has no LRFD load combination to solve:",
+        "          the input data hold no LRFD FACTORS AND CASES block.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
+        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for."}},
+  };
+  EngineRun run;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = run.Run(Pile_Input("ComputeEIOnly NO\nUseLRFD YES\n" + c.options, c.blocks));
+    EXPECT_EQ(r.code, 192);
+    EXPECT_EQ(Problem_Of_92(r), c.problem);
+  }
+  // One profile for every combination is what an LRFD run takes.
+  EXPECT_EQ(run.Run(Pile_Input("ComputeEIOnly NO\nUseLRFD YES\nUseSoilMovement ONE\n", kLrfdBlocks + movement)).code, 0);
+}
+
+// The lines of the report from the stiffness matrix chapter to the end of the file.
+Lines Stiffness_Chapter(const Lines& report) {
+  const auto head = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+    return l.find("Pile-head Stiffness Matrix") != std::string::npos;
+  });
+  EXPECT_NE(head, report.end());
+  return head == report.end() ? Lines{} : Lines(head, report.end());
+}
+
+// The stiffness matrix of an LRFD run starts from factored combination 1: its loads
+// (method 0), and the thrust at which the steps are solved (both methods), are those of
+// the same pile whose load case 1 is that combination.
+TEST(SwitchBlockChecks, TheStiffnessMatrixOfAnLRFDRunStartsFromCombination1) {
+  for (const char* method : {"0", "1"}) {
+    SCOPED_TRACE(method);
+    const std::string stiffness = "FOUNDATION STIFFNESS\n" + std::string(method) + "\n4\n1\n";
+    EngineRun lrfd(RunScope::Whole);
+    const auto a = lrfd.Run(Pile_Input("ComputeEIOnly NO\nUseLRFD YES\nComputeKmatrix YES\n", kLrfdBlocks + stiffness));
+    ASSERT_EQ(a.code, 0) << a.messages.back();
+    EngineRun plain(RunScope::Whole);
+    const auto b =
+        plain.Run(Pile_Input("ComputeEIOnly NO\nComputeKmatrix YES\n", "LOADING\n1\n1 1 20000.0 100000.0 50000.0 1\n" + stiffness));
+    ASSERT_EQ(b.code, 0) << b.messages.back();
+    EXPECT_EQ(Stiffness_Chapter(a.report), Stiffness_Chapter(b.report));
+    // The thrust matters: the same pile's load case at no thrust gives other terms.
+    EngineRun unloaded(RunScope::Whole);
+    const auto c = unloaded.Run(
+        Pile_Input("ComputeEIOnly NO\nComputeKmatrix YES\n", "LOADING\n1\n1 1 20000.0 100000.0 0.0 1\n" + stiffness));
+    ASSERT_EQ(c.code, 0);
+    EXPECT_NE(Stiffness_Chapter(c.report), Stiffness_Chapter(b.report));
+  }
+}
+
+// The chapter of the p-y curves printed at the listed depths.
+Lines PY_Chapter(const Lines& report) {
+  const auto head = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+    return l.find("p-y Curves Reported for Specified Depths") != std::string::npos;
+  });
+  const auto end = std::find_if(head, report.end(), [](const std::string& l) {
+    return l.find("Summary of Pile-head Responses") != std::string::npos ||
+           l.find("Computed Values of Pile Loading") != std::string::npos;
+  });
+  Lines chapter(head, end);
+  // Without the rule and the empty lines that open the next heading.
+  while (!chapter.empty() && chapter.back().find_first_not_of('-') == std::string::npos) chapter.pop_back();
+  return chapter;
+}
+
+// Without a load case the printed p-y curves are the result of the analysis: the same
+// curves as a run that solves a case prints after it.
+TEST(SwitchBlockChecks, ARunWithoutALoadCasePrintsItsPYCurves) {
+  const std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 20.0\n";
+  EngineRun none(RunScope::Whole);
+  const auto a = none.Run(Pile_Input("ComputeEIOnly NO\nPrintPYCurves YES\n", depths + "LOADING\n0\n"));
+  ASSERT_EQ(a.code, 0) << a.messages.back();
+  EngineRun one(RunScope::Whole);
+  const auto b = one.Run(Pile_Input("ComputeEIOnly NO\nPrintPYCurves YES\n", depths + kOneCase));
+  ASSERT_EQ(b.code, 0);
+  const Lines curves = PY_Chapter(a.report);
+  ASSERT_GT(curves.size(), 20u);
+  EXPECT_EQ(curves, PY_Chapter(b.report));
+  EXPECT_EQ(test::Plot_Records(a.plot, "Line 6 ").size(), 1u);
+  EXPECT_EQ(a.report.back(), b.report.back());
+}
+
+}  // namespace
+}  // namespace tarno
