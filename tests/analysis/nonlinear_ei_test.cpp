@@ -69,6 +69,16 @@ class NonlinearEI : public ::testing::Test {
     Bilinear_Curve(2, 1e-6, 2e7, 4e6);
     Bend(80e-6);
   }
+  // Every node's EI after an update from the same start.
+  template <class Curves>
+  static std::vector<double> Updated_EI(Curves curves, double p) {
+    const int32_t n = g_Nodes.i_Number_of_Nodes;
+    for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
+    Update_Nodal_EI(curves, p);
+    std::vector<double> ei;
+    for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
+    return ei;
+  }
   // Deflections whose second difference over h^2 is phi at every node: y = phi x^2 / 2.
   static void Bend(double phi) {
     PileNodeTable& nodes = g_Nodes;
@@ -117,14 +127,7 @@ TEST_F(NonlinearEI, CurvesOfLoadCasesAndOfStudiesAtTheirOwnThrusts) {
 
 TEST_F(NonlinearEI, AStudysUpperCurveThatTheSectionLacksLeavesTheLowerAlone) {
   Two_Curve_Pile();
-  const int32_t n = g_Nodes.i_Number_of_Nodes;
-  const auto update = [&](ThrustCurves curves, double p) {
-    for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
-    Update_Nodal_EI(curves, p);
-    std::vector<double> ei;
-    for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
-    return ei;
-  };
+  const auto update = [](ThrustCurves curves, double p) { return Updated_EI(curves, p); };
   const std::vector<double> first = update({1, 0}, 0);
   g_MCTable.i_MC_NumPoints(1, 2) = 0;  // beyond the section's axial range: no curve
   g_AxialThrusts.i_Added_By_Study(2) = kThrustOfBuckling;
@@ -180,13 +183,9 @@ TEST_F(NonlinearEI, SecantStiffnessOfANode) {
 TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
   Two_Curve_Pile();
   const int32_t n = g_Nodes.i_Number_of_Nodes;
-  // The EI after an update from the same start.
-  const auto update = [&](int32_t j, double p) {
-    for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
-    Update_Nodal_EI(j, p);
+  const auto update = [](int32_t j, double p) {
+    std::vector<double> ei = Updated_EI(j, p);
     EXPECT_FALSE(Failed());
-    std::vector<double> ei;
-    for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
     return ei;
   };
   const std::vector<double> first = update(1, 0), last = update(2, 100);
