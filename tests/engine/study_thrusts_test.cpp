@@ -115,6 +115,23 @@ TEST(StudyThrustRuns, PipeBucklingTrialsStayWithinTheMomentCapacityAtTheirOwnThr
   EXPECT_EQ(count[2], "");
 }
 
+TEST(StudyThrustRuns, ATrialBeyondAWeakerLowerSectionsRangeEndsTheTrials) {
+  // The lower half of the pile has half the wall and a squash load of 671.5 kips: the
+  // trials at 738 kips and above have no curve there, and the first of them is not made.
+  const std::string two_sections = Replaced(
+      Pipe_With_Buckling(), "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n",
+      "SECTIONS\n2\n1\n4\n30.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n2\n4\n30.0\n0.0\n24.0\n0.25\n36000.0\n"
+      "29000000.0\n");
+  const RunResult run = Run_Whole(two_sections);
+  ASSERT_EQ(run.code, -356);
+  const Lines trials = Plot_Records(run.plot, "Line 18:");
+  ASSERT_EQ(trials.size(), 5u);
+  EXPECT_NEAR(Plot_Reals(trials.back(), 1)[0], 4 * 1328894.0 / 9, 1.0);
+  EXPECT_EQ(std::count(run.report.begin(), run.report.end(),
+                       "This buckling trial thrust lies outside the axial capacities of the section:"),
+            4);
+}
+
 TEST(StudyThrustRuns, TheLoadCasesKeepTheirResults) {
   const RunResult without = Run_Whole(Example("steel-pipe-soft-clay.inp"));
   const RunResult with = Run_Whole(Pipe_With_Buckling());
