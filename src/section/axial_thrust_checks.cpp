@@ -70,6 +70,7 @@ void Select_Section_Thrusts() {
   if (count < 0) count = 0;
   if (count > kMaxSectionThrusts) count = kMaxSectionThrusts;
   auto& list = w.rd_Section_Thrust_List;
+  w.b_Thrust_Without_Curve.fill(false);
 
   const int32_t analysis = g_Options.i_Analysis_Type;
   if (analysis == g_Run.i_Analysis_EI_Only) {
@@ -95,7 +96,6 @@ void Select_Section_Thrusts() {
   }
   const bool lrfd = g_Options.b_UseLRFD;
   const UniqueAxialThrusts& run = g_AxialThrusts;
-  w.b_Thrust_Without_Curve.fill(false);
   int32_t load_case_entry = 0;  // the position among the load cases' thrusts
   for (int32_t j = 1; j <= count; ++j) {
     const double t = list(j);
