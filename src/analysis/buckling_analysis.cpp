@@ -17,6 +17,7 @@
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_steps.h"
+#include "analysis/nonlinear_ei.h"
 #include "analysis/pile_iteration.h"
 #include "core/errors.h"
 #include "core/plot_record.h"
@@ -35,6 +36,7 @@
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/unit_labels.h"
+#include "section/study_thrusts.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {
@@ -64,15 +66,6 @@ bool Buckling_Controls_Usable() {
     return false;
   }
   return true;
-}
-
-// The axial capacity of pile section 1 when it is below the maximum compression load,
-// which the trials are then lowered to; 0 otherwise.
-double Structural_Capacity_Below_Maximum() {
-  const double capacity = g_Sections(1).rd_Nom_Axial_Capacity_Sec;
-  if (!Section_1_Has_Capacities() || !(capacity > 0 && capacity < g_BucklingControl.rd_Buckling_Max_Compression))
-    return 0;
-  return capacity;
 }
 
 // Lowers the maximum compression load to the axial capacity of pile section 1.
@@ -265,15 +258,26 @@ void Write_Trial_Table() {
   }
 }
 
-// The largest moment of the trials against the nominal moment capacity of section 1 at
-// the first thrust, by magnitude whatever the direction of loading.
-void Write_Moment_Utilisation() {
+// The largest moment of the trials against the nominal moment capacity of section 1, by
+// magnitude whatever the direction of loading: at the first thrust of the list, or, where
+// the trials take curves at their own thrusts, the largest share of any trial's moment in
+// the capacity at that trial's thrust.
+void Write_Moment_Utilisation(bool own_thrusts) {
   const BucklingTrial& bt = g_BucklingTrials;
-  const double mn = g_MCTable.rd_NomMomentCap(1, 1);
-  double mx = 0;
-  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s)
-    mx = std::max(mx, std::fabs(bt.rd_Buckling_Max_Moment(s)));
-  const double percent = std::fabs(mx * 100 / mn);
+  const double kilo = US_Units() ? 1000.0 : 1.0;
+  double percent = 0;
+  if (own_thrusts) {
+    for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) {
+      const double mn = fn_Nominal_Moment_At_Thrust(1, bt.rd_Buckling_Axial_Thrust(s) / kilo);
+      percent = std::max(percent, std::fabs(bt.rd_Buckling_Max_Moment(s) * 100 / mn));
+    }
+  } else {
+    const double mn = g_MCTable.rd_NomMomentCap(1, 1);
+    double mx = 0;
+    for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s)
+      mx = std::max(mx, std::fabs(bt.rd_Buckling_Max_Moment(s)));
+    percent = std::fabs(mx * 100 / mn);
+  }
   if (!std::isfinite(percent)) return;
   Write(report()).nl().a("Maximum moment is ").f(percent, 6, 2).a("% of the plastic moment capacity of pile section 1").nl();
 }
@@ -293,7 +297,7 @@ void Write_Notes() {
   Write(report()).a("axial thrust for which a solution was reported. ").nl();
 }
 
-void Write_Buckling_Report() {
+void Write_Buckling_Report(bool lowered_to_capacity) {
   BucklingTrial& bt = g_BucklingTrials;
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -323,7 +327,7 @@ void Write_Buckling_Report() {
     return;
   }
   Write_Trial_Table();
-  if (Section_1_Has_Capacities()) Write_Moment_Utilisation();
+  if (Section_1_Has_Capacities()) Write_Moment_Utilisation(g_SolutionStep.b_Study_Thrust);
 
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
@@ -354,13 +358,15 @@ void Write_Buckling_Report() {
       capacity = std::min(pmax, bt.rd_Buckling_Capacity);
     else
       capacity = std::min(pmax, peak);  // no asymptote in compression to bound it
-    if (capacity == pmax)
+    if (capacity == pmax && lowered_to_capacity)
       Write(report())
           .nl()
           .a("Axial Buckling capacity is limited by the axial structural capacity of the ")
           .nl()
           .a("pile.")
           .nl();
+    else if (capacity == pmax)
+      Write(report()).nl().a("Axial Buckling capacity is limited by the maximum compression loading of the analysis.").nl();
     if (capacity == peak)
       Write(report())
           .nl()
@@ -401,19 +407,22 @@ void Run_Pile_Buckling_Analysis() {
   if (!Buckling_Controls_Usable()) return;
   // The thrusts are checked as the trials will form them, from the maximum they rise to,
   // before anything of the analysis is written.
-  const double capacity = Structural_Capacity_Below_Maximum();
+  const double capacity = fn_Buckling_Cap();
   if (!Check_Buckling_Thrusts(capacity)) return;
   if (capacity > 0) Lower_To_Structural_Capacity(capacity);
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   g_BucklingTrials.i_Buckling_Num_Trials = 0;
+  const StudyThrustSteps steps;
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
+    // A thrust beyond the axial range of a section has no curve there: the trials end.
+    if (steps.own_thrusts() && !fn_Within_Axial_Ranges(thrust, g_Pile.i_Number_of_Sections)) break;
     const StudyTrialEnd end = Run_Buckling_Trial(t, thrust);
     if (end == StudyTrialEnd::Stopped) return;
     if (end == StudyTrialEnd::LastTrial) break;
   }
-  Write_Buckling_Report();
+  Write_Buckling_Report(capacity > 0);
 }
 
 }  // namespace tarno

@@ -21,6 +21,7 @@
 #include "pile/lrfd_loads.h"
 #include "pile/node_layout.h"
 #include "pile/pile_properties.h"
+#include "section/study_thrusts.h"
 #include "soil/py_dispatch.h"
 
 namespace tarno {
@@ -102,6 +103,10 @@ PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_it
   settings.reset_maxima_every_iteration = reset_maxima_every_iteration;
   return Iterate_Pile_Solution(settings);
 }
+
+StudyThrustSteps::StudyThrustSteps() : own_(fn_Studies_Take_Own_Thrusts()) { g_SolutionStep.b_Study_Thrust = own_; }
+
+StudyThrustSteps::~StudyThrustSteps() { g_SolutionStep.b_Study_Thrust = false; }
 
 StudyTrialEnd Solve_Study_Trial() {
   Update_Step_EI();

@@ -50,6 +50,21 @@ enum class StudyTrialEnd {
   Stopped,    // an error number is set
 };
 
+// Marks the steps of a push-over or buckling analysis, for as long as it lives, as steps
+// at thrusts of their own when the studies take their curves there (their thrusts are
+// then in the list); otherwise the steps read the load cases' curves.
+class StudyThrustSteps {
+ public:
+  StudyThrustSteps();
+  ~StudyThrustSteps();
+  StudyThrustSteps(const StudyThrustSteps&) = delete;
+  StudyThrustSteps& operator=(const StudyThrustSteps&) = delete;
+  bool own_thrusts() const { return own_; }
+
+ private:
+  bool own_ = false;
+};
+
 // With the trial's nodes, moduli and pile-head condition set: the bending stiffness of its
 // thrust, the maximum moment, shear and stress reset, and the iterations.
 StudyTrialEnd Solve_Study_Trial();

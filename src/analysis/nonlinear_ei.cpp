@@ -1,5 +1,6 @@
 #include "analysis/nonlinear_ei.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -182,13 +183,68 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   return f * moment / phi;
 }
 
+ThrustCurves fn_Thrust_Curves(double p, bool study) {
+  const UniqueAxialThrusts& list = g_AxialThrusts;
+  const int32_t n = std::clamp(list.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
+  if (n < 1 || std::isnan(p)) return {};
+  const auto& t = list.rd_Unique_Axial_Thrust;
+  if (study) {
+    if (p <= t(1)) return {1, 0};
+    if (p >= t(n)) return {n, 0};
+    int32_t j = 1;
+    while (!(p < t(j + 1))) ++j;
+    return {j, t(j) == p ? 0 : j + 1};
+  }
+  // The load cases' entries in list order.
+  int32_t entry[kMaxUniqueThrusts] = {};
+  int32_t m = 0;
+  for (int32_t j = 1; j <= n; ++j)
+    if (list.i_Added_By_Study(j) == kThrustOfLoadCases) entry[m++] = j;
+  if (m < 1) return {};
+  const auto at = [&](int32_t i) { return t(entry[i]); };
+  int32_t i = -1;
+  if (p <= at(0)) {
+    i = 0;
+  } else {
+    for (int32_t k = 0; k + 1 < m && i < 0; ++k)
+      if (at(k) <= p && p < at(k + 1)) i = k;
+    if (i < 0 && p >= at(m - 1)) i = m - 1;
+  }
+  if (i < 0) return {};
+  const bool between = i + 1 < m && p > at(0) && at(i + 1) != at(i);
+  return {entry[i], between ? entry[i + 1] : 0};
+}
+
+double fn_Nominal_Moment_At_Thrust(int32_t s, double p) {
+  const ThrustCurves c = fn_Thrust_Curves(p, true);
+  if (!Curve_Exists(s, c.lower)) return 0;
+  const MomentCurvatureTable& table = g_MCTable;
+  const double lower = table.rd_NomMomentCap(s, c.lower);
+  if (c.upper == 0 || !Curve_Exists(s, c.upper)) return lower;
+  const auto& t = g_AxialThrusts.rd_Unique_Axial_Thrust;
+  const double upper = table.rd_NomMomentCap(s, c.upper);
+  return upper - (upper - lower) * (t(c.upper) - p) / (t(c.upper) - t(c.lower));
+}
+
 void Update_Nodal_EI(int32_t j, double p) {
   const UniqueAxialThrusts& list = g_AxialThrusts;
   const int32_t curves = list.i_Number_of_Unique_Axial_Thrusts;
-  if (j < 1 || j > curves || j > kMaxUniqueThrusts || !std::isfinite(p)) {
+  const auto& thrust = list.rd_Unique_Axial_Thrust;
+  ThrustCurves c{j, 0};
+  if (j >= 1 && j < curves && j < kMaxUniqueThrusts && p > thrust(1) && thrust(j + 1) != thrust(j)) c.upper = j + 1;
+  Update_Nodal_EI(c, p);
+}
+
+void Update_Nodal_EI(ThrustCurves curves, double p) {
+  const UniqueAxialThrusts& list = g_AxialThrusts;
+  const int32_t count = list.i_Number_of_Unique_Axial_Thrusts;
+  const int32_t j = curves.lower;
+  const int32_t upper = curves.upper;
+  if (j < 1 || j > count || j > kMaxUniqueThrusts || upper < 0 || upper > count || upper > kMaxUniqueThrusts ||
+      !std::isfinite(p)) {
     Runtime_Error(8,
                   "The bending stiffness update was called for axial thrust number " + std::to_string(j) + " of " +
-                      std::to_string(curves) + "\nwith the axial thrust " + field::ES(p, 0, 4) +
+                      std::to_string(count) + "\nwith the axial thrust " + field::ES(p, 0, 4) +
                       "; the thrust must be a number and its curve one of the run's curves.",
                   "Report this run: every axial thrust is checked when it is read.");
     return;
@@ -197,7 +253,6 @@ void Update_Nodal_EI(int32_t j, double p) {
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double f = Table_To_Solver();
   const auto& thrust = list.rd_Unique_Axial_Thrust;
-  const bool between_curves = j < curves && p > thrust(1) && thrust(j + 1) != thrust(j);
   int32_t s = 0;
   for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
     const int32_t own_section = nodes.i_SectionOfNode(k);
@@ -238,13 +293,14 @@ void Update_Nodal_EI(int32_t j, double p) {
 
     const double ei1 = fn_Secant_EI_at_Node(k, s, j);
     nodes.rd_Node_EI(k) = ei1;
-    if (!between_curves) continue;
-    if (!Curve_Exists(s, j + 1)) {
-      Stop_Without_Curve(s, j + 1);
+    if (upper == 0) continue;
+    if (!Curve_Exists(s, upper)) {
+      if (list.i_Added_By_Study(upper) != kThrustOfLoadCases) continue;  // beyond this section's range
+      Stop_Without_Curve(s, upper);
       return;
     }
-    const double ei2 = fn_Secant_EI_at_Node(k, s, j + 1);
-    nodes.rd_Node_EI(k) = ei2 - (ei2 - ei1) * (thrust(j + 1) - p) / (thrust(j + 1) - thrust(j));
+    const double ei2 = fn_Secant_EI_at_Node(k, s, upper);
+    nodes.rd_Node_EI(k) = ei2 - (ei2 - ei1) * (thrust(upper) - p) / (thrust(upper) - thrust(j));
   }
 }
 

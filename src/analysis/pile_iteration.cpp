@@ -110,7 +110,7 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
 void Update_EI_For_Current_Thrust() {
   const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
   const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
-  Update_Nodal_EI(fn_Thrust_Curve_Index(p), p);
+  Update_Nodal_EI(fn_Thrust_Curves(p, g_SolutionStep.b_Study_Thrust), p);
 }
 
 PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {

@@ -129,6 +129,7 @@ PushoverRow Step_Row() {
 void Run_Pushover_Analysis() {
   if (!g_Options.b_ComputePushover) return;
   if (!Pushover_Controls_Usable()) return;
+  const StudyThrustSteps own_thrusts;
   LoadCase& rows = g_LoadCases;
   const int32_t steps = Build_Step_List();
   const int32_t cases = rows.i_Number_of_Load_Cases;

@@ -62,7 +62,7 @@ void Write_Section_Chapter_Head() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
   if (g_Options.b_ComputeInteraction)
     Write(report()).a("Axial thrust force values were determined from input values").nl();
-  else if (g_Options.b_UseLRFD)
+  else if (g_Options.b_UseLRFD && g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only)  // LRFD forms combinations
     Write(report()).a("Axial thrust force values were determined from LRFD load combinations").nl();
   else
     Write(report()).a("Axial thrust force values were determined from pile-head loading conditions").nl();

@@ -58,15 +58,30 @@ struct DistributedLoadProfile {
   }
 };
 
+// Where an entry of the thrust list that no load case holds comes from: the push-over
+// analysis, the buckling trials, or both (the bits of i_Added_By_Study).
+enum StudyThrustOrigin : int32_t {
+  kThrustOfLoadCases = 0,  // a load case's (or LRFD combination's) thrust, or a section's own
+  kThrustOfPushover = 1,
+  kThrustOfBuckling = 2,
+};
+
 // The ascending distinct axial thrusts for which the section analysis computes its
-// moment-curvature tables: kips in US customary runs, kN in SI runs.
+// moment-curvature tables: kips in US customary runs, kN in SI runs. The load cases read
+// their curves among the entries of load cases alone, as if the studies had added none.
 struct UniqueAxialThrusts {
   int32_t i_Number_of_Unique_Axial_Thrusts = 0;
   Table1<double, kMaxUniqueThrusts> rd_Unique_Axial_Thrust{};
+  // 0 for an entry of the load cases, else the StudyThrustOrigin bits of the studies that
+  // added it.
+  Table1<int32_t, kMaxUniqueThrusts> i_Added_By_Study{};
+  int32_t i_Number_of_Study_Thrusts = 0;  // the entries added by the studies
 
   void Clear() {
     i_Number_of_Unique_Axial_Thrusts = 0;
     rd_Unique_Axial_Thrust.fill(0);
+    i_Added_By_Study.fill(0);
+    i_Number_of_Study_Thrusts = 0;
   }
 };
 

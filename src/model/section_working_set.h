@@ -137,6 +137,9 @@ struct SectionWorkingSet {
   // The axial thrusts handed to the moment-curvature computation.
   Table1<double, kMaxSectionThrusts> rd_Section_Thrust_List{};
   int32_t i_Section_Thrust_Count = 0;
+  // A buckling trial's thrust outside the section's axial range: the section has no curve
+  // there (the trial at it is not made).
+  Table1<bool, kMaxSectionThrusts> b_Thrust_Without_Curve{};
   int32_t i_MC_Mode = 0;
 
   void Clear() {

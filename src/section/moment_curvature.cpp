@@ -199,6 +199,26 @@ void Compute_Curve(int32_t j, double initial_step, const Pipe& pipe) {
   }
 }
 
+// Curve j of a buckling trial's thrust beyond the section's axial range: no point, no
+// capacity, and a line in place of its table.
+void Skip_Curve(int32_t j) {
+  SectionCurveWork& c = g_SectionCurves;
+  c.i_Sec_Num_Points(j) = 0;
+  c.rd_Sec_Nom_Moment_Cap(j) = 0;
+  c.rd_Sec_Capacity_Strain(j) = 0;
+  if (g_Options.b_PrintSummaryOnly) return;
+  Write(report())
+      .nl(2)
+      .a("Axial Thrust Force = ")
+      .f(g_SectionWork.rd_Section_Thrust_List(j), 10, 3)
+      .x(1)
+      .a(g_Labels.s_Label_Sec_Force.view())
+      .nl()
+      .a("This buckling trial thrust lies outside the axial capacities of the section:")
+      .nl()
+      .a("no moment-curvature curve is computed for it.");
+}
+
 // The section's curves into the run's moment-curvature table, each followed by its plot
 // records and file.
 void Store_Curves(int32_t s) {
@@ -233,7 +253,7 @@ bool Curves_Usable_By_Pile_Analysis(int32_t s) {
   const bool us = w.i_Section_Units == 1;
   const char mark = report().decimal_mark();
   for (int32_t j = 1; j <= w.i_Section_Thrust_Count; ++j) {
-    if (!(c.rd_Sec_EI(1, j) <= 0)) continue;
+    if (w.b_Thrust_Without_Curve(j) || !(c.rd_Sec_EI(1, j) <= 0)) continue;
     Input_Error(93,
                 "SECTIONS block, Section " + std::to_string(s) +
                     ": the moment-curvature curve at the axial\nthrust of " +
@@ -326,6 +346,10 @@ void Compute_Moment_Curvature(int32_t mode) {
   curves.i_Rebar_Stress_Steps = curves.i_Rebar_Stress_Thrusts = 0;
 
   for (int32_t j = 1; j <= w.i_Section_Thrust_Count; ++j) {
+    if (w.b_Thrust_Without_Curve(j)) {
+      Skip_Curve(j);
+      continue;
+    }
     Compute_Curve(j, initial_step, pipe);
     if (Failed()) return;
   }

@@ -34,7 +34,15 @@ int32_t Thrust_Count() {
 
 bool First_Section() { return g_Pile.i_Current_Section == 1; }
 
-void Write_Thrust_Count_Line(std::string_view text, int32_t count) { Write(report()).nl(2).a(text).i(count).nl(); }
+// The count line of the section's thrusts, every thrust of the list, and under it the
+// number of those that the push-over and buckling analyses added.
+void Write_Thrust_Count_Line(std::string_view text, int32_t count) {
+  const int32_t added = g_AxialThrusts.i_Number_of_Study_Thrusts;
+  Write w(report());
+  w.nl(2).a(text).i(count);
+  if (added > 0) w.nl().a("Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = ").i(added);
+  w.nl();
+}
 
 // The value of column code at point i of curve j; false for a code without a number.
 bool Column_Value(int32_t code, int32_t i, int32_t j, double& v) {

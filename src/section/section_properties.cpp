@@ -27,6 +27,7 @@
 #include "section/section_dimension_blocks.h"
 #include "section/section_report_blocks.h"
 #include "section/section_working_set.h"
+#include "section/study_thrusts.h"
 
 namespace tarno {
 namespace {
@@ -59,21 +60,6 @@ double Edge_To_Edge_Spacing(const PileSection& sec) {
   const double dx = sec.rd_Bar_X(a) - sec.rd_Bar_X(b);
   const double dy = sec.rd_Bar_Y(a) - sec.rd_Bar_Y(b);
   return std::sqrt(dx * dx + dy * dy) - sec.rd_Bar_Diameter_Circle;
-}
-
-// The thrusts of the bending curves: the LRFD factored thrusts or the run's list.
-void Hand_Over_Thrusts() {
-  SectionWorkingSet& w = g_SectionWork;
-  if (g_Options.b_UseLRFD) {
-    const LrfdFactoredLoads& lrfd = g_LrfdFactoredLoads;
-    w.i_Section_Thrust_Count = lrfd.i_Number_of_LRFD_Unique_Thrusts;
-    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = lrfd.rd_LRFD_Sorted_Axial_Thrust(j);
-  } else {
-    const UniqueAxialThrusts& run = g_AxialThrusts;
-    w.i_Section_Thrust_Count = run.i_Number_of_Unique_Axial_Thrusts;
-    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = run.rd_Unique_Axial_Thrust(j);
-  }
-  w.i_MC_Mode = 1;
 }
 
 // Dimension block, strand details or capacities, and bar tables of types 0 to 10.
@@ -211,6 +197,8 @@ void Build_Input_Bending_Curves(int32_t k) {
 
   if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
   run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
+  run.i_Added_By_Study.fill(kThrustOfLoadCases);
+  run.i_Number_of_Study_Thrusts = 0;
   for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
   if (nt <= 0) return;
 
@@ -308,7 +296,11 @@ void Compute_Section_Properties() {
     Write_Section_Blocks(sec, spacing);
     if (Failed()) return;
   }
-  Hand_Over_Thrusts();
+  // A section without computed capacities does not bound the studies' thrusts: they
+  // join the list before its curves. (Sections with capacities add them once these are
+  // known, as their thrusts are checked.)
+  if (k == 1 && !fn_Has_Computed_Capacities(type)) Add_Study_Thrusts();
+  Hand_Over_Section_Thrusts();
 
   if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid)
     Compute_Moment_Curvature(g_SectionWork.i_MC_Mode);

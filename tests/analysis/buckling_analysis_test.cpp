@@ -56,6 +56,9 @@ bool Has_Text(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 const std::string kLimitedByCapacity = "Axial Buckling capacity is limited by the axial structural capacity of the ";
+// A maximum that the input gave and nothing lowered.
+const std::string kLimitedByMaximum =
+    "Axial Buckling capacity is limited by the maximum compression loading of the analysis.";
 const std::string kLimitedByPeak = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
 
 // A value line of the report: the label, "= " from column 56, the value through the
@@ -179,7 +182,8 @@ TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {
   EXPECT_EQ(Count_Lines(report, Value_Line("R-squared for fitted curve", 0, "")), 1);
   EXPECT_EQ(Count_Lines(report, "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(0, 12) + " lbs"),
             1);
-  EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 1);
+  EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 0);
+  EXPECT_EQ(Count_Lines(report, kLimitedByMaximum), 1);
   EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);
   const auto plot = files_.Plot();
   ASSERT_EQ(plot.size(), 3u);
@@ -397,7 +401,7 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
                     {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]", "",
                      "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(fitted, 12) + " " +
                          c.force,
-                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByCapacity, "pile.", "",
+                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByMaximum, "",
                      "", kLimitedByPeak, "buckling analysis.", "",
                      Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, c.force),
                      Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, c.force),

@@ -69,6 +69,16 @@ class NonlinearEI : public ::testing::Test {
     Bilinear_Curve(2, 1e-6, 2e7, 4e6);
     Bend(80e-6);
   }
+  // Every node's EI after an update from the same start.
+  template <class Curves>
+  static std::vector<double> Updated_EI(Curves curves, double p) {
+    const int32_t n = g_Nodes.i_Number_of_Nodes;
+    for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
+    Update_Nodal_EI(curves, p);
+    std::vector<double> ei;
+    for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
+    return ei;
+  }
   // Deflections whose second difference over h^2 is phi at every node: y = phi x^2 / 2.
   static void Bend(double phi) {
     PileNodeTable& nodes = g_Nodes;
@@ -88,6 +98,55 @@ TEST_F(NonlinearEI, ThrustCurveOfAnAxialThrust) {
   const std::vector<std::pair<double, int32_t>> cases = {{-20, 1}, {-10, 1}, {-5, 1}, {0, 2},   {50, 2},
                                                          {100, 3}, {200, 3}, {kNaN, 0}};
   for (const auto& [p, j] : cases) EXPECT_EQ(fn_Thrust_Curve_Index(p), j) << p;
+}
+
+TEST_F(NonlinearEI, CurvesOfLoadCasesAndOfStudiesAtTheirOwnThrusts) {
+  // Load cases at 0 and 100 kips; the studies added 40 and 250 kips.
+  Thrusts({0, 40, 100, 250});
+  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfBuckling;
+  g_AxialThrusts.i_Added_By_Study(4) = kThrustOfPushover;
+  struct Case {
+    double p;
+    bool study;
+    int32_t lower, upper;
+  };
+  const std::vector<Case> cases = {
+      // The load cases interpolate between their own thrusts as if no study had added any.
+      {0, false, 1, 0},   {50, false, 1, 3},  {100, false, 3, 0}, {300, false, 3, 0},
+      {-5, false, 1, 0},  {kNaN, false, 0, 0},
+      // A study reads the curve of its own thrust, else the two around it.
+      {0, true, 1, 0},    {40, true, 2, 0},   {50, true, 2, 3},   {250, true, 4, 0},
+      {300, true, 4, 0},  {-5, true, 1, 0},   {kNaN, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ThrustCurves curves = fn_Thrust_Curves(c.p, c.study);
+    EXPECT_EQ(curves.lower, c.lower) << c.p << (c.study ? " study" : " load case");
+    EXPECT_EQ(curves.upper, c.upper) << c.p << (c.study ? " study" : " load case");
+  }
+}
+
+TEST_F(NonlinearEI, AStudysUpperCurveThatTheSectionLacksLeavesTheLowerAlone) {
+  Two_Curve_Pile();
+  const auto update = [](ThrustCurves curves, double p) { return Updated_EI(curves, p); };
+  const std::vector<double> first = update({1, 0}, 0);
+  g_MCTable.i_MC_NumPoints(1, 2) = 0;  // beyond the section's axial range: no curve
+  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfBuckling;
+  EXPECT_EQ(update({1, 2}, 50), first);
+  EXPECT_FALSE(Failed());
+  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfLoadCases;  // a load case's curve must be there
+  update({1, 2}, 50);
+  EXPECT_EQ(i_Error_Number, 208);
+}
+
+TEST_F(NonlinearEI, NominalMomentAtAStudysThrust) {
+  Pile(kDrilledShaft);
+  Thrusts({0, 100, 200});
+  for (int32_t j = 1; j <= 3; ++j) Bilinear_Curve(j, 1e-6, 1e7, 1e6);
+  g_MCTable.rd_NomMomentCap(1, 1) = 1000;
+  g_MCTable.rd_NomMomentCap(1, 2) = 1400;
+  g_MCTable.rd_NomMomentCap(1, 3) = 600;
+  const std::vector<std::pair<double, double>> cases = {{0, 1000}, {25, 1100}, {100, 1400}, {150, 1000}, {300, 600}};
+  for (const auto& [p, mn] : cases) EXPECT_DOUBLE_EQ(fn_Nominal_Moment_At_Thrust(1, p), mn) << p;
 }
 
 TEST_F(NonlinearEI, SecantStiffnessOfANode) {
@@ -124,13 +183,9 @@ TEST_F(NonlinearEI, SecantStiffnessOfANode) {
 TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
   Two_Curve_Pile();
   const int32_t n = g_Nodes.i_Number_of_Nodes;
-  // The EI after an update from the same start.
-  const auto update = [&](int32_t j, double p) {
-    for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
-    Update_Nodal_EI(j, p);
+  const auto update = [](int32_t j, double p) {
+    std::vector<double> ei = Updated_EI(j, p);
     EXPECT_FALSE(Failed());
-    std::vector<double> ei;
-    for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
     return ei;
   };
   const std::vector<double> first = update(1, 0), last = update(2, 100);

@@ -1,0 +1,204 @@
+// Whole runs of the push-over and buckling studies on nonlinear piles, which take their
+// bending stiffness at their own thrusts: a pipe's buckling trials within its moment
+// capacity at each trial's thrust and below the thrust at which the same pile fails as a
+// load case, push-over results that do not follow a load case's thrust, a push-over
+// thrust beyond the axial capacity, LRFD combinations that keep their curves, and the
+// thrusts of a bending-properties-only LRFD run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::Plot_Reals;
+using test::Plot_Records;
+using test::Plot_Tag;
+using test::RunResult;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+std::string Example(const std::string& name) {
+  return test::Read_File(std::filesystem::path(TARNO_EXAMPLES_DIR) / name);
+}
+
+// The text with its first `from` replaced; the test fails when there is none.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The text with the block inserted before its closing END line.
+std::string With_Block(std::string text, const std::string& block) {
+  const std::size_t end = text.rfind("\nEND");
+  EXPECT_NE(end, std::string::npos);
+  if (end != std::string::npos) text.insert(end + 1, block);
+  return text;
+}
+
+RunResult Run_Whole(const std::string& input) { return EngineRun(RunScope::Whole).Run(input); }
+
+// The plot records without the section pass's curves and the given study's records.
+Lines Records_Without(const Lines& plot, const std::vector<std::string>& tags) {
+  Lines kept;
+  for (const std::string& r : plot)
+    if (std::find(tags.begin(), tags.end(), Plot_Tag(r)) == tags.end()) kept.push_back(r);
+  return kept;
+}
+
+// The report lines from the first that starts with `first` to the next that starts with
+// `last`, both included.
+Lines Report_Part(const Lines& report, const std::string& first, const std::string& last) {
+  auto from = std::find_if(report.begin(), report.end(), [&](const std::string& l) { return l.rfind(first, 0) == 0; });
+  EXPECT_NE(from, report.end()) << first;
+  if (from == report.end()) return {};
+  auto to = std::find_if(from + 1, report.end(), [&](const std::string& l) { return l.rfind(last, 0) == 0; });
+  EXPECT_NE(to, report.end()) << first << " ... " << last;
+  return Lines(from, to == report.end() ? to : to + 1);
+}
+
+// The steel pipe in soft clay with its two load cases and a buckling study of ten trials
+// under a 20 kip shear up to 2000 kips, which the squash load of 1329 kips lowers.
+std::string Pipe_With_Buckling() {
+  std::string text = Replaced(Example("steel-pipe-soft-clay.inp"), "ComputePileBuckling NO", "ComputePileBuckling YES");
+  return With_Block(text, "PILE BUCKLING ANALYSIS DATA\n0\n10\n20000.0\n0.0\n0.0\n0.0\n2000000.0\n");
+}
+
+TEST(StudyThrustRuns, PipeBucklingTrialsStayWithinTheMomentCapacityAtTheirOwnThrusts) {
+  const RunResult run = Run_Whole(Pipe_With_Buckling());
+  ASSERT_EQ(run.code, -356);  // warning 356: the maximum is lowered to the squash load
+
+  // The nominal moment capacity of every curve, by its thrust in kips.
+  std::vector<std::pair<double, double>> capacity;
+  for (const std::string& r : Plot_Records(run.plot, "Line 4acd")) {
+    const std::vector<double> v = Plot_Reals(r, 3);
+    capacity.emplace_back(v[1], v[2]);
+  }
+  const Lines trials = Plot_Records(run.plot, "Line 18:");
+  ASSERT_GE(trials.size(), 3u);
+  for (const std::string& r : trials) {
+    const std::vector<double> v = Plot_Reals(r, 3);
+    const auto own = std::find_if(capacity.begin(), capacity.end(),
+                                  [&](const auto& c) { return std::fabs(c.first * 1000 - v[0]) <= 1e-6 * v[0] + 1e-9; });
+    ASSERT_NE(own, capacity.end()) << "no curve at the trial's thrust " << v[0];
+    EXPECT_LE(std::fabs(v[2]), own->second * 1000) << "trial at " << v[0] << " lbs";
+  }
+  // The trial at the squash load itself has no curve and is not made.
+  EXPECT_LT(Plot_Reals(trials.back(), 1)[0], 1328894.0);
+
+  // The same pile as a load case fails to converge at 1100 kips: the capacity lies below.
+  const Lines capacity_record = Plot_Records(run.plot, "Line 17a");
+  ASSERT_EQ(capacity_record.size(), 1u);
+  const double buckling = test::Plot_Reals(capacity_record[0].substr(5), 1)[0];
+  EXPECT_GT(buckling, 0.0);
+  EXPECT_LT(buckling, 1100000.0);
+  const std::string as_load_case = Replaced(Example("steel-pipe-soft-clay.inp"),
+                                            "2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n",
+                                            "1\n1 1 20000.0 0.0 1100000.0 1\n");
+  EXPECT_EQ(Run_Whole(as_load_case).code, 210);
+
+  // The count line counts every thrust of the list; the line under it the trials' own.
+  const auto count = std::find(run.report.begin(), run.report.end(),
+                               "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 10");
+  ASSERT_LT(count + 2, run.report.end());
+  EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 9");
+  EXPECT_EQ(count[2], "");
+}
+
+TEST(StudyThrustRuns, ATrialBeyondAWeakerLowerSectionsRangeEndsTheTrials) {
+  // The lower half of the pile has half the wall and a squash load of 671.5 kips: the
+  // trials at 738 kips and above have no curve there, and the first of them is not made.
+  const std::string two_sections = Replaced(
+      Pipe_With_Buckling(), "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n",
+      "SECTIONS\n2\n1\n4\n30.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n2\n4\n30.0\n0.0\n24.0\n0.25\n36000.0\n"
+      "29000000.0\n");
+  const RunResult run = Run_Whole(two_sections);
+  ASSERT_EQ(run.code, -356);
+  const Lines trials = Plot_Records(run.plot, "Line 18:");
+  ASSERT_EQ(trials.size(), 5u);
+  EXPECT_NEAR(Plot_Reals(trials.back(), 1)[0], 4 * 1328894.0 / 9, 1.0);
+  EXPECT_EQ(std::count(run.report.begin(), run.report.end(),
+                       "This buckling trial thrust lies outside the axial capacities of the section:"),
+            4);
+}
+
+TEST(StudyThrustRuns, TheLoadCasesKeepTheirResults) {
+  const RunResult without = Run_Whole(Example("steel-pipe-soft-clay.inp"));
+  const RunResult with = Run_Whole(Pipe_With_Buckling());
+  ASSERT_EQ(without.code, 0);
+  ASSERT_EQ(with.code, -356);
+  const std::vector<std::string> studies = {"Line 3a", "Line 4acd", "Line 5acd", "Line 17a", "Line 18"};
+  EXPECT_EQ(Records_Without(with.plot, studies), Records_Without(without.plot, studies));
+  EXPECT_EQ(Report_Part(with.report, "Output Summary for Load Case No. 1:", "Output Summary for Load Case No. 2:"),
+            Report_Part(without.report, "Output Summary for Load Case No. 1:", "Output Summary for Load Case No. 2:"));
+}
+
+// The nonlinear shaft with one load case at the thrust given and a free-head push-over
+// of eight steps to 0.08 m at a thrust of its own.
+std::string Shaft_With_Pushover(const std::string& load_case_thrust, const std::string& pushover_thrust) {
+  std::string text = Replaced(Example("rc-shaft-nonlinear-ei-si.inp"), "ComputePushover NO", "ComputePushover YES");
+  return Replaced(text, "LOADING\n2\n1 1 700.0 400.0 1000.0 1\n2 1 250.0 0.0 1000.0 1\n",
+                  "LOADING\n1\n1 1 250.0 0.0 " + load_case_thrust + " 1\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n8\n0.08\n0.01\n" +
+                      pushover_thrust + "\n");
+}
+
+TEST(StudyThrustRuns, PushoverResultsDoNotFollowALoadCasesThrust) {
+  const RunResult a = Run_Whole(Shaft_With_Pushover("1000.0", "0.0"));
+  const RunResult b = Run_Whole(Shaft_With_Pushover("10000.0", "0.0"));
+  ASSERT_EQ(a.code, 0);
+  ASSERT_EQ(b.code, 0);
+  const Lines steps = Plot_Records(a.plot, "Line 17");
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps, Plot_Records(b.plot, "Line 17"));
+  EXPECT_EQ(Plot_Records(a.plot, "Line 16"), Plot_Records(b.plot, "Line 16"));
+}
+
+TEST(StudyThrustRuns, APushoverThrustBeyondTheAxialCapacityStopsAtTheSectionPass) {
+  const RunResult run = Run_Whole(Shaft_With_Pushover("1000.0", "1.0E6"));
+  EXPECT_EQ(run.code, 224);
+  const auto problem = std::find(run.report.begin(), run.report.end(),
+                                 "Problem:  The axial thrust load of the push-over analysis exceeds the axial "
+                                 "structural capacity in compression.");
+  ASSERT_NE(problem, run.report.end());
+  EXPECT_EQ(problem[1].substr(0, 46), "          Axial thrust load                  =");
+}
+
+TEST(StudyThrustRuns, LrfdCombinationsKeepTheirCurvesBesideAPushoverThrust) {
+  const std::string lrfd = Example("lrfd-drilled-shaft.inp");
+  const std::string pushover = With_Block(Replaced(lrfd, "ComputePushover NO", "ComputePushover YES"),
+                                          "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n1.0\n0.1\n0.0\n");
+  const RunResult without = Run_Whole(lrfd);
+  const RunResult with = Run_Whole(pushover);
+  ASSERT_EQ(without.code, 0);
+  ASSERT_EQ(with.code, 0);
+  ASSERT_EQ(Plot_Records(with.plot, "Line 4acd").size(), Plot_Records(without.plot, "Line 4acd").size() + 1);
+  const std::string first = "                   Summary of Pile Responses for LRFD Analyses";
+  const std::string last = "All LRFD load combinations have passed";
+  EXPECT_EQ(Report_Part(with.report, first, last), Report_Part(without.report, first, last));
+}
+
+TEST(StudyThrustRuns, ABendingPropertiesOnlyLrfdRunTakesTheAxialThrustLoads) {
+  const std::string plain = Example("rc-shaft-section-only.inp");
+  const RunResult without = Run_Whole(plain);
+  const RunResult with = Run_Whole(Replaced(plain, "UseLRFD NO", "UseLRFD YES"));
+  ASSERT_EQ(with.code, 0);
+  const Lines expected = {"Number of Axial Thrust Force Values Determined from Input Data = 4"};
+  EXPECT_EQ(std::count(with.report.begin(), with.report.end(), expected[0]), 1);
+  EXPECT_EQ(std::count(with.report.begin(), with.report.end(),
+                       "Axial thrust force values were determined from pile-head loading conditions"),
+            1);
+  EXPECT_EQ(with.plot, without.plot);
+}
+
+}  // namespace
+}  // namespace tarno
