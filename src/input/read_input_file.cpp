@@ -103,6 +103,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
 }
 
 void Finish_Input_At_End() {
+  Drop_Load_Cases_Not_Given();
   Check_Sections_At_End();
   if (Failed()) return;
   Check_Required_Choices();

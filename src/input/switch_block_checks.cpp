@@ -205,6 +205,12 @@ bool Check_Stiffness_Rotation() {
 
 }  // namespace
 
+void Drop_Load_Cases_Not_Given() {
+  if (!Full_Analysis()) return;
+  if (!Described_Records_Begun(DescribedRecords::LoadCases)) g_LoadCases.Clear();
+  if (O().b_UseLRFD && !Block_Given(GivenBlock::LrfdFactorsAndCases)) g_LrfdCombinations.Clear();
+}
+
 void Stop_On_Soil_Movements_Per_Case_In_LRFD() {
   Stop_On_Switch(
       "UseSoilMovement ALL reads one soil movement profile for each load case of the\n"

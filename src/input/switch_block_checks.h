@@ -28,6 +28,12 @@ namespace tarno {
 // run has stopped.
 bool Check_Switch_Blocks();
 
+// A full analysis whose input holds no block of load cases (neither LOADING nor AXIAL
+// THRUST LOADS; in an LRFD analysis no LRFD FACTORS AND CASES block) has no load case,
+// whatever cases an earlier call of the process left in the table: such a run either
+// stops at END or only prints p-y curves. Called at END before any check of the cases.
+void Drop_Load_Cases_Not_Given();
+
 // Input error 92 for UseSoilMovement ALL in an LRFD analysis, which has no LOADING cases
 // to read its profiles for; the SOIL MOVEMENTS block raises it before the profile lines,
 // which no reader would take.

@@ -109,6 +109,7 @@ void Finish_Earlier_Input_At_End() {
                 "Add the OPTIONS block, which begins with the Units line.");
     return;
   }
+  Drop_Load_Cases_Not_Given();
   Check_Sections_At_End();
   if (Failed()) return;
   if (!Check_Switch_Blocks()) return;

@@ -63,13 +63,16 @@ std::string Clay_With_Loading(const std::string& loading) {
   return input.substr(0, at) + loading + "END\n";
 }
 
-// A call that stops with the load-case table half set is followed by a call that keeps
-// the table: the later call stops at its END line, before any analysis.
+// A call that stops with the load-case table half set is followed by a call without a
+// LOADING block: the later call stops at its END line, before any analysis. A full
+// analysis drops the table and has no load case; a run of the bending properties alone
+// keeps it, and its count of 120 push-over steps is refused.
 TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
   struct Case {
     const char* what;
     std::string first;
     int32_t first_code;
+    bool bending_only;  // the later call computes the bending properties alone
     Lines problem;
   };
   // A push-over with a free and a fixed head fills 120 rows of the table with its
@@ -80,10 +83,11 @@ TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
   pushover.replace(pushover.find("MaxDeflectionLimit\n100.0"), 24, "MaxDeflectionLimit\n10.0");
   const Case cases[] = {
       {"a LOADING block cut after two of its three cases",
-       Clay_With_Loading("LOADING\n3\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n"), 191,
-       {"Problem:  Load case 3 of the 3 load cases has the load type 0:", "          no LOADING block has given it one.",
-        "          The allowed range is 1 to 5."}},
-      {"a push-over stopped in its first step", pushover, 248,
+       Clay_With_Loading("LOADING\n3\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n"), 191, false,
+       {"Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
+        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for."}},
+      {"a push-over stopped in its first step", pushover, 248, true,
        {"Problem:  The number of load cases is 120, left by the steps of an analysis",
         "          that stopped in an earlier run.", "          The allowed range is 0 to 100."}},
   };
@@ -92,12 +96,44 @@ TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
     g_LoadCases.Clear();  // as in a new process: no row is kept from an earlier test
     EngineRun run(RunScope::Whole);
     ASSERT_EQ(run.Run(c.first).code, c.first_code);
-    const RunResult next = run.Run(Clay_With_Loading(""));
+    std::string next_input = Clay_With_Loading("");
+    if (c.bending_only) next_input.replace(next_input.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    const RunResult next = run.Run(next_input);
     ASSERT_EQ(next.code, 192);
     EXPECT_EQ(Lines(next.report.begin() + 1, next.report.begin() + 6),
               (Lines{"**** Input Data Error No. 92 ****", "", c.problem[0], c.problem[1], c.problem[2]}));
     // A call with its own LOADING block is not troubled by what the table held.
     EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp")).code, 0);
+  }
+}
+
+// An input with no block of load cases that prints p-y curves solves no load case, in an
+// LRFD run no combination, whatever cases or combinations the call before left: its
+// files are those of a fresh process.
+TEST(StateBetweenCalls, ARunThatOnlyPrintsPYCurvesSolvesNoCaseOfTheCallBefore) {
+  const std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 25.0\nEND\n";
+  std::string clay_curves = Clay_With_Loading(depths);
+  clay_curves.replace(clay_curves.find("PrintPYCurves NO"), 16, "PrintPYCurves YES");
+  clay_curves.erase(clay_curves.rfind("END\n"));
+  std::string lrfd_curves = Example("lrfd-drilled-shaft.inp");
+  lrfd_curves.replace(lrfd_curves.find("PrintPYCurves NO"), 16, "PrintPYCurves YES");
+  lrfd_curves.replace(lrfd_curves.find("LRFD FACTORS AND CASES"), std::string::npos, depths);
+  struct Case {
+    const char* what;
+    std::string earlier;
+    std::string curves;
+  };
+  const Case cases[] = {
+      {"two LOADING cases before", Example("steel-pipe-soft-clay.inp"), clay_curves},
+      {"four LRFD combinations before", Example("lrfd-drilled-shaft.inp"), lrfd_curves},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    const RunResult fresh = run.Run(c.curves);
+    ASSERT_EQ(fresh.code, 0) << fresh.messages.back();
+    ASSERT_EQ(run.Run(c.earlier).code, 0);
+    Expect_Same_Files(fresh, run.Run(c.curves));
   }
 }
 
