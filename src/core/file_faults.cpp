@@ -1,5 +1,7 @@
 #include "core/file_faults.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace tarno {
@@ -27,8 +29,23 @@ std::string Wrap_Words(std::string_view text, std::size_t width) {
   return lines;
 }
 
-std::string File_Fault_Cause(int system_error, FileUse use) {
+FileFound Found_At(const char* path) {
+  struct stat st {};
+  if (::stat(path, &st) != 0) return FileFound::Unknown;
+  if (S_ISFIFO(st.st_mode)) return FileFound::Pipe;
+  if (S_ISSOCK(st.st_mode)) return FileFound::Socket;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileFound::Device;
+  return FileFound::Unknown;
+}
+
+std::string File_Fault_Cause(FileFaultCause cause, FileUse use) {
   const bool read = use == FileUse::Read;
+  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
+    return "It is a socket, which cannot be opened as a file.";
+  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
+    return "It is a device that cannot be reached, such as /dev/tty when the run has no terminal.";
+  if (cause.found == FileFound::Closed_Descriptor) return "It names a descriptor that is not open.";
+  const int system_error = cause.system_error;
   switch (system_error) {
     case ENOENT:
       return read ? "It does not exist." : "The directory that should hold it does not exist.";
@@ -73,9 +90,18 @@ std::string File_Fault_Cause(int system_error, FileUse use) {
   }
 }
 
-std::string File_Fault_Advice(int system_error, FileUse use, std::string_view list) {
+std::string File_Fault_Advice(FileFaultCause cause, FileUse use, std::string_view list) {
   const std::string in = "name in " + std::string(list);
   const bool read = use == FileUse::Read;
+  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
+    return Wrap_Words("Name in " + std::string(list) + " a regular file, a pipe or a device, not a socket.");
+  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
+    return Wrap_Words("Start the run where the device can be reached (from a terminal for /dev/tty), or " + in +
+                      " a regular file.");
+  if (cause.found == FileFound::Closed_Descriptor)
+    return Wrap_Words(std::string(read ? "Open the descriptor for reading" : "Open the descriptor for writing") +
+                      " before the run, or " + in + " a file.");
+  const int system_error = cause.system_error;
   switch (system_error) {
     case ENOENT:
     case ENOTDIR:

@@ -175,7 +175,7 @@ void Stop_Same_Run_Files(const RunFileNames& names, int i, int j) {
 // The first of the run files i < j that is the same file as j, or -1.
 int Earlier_Name_Of(int j) {
   for (int i = 0; i < j; ++i)
-    if (Is_Same_Kept_File(i, j)) return i;
+    if (Kept_Files_Clash(i, j)) return i;
   return -1;
 }
 
@@ -184,7 +184,7 @@ bool Refuse_Same_Run_Files(const RunFileNames& names) {
   Keep_Run_File_Names(names);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
-      if (Is_Same_Kept_File(i, j)) {
+      if (Kept_Files_Clash(i, j)) {
         Stop_Same_Run_Files(names, i, j);
         return false;
       }
