@@ -38,13 +38,13 @@ void Own_Process_Directory(PathBuffer& dir) {
 // The directory of this process's descriptors: /proc/<pid>/fd or /proc/<pid>/task/<tid>/fd
 // with this process's pid (/proc/self and /proc/thread-self lead there).
 bool Is_Own_Descriptor_Directory(std::string_view dir, std::string_view own) {
-  if (dir.substr(0, own.size()) != own) return false;
+  if (Part(dir, 0, own.size()) != own) return false;
   dir.remove_prefix(own.size());
   if (dir == "/fd") return true;
   constexpr std::string_view kTask = "/task/";
-  if (dir.substr(0, kTask.size()) != kTask || dir.size() < kTask.size() + 4 || dir.substr(dir.size() - 3) != "/fd")
+  if (Part(dir, 0, kTask.size()) != kTask || dir.size() < kTask.size() + 4 || Part(dir, dir.size() - 3) != "/fd")
     return false;
-  return All_Digits(dir.substr(kTask.size(), dir.size() - 3 - kTask.size()));
+  return All_Digits(Part(dir, kTask.size(), dir.size() - 3 - kTask.size()));
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ NamedDescriptor Descriptor_Named(const char* name) {
     while (!r.empty() && r.front() == '/') r.remove_prefix(1);
     if (r.empty()) return {};
     const std::size_t cut = r.find('/');
-    const std::string_view component = r.substr(0, cut);
-    r = cut == std::string_view::npos ? std::string_view() : r.substr(cut);
+    const std::string_view component = Part(r, 0, cut);
+    r = cut == std::string_view::npos ? std::string_view() : Part(r, cut);
     if (component == "." || component == "..") {
       if (component == "..") {
         const std::size_t slash = done.view().rfind('/');

@@ -11,6 +11,14 @@
 
 namespace tarno {
 
+// Characters pos.. of s (at most n of them), or none when pos lies beyond s: a substr
+// that never throws (which would bring in the C++ runtime).
+inline std::string_view Part(std::string_view s, std::size_t pos, std::size_t n = std::string_view::npos) {
+  if (pos > s.size()) return {};
+  const std::size_t rest = s.size() - pos;
+  return {s.data() + pos, n < rest ? n : rest};
+}
+
 // A path of at most kCapacity characters, always terminated. Appending what does not fit
 // marks it overflowed; such a path is never used.
 class PathBuffer {

@@ -25,12 +25,6 @@ bool Exists(const char* path) {
   return ::stat(path, &st) == 0;
 }
 
-// Characters pos.. of s (at most n of them); pos lies within s.
-std::string_view Part(std::string_view s, std::size_t pos, std::size_t n = std::string_view::npos) {
-  const std::size_t rest = s.size() - pos;
-  return {s.data() + pos, n < rest ? n : rest};
-}
-
 }  // namespace
 
 FileIdentity Identify_Path(const char* path) {
