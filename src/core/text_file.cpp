@@ -113,10 +113,10 @@ bool TextFile::Open(const std::string& path, char decimal_mark) {
   // of waiting for a reader; once open, writes wait as they ordinarily do.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
-    // One error number refuses a pipe without a reader, a socket and a device that is
-    // not there: what the name leads to tells them apart.
+    // One error number may stand for several causes (a pipe without a reader, a socket
+    // or a device that is not there): what the name leads to tells them apart.
     const int error = errno;
-    return Fail(FileFault::Not_Opened, error, error == ENXIO ? Found_At(path.c_str()) : FileFound::Unknown);
+    return Fail(FileFault::Not_Opened, error, Found_At(path.c_str(), error));
   }
   const int flags = ::fcntl(fd, F_GETFL);
   struct stat st {};
