@@ -202,6 +202,18 @@ TEST(RunFiles, TheEndLineNamesEveryKindOfError) {
   }
 }
 
+// Every output of the run but the one that could not be opened holds the error block
+// and does not end normally.
+void Expect_Block_In_Other_Outputs(const RunNames& names, fs::path RunNames::*failed, const Lines& block) {
+  for (const fs::path RunNames::*other : {&RunNames::report, &RunNames::plot, &RunNames::messages}) {
+    if (other == failed) continue;
+    SCOPED_TRACE((names.*other).string());
+    const Lines lines = Read_Lines(names.*other);
+    EXPECT_EQ(Block_At(lines, Find_Line(lines, block[0]), block.size()), block);
+    EXPECT_FALSE(Has_Line(lines, kNormalEnd));
+  }
+}
+
 // A socket at path, bound and left unread; -1 when the path is too long for one.
 int Bound_Socket(const fs::path& path) {
   sockaddr_un address{};
@@ -285,13 +297,7 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedNamesTheCauseInEveryOtherOutput) {
     Lines block = {"**** Runtime Error No. 7 ****", "",
                    "Problem:  The " + std::string(c.what) + " cannot be opened for writing: " + (names.*c.file).string()};
     block.insert(block.end(), c.lines.begin(), c.lines.end());
-    for (const fs::path RunNames::*other : {&RunNames::report, &RunNames::plot, &RunNames::messages}) {
-      if (other == c.file) continue;
-      SCOPED_TRACE((names.*other).string());
-      const Lines lines = Read_Lines(names.*other);
-      EXPECT_EQ(Block_At(lines, Find_Line(lines, block[0]), block.size()), block);
-      EXPECT_FALSE(Has_Line(lines, kNormalEnd));
-    }
+    Expect_Block_In_Other_Outputs(names, c.file, block);
     if (c.file == &RunNames::messages)
       EXPECT_EQ(Block_At(test::Lines(end.console), 1, block.size()), block) << end.console;
     else
@@ -325,13 +331,7 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedLeavesNoEarlierFileEndingNormally) {
                          "Problem:  The " + std::string(c.what) +
                              " cannot be opened for writing: " + (names.*c.file).string(),
                          "          The directory that should hold it does not exist."};
-    for (const fs::path RunNames::*other : {&RunNames::report, &RunNames::plot, &RunNames::messages}) {
-      if (other == c.file) continue;
-      SCOPED_TRACE((names.*other).string());
-      const Lines lines = Read_Lines(names.*other);
-      EXPECT_EQ(Block_At(lines, 1, block.size()), block);
-      EXPECT_FALSE(Has_Line(lines, kNormalEnd));
-    }
+    Expect_Block_In_Other_Outputs(names, c.file, block);
     const Lines messages = Read_Lines(run.messages());
     EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 7.")) << Read_File(run.messages());
   }
