@@ -68,6 +68,7 @@ TextFile::~TextFile() { Close(); }
 void TextFile::Reset(char decimal_mark) {
   Close();
   kind_ = FileKind::Regular;
+  flushing_ = Flushing::Blocks;
   fault_ = FileFault::None;
   system_error_ = 0;
   found_ = FileFound::Unknown;
@@ -88,9 +89,10 @@ bool TextFile::Fail(FileFault fault, int system_error, FileFound found) {
   return false;
 }
 
-bool TextFile::Open(const std::string& path, char decimal_mark) {
+bool TextFile::Open(const std::string& path, char decimal_mark, Flushing flushing) {
   Reset(decimal_mark);
   path_ = path;
+  flushing_ = flushing;
   const NamedDescriptor named = Descriptor_Named(path.c_str());
   if (named.state == DescriptorState::Not_Open) return Fail(FileFault::Not_Opened, EBADF, FileFound::Closed_Descriptor);
   if (named.state == DescriptorState::Held) {
@@ -219,7 +221,7 @@ void TextFile::End_Line() {
   if (fd_ < 0) return;
   line_ += '\n';
   if (fault_ == FileFault::None) {
-    if (kind_ == FileKind::Console || line_.size() > kBufferBytes) {
+    if (kind_ == FileKind::Console || flushing_ == Flushing::Each_Line || line_.size() > kBufferBytes) {
       Flush();
       Write_Out(line_.data(), line_.size());
     } else {

@@ -231,10 +231,13 @@ void Open_Output_Files(const RunFileNames& names) {
   const std::array<TextFile*, 3> outputs = Output_Files();
   const char mark = Run_Decimal_Mark();
   const char marks[] = {mark, '.', mark};
+  // The message file tells how far the run got: each of its lines reaches the file as it
+  // ends, so that a run that is interrupted leaves it saying so.
+  const Flushing flushing[] = {Flushing::Blocks, Flushing::Blocks, Flushing::Each_Line};
   std::vector<std::size_t> refused;
   for (int k = 0; k < 3; ++k) {
     TextFile& file = *outputs[k];
-    if (file.Open(names[k + 1], marks[k])) continue;
+    if (file.Open(names[k + 1], marks[k], flushing[k])) continue;
     // The lock that refused it may be this run's own, on the file of an earlier name that
     // a link made one with this one when the file came into being: the test below names
     // the two, with the other files open to take the error.

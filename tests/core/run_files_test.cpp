@@ -337,6 +337,32 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedLeavesNoEarlierFileEndingNormally) {
   }
 }
 
+// The message file tells how far a run got while the run goes on: each of its lines has
+// reached the file when the run stops at a plot file that no program reads on. (Written
+// in blocks, the whole message file of this run would still be waiting in its buffer.)
+TEST(RunFiles, TheMessageFileShowsHowFarARunGotWhileItRuns) {
+  test::TempDir dir;
+  std::string input = kLateralRun;
+  input.replace(input.find("\n100\nIterationsLimit"), 4, "\n400");
+  input.replace(input.find("LOADING\n1\n"), 10, "LOADING\n3\n1 1 20000.0 0.0 0.0 1\n1 1 30000.0 0.0 0.0 1\n");
+  Write_File(dir / "a.inp", input);
+  test::Fifo plot(dir / "plot.fifo");
+  plot.Open_Reader();
+  test::HostChild host(test::HostOptions({(dir / "a.inp").string(), "--plot", plot.path().string()}));
+  ASSERT_TRUE(plot.Wait_Full(std::chrono::seconds(60)));
+  const std::string messages = Read_File(dir / "a.messages.txt");
+  const Lines lines = test::Lines(messages);
+  EXPECT_TRUE(Has_Line(lines, "Reading of input data completed")) << messages;
+  EXPECT_TRUE(Has_Line(lines, "Computing lateral response of pile for load number 1")) << messages;
+  EXPECT_FALSE(Has_Line(lines, kNormalEnd));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), '\n');
+  plot.Read_To_End(std::chrono::seconds(60));
+  const test::HostEnd end = host.Wait(std::chrono::seconds(60));
+  EXPECT_EQ(end.exit_status, 0) << end.err;
+  EXPECT_EQ(Closing_Line(Read_Lines(dir / "a.messages.txt")), kNormalEnd);
+}
+
 // Each output file in turn on a device that is always full: the other two name it and
 // end with the error; the console takes the error when the message file is the full one.
 TEST(RunFiles, AFileOnAFullDeviceEndsTheRunInRuntimeError7NamingIt) {
