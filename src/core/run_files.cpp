@@ -66,11 +66,12 @@ std::string Run_File_Advice(const TextFile& file, std::string_view list) {
   return File_Fault_Advice(file.cause(), FileUse::Write, list);
 }
 
-void Run_File_Error(std::string_view problem, std::string_view solution) {
+void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
   const auto block = [&](TextFile& file) {
     Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
   };
   Write_Whole({&report()}, block);
+  if (files == ErrorFiles::Every_Output) Write_Whole({&plot()}, block);
   Write_Whole({&messages()}, block);
   if (!messages().writable()) block(console());
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);

@@ -40,11 +40,21 @@ std::string Run_File_Cause(const TextFile& file);
 // M_vs_EI_report_names.txt).
 std::string Run_File_Advice(const TextFile& file, std::string_view list);
 
+// Which open files take the block of Run_File_Error besides the console.
+enum class ErrorFiles {
+  Report_And_Messages,
+  // The plot file as well: when the outputs cannot all be opened, every one that was
+  // opened says why the run stopped, so that none is left as an earlier run wrote it.
+  Every_Output,
+};
+
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
-// written. The block goes to the report and the message file, each as a whole or not at
-// all (Write_Whole), and to the console when the message file cannot take it. The error
-// stops the run unless the run has already stopped, whose error then stands.
-void Run_File_Error(std::string_view problem, std::string_view solution);
+// written. The block goes to the report and the message file (and the plot file, for
+// Every_Output), each as a whole or not at all (Write_Whole), and to the console when
+// the message file cannot take it. The error stops the run unless the run has already
+// stopped, whose error then stands.
+void Run_File_Error(std::string_view problem, std::string_view solution,
+                    ErrorFiles files = ErrorFiles::Report_And_Messages);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();

@@ -68,6 +68,7 @@ TextFile::~TextFile() { Close(); }
 void TextFile::Reset(char decimal_mark) {
   Close();
   kind_ = FileKind::Regular;
+  flushing_ = Flushing::Blocks;
   fault_ = FileFault::None;
   system_error_ = 0;
   found_ = FileFound::Unknown;
@@ -88,9 +89,10 @@ bool TextFile::Fail(FileFault fault, int system_error, FileFound found) {
   return false;
 }
 
-bool TextFile::Open(const std::string& path, char decimal_mark) {
+bool TextFile::Open(const std::string& path, char decimal_mark, Flushing flushing) {
   Reset(decimal_mark);
   path_ = path;
+  flushing_ = flushing;
   const NamedDescriptor named = Descriptor_Named(path.c_str());
   if (named.state == DescriptorState::Not_Open) return Fail(FileFault::Not_Opened, EBADF, FileFound::Closed_Descriptor);
   if (named.state == DescriptorState::Held) {
@@ -113,10 +115,10 @@ bool TextFile::Open(const std::string& path, char decimal_mark) {
   // of waiting for a reader; once open, writes wait as they ordinarily do.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
-    // One error number refuses a pipe without a reader, a socket and a device that is
-    // not there: what the name leads to tells them apart.
+    // One error number may stand for several causes (a pipe without a reader, a socket
+    // or a device that is not there): what the name leads to tells them apart.
     const int error = errno;
-    return Fail(FileFault::Not_Opened, error, error == ENXIO ? Found_At(path.c_str()) : FileFound::Unknown);
+    return Fail(FileFault::Not_Opened, error, Found_At(path.c_str(), error));
   }
   const int flags = ::fcntl(fd, F_GETFL);
   struct stat st {};
@@ -219,7 +221,7 @@ void TextFile::End_Line() {
   if (fd_ < 0) return;
   line_ += '\n';
   if (fault_ == FileFault::None) {
-    if (kind_ == FileKind::Console || line_.size() > kBufferBytes) {
+    if (kind_ == FileKind::Console || flushing_ == Flushing::Each_Line || line_.size() > kBufferBytes) {
       Flush();
       Write_Out(line_.data(), line_.size());
     } else {

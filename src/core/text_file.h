@@ -48,6 +48,10 @@ RunLock Lock_For_Run(int fd);
 // What kind of file a TextFile writes (see above).
 enum class FileKind { Regular, Stream, Console };
 
+// When the lines of a file reach it: in blocks of the buffer's size, or each line as it
+// ends, so that a file that tells how far a run got says so at every moment.
+enum class Flushing { Blocks, Each_Line };
+
 // Why a file could not be opened, or took no more: its system error number (errno) says
 // more, except for a file that another run holds.
 enum class FileFault { None, Held_Elsewhere, Not_Opened, Not_Written };
@@ -64,7 +68,7 @@ class TextFile {
   // waits: a pipe that no program reads is refused at once. False when the file cannot
   // be opened (fault() and system_error() say why); a file that another run holds is
   // then neither emptied nor written.
-  bool Open(const std::string& path, char decimal_mark);
+  bool Open(const std::string& path, char decimal_mark, Flushing flushing = Flushing::Blocks);
   // Writes to the process's standard error, line by line (never closed by Close).
   void Attach_Stderr();
   // Ends an open line, flushes and closes, which releases the lock. False when any write
@@ -116,6 +120,7 @@ class TextFile {
 
   int fd_ = -1;
   FileKind kind_ = FileKind::Regular;
+  Flushing flushing_ = Flushing::Blocks;
   FileFault fault_ = FileFault::None;
   int system_error_ = 0;
   FileFound found_ = FileFound::Unknown;
