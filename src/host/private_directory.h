@@ -22,8 +22,8 @@ void Set_Up_Signals();
 // What Make_Private_Directory did.
 struct MadeDirectory {
   bool made = false;
-  // When not made: the directory it was to be made in (empty when that is unknown) and
-  // the system's error number.
+  // When not made: the directory it was to be made in (empty when the directory for
+  // temporary files cannot be made absolute) and the system's error number.
   PathBuffer parent;
   int error = 0;
 };

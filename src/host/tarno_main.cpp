@@ -111,7 +111,7 @@ bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& ba
   const MadeDirectory made = Make_Private_Directory();
   if (!made.made) {
     status = made.parent.size() == 0
-                 ? Fail("cannot make a private directory: the directory for temporary files has too long a path")
+                 ? Fail("cannot make a private directory: the directory for temporary files cannot be made absolute")
                  : Fail("cannot make a private directory in %s: %s", made.parent.c_str(), std::strerror(made.error));
     return false;
   }
