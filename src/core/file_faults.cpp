@@ -1,5 +1,7 @@
 #include "core/file_faults.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace tarno {
@@ -27,8 +29,38 @@ std::string Wrap_Words(std::string_view text, std::size_t width) {
   return lines;
 }
 
-std::string File_Fault_Cause(int system_error, FileUse use) {
+FileFound Found_At(const char* path, int system_error) {
+  const std::string name = path;
+  struct stat st {};
+  if (system_error == ENXIO) {
+    if (::stat(path, &st) != 0) return FileFound::Unknown;
+    if (S_ISFIFO(st.st_mode)) return FileFound::Pipe;
+    if (S_ISSOCK(st.st_mode)) return FileFound::Socket;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return FileFound::Device;
+  } else if (system_error == EISDIR && !name.empty() && name.back() == '/') {
+    const std::size_t end = name.find_last_not_of('/');
+    if (end != std::string::npos && (::stat(name.substr(0, end + 1).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+      return FileFound::Trailing_Separator;
+  } else if (system_error == ENOENT && ::lstat(path, &st) != 0) {  // not a link that leads nowhere
+    const std::size_t slash = name.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return FileFound::Uncreatable;
+  }
+  return FileFound::Unknown;
+}
+
+std::string File_Fault_Cause(FileFaultCause cause, FileUse use) {
   const bool read = use == FileUse::Read;
+  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
+    return "It is a socket, which cannot be opened as a file.";
+  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
+    return "It is a device that is not there, such as /dev/tty without a terminal.";
+  if (cause.found == FileFound::Closed_Descriptor) return "It names a descriptor that is not open.";
+  if (cause.system_error == EISDIR && cause.found == FileFound::Trailing_Separator)
+    return "Its name ends in a separator (/), but it is no directory.";
+  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read)
+    return "It does not exist and cannot be created in its directory.";
+  const int system_error = cause.system_error;
   switch (system_error) {
     case ENOENT:
       return read ? "It does not exist." : "The directory that should hold it does not exist.";
@@ -73,9 +105,22 @@ std::string File_Fault_Cause(int system_error, FileUse use) {
   }
 }
 
-std::string File_Fault_Advice(int system_error, FileUse use, std::string_view list) {
+std::string File_Fault_Advice(FileFaultCause cause, FileUse use, std::string_view list) {
   const std::string in = "name in " + std::string(list);
   const bool read = use == FileUse::Read;
+  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
+    return Wrap_Words("Name in " + std::string(list) + " a regular file, a pipe or a device, not a socket.");
+  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
+    return Wrap_Words("Start the run where the device is there (from a terminal for /dev/tty), or " + in +
+                      " a regular file.");
+  if (cause.found == FileFound::Closed_Descriptor)
+    return Wrap_Words(std::string(read ? "Open the descriptor for reading" : "Open the descriptor for writing") +
+                      " before the run, or " + in + " a file.");
+  if (cause.system_error == EISDIR && cause.found == FileFound::Trailing_Separator)
+    return Wrap_Words("Name in " + std::string(list) + " the file without the separator at the end of its name.");
+  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read)
+    return Wrap_Words("Correct the name of the file, or " + in + " a file in a directory where files can be created.");
+  const int system_error = cause.system_error;
   switch (system_error) {
     case ENOENT:
     case ENOTDIR:

@@ -12,12 +12,31 @@ namespace tarno {
 
 enum class FileUse { Read, Write };
 
+// What the name of a file that could not be used leads to, where the error number alone
+// does not tell the cause: the system refuses a pipe without a reader, a socket and a
+// device that is not there (a terminal device without a terminal) with one number; a
+// name that ends in a separator but is no directory as if it were a directory; a name
+// that cannot be created in a directory that exists as if that directory were missing;
+// and a descriptor name (/dev/fd/N) whose descriptor is not open as a missing file.
+enum class FileFound { Unknown, Pipe, Socket, Device, Trailing_Separator, Uncreatable, Closed_Descriptor };
+
+// Why a file could not be used: the system's error number and what the name led to.
+struct FileFaultCause {
+  FileFaultCause(int error = 0, FileFound what = FileFound::Unknown) : system_error(error), found(what) {}
+  int system_error;
+  FileFound found;
+};
+
+// What the name leads to now, for the system's error number of a failed open that
+// depends on it (Unknown where nothing more is told).
+FileFound Found_At(const char* path, int system_error);
+
 // One sentence, ending in a full stop, that says why the file could not be used.
-std::string File_Fault_Cause(int system_error, FileUse use);
+std::string File_Fault_Cause(FileFaultCause cause, FileUse use);
 
 // The advice that fits the cause, for a file that is named in the list file (NAMES.DAT
 // or M_vs_EI_report_names.txt); lines of at most 72 characters, joined by '\n'.
-std::string File_Fault_Advice(int system_error, FileUse use, std::string_view list);
+std::string File_Fault_Advice(FileFaultCause cause, FileUse use, std::string_view list);
 
 // The advice for a file that another run is writing.
 std::string Held_File_Advice(std::string_view list);

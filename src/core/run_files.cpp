@@ -1,11 +1,10 @@
 #include "core/run_files.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/file_faults.h"
+#include "core/same_file.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 
@@ -50,7 +49,7 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
 }
 
 std::string Run_File_Cause(const TextFile& file) {
-  return file.held_elsewhere() ? std::string() : File_Fault_Cause(file.system_error(), FileUse::Write);
+  return file.held_elsewhere() ? std::string() : File_Fault_Cause(file.cause(), FileUse::Write);
 }
 
 std::string Run_File_Fault(const TextFile& file, bool with_cause) {
@@ -64,14 +63,15 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause) {
 
 std::string Run_File_Advice(const TextFile& file, std::string_view list) {
   if (file.held_elsewhere()) return Held_File_Advice(list);
-  return File_Fault_Advice(file.system_error(), FileUse::Write, list);
+  return File_Fault_Advice(file.cause(), FileUse::Write, list);
 }
 
-void Run_File_Error(std::string_view problem, std::string_view solution) {
+void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
   const auto block = [&](TextFile& file) {
     Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
   };
   Write_Whole({&report()}, block);
+  if (files == ErrorFiles::Every_Output) Write_Whole({&plot()}, block);
   Write_Whole({&messages()}, block);
   if (!messages().writable()) block(console());
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
@@ -79,67 +79,59 @@ void Run_File_Error(std::string_view problem, std::string_view solution) {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A name and its resolved path (absolute, links followed as far as they lead); ok when
-// the resolution succeeded.
-struct ResolvedName {
-  std::string name;
-  fs::path path;
-  bool ok = false;
+// The run files of the call, looked up once for the tests of the moment-curvature report
+// names against them.
+struct KeptRunFiles {
+  std::string names[4];
+  NamedFile files[4];
+  bool kept = false;
 };
 
-ResolvedName Resolve(const std::string& name) {
-  std::error_code ec;
-  ResolvedName r{name, fs::weakly_canonical(fs::absolute(name, ec), ec), false};
-  r.ok = !ec;
-  return r;
+KeptRunFiles& Kept_Run_Files() {
+  static KeptRunFiles kept;
+  return kept;
 }
 
-// The two tests of Is_Same_File with a resolved first name.
-bool Same_File(const ResolvedName& a, const ResolvedName& b, bool a_exists) {
-  if (a.ok && b.ok && a.path == b.path) return true;
-  if (!a_exists) return false;  // two names of one existing file only
-  std::error_code ec;
-  return fs::equivalent(a.name, b.name, ec) && !ec;
-}
-
-bool Exists(const std::string& name) {
-  std::error_code ec;
-  return fs::exists(fs::status(name, ec));
-}
-
-// The run files of the call once all four are open, resolved once for the tests of the
-// moment-curvature report names against them.
-std::vector<ResolvedName>& Kept_Run_Files() {
-  static std::vector<ResolvedName> files;
-  return files;
+// Run files i and j (0 input, 1 report, 2 plot, 3 messages) may not be one file and are:
+// the input shares with nothing, two outputs share only a stream.
+bool Clash(const NamedFile& a, int i, const NamedFile& b, int j) {
+  return i == 0 || j == 0 ? Same_File(a, b) : Outputs_Clash(a, b);
 }
 
 }  // namespace
 
-bool Is_Same_File(const std::string& a, const std::string& b) { return Same_File(Resolve(a), Resolve(b), true); }
-
-void Keep_Run_File_Names(const std::string (&names)[4]) {
-  std::vector<ResolvedName>& kept = Kept_Run_Files();
-  kept.clear();
-  for (const std::string& name : names) kept.push_back(Resolve(name));
+bool Is_Same_File(const std::string& a, const std::string& b) {
+  NamedFile fa, fb;
+  Look_Up_Name(a.c_str(), fa);
+  Look_Up_Name(b.c_str(), fb);
+  return Same_File(fa, fb);
 }
 
-bool Is_Same_Kept_File(int i, int j) {
-  const std::vector<ResolvedName>& kept = Kept_Run_Files();
-  return Same_File(kept[static_cast<std::size_t>(i)], kept[static_cast<std::size_t>(j)], true);
+void Keep_Run_File_Names(const std::string (&names)[4]) {
+  KeptRunFiles& kept = Kept_Run_Files();
+  for (int k = 0; k < 4; ++k) {
+    kept.names[k] = names[k];
+    Look_Up_Name(names[k].c_str(), kept.files[k]);
+  }
+  kept.kept = true;
+}
+
+bool Kept_Files_Clash(int i, int j) {
+  const KeptRunFiles& kept = Kept_Run_Files();
+  return Clash(kept.files[i], i, kept.files[j], j);
 }
 
 bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
-  std::vector<ResolvedName>& kept = Kept_Run_Files();
-  bool same_names = kept.size() == 4;
-  for (std::size_t k = 0; same_names && k < 4; ++k) same_names = kept[k].name == run_files[k];
+  KeptRunFiles& kept = Kept_Run_Files();
+  bool same_names = kept.kept;
+  for (int k = 0; same_names && k < 4; ++k) same_names = kept.names[k] == run_files[k];
   if (!same_names) Keep_Run_File_Names(run_files);
-  const ResolvedName resolved = Resolve(name);
-  const bool exists = Exists(name);
-  for (const ResolvedName& run_file : kept)
-    if (!run_file.name.empty() && Same_File(resolved, run_file, exists)) return true;
+  NamedFile file;
+  Look_Up_Name(name.c_str(), file);
+  // The name as a fifth output (index 4): it clashes with the input and with any output
+  // that it may not share.
+  for (int k = 0; k < 4; ++k)
+    if (!kept.names[k].empty() && Clash(file, 4, kept.files[k], k)) return true;
   return false;
 }
 

@@ -40,30 +40,43 @@ std::string Run_File_Cause(const TextFile& file);
 // M_vs_EI_report_names.txt).
 std::string Run_File_Advice(const TextFile& file, std::string_view list);
 
+// Which open files take the block of Run_File_Error besides the console.
+enum class ErrorFiles {
+  Report_And_Messages,
+  // The plot file as well: when the outputs cannot all be opened, every one that was
+  // opened says why the run stopped, so that none is left as an earlier run wrote it.
+  Every_Output,
+};
+
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
-// written. The block goes to the report and the message file, each as a whole or not at
-// all (Write_Whole), and to the console when the message file cannot take it. The error
-// stops the run unless the run has already stopped, whose error then stands.
-void Run_File_Error(std::string_view problem, std::string_view solution);
+// written. The block goes to the report and the message file (and the plot file, for
+// Every_Output), each as a whole or not at all (Write_Whole), and to the console when
+// the message file cannot take it. The error stops the run unless the run has already
+// stopped, whose error then stands.
+void Run_File_Error(std::string_view problem, std::string_view solution,
+                    ErrorFiles files = ErrorFiles::Report_And_Messages);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();
 
-// True when the two names refer to one file: the same path, or two names of which both
-// exist and have one device and inode (two links to one file).
+// True when the two names refer to one file: the same resolved path, or two names of one
+// existing file (same_file.h).
 bool Is_Same_File(const std::string& a, const std::string& b);
 
-// The four run files of the call: their names are resolved here once, not at every test
-// of Is_Same_Kept_File or Is_Run_File. Kept again once all of them are open, since a
+// The four run files of the call: their names are looked up here once, not at every test
+// of Kept_Files_Clash or Is_Run_File. Kept again once all of them are open, since a
 // name's resolution may change when its file comes into being.
 void Keep_Run_File_Names(const std::string (&names)[4]);
 
-// Is_Same_File of the kept run file names i and j (0 input, 1 report, 2 plot, 3 messages),
-// from their resolutions at the last Keep_Run_File_Names.
-bool Is_Same_Kept_File(int i, int j);
+// The kept run files i and j (0 input, 1 report, 2 plot, 3 messages), as they were at the
+// last Keep_Run_File_Names, are one file that they may not share: the input is shared
+// with no output, and two outputs share one file only when both are written as streams
+// (a device, a terminal, a pipe, a descriptor of the process).
+bool Kept_Files_Clash(int i, int j);
 
-// Is_Same_File of name and each non-blank run file name (input, report, plot, messages).
-// The run files are resolved once per set of names.
+// The name, as another output, clashes with one of the non-blank run files (input,
+// report, plot, messages) in the sense of Kept_Files_Clash. The run files are looked up
+// once per set of names.
 bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]);
 
 }  // namespace tarno

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/descriptor_names.h"
 #include "core/fortran_format.h"
 
 namespace tarno {
@@ -39,72 +40,7 @@ bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& writte
   return true;
 }
 
-bool All_Digits(std::string_view s) {
-  if (s.empty()) return false;
-  for (const char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// The directory of this process's descriptors: /proc/<pid>/fd or /proc/<pid>/task/<tid>/fd
-// with this process's pid (/proc/self and /proc/thread-self lead there).
-bool Is_Own_Descriptor_Directory(std::string_view dir) {
-  const std::string own = "/proc/" + std::to_string(::getpid());
-  if (dir.substr(0, own.size()) != own) return false;
-  dir.remove_prefix(own.size());
-  if (dir == "/fd") return true;
-  constexpr std::string_view kTask = "/task/";
-  if (dir.substr(0, kTask.size()) != kTask || dir.size() < 3 || dir.substr(dir.size() - 3) != "/fd") return false;
-  return All_Digits(dir.substr(kTask.size(), dir.size() - 3 - kTask.size()));
-}
-
 }  // namespace
-
-int Held_Descriptor(const std::string& name) {
-  // The name is resolved one component at a time, following symbolic links, up to the
-  // point where it names an entry of this process's descriptor directory: the link there
-  // leads to the descriptor's file, which is not the name's meaning here.
-  std::string rest = name;
-  if (rest.empty()) return -1;
-  if (rest.front() != '/') {
-    char here[4096];
-    if (::getcwd(here, sizeof here) == nullptr) return -1;
-    rest = std::string(here) + "/" + rest;
-  }
-  std::string done;  // the resolved beginning, without a trailing separator
-  int links = 0;
-  while (true) {
-    while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
-    if (rest.empty()) return -1;
-    const std::size_t cut = rest.find('/');
-    const std::string component = rest.substr(0, cut);
-    rest = cut == std::string::npos ? std::string() : rest.substr(cut);
-    if (component == ".") continue;
-    if (component == "..") {
-      done.erase(done.empty() ? 0 : done.rfind('/'));
-      continue;
-    }
-    if (Is_Own_Descriptor_Directory(done) && All_Digits(component) && component.size() <= 9) {
-      if (rest.find_first_not_of('/') != std::string::npos) return -1;
-      const int fd = std::stoi(component);
-      return ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
-    }
-    const std::string candidate = done + "/" + component;
-    struct stat st {};
-    if (::lstat(candidate.c_str(), &st) != 0) return -1;
-    if (!S_ISLNK(st.st_mode)) {
-      done = candidate;
-      continue;
-    }
-    if (++links > 40) return -1;
-    char target[4096];
-    const ssize_t n = ::readlink(candidate.c_str(), target, sizeof target - 1);
-    if (n <= 0) return -1;
-    const std::string link(target, static_cast<std::size_t>(n));
-    if (link.front() == '/') done.clear();
-    rest = link + "/" + rest;
-  }
-}
 
 RunLock Lock_For_Run(int fd) {
   // An open file description lock (a whole-file write lock) where the system has them: it
@@ -132,8 +68,10 @@ TextFile::~TextFile() { Close(); }
 void TextFile::Reset(char decimal_mark) {
   Close();
   kind_ = FileKind::Regular;
+  flushing_ = Flushing::Blocks;
   fault_ = FileFault::None;
   system_error_ = 0;
+  found_ = FileFound::Unknown;
   pending_ = 0;
   written_ = 0;
   mark_ = 0;
@@ -142,18 +80,23 @@ void TextFile::Reset(char decimal_mark) {
   decimal_mark_ = decimal_mark;
 }
 
-bool TextFile::Fail(FileFault fault, int system_error) {
+bool TextFile::Fail(FileFault fault, int system_error, FileFound found) {
   if (fault_ == FileFault::None) {
     fault_ = fault;
     system_error_ = system_error;
+    found_ = found;
   }
   return false;
 }
 
-bool TextFile::Open(const std::string& path, char decimal_mark) {
+bool TextFile::Open(const std::string& path, char decimal_mark, Flushing flushing) {
   Reset(decimal_mark);
   path_ = path;
-  if (const int held = Held_Descriptor(path); held >= 0) {
+  flushing_ = flushing;
+  const NamedDescriptor named = Descriptor_Named(path.c_str());
+  if (named.state == DescriptorState::Not_Open) return Fail(FileFault::Not_Opened, EBADF, FileFound::Closed_Descriptor);
+  if (named.state == DescriptorState::Held) {
+    const int held = named.fd;
     // Written through a descriptor of its own on the same open file, so that the
     // caller's descriptor stays open when this one is closed and both share a position.
     const int fd = ::fcntl(held, F_DUPFD_CLOEXEC, 3);
@@ -171,7 +114,12 @@ bool TextFile::Open(const std::string& path, char decimal_mark) {
   // open does not wait: a pipe that no program reads is refused at once (ENXIO) instead
   // of waiting for a reader; once open, writes wait as they ordinarily do.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd < 0) return Fail(FileFault::Not_Opened, errno);
+  if (fd < 0) {
+    // One error number may stand for several causes (a pipe without a reader, a socket
+    // or a device that is not there): what the name leads to tells them apart.
+    const int error = errno;
+    return Fail(FileFault::Not_Opened, error, Found_At(path.c_str(), error));
+  }
   const int flags = ::fcntl(fd, F_GETFL);
   struct stat st {};
   if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || ::fstat(fd, &st) != 0) {
@@ -273,7 +221,7 @@ void TextFile::End_Line() {
   if (fd_ < 0) return;
   line_ += '\n';
   if (fault_ == FileFault::None) {
-    if (kind_ == FileKind::Console || line_.size() > kBufferBytes) {
+    if (kind_ == FileKind::Console || flushing_ == Flushing::Each_Line || line_.size() > kBufferBytes) {
       Flush();
       Write_Out(line_.data(), line_.size());
     } else {

@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_faults.h"
+
 namespace tarno {
 
 // What Lock_For_Run found.
@@ -45,6 +47,10 @@ RunLock Lock_For_Run(int fd);
 
 // What kind of file a TextFile writes (see above).
 enum class FileKind { Regular, Stream, Console };
+
+// When the lines of a file reach it: in blocks of the buffer's size, or each line as it
+// ends, so that a file that tells how far a run got says so at every moment.
+enum class Flushing { Blocks, Each_Line };
 
 // Why a file could not be opened, or took no more: its system error number (errno) says
 // more, except for a file that another run holds.
@@ -62,7 +68,7 @@ class TextFile {
   // waits: a pipe that no program reads is refused at once. False when the file cannot
   // be opened (fault() and system_error() say why); a file that another run holds is
   // then neither emptied nor written.
-  bool Open(const std::string& path, char decimal_mark);
+  bool Open(const std::string& path, char decimal_mark, Flushing flushing = Flushing::Blocks);
   // Writes to the process's standard error, line by line (never closed by Close).
   void Attach_Stderr();
   // Ends an open line, flushes and closes, which releases the lock. False when any write
@@ -91,6 +97,8 @@ class TextFile {
   FileFault fault() const { return fault_; }
   // The system's error number of the failed open or of the first failed write.
   int system_error() const { return system_error_; }
+  // That error number with what the name led to, for the sentence that names the cause.
+  FileFaultCause cause() const { return {system_error_, found_}; }
   char decimal_mark() const { return decimal_mark_; }
   const std::string& path() const { return path_; }
 
@@ -106,14 +114,16 @@ class TextFile {
   static constexpr std::size_t kBufferBytes = 64 * 1024;
   void Reset(char decimal_mark);
   // Records why the file failed (the first cause stands) and returns false.
-  bool Fail(FileFault fault, int system_error);
+  bool Fail(FileFault fault, int system_error, FileFound found = FileFound::Unknown);
   // Writes bytes to the file, counting what arrives; a failure marks the file failed.
   void Write_Out(const char* data, std::size_t size);
 
   int fd_ = -1;
   FileKind kind_ = FileKind::Regular;
+  Flushing flushing_ = Flushing::Blocks;
   FileFault fault_ = FileFault::None;
   int system_error_ = 0;
+  FileFound found_ = FileFound::Unknown;
   // A report or plot file of a large run is tens of megabytes: written in blocks of
   // kBufferBytes rather than of the device's block size, it takes a sixteenth of the
   // system calls. The buffer stays with the object for every file it opens, left unset
@@ -129,12 +139,6 @@ class TextFile {
   std::string path_;
   std::string line_;
 };
-
-// The descriptor of this process that the name leads to (/dev/stdout, /dev/stderr,
-// /dev/fd/N, /proc/self/fd/N, or a symbolic link to one of them), or -1 when it leads to
-// none: opening such a name would open the file behind the descriptor anew, at its
-// start, rather than write through it.
-int Held_Descriptor(const std::string& name);
 
 enum class Advance { Yes, No };
 

@@ -175,7 +175,7 @@ void Stop_Same_Run_Files(const RunFileNames& names, int i, int j) {
 // The first of the run files i < j that is the same file as j, or -1.
 int Earlier_Name_Of(int j) {
   for (int i = 0; i < j; ++i)
-    if (Is_Same_Kept_File(i, j)) return i;
+    if (Kept_Files_Clash(i, j)) return i;
   return -1;
 }
 
@@ -184,7 +184,7 @@ bool Refuse_Same_Run_Files(const RunFileNames& names) {
   Keep_Run_File_Names(names);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
-      if (Is_Same_Kept_File(i, j)) {
+      if (Kept_Files_Clash(i, j)) {
         Stop_Same_Run_Files(names, i, j);
         return false;
       }
@@ -202,15 +202,42 @@ bool Open_Input_File(const std::string& name) {
 // The output files in the order of their opening.
 std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
 
-// Opens the report, the plot file and the message file, in this order; a file that
-// cannot be opened stops the run, named in those opened before it.
+// Runtime error 7 naming the output files files[k] for each k of which (in the files
+// that can still take it): files that failed for one cause are named together, followed
+// by the cause, and each piece of advice is given once.
+void Stop_On_Run_File_Faults(const std::array<TextFile*, 3>& files, const std::vector<std::size_t>& which,
+                             ErrorFiles error_files) {
+  std::string problem, solution;
+  for (std::size_t u = 0; u < which.size(); ++u) {
+    const TextFile& file = *files[which[u]];
+    problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[which[u] + 1]) + " " + Run_File_Fault(file, false);
+    const std::string cause = Run_File_Cause(file);
+    if (!cause.empty() && (u + 1 == which.size() || Run_File_Cause(*files[which[u + 1]]) != cause))
+      problem += "\n" + cause;
+    const std::string advice = Run_File_Advice(file, "NAMES.DAT");
+    if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
+  }
+  Run_File_Error(problem, solution, error_files);
+}
+
+// Opens the report, the plot file and the message file, in this order. A file that
+// cannot be opened stops the run, but every other one that can be opened still is, and
+// takes the error naming the files that could not: no file under the run's names is
+// left from an earlier run as if this one had ended normally. A file that another run
+// holds is left alone, and so are those after it: that run took the report first and is
+// taking the rest of them (or is releasing them in the reverse order), so they are its
+// files, and this run's error in them would mix the two runs or stop the other.
 void Open_Output_Files(const RunFileNames& names) {
   const std::array<TextFile*, 3> outputs = Output_Files();
   const char mark = Run_Decimal_Mark();
   const char marks[] = {mark, '.', mark};
+  // The message file tells how far the run got: each of its lines reaches the file as it
+  // ends, so that a run that is interrupted leaves it saying so.
+  const Flushing flushing[] = {Flushing::Blocks, Flushing::Blocks, Flushing::Each_Line};
+  std::vector<std::size_t> refused;
   for (int k = 0; k < 3; ++k) {
     TextFile& file = *outputs[k];
-    if (file.Open(names[k + 1], marks[k])) continue;
+    if (file.Open(names[k + 1], marks[k], flushing[k])) continue;
     // The lock that refused it may be this run's own, on the file of an earlier name that
     // a link made one with this one when the file came into being: the test below names
     // the two, with the other files open to take the error.
@@ -218,8 +245,11 @@ void Open_Output_Files(const RunFileNames& names) {
       Keep_Run_File_Names(names);
       if (Earlier_Name_Of(k + 1) >= 0) continue;
     }
-    Run_File_Error("The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(file),
-                   Run_File_Advice(file, "NAMES.DAT"));
+    refused.push_back(static_cast<std::size_t>(k));
+    if (file.held_elsewhere()) break;
+  }
+  if (!refused.empty()) {
+    Stop_On_Run_File_Faults(outputs, refused, ErrorFiles::Every_Output);
     return;
   }
   // A link to a file that did not exist before this run created it passes the test
@@ -325,17 +355,7 @@ bool Stop_On_Unwritten_Run_File(bool (&named)[3]) {
       unwritten.push_back(k);
     }
   if (unwritten.empty()) return false;
-  // Files that failed for one cause are named together, followed by the cause.
-  std::string problem, solution;
-  for (std::size_t u = 0; u < unwritten.size(); ++u) {
-    const TextFile& file = *files[unwritten[u]];
-    problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[unwritten[u] + 1]) + " " + Run_File_Fault(file, false);
-    const std::string cause = Run_File_Cause(file);
-    if (u + 1 == unwritten.size() || Run_File_Cause(*files[unwritten[u + 1]]) != cause) problem += "\n" + cause;
-    const std::string advice = Run_File_Advice(file, "NAMES.DAT");
-    if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
-  }
-  Run_File_Error(problem, solution);
+  Stop_On_Run_File_Faults(files, unwritten, ErrorFiles::Report_And_Messages);
   return true;
 }
 

@@ -3,13 +3,17 @@
 // no further, a file that another open holds. Each ends the run in runtime error 7, named
 // in the files that can still be written or else on the console, and no file ends as if
 // the run had ended normally.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -106,6 +110,57 @@ TEST(RunFiles, APlotFileLinkedToTheReportIsRefusedBeforeAnythingIsWrittenToIt) {
   EXPECT_EQ(Closing_Line(messages), "The analysis ended due to runtime error No. 7.");
 }
 
+// Outputs may share a device or a stream, each writing through a stream of its own; a
+// regular file is never shared, nor is the input, whatever name leads to it.
+TEST(RunFiles, TwoOutputsMayShareADeviceOrAStreamButNotARegularFile) {
+  EngineRun run(RunScope::Whole);
+  Write_File(run.input(), kLateralRun);
+  const fs::path shared = run.dir() / "shared.txt";
+  const int fd = ::open(shared.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  const int on_input = ::open(run.input().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const auto by = [](const char* dir, int n) { return fs::path(dir + std::to_string(n)); };
+  struct Case {
+    const char* what;
+    fs::path report, plot, messages;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"one device for the plot and the messages", run.report(), "/dev/null", "/dev/null", 0},
+      {"one device under three names", "/dev/null", "/dev/../dev/null", "/dev/null", 0},
+      {"two descriptors of one regular file", by("/dev/fd/", fd), run.plot(), by("/proc/self/fd/", copy), 0},
+      {"a descriptor and the regular file's own name", by("/dev/fd/", fd), shared, run.messages(), 207},
+      {"the input and a descriptor on it", by("/dev/fd/", on_input), run.plot(), run.messages(), 207},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunNames names(run);
+    names.report = c.report;
+    names.plot = c.plot;
+    names.messages = c.messages;
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_With_Names(run, names, kLateralRun), c.code);
+    const std::string console = testing::internal::GetCapturedStderr();
+    if (c.code != 0) {
+      const std::string text = console + Read_File(shared) + Read_File(run.messages());
+      EXPECT_NE(text.find("are the same file: "), std::string::npos) << text;
+      continue;
+    }
+    EXPECT_EQ(console, "");
+    if (c.report.string().rfind("/dev/fd/", 0) == 0) {
+      // The report and the message file went whole through the two descriptors.
+      const Lines lines = Read_Lines(shared);
+      EXPECT_TRUE(Has_Line(lines, kNormalEnd));
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.rfind("Runtime for entire analysis", 0) == 0; }),
+                1);
+    }
+  }
+  EXPECT_EQ(Read_File(run.input()), kLateralRun);
+  for (const int f : {fd, copy, on_input}) ::close(f);
+}
+
 TEST(RunFiles, AMessageFileLinkedToTheReportSendsTheErrorToTheConsole) {
   EngineRun run(RunScope::Whole);
   RunNames names(run);
@@ -147,15 +202,44 @@ TEST(RunFiles, TheEndLineNamesEveryKindOfError) {
   }
 }
 
-// A run file that cannot be opened names the cause the system gave, with advice that
-// fits it. The report is the first output opened, so its block goes to the console
-// alone; the plot file's goes to the report as well.
-TEST(RunFiles, AFileThatCannotBeOpenedNamesTheCauseTheSystemGave) {
+// Every output of the run but the one that could not be opened holds the error block
+// and does not end normally.
+void Expect_Block_In_Other_Outputs(const RunNames& names, fs::path RunNames::*failed, const Lines& block) {
+  for (const fs::path RunNames::*other : {&RunNames::report, &RunNames::plot, &RunNames::messages}) {
+    if (other == failed) continue;
+    SCOPED_TRACE((names.*other).string());
+    const Lines lines = Read_Lines(names.*other);
+    EXPECT_EQ(Block_At(lines, Find_Line(lines, block[0]), block.size()), block);
+    EXPECT_FALSE(Has_Line(lines, kNormalEnd));
+  }
+}
+
+// A socket at path, bound and left unread; -1 when the path is too long for one.
+int Bound_Socket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.string().size() >= sizeof address.sun_path) return -1;
+  std::strcpy(address.sun_path, path.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// An output that cannot be opened names the cause the system gave, with advice that
+// fits it, in every other output, which is opened all the same; the console takes the
+// block when the message file is the one. The run goes in a child of its own session,
+// which has no terminal.
+TEST(RunFiles, AnOutputThatCannotBeOpenedNamesTheCauseInEveryOtherOutput) {
+  constexpr int kClosed = 200;  // a descriptor that the process does not hold
+  ASSERT_EQ(::fcntl(kClosed, F_GETFD), -1);
   struct Case {
     const char* cause;
     fs::path RunNames::*file;
     const char* what;
-    std::string name;  // below the run directory
+    std::string name;  // below the run directory unless it starts with '/'
     Lines lines;       // the cause and the advice
   };
   const Case cases[] = {
@@ -169,29 +253,114 @@ TEST(RunFiles, AFileThatCannotBeOpenedNamesTheCauseTheSystemGave) {
        {"          Permission to write it, or to create it in its directory, is denied.",
         "Solution: Allow the file to be written, or name in NAMES.DAT a file in a directory",
         "          that can be written."}},
+      {"a pipe without a reader", &RunNames::messages, "runtime message file", "fifo",
+       {"          It is a pipe that no program is reading.",
+        "Solution: Start the program that reads the pipe before the run, or name in",
+        "          NAMES.DAT a regular file."}},
+      {"a socket", &RunNames::report, "output report file", "socket",
+       {"          It is a socket, which cannot be opened as a file.",
+        "Solution: Name in NAMES.DAT a regular file, a pipe or a device, not a socket."}},
+      {"a terminal device without a terminal", &RunNames::plot, "plot output file", "/dev/tty",
+       {"          It is a device that is not there, such as /dev/tty without a terminal.",
+        "Solution: Start the run where the device is there (from a terminal for /dev/tty),",
+        "          or name in NAMES.DAT a regular file."}},
+      {"a descriptor that is not open", &RunNames::report, "output report file", "/dev/fd/" + std::to_string(kClosed),
+       {"          It names a descriptor that is not open.",
+        "Solution: Open the descriptor for writing before the run, or name in NAMES.DAT a", "          file."}},
+      {"a descriptor name with a separator after it", &RunNames::plot, "plot output file", "/dev/stdout/",
+       {"          Its name ends in a separator (/), but it is no directory.",
+        "Solution: Name in NAMES.DAT the file without the separator at the end of its name."}},
+      {"a descriptor number with a leading zero", &RunNames::messages, "runtime message file", "/proc/self/fd/01",
+       {"          It does not exist and cannot be created in its directory.",
+        "Solution: Correct the name of the file, or name in NAMES.DAT a file in a directory",
+        "          where files can be created."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cause);
+    if (c.file == &RunNames::plot && c.name == "locked/plot.txt" && ::geteuid() == 0) continue;  // root may write
+    if (c.name == "/dev/tty" && !fs::exists("/dev/tty")) continue;
     EngineRun run(RunScope::Whole);
     fs::create_directory(run.dir() / "folder");
     fs::create_directory(run.dir() / "locked");
     fs::permissions(run.dir() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    if (c.file == &RunNames::plot && ::geteuid() == 0) continue;  // no permission is denied to root
+    const test::Fifo fifo(run.dir() / "fifo");
+    const int socket = Bound_Socket(run.dir() / "socket");
+    if (c.name == "socket" && socket < 0) continue;
     RunNames names(run);
-    names.*c.file = run.dir() / c.name;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Run_With_Names(run, names, kLateralRun), 207);
-    const std::string console = testing::internal::GetCapturedStderr();
+    names.*c.file = c.name.front() == '/' ? fs::path(c.name) : run.dir() / c.name;
+    Write_File(run.input(), kLateralRun);
+    Write_File(run.dir() / "NAMES.DAT", names.input.string() + "\n" + names.report.string() + "\n" +
+                                            names.plot.string() + "\n" + names.messages.string() + "\n");
+    Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
+    const test::EngineEnd end = test::Call_Engine_In_Child(run.dir().path(), RLIM_INFINITY, [] { ::setsid(); });
+    EXPECT_EQ(end.code, 207);
     Lines block = {"**** Runtime Error No. 7 ****", "",
                    "Problem:  The " + std::string(c.what) + " cannot be opened for writing: " + (names.*c.file).string()};
     block.insert(block.end(), c.lines.begin(), c.lines.end());
-    EXPECT_EQ(Block_At(test::Lines(console), 1, block.size()), block) << console;
-    if (c.file == &RunNames::plot) {
-      const Lines report = Read_Lines(run.report());
-      EXPECT_EQ(Block_At(report, Find_Line(report, block[0]), block.size()), block);
-    }
+    Expect_Block_In_Other_Outputs(names, c.file, block);
+    if (c.file == &RunNames::messages)
+      EXPECT_EQ(Block_At(test::Lines(end.console), 1, block.size()), block) << end.console;
+    else
+      EXPECT_EQ(end.console, "");
+    if (socket >= 0) ::close(socket);
     fs::permissions(run.dir() / "locked", fs::perms::owner_all);
   }
+}
+
+// After a run that ended normally, a run of the same input whose report or plot file
+// cannot be opened leaves none of the earlier files saying that it ended normally: every
+// other output is opened and takes the error, and the one that could not be opened is
+// named there.
+TEST(RunFiles, AnOutputThatCannotBeOpenedLeavesNoEarlierFileEndingNormally) {
+  struct Case {
+    fs::path RunNames::*file;
+    const char* what;
+  };
+  const Case cases[] = {{&RunNames::report, "output report file"}, {&RunNames::plot, "plot output file"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    ASSERT_EQ(Run_With_Names(run, RunNames(run), kLateralRun), 0);
+    ASSERT_EQ(Closing_Line(Read_Lines(run.messages())), kNormalEnd);
+    RunNames names(run);
+    names.*c.file = run.dir() / "nodir" / "file.txt";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_With_Names(run, names, kLateralRun), 207);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const Lines block = {"**** Runtime Error No. 7 ****", "",
+                         "Problem:  The " + std::string(c.what) +
+                             " cannot be opened for writing: " + (names.*c.file).string(),
+                         "          The directory that should hold it does not exist."};
+    Expect_Block_In_Other_Outputs(names, c.file, block);
+    const Lines messages = Read_Lines(run.messages());
+    EXPECT_TRUE(Has_Line(messages, "The analysis ended due to runtime error No. 7.")) << Read_File(run.messages());
+  }
+}
+
+// The message file tells how far a run got while the run goes on: each of its lines has
+// reached the file when the run stops at a plot file that no program reads on. (Written
+// in blocks, the whole message file of this run would still be waiting in its buffer.)
+TEST(RunFiles, TheMessageFileShowsHowFarARunGotWhileItRuns) {
+  test::TempDir dir;
+  std::string input = kLateralRun;
+  input.replace(input.find("\n100\nIterationsLimit"), 4, "\n400");
+  input.replace(input.find("LOADING\n1\n"), 10, "LOADING\n3\n1 1 20000.0 0.0 0.0 1\n1 1 30000.0 0.0 0.0 1\n");
+  Write_File(dir / "a.inp", input);
+  test::Fifo plot(dir / "plot.fifo");
+  plot.Open_Reader();
+  test::HostChild host(test::HostOptions({(dir / "a.inp").string(), "--plot", plot.path().string()}));
+  ASSERT_TRUE(plot.Wait_Full(std::chrono::seconds(60)));
+  const std::string messages = Read_File(dir / "a.messages.txt");
+  const Lines lines = test::Lines(messages);
+  EXPECT_TRUE(Has_Line(lines, "Reading of input data completed")) << messages;
+  EXPECT_TRUE(Has_Line(lines, "Computing lateral response of pile for load number 1")) << messages;
+  EXPECT_FALSE(Has_Line(lines, kNormalEnd));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), '\n');
+  plot.Read_To_End(std::chrono::seconds(60));
+  const test::HostEnd end = host.Wait(std::chrono::seconds(60));
+  EXPECT_EQ(end.exit_status, 0) << end.err;
+  EXPECT_EQ(Closing_Line(Read_Lines(dir / "a.messages.txt")), kNormalEnd);
 }
 
 // Each output file in turn on a device that is always full: the other two name it and

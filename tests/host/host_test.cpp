@@ -118,11 +118,11 @@ TEST(Host, ExitStatusFollowsTheReturnCode) {
 
   if (fs::exists("/dev/full")) {
     Write_File(dir / "pile.inp", kMinimalInput);
+    // A run stopped by runtime error 7 lists no file: it may have been stopped by another
+    // run, which may be writing any of them.
     r = Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --plot /dev/full");
     EXPECT_EQ(r.exit_status, 2);
-    EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n"
-                     "Report:       " + (dir / "pile.report.txt").string() + "\n"
-                     "Run messages: " + (dir / "pile.messages.txt").string() + "\n");
+    EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n");
   }
 }
 

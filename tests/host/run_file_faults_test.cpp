@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/host_child.h"
@@ -167,6 +169,41 @@ TEST(RunFileFaults, ARunThatAnotherRunStoppedListsNoneOfTheFiles) {
   const test::HostEnd ended = first.Wait(std::chrono::seconds(30));
   EXPECT_EQ(ended.exit_status, 0) << ended.err;
   EXPECT_NE(ended.out.find("Report:       " + report.string() + "\n"), std::string::npos) << ended.out;
+}
+
+// Another process holds the report's lock and keeps appending to the plot file and the
+// moment-curvature report all through a second host's run, so that their times move after
+// its call begins and neither holds a lock the host could see. The host, refused at the
+// report, lists none of them as its own, nor the message file.
+TEST(RunFileFaults, ARefusedRunListsNoFileThatAnotherProcessKeepsWriting) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", dir / "x.inp");
+  const fs::path outputs[3] = {dir / "x.report.txt", dir / "x.plot.txt", dir / "x.messages.txt"};
+  const fs::path curve = dir / "x.mc1.txt";
+  for (const fs::path& file : {outputs[0], outputs[1], outputs[2], curve}) Write_File(file, "the other run's\n");
+  OtherOpen holder(outputs[0]);
+  const RunLock lock = holder.Lock();
+  if (lock == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << dir.path();
+  ASSERT_EQ(lock, RunLock::Taken);
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    const int plot = ::open(outputs[1].c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int mc = ::open(curve.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    while (!stop) {
+      for (const int fd : {plot, mc})
+        if (::write(fd, "more\n", 5) != 5) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::close(plot);
+    ::close(mc);
+  });
+
+  HostProcess host(dir / "x.inp", outputs, dir / "host");
+  const int status = host.Wait();
+  stop = true;
+  writer.join();
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(host.out(), kReturnCode7 + "\n");
 }
 
 // The moment-curvature report file of the first curve held by another run: the report and

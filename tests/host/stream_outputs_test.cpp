@@ -1,17 +1,15 @@
 // Run files that are streams: a pipe, or the caller's own standard output named as
 // /dev/stdout and redirected by the caller with `>` or `>>`. A stream is written through
-// itself at its own position, so that what the caller wrote there before stays and what
-// the host writes after follows; it is never emptied or rewound. Since a stream cannot
+// itself at its own position, so that what the caller wrote there before stays; it is
+// never emptied or rewound, and the host's own lines go to its standard error instead of
+// joining it. Since a stream cannot
 // take lines back, it gets its closing lines only after every regular file has taken
 // its own: when the report cannot take its closing lines, a message file on a stream
 // holds the error and never "This analysis ended normally".
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "support/host_child.h"
@@ -26,6 +24,7 @@ using test::HostEnd;
 using test::HostOptions;
 using test::HostOutput;
 using test::Masked;
+using test::TempDir;
 using test::Read_File;
 using test::Write_File;
 
@@ -49,25 +48,6 @@ std::string Long_Report_Run() {
   return input + "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 }
 
-// A directory with a short path, removed with everything in it when the object goes.
-class ShortDir {
- public:
-  ShortDir() {
-    char pattern[] = "/tmp/tsXXXXXX";
-    if (::mkdtemp(pattern) != nullptr) path_ = pattern;
-  }
-  ~ShortDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ShortDir(const ShortDir&) = delete;
-  ShortDir& operator=(const ShortDir&) = delete;
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
 const std::string kPreviousLine = "PREVIOUS LOG LINE\n";
 // The normal end of the report and the message file: an empty line, the line, an empty line.
 const std::string kNormalEnd = "\nThis analysis ended normally \n\n";
@@ -82,7 +62,7 @@ struct StreamRun {
 
 // Runs the input of dir with the run file given by option ("--report" or "--messages")
 // named /dev/stdout, standard output going to the stream.
-StreamRun Run_On_Stream(const ShortDir& dir, const std::string& option, Stream stream, rlim_t limit) {
+StreamRun Run_On_Stream(const TempDir& dir, const std::string& option, Stream stream, rlim_t limit) {
   HostOptions options({(dir / "x.inp").string(), option, "/dev/stdout"});
   options.file_size_limit = limit;
   const fs::path log = dir / "log.txt";
@@ -107,9 +87,10 @@ std::string Named_Stdout(std::string text, const std::string& label, const std::
 
 // The message file on each kind of stream, with and without a failure of the report at
 // its closing lines: the stream holds exactly what the message file holds when it is a
-// regular file, after what the log held before and followed by the host's own lines.
+// regular file, after what the log held before; the host's own lines are on its standard
+// error.
 TEST(StreamOutputs, AMessageFileOnAStreamIsWrittenAtItsPositionAndEndsAsTheRunEnds) {
-  ShortDir dir;
+  TempDir dir(test::kShortDir);
   Write_File(dir / "x.inp", Long_Report_Run());
   const HostEnd full = test::Run_Host_Child(HostOptions({(dir / "x.inp").string()}));
   ASSERT_EQ(full.exit_status, 0) << full.err;
@@ -139,14 +120,11 @@ TEST(StreamOutputs, AMessageFileOnAStreamIsWrittenAtItsPositionAndEndsAsTheRunEn
     for (const Stream stream : {Stream::Pipe, Stream::Truncated_Log, Stream::Appended_Log}) {
       SCOPED_TRACE(stream == Stream::Pipe ? "| cat" : stream == Stream::Truncated_Log ? "> log" : ">> log");
       const StreamRun run = Run_On_Stream(dir, "--messages", stream, limit);
-      EXPECT_EQ(run.end.exit_status, fails ? 2 : 0) << run.end.err;
+      EXPECT_EQ(run.end.exit_status, fails ? 2 : 0);
       std::string expected = stream == Stream::Appended_Log ? kPreviousLine : "";
       expected += messages;
-      const std::string masked = Masked(run.stream);
-      ASSERT_GE(masked.size(), expected.size()) << masked;
-      EXPECT_EQ(masked.substr(0, expected.size()), expected);
-      EXPECT_EQ(masked.substr(expected.size()).rfind(fails ? "Return code 207: " : "Return code 0: ", 0), 0u)
-          << masked.substr(expected.size());
+      EXPECT_EQ(Masked(run.stream), expected);
+      EXPECT_EQ(run.end.err.rfind(fails ? "Return code 207: " : "Return code 0: ", 0), 0u) << run.end.err;
     }
   }
 }
@@ -155,7 +133,7 @@ TEST(StreamOutputs, AMessageFileOnAStreamIsWrittenAtItsPositionAndEndsAsTheRunEn
 // starts it again after reading the input, so the log keeps its earlier line, and the
 // report follows it as it is when it is a regular file.
 TEST(StreamOutputs, AReportOnTheCallersStreamIsNeitherEmptiedNorRewound) {
-  ShortDir dir;
+  TempDir dir(test::kShortDir);
   Write_File(dir / "x.inp", Long_Report_Run());
   ASSERT_EQ(test::Run_Host_Child(HostOptions({(dir / "x.inp").string()})).exit_status, 0);
   const std::string report =
@@ -163,12 +141,10 @@ TEST(StreamOutputs, AReportOnTheCallersStreamIsNeitherEmptiedNorRewound) {
   for (const Stream stream : {Stream::Pipe, Stream::Truncated_Log, Stream::Appended_Log}) {
     SCOPED_TRACE(stream == Stream::Pipe ? "| cat" : stream == Stream::Truncated_Log ? "> log" : ">> log");
     const StreamRun run = Run_On_Stream(dir, "--report", stream, RLIM_INFINITY);
-    EXPECT_EQ(run.end.exit_status, 0) << run.end.err;
+    EXPECT_EQ(run.end.exit_status, 0);
     const std::string expected = (stream == Stream::Appended_Log ? kPreviousLine : "") + report;
-    const std::string masked = Masked(run.stream);
-    ASSERT_GE(masked.size(), expected.size()) << masked;
-    EXPECT_EQ(masked.substr(0, expected.size()), expected);
-    EXPECT_EQ(masked.substr(expected.size()).rfind("Return code 0: ", 0), 0u);
+    EXPECT_EQ(Masked(run.stream), expected);
+    EXPECT_EQ(run.end.err.rfind("Return code 0: ", 0), 0u) << run.end.err;
   }
 }
 

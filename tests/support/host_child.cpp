@@ -56,32 +56,41 @@ HostChild::HostChild(const HostOptions& options) {
   envp.push_back(nullptr);
 
   int out[2] = {-1, -1}, err[2] = {-1, -1};
-  if (::pipe2(err, O_CLOEXEC) != 0) return;
-  int output = -1;
-  if (options.output == HostOutput::Pipe) {
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    output = out[1];
-  } else {
-    const int mode = options.output == HostOutput::Append ? O_APPEND : O_TRUNC;
-    output = ::open(options.output_file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
-    if (output < 0) return;
+  // The writing end of a new pipe (both ends in pipe) or the file opened as the shell
+  // opens it for `>` or `>>`; -1 when it cannot be had.
+  const auto open_output = [](HostOutput kind, const std::filesystem::path& file, int (&pipe)[2]) {
+    if (kind == HostOutput::Pipe) return ::pipe2(pipe, O_CLOEXEC) == 0 ? pipe[1] : -1;
+    const int mode = kind == HostOutput::Append ? O_APPEND : O_TRUNC;
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
+  };
+  const int output = open_output(options.output, options.output_file, out);
+  const int error = open_output(options.error, options.error_file, err);
+  const int input = options.input_file.empty() ? -1 : ::open(options.input_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (output < 0 || error < 0 || (input < 0 && !options.input_file.empty())) {
+    for (const int fd : {output, error, input, out[0], err[0]})
+      if (fd >= 0) ::close(fd);
+    return;
   }
   const rlimit limit{options.file_size_limit, options.file_size_limit};
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (const int s : options.blocked) sigaddset(&blocked, s);
   pid_ = ::fork();
   if (pid_ == 0) {
     for (int s = 1; s < NSIG; ++s)
       if (s != SIGKILL && s != SIGSTOP) ::signal(s, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) ::_exit(125);
+    if (input >= 0) ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);
-    ::dup2(err[1], STDERR_FILENO);
+    ::dup2(error, STDERR_FILENO);
+    for (const int fd : options.closed) ::close(fd);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
-  ::close(output);
-  ::close(err[1]);
+  for (const int fd : {output, error, input})
+    if (fd >= 0) ::close(fd);
   err_ = err[0];
   out_ = out[0];
 }

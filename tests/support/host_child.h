@@ -1,10 +1,13 @@
 // The command-line host run as a child process the way a shell runs it: every signal at
-// its default disposition, standard output to a pipe or to a file opened as `>` or `>>`
-// would open it, optionally under a limit on the size of the files it may write, and
-// with a deadline after which the child is killed, so that a run that waits for ever
-// fails its test instead of hanging it.
+// its default disposition, standard output and error to pipes or to files opened as `>`
+// or `>>` would open them, optionally with standard input from a file, some standard
+// descriptors closed, some signals blocked (a supervisor's mask), in a working directory
+// of its own and under a limit on the size of the files it may write, and with a deadline
+// after which the child is killed, so that a run that waits for ever fails its test
+// instead of hanging it.
 #pragma once
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -17,7 +20,7 @@
 
 namespace tarno::test {
 
-// Where the child's standard output goes.
+// Where the child's standard output or error goes.
 enum class HostOutput { Pipe, Truncate, Append };
 
 struct HostOptions {
@@ -25,6 +28,12 @@ struct HostOptions {
   std::vector<std::string> args;  // the arguments after the program's name
   HostOutput output = HostOutput::Pipe;
   std::filesystem::path output_file;  // for Truncate and Append
+  HostOutput error = HostOutput::Pipe;
+  std::filesystem::path error_file;  // for Truncate and Append
+  std::filesystem::path input_file;  // standard input, when not empty
+  std::vector<int> closed;           // standard descriptors closed in the child (`>&-`)
+  std::vector<int> blocked;          // signals blocked in the child's mask
+  std::filesystem::path directory;   // the child's working directory, when not empty
   rlim_t file_size_limit = RLIM_INFINITY;
   std::vector<std::pair<std::string, std::string>> environment;  // set in the child, e.g. TMPDIR
 };
@@ -36,7 +45,7 @@ struct HostEnd {
   int signal = 0;        // the signal that ended it, when it did not exit
   bool timed_out = false;
   std::string out;  // standard output, when it went to the pipe
-  std::string err;  // standard error
+  std::string err;  // standard error, when it went to the pipe
 };
 
 class HostChild {
@@ -83,6 +92,11 @@ class Fifo {
   std::filesystem::path path_;
   int reader_ = -1;
 };
+
+// The pattern of a TempDir with a short path under /tmp, whatever TMPDIR is: the host's
+// list of 2000 moment-curvature report names grows with the input's path, and a test
+// under a file-size limit needs it to stay small.
+inline constexpr const char* kShortDir = "/tmp/tsXXXXXX";
 
 // Runs the host to its end.
 HostEnd Run_Host_Child(const HostOptions& options, std::chrono::milliseconds deadline = std::chrono::seconds(60));

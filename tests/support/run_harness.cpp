@@ -71,8 +71,9 @@ void Write_File(const fs::path& path, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tarno-test-XXXXXX").string();
+TempDir::TempDir() : TempDir((fs::temp_directory_path() / "tarno-test-XXXXXX").string()) {}
+
+TempDir::TempDir(std::string pattern) {
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }

@@ -17,6 +17,8 @@ void Write_File(const std::filesystem::path& path, const std::string& text);
 class TempDir {
  public:
   TempDir();
+  // Made from pattern, a path that ends in XXXXXX, rather than under TMPDIR.
+  explicit TempDir(std::string pattern);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -1,0 +1,333 @@
+// The host where it meets its own standard streams and the names it is given: a standard
+// stream that is one of the run's files under another name is refused before anything is
+// written; the host's own lines go to standard error when a run file is written through
+// standard output, and a failed write of them is said and ends the host in failure; the
+// standard descriptors that the caller closed are taken by /dev/null, so that no run file
+// takes their numbers; one device or stream may take two outputs; and an input named
+// through a descriptor is refused.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/host_child.h"
+#include "support/masked_text.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using test::HostEnd;
+using test::HostOptions;
+using test::HostOutput;
+using test::Masked;
+using test::Read_File;
+using test::TempDir;
+using test::Write_File;
+
+// A small run of one curve: a report of about 50 KB, a plot file, a message file and one
+// moment-curvature report, a.mc1.txt.
+fs::path Copy_Input(const TempDir& dir) {
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", dir / "a.inp");
+  return dir / "a.inp";
+}
+
+std::set<std::string> Entries(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The host's lines of a normal run with every output a regular file but the one named
+// (0 none, 1 report, 2 plot, 3 messages).
+std::string Normal_Lines(const TempDir& dir, int stream) {
+  std::string lines = "Return code 0: the analysis ended normally.\n";
+  if (stream != 1) lines += "Report:       " + (dir / "a.report.txt").string() + "\n";
+  if (stream != 2) lines += "Plot data:    " + (dir / "a.plot.txt").string() + "\n";
+  if (stream != 3) lines += "Run messages: " + (dir / "a.messages.txt").string() + "\n";
+  return lines + "Moment-curvature report: " + (dir / "a.mc1.txt").string() + "\n";
+}
+
+// `tarno a.inp > a.report.txt` and its kin: the host's lines would be written over the
+// report's first lines, or after its closing lines with `>>`. Each run file, opened by the
+// caller as the host's standard output or error under its own name or another, is refused
+// before the run, and nothing is written but the one line that says so.
+TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
+  struct Case {
+    const char* what;
+    bool standard_error;
+    HostOutput mode;
+    std::string stream;  // the file the caller opens for the stream
+    std::string named;   // the run file that the host names
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {"> a.report.txt", false, HostOutput::Truncate, "a.report.txt", "a.report.txt", {}},
+      {">> a.plot.txt", false, HostOutput::Append, "a.plot.txt", "a.plot.txt", {}},
+      {"2> a.messages.txt", true, HostOutput::Truncate, "a.messages.txt", "a.messages.txt", {}},
+      {">> a.inp", false, HostOutput::Append, "a.inp", "a.inp", {}},
+      {"> a.mc1.txt", false, HostOutput::Truncate, "a.mc1.txt", "a.mc1.txt", {}},
+      {">> a link to a.report.txt", false, HostOutput::Append, "link.txt", "a.report.txt", {}},
+      {"--report r.txt 2>> r.txt", true, HostOutput::Append, "r.txt", "r.txt", {"--report", "r.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path input = Copy_Input(dir);
+    const std::string input_text = Read_File(input);
+    const fs::path stream = dir / c.stream;
+    if (c.stream == "link.txt") {
+      Write_File(dir / "a.report.txt", "earlier\n");
+      fs::create_hard_link(dir / "a.report.txt", stream);
+    } else if (c.stream != "a.inp") {
+      Write_File(stream, "earlier\n");
+    }
+    const std::set<std::string> before = Entries(dir.path());
+    HostOptions options({input.string()});
+    options.args.insert(options.args.end(), c.options.begin(), c.options.end());
+    options.directory = dir.path();
+    (c.standard_error ? options.error : options.output) = c.mode;
+    (c.standard_error ? options.error_file : options.output_file) = stream;
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, 4);
+    const std::string refusal = std::string("tarno: the standard ") + (c.standard_error ? "error" : "output") +
+                                " is the run's file " + (dir / c.named).string() + "; send it elsewhere\n";
+    std::string kept = c.stream == "a.inp" ? input_text : c.mode == HostOutput::Append ? "earlier\n" : "";
+    if (c.standard_error) kept += refusal;
+    EXPECT_EQ(c.standard_error ? end.out : end.err, c.standard_error ? "" : refusal);
+    EXPECT_EQ(Read_File(stream), kept);
+    EXPECT_EQ(Entries(dir.path()), before);
+  }
+}
+
+// A run file written through the host's standard output, named as the descriptor in each
+// of its forms, onto a pipe or a log file: the stream holds that file alone, as the run
+// writes it to a regular file, and the host's lines are on standard error, where they name
+// the other outputs.
+TEST(HostStreams, TheHostsLinesGoToStandardErrorWhenARunFileIsWrittenThroughStandardOutput) {
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  const HostEnd regular = test::Run_Host_Child(HostOptions({input.string()}));
+  ASSERT_EQ(regular.exit_status, 0) << regular.err;
+  ASSERT_EQ(regular.out, Normal_Lines(dir, 0));
+  struct Case {
+    int output;  // 1 report, 2 plot, 3 messages
+    const char* option;
+    const char* name;
+  };
+  const Case cases[] = {
+      {2, "--plot", "/dev/stdout"},
+      {2, "--plot", "/dev/fd/1"},
+      {2, "--plot", "/proc/self/fd/1"},
+      {3, "--messages", "/dev/stdout"},
+  };
+  const std::string files[4] = {"", Masked(Read_File(dir / "a.report.txt")), Masked(Read_File(dir / "a.plot.txt")),
+                                 Masked(Read_File(dir / "a.messages.txt"))};
+  for (const Case& c : cases) {
+    // The message file echoes its own name: "stdout" for /dev/stdout.
+    std::string file = files[c.output];
+    if (const std::size_t echo = file.find("\na.messages.txt\n"); c.output == 3 && echo != std::string::npos)
+      file.replace(echo, 16, "\nstdout\n");
+    for (const bool to_log : {false, true}) {
+      SCOPED_TRACE(std::string(c.option) + " " + c.name + (to_log ? " > log" : " | cat"));
+      HostOptions options({input.string(), c.option, c.name});
+      if (to_log) {
+        options.output = HostOutput::Truncate;
+        options.output_file = dir / "log.txt";
+      }
+      const HostEnd end = test::Run_Host_Child(options);
+      EXPECT_EQ(end.exit_status, 0);
+      EXPECT_EQ(end.err, Normal_Lines(dir, c.output));
+      EXPECT_EQ(Masked(to_log ? Read_File(dir / "log.txt") : end.out), file);
+    }
+  }
+}
+
+// `tarno big.inp --report /dev/stdout | head`: the reader goes after the first lines of
+// a report larger than the pipe. The run ends in runtime error 7, and the host's line
+// that says so reaches its standard error instead of the closed pipe.
+TEST(HostStreams, AReportOnStandardOutputWhoseReaderGoesLeavesTheHostsLineOnStandardError) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_TEST_DATA_DIR) / "section" / "fixtures" / "families_us.inp", dir / "big.inp");
+  test::Fifo pipe(dir / "out.fifo");
+  pipe.Open_Reader();
+  HostOptions options({(dir / "big.inp").string(), "--report", "/dev/stdout"});
+  options.output = HostOutput::Truncate;
+  options.output_file = pipe.path();
+  test::HostChild host(options);
+  EXPECT_EQ(pipe.Read(4096, std::chrono::seconds(30)).size(), 4096u);
+  pipe.Close_Reader();
+  const HostEnd end = host.Wait(std::chrono::seconds(60));
+  ASSERT_FALSE(end.timed_out);
+  EXPECT_EQ(end.exit_status, 2);
+  EXPECT_EQ(end.err, "Return code 207: the analysis ended due to runtime error No. 7.\n");
+  EXPECT_NE(Read_File(dir / "big.messages.txt").find("**** Runtime Error No. 7 ****"), std::string::npos);
+}
+
+// `tarno a.inp > /dev/full`: the host's lines cannot be written. They go to standard
+// error with a line that says why, and a run that ended normally ends the host in failure;
+// the status of a run that failed stays. The usage text of --help is the host's own line too.
+TEST(HostStreams, AFailedWriteOfTheHostsLinesIsSaidAndEndsANormalRunInFailure) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  Write_File(dir / "empty.inp", "");
+  struct Case {
+    std::vector<std::string> args;
+    int exit_status;
+    std::string lines;  // the host's lines, now on standard error
+  };
+  const std::string kFull = "tarno: cannot write to the standard output: No space left on device\n";
+  const Case cases[] = {
+      {{input.string()}, 4, Normal_Lines(dir, 0)},
+      {{(dir / "empty.inp").string()},
+       1,
+       "Return code 125: the analysis ended due to input error No. 25.\n"
+       "Report:       " + (dir / "empty.report.txt").string() + "\n"
+       "Plot data:    " + (dir / "empty.plot.txt").string() + "\n"
+       "Run messages: " + (dir / "empty.messages.txt").string() + "\n"},
+      {{"--help"}, 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    HostOptions options(c.args);
+    options.output = HostOutput::Truncate;
+    options.output_file = "/dev/full";
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, c.exit_status);
+    if (c.lines.empty()) {
+      EXPECT_EQ(end.err.rfind("usage: tarno INPUT", 0), 0u) << end.err;
+      EXPECT_EQ(end.err.substr(end.err.size() - kFull.size()), kFull);
+    } else {
+      EXPECT_EQ(end.err, c.lines + kFull);
+    }
+  }
+}
+
+// Standard descriptors closed by the caller (`>&-`, `<&- 2>&-`, all three): without
+// /dev/null on them, the run files would take their numbers, a name of descriptor 1 would
+// lead to one of them, and what the engine writes to standard error would land in one.
+// The run ends as with every descriptor open, its files as they would be.
+TEST(HostStreams, ClosedStandardDescriptorsAreTakenByDevNullBeforeTheRun) {
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  ASSERT_EQ(test::Run_Host_Child(HostOptions({input.string()})).exit_status, 0);
+  const std::string report = Masked(Read_File(dir / "a.report.txt"));
+  const std::string plot = Read_File(dir / "a.plot.txt");
+  struct Case {
+    const char* what;
+    std::vector<int> closed;
+    std::vector<std::string> options;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {">&-", {1}, {}, 0},
+      {">&- with the report on /dev/stdout", {1}, {"--report", "/dev/stdout", "--plot", "p.txt"}, 0},
+      {"<&- 2>&-", {0, 2}, {}, 0},
+      // The message file cannot take the error block: it goes to standard error, which
+      // is no run file.
+      {"<&- 2>&- with the messages on /dev/full", {0, 2}, {"--plot", "p.txt", "--messages", "/dev/full"}, 2},
+      {"<&- >&- 2>&-", {0, 1, 2}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!fs::exists("/dev/full") && c.exit_status == 2) continue;
+    for (const char* name : {"a.report.txt", "a.plot.txt", "p.txt"}) fs::remove(dir / name);
+    HostOptions options({input.string()});
+    options.args.insert(options.args.end(), c.options.begin(), c.options.end());
+    options.directory = dir.path();
+    options.closed = c.closed;
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, c.exit_status);
+    // The host's lines go to standard error when the report is on standard output.
+    const bool on_stdout = c.options.size() > 1 && c.options[1] == "/dev/stdout";
+    if (on_stdout) {
+      EXPECT_EQ(end.err.rfind("Return code 0: the analysis ended normally.\n", 0), 0u) << end.err;
+    } else {
+      EXPECT_EQ(end.err, "");
+    }
+    // The report holds the run's own error block alone, and the plot file none.
+    if (!on_stdout) {
+      const std::string written = Masked(Read_File(dir / "a.report.txt"));
+      if (c.exit_status == 0) {
+        EXPECT_EQ(written, report);
+      }
+      const std::size_t block = written.find("**** Runtime Error No. 7 ****");
+      EXPECT_EQ(block == std::string::npos, c.exit_status == 0);
+      if (block != std::string::npos) {
+        EXPECT_EQ(written.find("**** Runtime Error", block + 1), std::string::npos);
+      }
+    }
+    const fs::path plot_file = c.options.empty() ? dir / "a.plot.txt" : dir / "p.txt";
+    if (c.exit_status == 0) {
+      EXPECT_EQ(Read_File(plot_file), plot);
+    }
+    EXPECT_EQ(Read_File(plot_file).find("Runtime Error"), std::string::npos);
+  }
+}
+
+// Two outputs on one device or stream each write through a stream of their own; two
+// outputs that are one regular file, or an output that is the input, stay refused.
+TEST(HostStreams, TwoOutputsMayShareADeviceButNotARegularFile) {
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  Write_File(dir / "r.txt", "");
+  fs::create_hard_link(dir / "r.txt", dir / "r-link.txt");
+  struct Case {
+    std::vector<std::string> options;
+    std::string refused;  // the file named in the refusal, or empty for a run
+  };
+  const Case cases[] = {
+      {{"--plot", "/dev/null", "--messages", "/dev/null"}, ""},
+      {{"--report", "/dev/null", "--plot", "/dev/null", "--messages", "/dev/null"}, ""},
+      {{"--plot", "/dev/stdout", "--messages", "/proc/self/fd/1"}, ""},
+      {{"--report", "r.txt", "--messages", "r-link.txt"}, "r.txt"},
+      {{"--plot", "r.txt", "--messages", "./r.txt"}, "r.txt"},
+      {{"--report", "a.inp"}, "a.inp"},
+  };
+  for (const Case& c : cases) {
+    std::string what;
+    for (const std::string& o : c.options) what += o + " ";
+    SCOPED_TRACE(what);
+    HostOptions options({input.string()});
+    options.args.insert(options.args.end(), c.options.begin(), c.options.end());
+    options.directory = dir.path();
+    const HostEnd end = test::Run_Host_Child(options);
+    if (c.refused.empty()) {
+      EXPECT_EQ(end.exit_status, 0) << end.err;
+    } else {
+      EXPECT_EQ(end.exit_status, 4);
+      EXPECT_EQ(end.err, "tarno: two of the run files are the same file: " + (dir / c.refused).string() + "\n");
+    }
+  }
+}
+
+// An input named through a descriptor (with the input itself on standard input, or a
+// descriptor that is not open) leaves no directory or stem for the outputs beside it: it
+// is refused, and nothing is written beside the descriptor's name.
+TEST(HostStreams, AnInputNamedThroughADescriptorIsRefused) {
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  for (const std::string name : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0", "/dev/fd/9"}) {
+    SCOPED_TRACE(name);
+    HostOptions options({name, "--report", (dir / "r.txt").string(), "--plot", (dir / "p.txt").string(),
+                         "--messages", (dir / "m.txt").string()});
+    options.input_file = input;
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, 4);
+    EXPECT_EQ(end.out, "");
+    EXPECT_EQ(end.err, "tarno: cannot read the input file " + name +
+                           ": it is named through a descriptor of the process, beside which no output can be "
+                           "named; name the file itself\n");
+    EXPECT_FALSE(fs::exists(name + ".mc1.txt"));
+    EXPECT_FALSE(fs::exists(dir / "r.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace tarno
