@@ -64,10 +64,13 @@ class TextFile {
   ~TextFile();
 
   // Opens the file at path for writing, creating it when absent: a regular file from its
-  // start, locked first and emptied only then; a stream at its own position. It never
-  // waits: a pipe that no program reads is refused at once. False when the file cannot
-  // be opened (fault() and system_error() say why); a file that another run holds is
-  // then neither emptied nor written.
+  // start, locked first and emptied only then; a stream at its own position (a name of a
+  // descriptor that the process holds, descriptor_names.h, is written through a copy of
+  // that descriptor). It never waits: a pipe that no program reads is refused at once.
+  // False when the file cannot be opened (fault() and cause() say why, a descriptor name
+  // whose descriptor is not open among the causes); a file that another run holds is
+  // then neither emptied nor written. With Flushing::Each_Line every line reaches the
+  // file as it ends.
   bool Open(const std::string& path, char decimal_mark, Flushing flushing = Flushing::Blocks);
   // Writes to the process's standard error, line by line (never closed by Close).
   void Attach_Stderr();

@@ -18,17 +18,22 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-// A descriptor of this process on a file of the directory, closed at the end.
+// A descriptor of this process on a file of the directory, closed at the end: above the
+// standard ones, which a runner started without them would hand out first.
 class OwnDescriptor {
  public:
-  explicit OwnDescriptor(const fs::path& file) : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) {}
+  explicit OwnDescriptor(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+  }
   ~OwnDescriptor() { ::close(fd_); }
   OwnDescriptor(const OwnDescriptor&) = delete;
   OwnDescriptor& operator=(const OwnDescriptor&) = delete;
   int fd() const { return fd_; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // A descriptor number that no descriptor of the process has.

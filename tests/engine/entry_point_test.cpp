@@ -230,10 +230,13 @@ TEST(EntryPoint, UnopenableRunFilesAreRuntimeError7) {
     Write_File(run.dir() / "M_vs_EI_report_names.txt", "");
     Write_File(run.dir() / "NAMES.DAT", run.input().string() + "\n" + (run.dir() / "no/such/dir/r").string() +
                                             "\n" + run.plot().string() + "\n" + run.messages().string() + "\n");
+    // The plot and message files are opened all the same and take the error.
     testing::internal::CaptureStderr();
     EXPECT_EQ(test::Call_In(run.dir().path(), TARNO_GUARD, 1), 207);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("The output report file cannot be opened for writing"),
-              std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    for (const fs::path& file : {run.plot(), run.messages()})
+      EXPECT_NE(test::Read_File(file).find("The output report file cannot be opened for writing"), std::string::npos)
+          << file;
   }
 }
 

@@ -48,9 +48,9 @@ std::string No_Reader_Block(const std::string& what, const fs::path& pipe) {
          "          NAMES.DAT a regular file.\n\n";
 }
 
-// Each output file in turn is a pipe that nobody reads: the run stops at once, the
-// console names the pipe (the message file is never open to take it), and the pipe
-// receives nothing.
+// Each output file in turn is a pipe that nobody reads: the run stops at once, every
+// other output names the pipe (the console when the message file is the pipe), and the
+// pipe receives nothing.
 TEST(Pipes, AnOutputPipeThatNoProgramReadsStopsTheRunAtOnce) {
   struct Case {
     const char* option;
@@ -68,11 +68,14 @@ TEST(Pipes, AnOutputPipeThatNoProgramReadsStopsTheRunAtOnce) {
     ASSERT_FALSE(end.timed_out);
     EXPECT_EQ(end.exit_status, 2);
     EXPECT_EQ(end.out.substr(0, end.out.find('\n')), "Return code 207: the analysis ended due to runtime error No. 7.");
-    EXPECT_EQ(end.err, No_Reader_Block(c.what, pipe.path()));
-    if (std::string(c.option) != "--report") {
-      // The report was open before the pipe and takes the block too.
-      EXPECT_NE(Read_File(dir / "x.report.txt").find(No_Reader_Block(c.what, pipe.path())), std::string::npos);
-    }
+    const std::string block = No_Reader_Block(c.what, pipe.path());
+    EXPECT_EQ(end.err, std::string(c.option) == "--messages" ? block : "");
+    for (const auto& [option, file] : {std::pair<std::string, const char*>{"--report", "x.report.txt"},
+                                       {"--plot", "x.plot.txt"},
+                                       {"--messages", "x.messages.txt"}})
+      if (option != c.option) {
+        EXPECT_NE(Read_File(dir / file).find(block), std::string::npos) << file;
+      }
   }
 }
 

@@ -103,7 +103,7 @@ std::string Text(const Lines& lines) {
 
 // Each run file in turn held by another process (this one, with the lock a run takes):
 // the run stops there with the error on the console, the files it opened before take it
-// too, and the held file and those after it keep what they held.
+// too (the plot file as well), and the held file and those after it keep what they held.
 TEST(RunFileFaults, AFileThatAnotherRunHoldsIsLeftAsItIs) {
   const char* what[] = {"output report file", "plot output file", "runtime message file"};
   for (int held = 0; held < 3; ++held) {
@@ -132,7 +132,7 @@ TEST(RunFileFaults, AFileThatAnotherRunHoldsIsLeftAsItIs) {
       EXPECT_EQ(Read_Lines(outputs[0]), report);
     }
     if (held > 1) {
-      EXPECT_EQ(Read_File(outputs[1]), "");
+      EXPECT_EQ(Read_File(outputs[1]), Text(block));  // opened before the held file: it says why the run stopped
     }
   }
 }
