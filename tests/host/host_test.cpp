@@ -145,9 +145,9 @@ TEST(Host, AnInputThatCannotBeReadIsRefusedInOneLine) {
   EXPECT_FALSE(fs::exists(dir / "missing.report.txt"));
 }
 
-// An output that the run could not open is not shown as its own; the outputs of an
-// earlier run under the other names are, since the run opened them and wrote its error
-// there in place of the earlier results.
+// A run that ends in runtime error 7 shows no output as its own: another run may hold or
+// be writing any of them. The outputs of an earlier run under the other names take this
+// run's error in place of the earlier results.
 TEST(Host, ShowsOnlyTheOutputsThatTheRunWrote) {
   TempDir dir;
   Write_File(dir / "pile.inp", kMinimalInput);
@@ -155,9 +155,7 @@ TEST(Host, ShowsOnlyTheOutputsThatTheRunWrote) {
   const HostResult r =
       Run_Host(dir, "'" + (dir / "pile.inp").string() + "' --report '" + (dir / "no" / "report.txt").string() + "'");
   EXPECT_EQ(r.exit_status, 2);
-  EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n"
-                   "Plot data:    " + (dir / "pile.plot.txt").string() + "\n"
-                   "Run messages: " + (dir / "pile.messages.txt").string() + "\n");
+  EXPECT_EQ(r.out, "Return code 207: the analysis ended due to runtime error No. 7.\n");
   EXPECT_EQ(test::Read_File(dir / "pile.plot.txt").rfind("\n**** Runtime Error No. 7 ****\n", 0), 0u);
 }
 

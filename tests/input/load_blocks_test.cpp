@@ -214,21 +214,25 @@ TEST_F(LoadBlocks, ComputeInteractionBuildsTheListFromTheGivenThrusts) {
   EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(2), 5.0);
 }
 
+// A run of the bending properties alone keeps the load-case table that an earlier call
+// left; a full analysis without a LOADING block drops it and has no load case to solve.
 TEST_F(LoadBlocks, AStaleCaseCountLargerThanTheLoadingTableIsInputError92) {
   With_One_Section();
   g_LoadCases.i_Number_of_Load_Cases = 202;  // as a stopped push-over run of an earlier call leaves it
-  for (const char* analysis : {"ComputeEIOnly NO\n", "ComputeEIOnly YES\n"}) {
-    const auto r = Run(Input(analysis, ""));
-    ASSERT_EQ(r.code, 192) << analysis;
-    EXPECT_EQ(std::vector<std::string>(r.report.begin(), r.report.begin() + 7),
-              (std::vector<std::string>{"", "**** Input Data Error No. 92 ****", "",
-                                        "Problem:  The number of load cases is 202, left by the steps of an analysis",
-                                        "          that stopped in an earlier run.",
-                                        "          The allowed range is 0 to 100.",
-                                        "Solution: Add a LOADING block to the input data file."}))
-        << analysis;
-  }
-  g_LoadCases.i_Number_of_Load_Cases = 0;
+  const auto bending = Run(Input("ComputeEIOnly YES\n", ""));
+  ASSERT_EQ(bending.code, 192);
+  EXPECT_EQ(std::vector<std::string>(bending.report.begin(), bending.report.begin() + 7),
+            (std::vector<std::string>{"", "**** Input Data Error No. 92 ****", "",
+                                      "Problem:  The number of load cases is 202, left by the steps of an analysis",
+                                      "          that stopped in an earlier run.",
+                                      "          The allowed range is 0 to 100.",
+                                      "Solution: Add a LOADING block to the input data file."}));
+  g_LoadCases.i_Number_of_Load_Cases = 202;
+  const auto full = Run(Input("ComputeEIOnly NO\n", ""));
+  ASSERT_EQ(full.code, 192);
+  EXPECT_EQ(full.report.at(3),
+            "Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.");
+  EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 0);
 }
 
 TEST_F(LoadBlocks, AFullAnalysisWithoutComputeEIOnlyNeedsElasticSections) {
