@@ -104,11 +104,11 @@ bool Check_LRFD_Blocks() {
   if (Full_Analysis() && (O().b_UseDistributedLoading_One || O().b_UseDistributedLoading_All)) {
     const std::string option = O().b_UseDistributedLoading_One ? "UseDistributedLoading ONE" : "UseDistributedLoading ALL";
     Stop_On_Switch(option +
-                       " reads its distributed loads in the LOADING block, which an LRFD\n"
-                       "analysis (UseLRFD YES) does not analyse: its distributed loads are those of the\n"
-                       "load groups of the LRFD LOADS block.",
-                   "Set UseDistributedLoading NO and give the distributed loads in the LRFD LOADS block,\n"
-                   "or set UseLRFD NO.");
+                       " reads its distributed loads in the LOADING block,\n"
+                       "which an LRFD analysis (UseLRFD YES) does not analyse: its distributed loads\n"
+                       "are those of the load groups of the LRFD LOADS block.",
+                   "Set UseDistributedLoading NO and give the distributed loads in the\n"
+                   "LRFD LOADS block, or set UseLRFD NO.");
     return false;
   }
   return true;
@@ -126,8 +126,8 @@ bool Check_Bending_Properties_Run() {
     if (!s.on) continue;
     const std::string option(s.option);
     Stop_On_Switch(option + " YES asks for " + std::string(s.study) +
-                       ", but a run of the bending properties\n"
-                       "of the sections alone (ComputeEIOnly YES) analyses no pile.",
+                       ",\nbut a run of the bending properties of the sections alone (ComputeEIOnly YES)\n"
+                       "analyses no pile.",
                    "Set " + option + " NO, or ComputeEIOnly NO for a full analysis.");
     return false;
   }

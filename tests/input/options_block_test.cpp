@@ -41,7 +41,7 @@ TEST(OptionsBlock, EveryOptionLineSetsItsFields) {
   // Every line has been read when END refuses the studies of a run without a pile.
   ASSERT_EQ(r.code, 192);
   EXPECT_EQ(Problem_Of_92(r),
-            "Problem:  ComputeKmatrix YES asks for a pile-head stiffness matrix, but a run of the bending properties");
+            "Problem:  ComputeKmatrix YES asks for a pile-head stiffness matrix,");
   const AnalysisOptions& o = g_Options;
   EXPECT_EQ(o.IUNITS, 2);
   EXPECT_TRUE(o.b_UseLRFD);

@@ -148,9 +148,10 @@ TEST(SwitchBlockChecks, ABendingPropertiesRunRefusesStudiesAndNeedsItsThrusts) {
     SCOPED_TRACE(s.option);
     const auto r = run.Run(Pile_Input("ComputeEIOnly YES\n" + std::string(s.option) + " YES\n", thrusts));
     EXPECT_EQ(r.code, 192);
-    EXPECT_EQ(Problem_Of_92(r), (Lines{"Problem:  " + std::string(s.option) + " YES asks for " + s.problem +
-                                           ", but a run of the bending properties",
-                                       "          of the sections alone (ComputeEIOnly YES) analyses no pile."}));
+    EXPECT_EQ(Problem_Of_92(r),
+              (Lines{"Problem:  " + std::string(s.option) + " YES asks for " + s.problem + ",",
+                     "          but a run of the bending properties of the sections alone (ComputeEIOnly YES)",
+                     "          analyses no pile."}));
   }
   // A steel pipe (type 4) needs a thrust; the elastic pipe above needs none.
   const std::string pipe = "SECTIONS\n1\n1\n4\n50.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
@@ -193,9 +194,9 @@ TEST(SwitchBlockChecks, AnLRFDRunSolvesItsCombinationsAlone) {
        {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case of the",
         "          LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse."}},
       {"the distributed loads of LOADING", "UseDistributedLoading ONE\n", kLrfdBlocks,
-       {"Problem:  UseDistributedLoading ONE reads its distributed loads in the LOADING block, which an LRFD",
-        "          analysis (UseLRFD YES) does not analyse: its distributed loads are those of the",
-        "          load groups of the LRFD LOADS block."}},
+       {"Problem:  UseDistributedLoading ONE reads its distributed loads in the LOADING block,",
+        "          which an LRFD analysis (UseLRFD YES) does not analyse: its distributed loads",
+        "          are those of the load groups of the LRFD LOADS block."}},
       {"no combination", "", "LRFD LOADS\n1\n1 1 20000.0 100000.0 50000.0 0\n",
        {"Problem:  The LRFD analysis (UseLRFD YES) has no LRFD load combination to solve:",
         "          the input data hold no LRFD FACTORS AND CASES block.",
