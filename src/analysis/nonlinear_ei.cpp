@@ -132,18 +132,24 @@ bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
   return k.rises;
 }
 
+// The place of p among n ascending thrusts at(0) to at(n - 1): the first for p at or
+// below it, the last for p at or above it, else the one at or below p whose next lies
+// above it; -1 when there is none (no thrust, or p is not a number).
+template <class Thrust>
+int32_t Place_Among_Thrusts(int32_t n, double p, const Thrust& at) {
+  if (n < 1 || std::isnan(p)) return -1;
+  if (p <= at(0)) return 0;
+  for (int32_t k = 0; k + 1 < n; ++k)
+    if (at(k) <= p && p < at(k + 1)) return k;
+  return p >= at(n - 1) ? n - 1 : -1;
+}
+
 }  // namespace
 
 int32_t fn_Thrust_Curve_Index(double p) {
   const UniqueAxialThrusts& list = g_AxialThrusts;
-  int32_t n = list.i_Number_of_Unique_Axial_Thrusts;
-  if (n > kMaxUniqueThrusts) n = kMaxUniqueThrusts;
-  if (n < 1 || std::isnan(p)) return 0;
-  const auto& t = list.rd_Unique_Axial_Thrust;
-  if (p <= t(1)) return 1;
-  for (int32_t j = 1; j < n; ++j)
-    if (t(j) <= p && p < t(j + 1)) return j;
-  return p >= t(n) ? n : 0;
+  const int32_t n = std::min(list.i_Number_of_Unique_Axial_Thrusts, static_cast<int32_t>(kMaxUniqueThrusts));
+  return 1 + Place_Among_Thrusts(n, p, [&](int32_t k) { return list.rd_Unique_Axial_Thrust(k + 1); });
 }
 
 double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
@@ -202,14 +208,7 @@ ThrustCurves fn_Thrust_Curves(double p, bool study) {
     if (list.i_Added_By_Study(j) == kThrustOfLoadCases) entry[m++] = j;
   if (m < 1) return {};
   const auto at = [&](int32_t i) { return t(entry[i]); };
-  int32_t i = -1;
-  if (p <= at(0)) {
-    i = 0;
-  } else {
-    for (int32_t k = 0; k + 1 < m && i < 0; ++k)
-      if (at(k) <= p && p < at(k + 1)) i = k;
-    if (i < 0 && p >= at(m - 1)) i = m - 1;
-  }
+  const int32_t i = Place_Among_Thrusts(m, p, at);
   if (i < 0) return {};
   const bool between = i + 1 < m && p > at(0) && at(i + 1) != at(i);
   return {entry[i], between ? entry[i + 1] : 0};

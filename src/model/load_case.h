@@ -77,11 +77,16 @@ struct UniqueAxialThrusts {
   Table1<int32_t, kMaxUniqueThrusts> i_Added_By_Study{};
   int32_t i_Number_of_Study_Thrusts = 0;  // the entries added by the studies
 
+  // Every entry counts as a load case's: the studies have added none yet.
+  void Forget_Study_Thrusts() {
+    i_Added_By_Study.fill(kThrustOfLoadCases);
+    i_Number_of_Study_Thrusts = 0;
+  }
+
   void Clear() {
     i_Number_of_Unique_Axial_Thrusts = 0;
     rd_Unique_Axial_Thrust.fill(0);
-    i_Added_By_Study.fill(0);
-    i_Number_of_Study_Thrusts = 0;
+    Forget_Study_Thrusts();
   }
 };
 

@@ -197,8 +197,7 @@ void Build_Input_Bending_Curves(int32_t k) {
 
   if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
   run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
-  run.i_Added_By_Study.fill(kThrustOfLoadCases);
-  run.i_Number_of_Study_Thrusts = 0;
+  run.Forget_Study_Thrusts();
   for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
   if (nt <= 0) return;
 

@@ -156,8 +156,7 @@ void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked) {
 
 void Add_Study_Thrusts() {
   UniqueAxialThrusts& list = g_AxialThrusts;
-  list.i_Added_By_Study.fill(kThrustOfLoadCases);
-  list.i_Number_of_Study_Thrusts = 0;
+  list.Forget_Study_Thrusts();
   if (!fn_Studies_Take_Own_Thrusts()) return;
   const Table1<double, kMaxUniqueThrusts> before = list.rd_Unique_Axial_Thrust;
   if (g_Options.b_ComputePushover && std::isfinite(g_PushoverControl.rd_PO_Axial_Thrust))
