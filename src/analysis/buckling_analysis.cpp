@@ -297,7 +297,7 @@ void Write_Notes() {
   Write(report()).a("axial thrust for which a solution was reported. ").nl();
 }
 
-void Write_Buckling_Report(bool lowered_to_capacity) {
+void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts) {
   BucklingTrial& bt = g_BucklingTrials;
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -327,7 +327,7 @@ void Write_Buckling_Report(bool lowered_to_capacity) {
     return;
   }
   Write_Trial_Table();
-  if (Section_1_Has_Capacities()) Write_Moment_Utilisation(g_SolutionStep.b_Study_Thrust);
+  if (Section_1_Has_Capacities()) Write_Moment_Utilisation(own_thrusts);
 
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
@@ -422,7 +422,7 @@ void Run_Pile_Buckling_Analysis() {
     if (end == StudyTrialEnd::Stopped) return;
     if (end == StudyTrialEnd::LastTrial) break;
   }
-  Write_Buckling_Report(capacity > 0);
+  Write_Buckling_Report(capacity > 0, steps.own_thrusts());
 }
 
 }  // namespace tarno
