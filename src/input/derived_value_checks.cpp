@@ -432,7 +432,7 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const auto stop = [&](const Value& inertia, const std::string& quantity) {
     Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(modulus) + " and " + std::string(inertia.name) +
                       " " + text(inertia) + "\ngive " + quantity + " too large to be represented as a number.",
-                  "Enter the elastic modulus, the moments of inertia and the plastic moments of the\nsection in "
+                  "Enter the elastic modulus, the moments of inertia and the plastic\nmoments of the section in "
                   "the units of the input.");
     return false;
   };
@@ -932,24 +932,8 @@ void Stop_Pile_Response_Not_Finite(int32_t case_number, std::string_view what) {
                 "property is too large or too small for the pile's response to be computed.");
 }
 
-// The ground slope and the pile batter, stored in radians: the report prints them in
-// degrees.
-bool Check_Angles() {
-  constexpr double kPi = 3.141592653589793;
-  for (const auto& [name, radians] : {std::pair{"ground slope angle", rd_Ground_Slope},
-                                      std::pair{"pile batter angle", rd_Pile_Batter}}) {
-    if (Representable(radians * 180.0)) continue;
-    Stop_Unusable("In the PILE BATTER AND SLOPE data: the " + std::string(name) + " = " +
-                      Value_Text(radians / kPi * 180.0, "degrees") +
-                      ".\nIt is too large for the angles derived from it to be represented as numbers.",
-                  "Give the angles in degrees.");
-    return false;
-  }
-  return true;
-}
-
 void Check_Input_Derived_Values() {
-  if (!Check_Input_Depths() || !Check_Soil_Layer_Depths() || !Check_Angles()) return;
+  if (!Check_Input_Depths() || !Check_Soil_Layer_Depths()) return;
   if (!Check_Elastic_Sections()) return;
   if (!Check_Soil_Values()) return;
   if (!Studies_Run() || !Check_Stiffness_Values() || !Check_Pushover_Values()) return;

@@ -19,7 +19,6 @@ namespace tarno {
 //   overflows, the pile length, the sum of the section lengths, and a pile too short or
 //   too long for the fourth power of its increments to be a usable divisor;
 // - the depths of the soil layers: their thicknesses and overlaps (layer_depth_checks.h);
-// - the ground slope and the pile batter, which the report prints in degrees;
 // - the geometry of elastic and elastic-plastic sections (a pipe wall of no thickness or
 //   thicker than half the pipe, an embedded pole wider than its drilled hole), their
 //   values as divisors, their bending stiffness E x I at the top and the bottom and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,19 +10,25 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/file_faults.h"
 #include "input/input_errors.h"
 #include "input/read_soil_layers_block.h"
+#include "input/read_soil_side_blocks.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/soil_side.h"
 
 namespace tarno {
 namespace {
 
 bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+// An angle stored in radians in degrees, in the order that cannot overflow.
+double Degrees(double radians) { return radians / 3.141592653589793 * 180.0; }
 
 // How the input gives a kind of value: its unit in US customary and in SI input, and the
 // factor from the value as stored at END to the value as given in SI input (the readers
@@ -38,23 +45,35 @@ constexpr InputUnit kInertia{"in^4", "mm4", 1.0e12};
 constexpr InputUnit kStress{"psi", "kPa"};
 constexpr InputUnit kCohesion{"psf", "kPa"};
 constexpr InputUnit kUnitWeight{"pcf", "kN/m3"};
+constexpr InputUnit kAngle{"degrees", "degrees"};
 constexpr InputUnit kNoUnit{"", ""};
+
+// The width of a problem line after its label "Problem:  ", in the report's 80 columns.
+constexpr std::size_t kLabelledLineWidth = 70;
 
 // What a value may be.
 enum class Allowed {
   Positive,           // greater than 0
   PositiveOrDerived,  // greater than 0, or 0 for the pile properties to derive it
   NotNegative,        // 0 or more
+  FrictionAngle,      // 0 or more and below 90 degrees
 };
 
-bool Allows(Allowed allowed, double v) { return allowed == Allowed::Positive ? v > 0 : v >= 0; }
+bool Allows(Allowed allowed, double v) {
+  switch (allowed) {
+    case Allowed::Positive: return v > 0;
+    case Allowed::FrictionAngle: return v >= 0 && v < 90;
+    default: return v >= 0;
+  }
+}
 
 std::string_view Rule_Text(Allowed allowed) {
   switch (allowed) {
     case Allowed::Positive: return "it must be greater than 0.";
     case Allowed::PositiveOrDerived:
-      return "it must be greater than 0, or 0 for the analysis\n"
-             "to derive it from the dimensions of the tapered section.";
+      return "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered "
+             "section.";
+    case Allowed::FrictionAngle: return "it must be 0 or more and less than 90 degrees.";
     default: return "it must be 0 or more.";
   }
 }
@@ -175,6 +194,25 @@ bool Reads_Cohesion(int32_t criterion) {
 
 bool Reads_Strain(int32_t criterion) { return Reads_Cohesion(criterion) || criterion == kHybridLiquefiedSand; }
 
+// The criteria whose property lines give a friction angle: the two sands and cemented
+// c-phi soil.
+bool Reads_Friction_Angle(int32_t criterion) {
+  return criterion == kSand || criterion == kApiSand || criterion == kCementedSilt;
+}
+
+// The clay criteria, whose sloping-ground factor divides by cos(t + 45 degrees) of the
+// effective slope t.
+bool Clay_Criterion(int32_t criterion) {
+  switch (criterion) {
+    case kSoftClay:
+    case kStiffClayBelowWater:
+    case kStiffClayAboveWater:
+    case kStiffClayWithK:
+    case kSoftClayWithJ: return true;
+    default: return false;
+  }
+}
+
 // The criteria that read the average effective unit weight from the ground surface, and
 // so the unit weights of their own layer and of every layer above it (Piedmont residual
 // soil, loess, the elastic subgrade and user p-y curves read none).
@@ -208,6 +246,8 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
       values.push_back({"the effective unit weight" + at, p.rd_Gamma_Eff(point), kUnitWeight, Allowed::NotNegative});
     if (Reads_Cohesion(criterion))
       values.push_back({"the cohesion" + at, p.rd_Cohesion(point), kCohesion, Allowed::NotNegative});
+    if (Reads_Friction_Angle(criterion))
+      values.push_back({"the friction angle" + at, p.rd_Friction_Angle(point), kAngle, Allowed::FrictionAngle});
     if (Reads_Strain(criterion))
       values.push_back({"the strain eps50" + at, p.rd_Epsilon50(point), kNoUnit, Allowed::NotNegative});
   }
@@ -215,7 +255,8 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
 }
 
 // Input error 93 for the first value of the list that its rule does not allow. owner
-// names the section or the layer; solution says what to enter.
+// names the section or the layer; solution says what to enter. The problem is one
+// sentence, broken into lines that fit the report's 80 columns after the label.
 bool Check_Values(std::string_view block, const std::string& owner, const CheckedValues& values,
                   std::string_view solution) {
   const bool us = US_Input();
@@ -226,8 +267,9 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
     double given = us ? v.stored : v.stored * v.unit.si_factor;
     if (!std::isfinite(given)) given = std::copysign(std::numeric_limits<double>::max(), v.stored);
     Input_Error(93,
-                "In the " + std::string(block) + " data: " + v.name + " of " + owner + "\nis " +
-                    Value_Text(given, us ? v.unit.us : v.unit.si) + "; " + std::string(Rule_Text(v.allowed)),
+                Wrap_Words("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
+                               Value_Text(given, us ? v.unit.us : v.unit.si) + "; " + std::string(Rule_Text(v.allowed)),
+                           kLabelledLineWidth),
                 solution);
     return false;
   }
@@ -241,8 +283,8 @@ bool Check_Section_Values() {
                                       kMaxPileSections);
   for (int32_t s = 1; s <= sections; ++s)
     if (!Check_Values("SECTIONS", "section " + std::to_string(s), Section_Values(g_Sections(s)),
-                      "Enter every length, dimension, area, moment of inertia, yield stress and elastic\n"
-                      "modulus of a section greater than 0."))
+                      "Enter every length, dimension, area, moment of inertia, yield stress\n"
+                      "and elastic modulus of a section greater than 0."))
       return false;
   return true;
 }
@@ -261,14 +303,71 @@ bool Check_Layer_Values() {
   for (int32_t c = 1; c <= layers; ++c)
     if (!Check_Values("SOIL LAYERS", "soil layer " + std::to_string(c),
                       Layer_Values(c, unit_weight_read[static_cast<size_t>(c)]),
-                      "Enter the effective unit weights, cohesions and strains eps50 of the soil layers\n"
-                      "as 0 or more."))
+                      "Enter the effective unit weights, cohesions and strains eps50 of the\n"
+                      "soil layers as 0 or more, and their friction angles as 0 or more and\n"
+                      "less than 90 degrees."))
       return false;
   return true;
 }
 
+// The ground slope, the pile batter and the effective slope (the ground slope less the
+// batter), each above -90 and below 90 degrees: steeper than that there is no slope or
+// no batter, and the sines, cosines and tangents of the models would read a wrapped
+// angle as another (an effective slope of 165 degrees as one of -15). Under a clay layer
+// the effective slope must also lie within 45 degrees either way: the clay's
+// sloping-ground factor is infinite or negative beyond. The angles are stored in radians
+// and compared with 90 and 45 degrees converted alike, so that an angle given as 90
+// degrees meets the limit exactly.
+bool Check_Slope_Angles() {
+  const double right_angle = Radians(90.0);
+  const std::string slope = Value_Text(Degrees(rd_Ground_Slope), "");
+  const std::string batter = Value_Text(Degrees(rd_Pile_Batter), "");
+  const std::string effective = "the effective slope angle, the\nground slope " + slope + " less the pile batter " +
+                                batter + " degrees,\nis " + Value_Text(Degrees(rd_Effective_Slope), "degrees");
+  const auto stop = [](const std::string& problem, std::string_view solution) {
+    Input_Error(93, "In the PILE BATTER AND SLOPE data: " + problem, solution);
+    return false;
+  };
+  constexpr std::string_view kRangeSolution =
+      "Give a ground slope and a pile batter above -90 and below 90 degrees,\n"
+      "whose difference is also above -90 and below 90 degrees.";
+  constexpr std::string_view kRange = "; it must be above -90 and below 90 degrees.";
+  if (!(std::fabs(rd_Ground_Slope) < right_angle))
+    return stop("the ground slope angle\nis " + slope + " degrees" + std::string(kRange), kRangeSolution);
+  if (!(std::fabs(rd_Pile_Batter) < right_angle))
+    return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
+  if (!(std::fabs(rd_Effective_Slope) < right_angle)) return stop(effective + std::string(kRange), kRangeSolution);
+  if (!(std::fabs(rd_Effective_Slope) >= Radians(45.0))) return true;
+  // The layers that the run's p-y curves take, also those that an earlier call left when
+  // this input gives none.
+  const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
+  for (int32_t c = 1; c <= layers; ++c) {
+    if (!Clay_Criterion(g_Layers.i_SoilLayer_py_Type(c))) continue;
+    return stop(effective + ", and soil layer " + std::to_string(c) + " uses a clay p-y criterion.\n" +
+                    "Its sloping-ground factor is infinite or negative from 45 degrees on.",
+                "Under clay, give a ground slope and a pile batter that differ by less\n"
+                "than 45 degrees.");
+  }
+  return true;
+}
+
+// The printing increment of the node tables, as this call's input gives it for a report
+// that prints them: every n-th node, from the first, so 1 or more.
+bool Check_Printing_Increment() {
+  const AnalysisOptions& o = g_Options;
+  if (!g_InputText.b_Printing_Increment_Given || o.b_PrintSummaryOnly || o.i_Printing_Increment >= 1) return true;
+  Input_Error(93,
+              "In the OPTIONS data: the printing increment, on the line after\n"
+              "PrintSummaryOnly NO, is " +
+                  std::to_string(o.i_Printing_Increment) + "; it must be 1 or more.",
+              "Give the printing increment as 1 (every node) or more.");
+  return false;
+}
+
 }  // namespace
 
-bool Check_Physical_Values() { return Check_Section_Values() && Check_Layer_Values(); }
+bool Check_Physical_Values() {
+  return Check_Section_Values() && Check_Layer_Values() && Check_Slope_Angles() && Check_Printing_Increment();
+}
 
 }  // namespace tarno

@@ -4,8 +4,9 @@
 
 namespace tarno {
 
-// Every value that the section's type or the layer's p-y criterion reads, as the input
-// gives it, one kind of value after another:
+// Every value that the section's type or the layer's p-y criterion reads, the angles of
+// the slope and the printing increment, as the input gives them, one kind of value after
+// another:
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
 //   a flange or web thickness, an area or a moment of inertia, a yield stress or an
 //   elastic modulus (of the bars, the casing, the core, the pipe or an elastic section),
@@ -15,15 +16,23 @@ namespace tarno {
 // - soil layers: a cohesion (of the clay and cemented criteria), an effective unit
 //   weight (of a layer whose criterion, or the criterion of a layer below it, reads the
 //   average unit weight from the ground surface) and a strain eps50 must be 0 or more; 0
-//   keeps its meaning in each criterion (no cohesion, a default eps50).
+//   keeps its meaning in each criterion (no cohesion, a default eps50). A friction angle
+//   (of the sands and cemented c-phi soil) must be 0 or more and below 90 degrees; 0
+//   keeps the criteria's own errors, and their range warnings stay for the angles between.
+// - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
+//   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
+//   under a layer of a clay criterion the effective slope must lie within 45 degrees,
+//   beyond which the clay's sloping-ground factor is infinite or negative.
+// - OPTIONS: a printing increment that this input gives for the node tables of the full
+//   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the
 // outside dimensions that make the pile's width (input error 27), the walls, cores,
 // voids and chamfers of the section analysis, the wall of an elastic pipe, the plastic
 // moments, and the rock strengths and moduli. The strands take their diameters, areas
 // and strengths from the strand table.
-// The first value that fails stops the run with input error 93, which names the section
-// or the layer, the item and the value in the units of the input. False when the run has
-// stopped.
+// The first value that fails, in the order above, stops the run with input error 93,
+// which names the section, the layer or the block, the item and the value in the units
+// of the input. False when the run has stopped.
 bool Check_Physical_Values();
 
 }  // namespace tarno

@@ -9,6 +9,7 @@
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -191,6 +192,7 @@ void Apply_Option_Line(const FixedText<256>& line, FixedText<11>& code) {
     O().b_PrintSummaryOnly = false;
     O().b_PrintFullReport = true;
     DataRead() >> O().i_Printing_Increment;
+    g_InputText.b_Printing_Increment_Given = true;
   } else if (is("PrintNarrowReport YES")) {
     O().b_PrintNarrowReport = true;
   } else if (is("PrintNarrowReport NO")) {

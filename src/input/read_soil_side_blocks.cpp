@@ -49,15 +49,13 @@ void Read_Soil_Movement_Profile(int32_t p) {
   }
 }
 
-// An angle in degrees in radians; for an angle so large that pi times it overflows, in
-// the order that cannot.
+}  // namespace
+
 double Radians(double degrees) {
   constexpr double kPi = 3.141592653589793;
   const double radians = degrees * kPi / 180.0;
   return std::isfinite(radians) ? radians : degrees / 180.0 * kPi;
 }
-
-}  // namespace
 
 void Read_Common_Soil_Movement() {
   Write(messages()).a("Reading soil movement data");

@@ -26,6 +26,10 @@ struct InputText {
   uint32_t i_Records_Begun = 0;           // bit k: DescribedRecords k has been begun
   int32_t i_Sections_Begun = 0;           // sections 1 to this one have been begun
   uint32_t i_Blocks_Given = 0;            // bit k: a block of GivenBlock k has been read
+  // The printing increment has been read by this call's OPTIONS block, on the line after
+  // PrintSummaryOnly NO. An input without that line prints with the increment that the
+  // call starts with.
+  bool b_Printing_Increment_Given = false;
 };
 
 inline constinit InputText g_InputText;
@@ -35,6 +39,7 @@ inline void Begin_Input_Records() {
   g_InputText.i_Records_Begun = 0;
   g_InputText.i_Sections_Begun = 0;
   g_InputText.i_Blocks_Given = 0;
+  g_InputText.b_Printing_Increment_Given = false;
 }
 
 // Notes that the input of this call holds a block of the kind.

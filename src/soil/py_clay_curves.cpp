@@ -6,18 +6,14 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
-#include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
-#include "model/soil_side.h"
 #include "soil/py_print.h"
 
 namespace tarno {
 namespace {
-
-constexpr double kPi_4 = 0.7853981633974483;
 
 // 0.5 x 3^(1/3): the static curve's value at 3 y50 as a fraction of pu.
 constexpr double kCyclicPlateau = 0.7211247851537042;
@@ -57,17 +53,6 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
 }
 
 bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c) { return i > i_Current_TopNode && c < 1e-10; }
-
-bool Check_Clay_Effective_Slope(int32_t layer) {
-  if (!(std::fabs(rd_Effective_Slope) >= kPi_4)) return true;
-  Input_Error(93,
-              "In the PILE BATTER AND SLOPE data: the effective slope angle (the ground slope less\n"
-              "the pile batter) is " +
-                  Number_Text(rd_Effective_Slope * 45 / kPi_4) + " degrees, and soil layer " + std::to_string(layer) +
-                  " uses a clay p-y criterion.\nIts sloping-ground factor is infinite or negative at 45 degrees or more.",
-              "Give a ground slope and a pile batter that differ by less than 45 degrees.");
-  return false;
-}
 
 double Layer_Subgrade_Modulus(int32_t c, double xv) {
   SoilLayers& l = g_Layers;

@@ -110,11 +110,6 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
 // zero strength at the ground surface).
 bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c);
 
-// The sloping-ground factor of the clay models divides by cos(t + 45 degrees): at an
-// effective slope of 45 degrees or more it is infinite or negative. False (input error
-// 93) when the effective slope is that steep.
-bool Check_Clay_Effective_Slope(int32_t layer);
-
 // The modulus of subgrade reaction of layer c at vertical depth xv, linear from the
 // layer's top value at its top to its bottom value at its bottom; the top value when the
 // two are equal or the layer has no thickness. A bottom value of 0 or less is first

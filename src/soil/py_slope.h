@@ -26,7 +26,8 @@ struct SlopeFactors {
   double factor() const { return sloped ? applied : 1.0; }
 };
 
-// cos45 is the model's own constant for cos 45 degrees.
+// cos45 is the model's own constant for cos 45 degrees. F2 is finite and positive for t
+// below 45 degrees, which the checks at the END of the input hold under a clay layer.
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s);
 
 // What Sloping_Ground_Factors reads of the site's deflection, as the side of a depth

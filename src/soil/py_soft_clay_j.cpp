@@ -92,7 +92,6 @@ void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d
 
 int32_t Compute_PY_SoftClyJ(int32_t c) {
   if (i_Current_BottomNode < i_Current_TopNode) return 0;
-  if (!Check_Clay_Effective_Slope(c)) return 0;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYSoftClyJ, c, i, s)) return 0;

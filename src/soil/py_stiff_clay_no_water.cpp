@@ -226,7 +226,6 @@ void Print_Curve(const PYSite& s, const Depth& d, Form form) {
 int32_t Compute_PY_StfClyAW(int32_t c) {
   Correct_Number_of_Cycles(CycleCorrection::BelowOneToOne);
   if (i_Current_BottomNode < i_Current_TopNode) return 0;
-  if (!Check_Clay_Effective_Slope(c)) return 0;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYStfClyAW, c, i, s)) return 0;
@@ -254,7 +253,6 @@ int32_t Compute_PY_StfClyAW(int32_t c) {
 int32_t Compute_PY_StfClyAK(int32_t c) {
   Correct_Number_of_Cycles(CycleCorrection::ExactZeroToOne);
   if (i_Current_BottomNode < i_Current_TopNode) return 0;
-  if (!Check_Clay_Effective_Slope(c)) return 0;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYStfClyAK, c, i, s)) return 0;

@@ -12,7 +12,6 @@
 
 #include "input/input_fixtures.h"
 #include "model/pile_node.h"
-#include "model/soil_side.h"
 #include "non_finite_output.h"
 #include "support/run_harness.h"
 
@@ -254,10 +253,11 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
         "          the areas and moments of inertia of the section cannot be represented as numbers.",
         "Solution: Enter the dimensions of the section in inches."}},
       {"a clay unit weight of -1e308 pcf: no soil has it", Pipe_In_Soft_Clay(27, "-1e308 400.0 0.02"),
-       {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil layer 1",
-        "          is -1.0000+308 pcf; it must be 0 or more.",
-        "Solution: Enter the effective unit weights, cohesions and strains eps50 of the soil layers",
-        "          as 0 or more."}},
+       {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil",
+        "          layer 1 is -1.0000+308 pcf; it must be 0 or more.",
+        "Solution: Enter the effective unit weights, cohesions and strains eps50 of the",
+        "          soil layers as 0 or more, and their friction angles as 0 or more and",
+        "          less than 90 degrees."}},
       {"a clay cohesion of 1e308 psf", Pipe_In_Soft_Clay(27, "50.0 1e308 0.02"),
        {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the integral of the ultimate soil resistance in the "
         "layering correction",
@@ -465,8 +465,8 @@ TEST(DerivedValueChecks, ElasticSectionsAreCheckedForWhatTheAnalysisFormsOfThem)
     Expect_Only_Finite_Numbers(r, input, what);
   }
   const std::string solution_1 =
-      "Solution: Enter the elastic modulus, the moments of inertia and the plastic moments of the";
-  const std::string solution_2 = "          section in the units of the input.";
+      "Solution: Enter the elastic modulus, the moments of inertia and the plastic";
+  const std::string solution_2 = "          moments of the section in the units of the input.";
   const Case cases[] = {
       {"an elastic-plastic section whose yield curvature overflows",
        Tapered_Pile(
@@ -518,18 +518,11 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
         "          axial thrust 100000. lbs) gives the pile-head system of its solution",
         "          a value that cannot be represented as a number.",
         "Solution: Check the loads of the load case and the soil and pile properties: a load or a",
-        "          property is too large or too small for the pile's response to be computed."}},
-      {"a pile batter of 1e308 degrees",
-       Pipe_In_Soft_Clay(32, "PILE BATTER AND SLOPE\n0.0\n1e308\nLOADING"),
-       {"Problem:  In the PILE BATTER AND SLOPE data: the pile batter angle = 1.0000+308 degrees.",
-        "          It is too large for the angles derived from it to be represented as numbers.",
-        "Solution: Give the angles in degrees."}},
+        "          property is too large or too small for the pile's response to be computed."}}
   };
   for (const Case& c : cases) Expect_Input_Error_93(c);
-  // The angles are kept from call to call, and so are the nodes' moments of a solution
-  // that stopped (the shear and the batter come last for that reason): the runs of the
-  // next tests start from none.
-  rd_Ground_Slope = rd_Pile_Batter = rd_Effective_Slope = 0;
+  // The nodes' moments of a solution that stopped are kept from call to call (the shear
+  // comes last for that reason): the runs of the next tests start from none.
   g_Nodes.rd_Node_Moment.fill(0.0);
 }
 

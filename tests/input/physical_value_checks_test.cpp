@@ -3,13 +3,14 @@
 // value at a time is set to 0 and to -1. A value that no pile or soil can have stops at
 // the END line with input error 93, which names the item and the value as given; a
 // value that may be 0 runs as before, and a value with a check of its own keeps that
-// check's message.
+// check's message. Then the angles of a third pile, on a slope in two sands over
+// cemented c-phi soil: slopes, batters and friction angles that no slope or soil can
+// have, and its printing increment.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 // The fixture with lines replaced (line numbers from 1); "{}" in a replacement stands
 // for the value.
-std::string Fixture_With(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced,
+std::string Fixture_With(const std::string& name, const std::vector<std::pair<int, std::string>>& replaced,
                          const std::string& value = "") {
   Lines lines = test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name));
   for (auto [line, text] : replaced) {
@@ -38,18 +39,25 @@ std::string Fixture_With(const std::string& name, std::initializer_list<std::pai
 const std::string kUS = "physical_values_us.inp";
 const std::string kSI = "physical_values_si.inp";
 
-const std::string kSectionSolution =
-    "Solution: Enter every length, dimension, area, moment of inertia, yield stress and elastic";
-const std::string kLayerSolution =
-    "Solution: Enter the effective unit weights, cohesions and strains eps50 of the soil layers";
+const Lines kSectionSolution = {"Solution: Enter every length, dimension, area, moment of inertia, yield stress",
+                                 "          and elastic modulus of a section greater than 0."};
+const Lines kLayerSolution = {"Solution: Enter the effective unit weights, cohesions and strains eps50 of the",
+                              "          soil layers as 0 or more, and their friction angles as 0 or more and",
+                              "          less than 90 degrees."};
+
+// The error block of input error 93 as the report and the message file give it.
+Lines Error_93_Block(const Lines& problem, const Lines& solution) {
+  Lines lines = {"**** Input Data Error No. 93 ****", ""};
+  lines.insert(lines.end(), problem.begin(), problem.end());
+  lines.insert(lines.end(), solution.begin(), solution.end());
+  return lines;
+}
 
 // The report of a run that stops at END with input error 93: its block alone.
-Lines Report_Of_Error_93(const Lines& problem, const std::string& solution) {
-  Lines lines = {"", "**** Input Data Error No. 93 ****", ""};
-  lines.insert(lines.end(), problem.begin(), problem.end());
-  lines.push_back(solution);
-  lines.push_back(solution == kSectionSolution ? "          modulus of a section greater than 0."
-                                               : "          as 0 or more.");
+Lines Report_Of_Error_93(const Lines& problem, const Lines& solution) {
+  Lines lines = {""};
+  const Lines block = Error_93_Block(problem, solution);
+  lines.insert(lines.end(), block.begin(), block.end());
   const Lines end = {"", "", "", "Tarno ended prematurely due to input error number INP00093", "",
                      "The analysis ended due to input error No. 93.", ""};
   lines.insert(lines.end(), end.begin(), end.end());
@@ -74,25 +82,48 @@ struct Row {
   int zero_code = 0;
   // The rule of the message, when it is not "it must be greater than 0." (or, for a value
   // that may be 0, "it must be 0 or more.").
-  Lines rule = {};
+  std::string rule = {};
 };
 
-Lines Problem_Of(const Row& row, const std::string& value) {
+// The problem of the message as one sentence.
+std::string Problem_Of(const Row& row, const std::string& value) {
   const std::string unit = row.unit.empty() ? "" : " " + row.unit;
   const std::string block = row.item.find("soil layer") != std::string::npos ? "SOIL LAYERS" : "SECTIONS";
-  Lines lines = {"Problem:  In the " + block + " data: " + row.item, "          is " + value + unit + "; "};
-  if (!row.rule.empty()) {
-    lines.back() += row.rule.front();
-    for (size_t i = 1; i < row.rule.size(); ++i) lines.push_back("          " + row.rule[i]);
-  } else {
-    lines.back() += row.zero_stops ? "it must be greater than 0." : "it must be 0 or more.";
+  const std::string rule =
+      !row.rule.empty() ? row.rule : row.zero_stops ? "it must be greater than 0." : "it must be 0 or more.";
+  return "In the " + block + " data: " + row.item + " is " + value + unit + "; " + rule;
+}
+
+// The problem lines of the input error 93 block of a report that holds one: those after
+// its headline and empty line, up to the solution.
+Lines Problem_Lines(const Lines& report) {
+  auto line = std::find(report.begin(), report.end(), "**** Input Data Error No. 93 ****");
+  if (line == report.end() || report.end() - line < 3) return {};
+  line += 2;
+  Lines problem;
+  for (; line != report.end() && line->rfind("Solution: ", 0) != 0; ++line) problem.push_back(*line);
+  return problem;
+}
+
+// The lines of a problem as one sentence: their label and indents taken off, joined by
+// blanks.
+std::string Sentence(const Lines& problem) {
+  std::string sentence;
+  for (const std::string& line : problem) {
+    if (!sentence.empty()) sentence += ' ';
+    sentence += line.substr(std::min<size_t>(line.size(), 10));
   }
-  return lines;
+  return sentence;
+}
+
+// Every line of the report within its 80 columns.
+void Expect_Lines_Fit(const Lines& report) {
+  for (const std::string& line : report) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
-  const Lines derived = {"it must be greater than 0, or 0 for the analysis",
-                         "to derive it from the dimensions of the tapered section."};
+  const std::string derived =
+      "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered section.";
   const Row rows[] = {
       // US customary: a tapered elastic rectangle, an elastic-plastic strong-axis H-pile, a
       // cased shaft with 8 bars on a circle; soft clay over sand.
@@ -164,15 +195,13 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
         EXPECT_FALSE(Holds(r.report, {"**** Input Data Error No. 93 ****"}));
         continue;
       }
-      const Lines problem = Problem_Of(row, zero ? "0.0000" : "-1.000000");
-      const std::string& solution =
-          row.item.find("soil layer") != std::string::npos ? kLayerSolution : kSectionSolution;
+      const Lines problem = Problem_Lines(r.report);
+      EXPECT_EQ(Sentence(problem), Problem_Of(row, zero ? "0.0000" : "-1.000000"));
+      const Lines& solution = row.item.find("soil layer") != std::string::npos ? kLayerSolution : kSectionSolution;
       EXPECT_EQ(r.code, 193);
       EXPECT_EQ(r.report, Report_Of_Error_93(problem, solution));
-      Lines block = {"**** Input Data Error No. 93 ****", ""};
-      block.insert(block.end(), problem.begin(), problem.end());
-      block.push_back(solution);
-      EXPECT_TRUE(Holds(r.messages, block));
+      EXPECT_TRUE(Holds(r.messages, Error_93_Block(problem, solution)));
+      Expect_Lines_Fit(r.report);
     }
   }
 }
@@ -235,9 +264,221 @@ TEST(PhysicalValueChecks, AUnitWeightIsCheckedWhereALayerAtOrBelowItReadsIt) {
     test::EngineRun run(test::RunScope::Whole);
     const test::RunResult r = run.Run(clay_above_as_subgrade);
     EXPECT_EQ(r.code, 193);
-    const Lines problem = {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil layer 1",
-                           "          is -1.000000 pcf; it must be 0 or more."};
+    const Lines problem = {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil",
+                           "          layer 1 is -1.000000 pcf; it must be 0 or more."};
     EXPECT_TRUE(Holds(r.report, problem));
+  }
+}
+
+// The pile of angle_values_us.inp: an elastic pipe on a ground slope of 10 degrees
+// battered 5 degrees, in Reese sand (layer 1, friction angle 33 degrees), API sand
+// (layer 2, 35 to 36 degrees) and cemented c-phi soil (layer 3, 30 degrees), its node
+// tables printed every 5 nodes.
+const std::string kAngles = "angle_values_us.inp";
+constexpr int kIncrementLine = 30, kSlopeLine = 49, kBatterLine = 50;
+constexpr int kSandTop = 54, kSandBottom = 55, kApiSandTop = 57, kApiSandBottom = 58, kSiltTop = 60,
+              kSiltBottom = 61;
+using Replaced = std::vector<std::pair<int, std::string>>;
+
+// The two angles of PILE BATTER AND SLOPE.
+Replaced Slope_And_Batter(const std::string& slope, const std::string& batter) {
+  return {{kSlopeLine, slope}, {kBatterLine, batter}};
+}
+
+// Layer 2 of another criterion: its keyword line and its two property lines.
+Replaced Layer_2(const std::string& criterion, const std::string& properties) {
+  return {{56, criterion + " 10.0 20.0"}, {kApiSandTop, properties}, {kApiSandBottom, properties}};
+}
+
+Replaced Joined(Replaced a, const Replaced& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const Lines kSlopeSolution = {"Solution: Give a ground slope and a pile batter above -90 and below 90 degrees,",
+                              "          whose difference is also above -90 and below 90 degrees."};
+const Lines kClaySlopeSolution = {"Solution: Under clay, give a ground slope and a pile batter that differ by less",
+                                  "          than 45 degrees."};
+
+// The problem of a ground slope or a pile batter outside -90 to 90 degrees.
+Lines Angle_Problem(const std::string& angle, const std::string& degrees) {
+  return {"Problem:  In the PILE BATTER AND SLOPE data: the " + angle,
+          "          is " + degrees + " degrees; it must be above -90 and below 90 degrees."};
+}
+
+// The first lines of the problem of an effective slope, the ground slope less the batter.
+Lines Effective_Slope_Problem(const std::string& slope, const std::string& batter, const std::string& effective,
+                              const std::string& rest) {
+  return {"Problem:  In the PILE BATTER AND SLOPE data: the effective slope angle, the",
+          "          ground slope " + slope + " less the pile batter " + batter + " degrees,",
+          "          is " + effective + " degrees" + rest};
+}
+
+Lines Clay_Slope_Problem(const std::string& slope, const std::string& batter, const std::string& effective,
+                         int layer) {
+  Lines lines = Effective_Slope_Problem(slope, batter, effective,
+                                        ", and soil layer " + std::to_string(layer) + " uses a clay p-y criterion.");
+  lines.push_back("          Its sloping-ground factor is infinite or negative from 45 degrees on.");
+  return lines;
+}
+
+// The problems of a friction angle at the top and at the bottom of a layer: the longer
+// sentence of the bottom breaks before "layer".
+Lines Friction_Problem_At_Top(int layer, const std::string& degrees) {
+  return {"Problem:  In the SOIL LAYERS data: the friction angle at the top of soil layer " + std::to_string(layer),
+          "          is " + degrees + " degrees; it must be 0 or more and less than 90 degrees."};
+}
+
+Lines Friction_Problem_At_Bottom(int layer, const std::string& degrees) {
+  return {"Problem:  In the SOIL LAYERS data: the friction angle at the bottom of soil",
+          "          layer " + std::to_string(layer) + " is " + degrees +
+              " degrees; it must be 0 or more and less than 90",
+          "          degrees."};
+}
+
+Lines Increment_Problem(const std::string& increment) {
+  return {"Problem:  In the OPTIONS data: the printing increment, on the line after",
+          "          PrintSummaryOnly NO, is " + increment + "; it must be 1 or more."};
+}
+
+const Lines kIncrementSolution = {"Solution: Give the printing increment as 1 (every node) or more."};
+
+TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementBelow1StopAtEnd) {
+  struct Case {
+    std::string what;
+    Replaced replaced;
+    Lines problem;
+    Lines solution;
+  };
+  const Replaced clay_layer_2 = Layer_2("1", "60.0 500.0 0.01");
+  const std::string kRange = "; it must be above -90 and below 90 degrees.";
+  // Ground slopes and batters at a right angle or beyond, on sand, whose tangents would
+  // read 170 degrees as -10.
+  const struct {
+    int line;
+    const char* angle;
+    std::vector<std::pair<std::string, std::string>> values;  // as given, as shown
+  } single_angles[] = {
+      {kSlopeLine,
+       "ground slope angle",
+       {{"170.0", "170.000000"}, {"-190.0", "-190.000000"}, {"190.0", "190.000000"}, {"90.0", "90.000000"},
+        {"-90.0", "-90.000000"}}},
+      {kBatterLine,
+       "pile batter angle",
+       {{"180.0", "180.000000"}, {"-179.0", "-179.000000"}, {"360.0", "360.000000"}, {"90.0", "90.000000"},
+        {"1e308", "1.0000+308"}}},
+  };
+  std::vector<Case> cases;
+  for (const auto& a : single_angles)
+    for (const auto& [given, shown] : a.values)
+      cases.push_back({std::string("a ") + a.angle + " of " + given, {{a.line, given}}, Angle_Problem(a.angle, shown),
+                       kSlopeSolution});
+  const Case more_cases[] = {
+      {"a ground slope before a batter", Slope_And_Batter("-100.0", "100.0"),
+       Angle_Problem("ground slope angle", "-100.000000"), kSlopeSolution},
+      // Each angle possible, their difference not.
+      {"an effective slope of 100 degrees", Slope_And_Batter("60.0", "-40.0"),
+       Effective_Slope_Problem("60.000000", "-40.000000", "100.000000", kRange), kSlopeSolution},
+      {"an effective slope of 90 degrees", Slope_And_Batter("45.0", "-45.0"),
+       Effective_Slope_Problem("45.000000", "-45.000000", "90.000000", kRange), kSlopeSolution},
+      {"an effective slope of -165 degrees", Slope_And_Batter("-80.0", "85.0"),
+       Effective_Slope_Problem("-80.000000", "85.000000", "-165.000000", kRange), kSlopeSolution},
+      // Under clay the effective slope stops at 45 degrees, for every clay criterion.
+      {"an effective slope of 50 degrees over soft clay", Joined(Slope_And_Batter("30.0", "-20.0"), clay_layer_2),
+       Clay_Slope_Problem("30.000000", "-20.000000", "50.000000", 2), kClaySlopeSolution},
+      {"an effective slope of -45 degrees over soft clay", Joined(Slope_And_Batter("-45.0", "0.0"), clay_layer_2),
+       Clay_Slope_Problem("-45.000000", "0.0000", "-45.000000", 2), kClaySlopeSolution},
+      {"stiff clay with free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("2", "60.0 500.0 0.005 500.0")),
+       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
+      {"stiff clay without free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("3", "60.0 500.0 0.005")),
+       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
+      {"stiff clay without free water with k",
+       Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("4", "60.0 500.0 0.005 500.0")),
+       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
+      {"soft clay with J", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("15", "60.0 500.0 0.01 0.5")),
+       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
+      // The node tables printed every 0th or -1st node: a table of one row.
+      {"a printing increment of 0", {{kIncrementLine, "0"}}, Increment_Problem("0"), kIncrementSolution},
+      {"a printing increment of -1", {{kIncrementLine, "-1"}}, Increment_Problem("-1"), kIncrementSolution},
+  };
+  cases.insert(cases.end(), std::begin(more_cases), std::end(more_cases));
+  // Friction angles where the two sands and cemented c-phi soil read them: 90 degrees or
+  // more, and negative angles named as such (API sand once took -10 for a zero).
+  const struct {
+    int line;
+    std::string text;  // the property line, "{}" for the friction angle
+    int layer;
+    bool top;
+    std::vector<std::pair<std::string, std::string>> values;  // as given, as shown
+  } friction_angles[] = {
+      {kApiSandTop, "60.0 {} 0.0", 2, true, {{"90.0", "90.000000"}, {"180.0", "180.000000"}, {"-10.0", "-10.000000"}}},
+      {kApiSandBottom, "60.0 {} 0.0", 2, false, {{"394.0", "394.000000"}}},
+      {kSandTop, "115.0 {} 0.0", 1, true, {{"-10.0", "-10.000000"}}},
+      {kSandBottom, "115.0 {} 0.0", 1, false, {{"90.0", "90.000000"}}},
+      {kSiltTop, "60.0 500.0 {} 0.01 0.0", 3, true, {{"90.0", "90.000000"}}},
+      {kSiltBottom, "60.0 500.0 {} 0.01 0.0", 3, false, {{"-0.5", "-0.500000"}}},
+  };
+  for (const auto& f : friction_angles)
+    for (const auto& [given, shown] : f.values) {
+      std::string line = f.text;
+      line.replace(line.find("{}"), 2, given);
+      cases.push_back({"a friction angle of " + given + " in soil layer " + std::to_string(f.layer),
+                       {{f.line, line}},
+                       f.top ? Friction_Problem_At_Top(f.layer, shown) : Friction_Problem_At_Bottom(f.layer, shown),
+                       kLayerSolution});
+    }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(Fixture_With(kAngles, c.replaced));
+    EXPECT_EQ(r.code, 193);
+    EXPECT_EQ(r.report, Report_Of_Error_93(c.problem, c.solution));
+    EXPECT_TRUE(Holds(r.messages, Error_93_Block(c.problem, c.solution)));
+    Expect_Lines_Fit(r.report);
+  }
+}
+
+// The angles that a slope, a batter or a sand can have run into the analysis: a steep
+// slope with a batter that follows it, an effective slope flatter than the friction
+// angles, an effective slope just within 45 degrees over clay, friction angles just
+// below 90 degrees (with the range warnings of the sands) or 0 where a criterion takes
+// it (where it does not, its own error stands). A printing increment is checked only
+// where the input gives it for the node tables.
+TEST(PhysicalValueChecks, AnglesThatASlopeOrASandCanHaveAndTheIncrementsOfTheReportRunIntoTheAnalysis) {
+  struct Case {
+    const char* what;
+    Replaced replaced;
+    int code;  // the run's return code
+  };
+  const Replaced level = Slope_And_Batter("0.0", "0.0");
+  const Case cases[] = {
+      {"the fixture as it is", {}, 0},
+      {"a ground slope of 85 degrees, the pile battered alike", Slope_And_Batter("85.0", "85.0"), 0},
+      {"a ground slope of -89.9 degrees, the pile battered -60", Slope_And_Batter("-89.9", "-60.0"), 0},
+      {"an effective slope of 44.9 degrees over soft clay",
+       Joined(Slope_And_Batter("24.9", "-4.0"), Layer_2("1", "60.0 500.0 0.01")), 0},
+      {"a friction angle of 89.9 degrees in API sand: warning 303", {{kApiSandTop, "60.0 89.9 0.0"}}, -303},
+      {"a friction angle of 89.9 degrees in Reese sand: warning 302", {{kSandBottom, "115.0 89.9 0.0"}}, -302},
+      // A friction angle of 0 on level ground, where no slope is steeper than it.
+      {"a friction angle of 0 at the top of API sand, which takes it",
+       Joined(level, {{kApiSandTop, "60.0 0.0 0.0"}}), -303},
+      {"a friction angle of 0 through API sand: its input error 1 below the top",
+       Joined(level, {{kApiSandTop, "60.0 0.0 0.0"}, {kApiSandBottom, "60.0 0.0 0.0"}}), 101},
+      {"a friction angle of 0 in Reese sand: its input error 8", Joined(level, {{kSandTop, "115.0 0.0 0.0"}}), 108},
+      {"a friction angle of 0 through cemented c-phi soil: its input error 10",
+       Joined(level, {{kSiltTop, "60.0 500.0 0.0 0.01 0.0"}, {kSiltBottom, "60.0 500.0 0.0 0.01 0.0"}}), 110},
+      {"a printing increment of 1", {{kIncrementLine, "1"}}, 0},
+      {"a printing increment of 0 for a report of the summary alone",
+       {{kIncrementLine, "0\nPrintSummaryOnly YES"}}, 0},
+      {"no PrintSummaryOnly line: the increment that the run starts with",
+       {{kIncrementLine - 1, "PrintNarrowReport NO"}, {kIncrementLine, "PrintNarrowReport NO"}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(Fixture_With(kAngles, c.replaced));
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_FALSE(Holds(r.report, {"**** Input Data Error No. 93 ****"}));
   }
 }
 

@@ -62,6 +62,13 @@ const std::vector<std::string> kInlineFiles = {
     "TARNOV8\n" + kOptions + "GROUPEFF\n0\nGROUP EFFECT FACTORS\n0\nEND\n",
 };
 
+// Files with an angle or a printing increment that the checks at END refuse.
+const std::vector<std::string> kRefusedAtEnd = {
+    "TARNOV8\n" + kOptions + "PILE BATTER AND SLOPE\n170.0\n0.0\nEND\n",
+    "TARNOV8\n" + kOptions + "SOIL LAYERS\n1\n6 0.0 10.0\n60.0 394.0 0.0\n60.0 35.0 0.0\nEND\n",
+    "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nPrintSummaryOnly NO\n0\nEND OPTIONS\nEND\n",
+};
+
 // The current-format files of the other tests: the block readers' fixtures, the fuzz
 // corpus and its regressions, and the twin of the earlier generations' files.
 std::vector<fs::path> Fixture_Files() {
@@ -92,6 +99,11 @@ TEST(ParseInputFile, ReadsEveryFileAsTheCurrentReaderDoes) {
   ASSERT_GT(files.size(), 20u);
   for (const fs::path& file : files) Expect_Same_Reading(test::Read_File(file), file.string());
   for (const std::string& text : kInlineFiles) Expect_Same_Reading(text, text);
+  for (const std::string& text : kRefusedAtEnd) Expect_Same_Reading(text, text);
+}
+
+TEST(ParseInputFile, TheChecksAtEndJudgeTheAnglesAndTheIncrementAsForTheCurrentReader) {
+  for (const std::string& text : kRefusedAtEnd) EXPECT_EQ(Read_Text(Parse_Input_File, text, true).error, 193) << text;
 }
 
 TEST(ParseInputFile, EndAloneReadsNothingMoreAndStillChecksTheChoices) {

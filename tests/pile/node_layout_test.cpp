@@ -101,7 +101,9 @@ TEST_F(NodeMaps, BoundaryNodesBelongToTheUpperSectionAndTheLowerLayer) {
 }
 
 TEST_F(NodeMaps, UnderBatterTheLayersFollowVerticalDepthsAndTheSectionsTheDepthsAlongThePile) {
-  Read_And_Map(Two_Section_Three_Layer_Pile("PILE BATTER AND SLOPE\n0.0\n50.0\n"));
+  // The ground slopes as the pile leans: the clay takes an effective slope of 0, where
+  // one of 45 degrees or more would stop the run at END.
+  Read_And_Map(Two_Section_Three_Layer_Pile("PILE BATTER AND SLOPE\n50.0\n50.0\n"));
   const double cosine = std::cos(50.0 * 3.141592653589793 / 180.0);
   for (int32_t k = 1; k <= 41; ++k) EXPECT_DOUBLE_EQ(N().rd_Node_Depth_Vertical(k), (k - 1) * 6.0 * cosine) << k;
   EXPECT_EQ(N().rd_Node_Depth(41), 240.0);

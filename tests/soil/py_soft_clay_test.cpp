@@ -142,27 +142,6 @@ TEST(SoftClay, SlopingGroundFactorFollowsTheSideOfTheDeflection) {
   EXPECT_NEAR(g_Nodes.rd_Node_Es(15), m.p(168, 1.0) * 9 / 7.9, 1e-9 * g_Nodes.rd_Node_Es(15));
 }
 
-TEST(SoftClay, AnEffectiveSlopeOf45DegreesOrMoreIsInputError93) {
-  for (double slope : {45.0, -50.0}) {
-    RunFileCapture files;
-    Soft_Clay_Layer(kUS, 500, 50, 0.02);
-    rd_Ground_Slope = 50 * kDegree;
-    rd_Pile_Batter = (50 - slope) * kDegree;
-    rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
-    Run_Layer(Compute_PY_SoftClay, 1);
-    EXPECT_EQ(i_Error_Number, 193) << slope;
-    const TextLines report = files.Report();
-    ASSERT_GE(report.size(), 5u);
-    EXPECT_EQ(report[1], "**** Input Data Error No. 93 ****");
-    EXPECT_EQ(report[3], "Problem:  In the PILE BATTER AND SLOPE data: the effective slope angle (the ground slope less");
-  }
-  // Just below 45 degrees the curve stands.
-  Soft_Clay_Layer(kUS, 500, 50, 0.02);
-  rd_Ground_Slope = rd_Effective_Slope = 44.9 * kDegree;
-  Run_Layer(Compute_PY_SoftClay, 1);
-  EXPECT_EQ(i_Error_Number, 0);
-}
-
 TEST(SoftClay, CohesionAbove1250PsfRecordsItsWarningAtEveryNodeOffTheInterfaces) {
   const struct {
     const ClayUnits* units;
