@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/descriptor_names.h"
+#include "core/write_all.h"
 
 namespace tarno::host {
 
@@ -22,21 +23,6 @@ void Add(const char* text, std::size_t n) {
   if (n > sizeof g_Lines - g_Size) n = sizeof g_Lines - g_Size;
   std::memcpy(g_Lines + g_Size, text, n);
   g_Size += n;
-}
-
-// Writes all of size bytes; false with errno set at the first write that fails.
-bool Write_All(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,7 +49,7 @@ void Say_Text(const char* text) { Add(text, std::strlen(text)); }
 
 int Deliver_Lines(int status, bool to_error) {
   const int fd = to_error ? STDERR_FILENO : STDOUT_FILENO;
-  if (Write_All(fd, g_Lines, g_Size)) return status;
+  if (Write_All(fd, g_Lines, g_Size) == g_Size) return status;
   const int error = errno;
   if (!to_error) Write_All(STDERR_FILENO, g_Lines, g_Size);
   Fail("cannot write to the standard %s: %s", to_error ? "error" : "output", std::strerror(error));

@@ -21,8 +21,8 @@
 #include "core/same_file.h"
 #include "host/file_lists.h"
 #include "host/host_output.h"
-#include "host/path_names.h"
 #include "host/private_directory.h"
+#include "host/run_file_names.h"
 #include "host/run_listing.h"
 #include "tarno/tarno.h"
 
@@ -87,15 +87,14 @@ const char* Input_Problem(const PathBuffer& input) {
 // host's standard output or error is: its lines would be written into it, over or after
 // what the run writes. A run file that is written through that stream itself
 // (--report /dev/stdout) is no other name of it.
-int Refuse_Standard_Stream_As_Run_File(const PathBuffer (&paths)[4], const NamedFile (&named)[4],
-                                       const PathBuffer& base) {
+int Refuse_Standard_Stream_As_Run_File(const RunFileNames& names, const NamedFile (&named)[4]) {
   static constexpr const char* kStreams[3] = {"", "output", "error"};
   for (int k = 0; k < 4; ++k)
     if (!named[k].stream && named[k].identity.regular())
       if (const int fd = Standard_Stream_Of(named[k].identity); fd != 0)
-        return Fail("the standard %s is the run's file %s; send it elsewhere", kStreams[fd], paths[k].c_str());
+        return Fail("the standard %s is the run's file %s; send it elsewhere", kStreams[fd], names.paths[k].c_str());
   int refused = 0;
-  Each_Curve_Report(base, [&](int, const PathBuffer& name) {
+  Each_Curve_Report(names.base, [&](int, const PathBuffer& name) {
     if (refused != 0) return;
     const FileIdentity file = Identify_Path(name.c_str());
     if (const int fd = file.regular() ? Standard_Stream_Of(file) : 0; fd != 0)
@@ -105,8 +104,9 @@ int Refuse_Standard_Stream_As_Run_File(const PathBuffer (&paths)[4], const Named
 }
 
 // Makes the private directory, writes the two lists in it and calls the engine there,
-// which sets code; false, with status set, after the host's failure has been said.
-bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& base, bool comma, int32_t& code,
+// which sets code, with what the run's files were before it in before; false, with
+// status set, after the host's failure has been said.
+bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& code, FilesBefore& before,
                               int& status) {
   const MadeDirectory made = Make_Private_Directory();
   if (!made.made) {
@@ -115,7 +115,7 @@ bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& ba
                  : Fail("cannot make a private directory in %s: %s", made.parent.c_str(), std::strerror(made.error));
     return false;
   }
-  const ListsWritten lists = Write_File_Lists(Names_File(), Curve_Names_File(), paths, base);
+  const ListsWritten lists = Write_File_Lists(Names_File(), Curve_Names_File(), names);
   if (!lists.ok) {
     // The directory is gone by the time this is read: the line names the one it was in.
     Remove_Private_Directory();
@@ -129,7 +129,7 @@ bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& ba
     status = Fail("cannot change to a private directory in %s", made.parent.c_str());
     return false;
   }
-  Note_Files_Before_Call(paths, base);
+  before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
   if (chdir(here) != 0) Fail("cannot return to %s", here);
   Remove_Private_Directory();
@@ -164,20 +164,12 @@ int main(int argc, char** argv) {
   }
   if (input.empty()) return Usage_Failure();
 
-  PathBuffer paths[4];
-  if (!Absolute_Path(input, paths[0])) return Fail("cannot resolve %.*s", static_cast<int>(input.size()), input.data());
-  const PathBuffer base = Stem_Base(paths[0]);
-  const std::string_view given[4] = {{}, report, plot, messages};
-  static constexpr const char* kSuffixes[4] = {"", ".report.txt", ".plot.txt", ".messages.txt"};
-  for (int k = 1; k < 4; ++k) {
-    if (given[k].empty()) {
-      paths[k] = base;
-      paths[k].Append(kSuffixes[k]);
-    } else if (!Absolute_Path(given[k], paths[k])) {
-      return Fail("cannot resolve an output file name");
-    }
-    if (paths[k].overflow()) return Fail("cannot resolve an output file name");
-  }
+  RunFileNames names;
+  const std::string_view given[4] = {input, report, plot, messages};
+  if (const NamesFormed formed = Form_Run_File_Names(given, names); !formed.ok)
+    return formed.file == 0 ? Fail("cannot resolve %.*s", static_cast<int>(input.size()), input.data())
+                            : Fail("cannot resolve an output file name");
+  const PathBuffer (&paths)[4] = names.paths;
   for (const PathBuffer& p : paths) {
     if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
     if (Name_Lost_In_List(p.view()))
@@ -193,7 +185,7 @@ int main(int argc, char** argv) {
         return Fail("two of the run files are the same file: %s", paths[i].c_str());
   if (const char* problem = Input_Problem(paths[0]); problem != nullptr)
     return Fail("cannot read the input file %s: %s", paths[0].c_str(), problem);
-  if (const int refused = Refuse_Standard_Stream_As_Run_File(paths, named, base); refused != 0) return refused;
+  if (const int refused = Refuse_Standard_Stream_As_Run_File(names, named); refused != 0) return refused;
 
   // The host's lines go to standard error when a run file is written through standard
   // output.
@@ -201,7 +193,8 @@ int main(int argc, char** argv) {
   for (int k = 1; k < 4; ++k) through_output = through_output || Written_Through_Standard_Output(paths[k].c_str());
   int32_t code = 0;
   int status = 0;
-  if (!Run_In_Private_Directory(paths, base, comma, code, status)) return status;
-  Say_Run_End(code, paths, base);
+  FilesBefore before;
+  if (!Run_In_Private_Directory(names, comma, code, before, status)) return status;
+  Say_Run_End(code, names, before);
   return Deliver_Lines(Exit_Status(code), through_output);
 }
