@@ -143,6 +143,12 @@ void TextFile::Write_Out(const char* data, std::size_t size) {
   if (arrived < size) Fail(FileFault::Not_Written, errno);
 }
 
+bool TextFile::Same_File_As(const TextFile& other) const {
+  struct stat a {}, b {};
+  return fd_ >= 0 && other.fd_ >= 0 && ::fstat(fd_, &a) == 0 && ::fstat(other.fd_, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 bool TextFile::Flush() {
   if (fd_ >= 0 && pending_ > 0) Write_Out(buffer_.get(), pending_);
   pending_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/names_from_host.h"
 #include "core/write_all.h"
 
 namespace tarno::host {
@@ -29,8 +30,9 @@ bool Write_List(const char* path, const char* text, std::size_t size) {
 }  // namespace
 
 ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_file, const RunFileNames& run) {
-  // NAMES.DAT: four lines of at most kMaxNameLength characters each.
-  char names[4 * (kMaxNameLength + 1)];
+  // NAMES.DAT: four lines of at most kMaxNameLength characters each, and the line that
+  // tells the engine that the names are the host's.
+  char names[4 * (kMaxNameLength + 1) + sizeof kNamesFromHostLine];
   std::size_t size = 0;
   for (const PathBuffer& p : run.paths) {
     const std::size_t n = p.size() <= kMaxNameLength ? p.size() : 0;
@@ -38,6 +40,9 @@ ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_fi
     size += n;
     names[size++] = '\n';
   }
+  std::memcpy(names + size, kNamesFromHostLine, sizeof kNamesFromHostLine - 1);
+  size += sizeof kNamesFromHostLine - 1;
+  names[size++] = '\n';
   if (!Write_List(names_file, names, size)) return {false, "NAMES.DAT", errno};
   // Each line of the curve list: the base and at most 11 characters more, or nothing when
   // that is too long.

@@ -19,6 +19,10 @@ namespace {
 char g_Lines[16 * 1024];
 std::size_t g_Size = 0;
 
+// Where the host's failures are said: standard error, or standard output once
+// Say_Failures_On_Standard_Output has been called.
+std::FILE* g_Failures = nullptr;
+
 void Add(const char* text, std::size_t n) {
   if (n > sizeof g_Lines - g_Size) n = sizeof g_Lines - g_Size;
   std::memcpy(g_Lines + g_Size, text, n);
@@ -56,21 +60,18 @@ int Deliver_Lines(int status, bool to_error) {
   return status == 0 ? kExitHostFailure : status;
 }
 
+void Say_Failures_On_Standard_Output() { g_Failures = stdout; }
+
 int Fail(const char* format, ...) {
-  std::fputs("tarno: ", stderr);
+  std::FILE* const out = g_Failures != nullptr ? g_Failures : stderr;
+  std::fputs("tarno: ", out);
   va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  std::vfprintf(out, format, args);
   va_end(args);
-  std::fputs("\n", stderr);
-  std::fflush(stderr);
+  std::fputs("\n", out);
+  std::fflush(out);
   return kExitHostFailure;
-}
-
-int Standard_Stream_Of(const FileIdentity& file) {
-  for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
-    if (const FileIdentity stream = Identify_Descriptor(fd); stream.regular() && Same_Identity(stream, file)) return fd;
-  return 0;
 }
 
 bool Written_Through_Standard_Output(const char* name) {
