@@ -71,6 +71,7 @@ TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
       {"> a.report.txt", false, HostOutput::Truncate, "a.report.txt", "a.report.txt", {}},
       {">> a.plot.txt", false, HostOutput::Append, "a.plot.txt", "a.plot.txt", {}},
       {"2> a.messages.txt", true, HostOutput::Truncate, "a.messages.txt", "a.messages.txt", {}},
+      {"2>> a.messages.txt", true, HostOutput::Append, "a.messages.txt", "a.messages.txt", {}},
       {">> a.inp", false, HostOutput::Append, "a.inp", "a.inp", {}},
       {"> a.mc1.txt", false, HostOutput::Truncate, "a.mc1.txt", "a.mc1.txt", {}},
       {">> a link to a.report.txt", false, HostOutput::Append, "link.txt", "a.report.txt", {}},
