@@ -166,10 +166,11 @@ std::string File_Fault_Advice(FileFaultCause cause, FileUse use, const NamePlace
   if (cause.system_error == EISDIR && cause.found == FileFound::Trailing_Separator)
     return Wrap_Words(Another_First(place, "the file without the separator at the end of its name") + ".");
   // A moment-curvature report beside tarno's input has no name of the user's to correct.
-  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read)
-    return Wrap_Words(place.beside_input ? Another_First(place, "") + "."
-                                         : "Correct the name of the file, or " +
-                                               Another(place, "a file in a directory where files can be created") + ".");
+  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read) {
+    if (place.beside_input) return Wrap_Words(Another_First(place, "") + ".");
+    return Wrap_Words("Correct the name of the file, or " +
+                      Another(place, "a file in a directory where files can be created") + ".");
+  }
   switch (cause.system_error) {
     case ENOENT:
     case ENOTDIR:

@@ -67,8 +67,8 @@ enum class ErrorFiles {
 // written. The block goes to the report and the message file (and the plot file, for
 // Every_Output), each as a whole or not at all (Write_Whole), and to the console when
 // the message file cannot take it; through the tarno host, to the console as well,
-// unless a file that took it is written through the console's stream. The error stops the run unless the run has already
-// stopped, whose error then stands.
+// unless a file that took it is written through the console's stream. The error stops
+// the run unless the run has already stopped, whose error then stands.
 void Run_File_Error(std::string_view problem, std::string_view solution,
                     ErrorFiles files = ErrorFiles::Report_And_Messages);
 

@@ -16,8 +16,9 @@ struct ListsWritten {
 };
 
 // Writes NAMES.DAT with the four run files (input, report, plot, messages) and the line
-// that says they are the host's (core/names_from_host.h) at names_file, and the list of the 2000 moment-curvature report names at curve_names_file, each built
-// in memory and written at once; a name longer than the engine takes is left blank.
+// that says they are the host's (core/names_from_host.h) at names_file, and the list of
+// the 2000 moment-curvature report names at curve_names_file, each built in memory and
+// written at once; a name longer than the engine takes is left blank.
 ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_file, const RunFileNames& names);
 
 }  // namespace tarno::host

@@ -70,24 +70,24 @@ int Exit_Status(int32_t code) {
 // a descriptor (/dev/stdin, /dev/fd/N) gives no directory and stem for the outputs and
 // the moment-curvature reports.
 int Refuse_Unreadable_Input(const PathBuffer& input) {
-  constexpr const char* kCannot = "cannot read the input file %s: %s";
+  // The problem, with the system's cause when error is set.
+  const auto refuse = [&](const char* problem, int error = 0) {
+    return error == 0 ? Fail("cannot read the input file %s: %s", input.c_str(), problem)
+                      : Fail("cannot read the input file %s: %s: %s", input.c_str(), problem, std::strerror(error));
+  };
   if (Descriptor_Named(input.c_str()).state != DescriptorState::None)
-    return Fail(kCannot, input.c_str(),
-                "it is named through a descriptor of the process, beside which no output can be named; "
-                "name the file itself");
+    return refuse("it is named through a descriptor of the process, beside which no output can be named; "
+                  "name the file itself");
   const FileIdentity file = Identify_Path(input.c_str());
-  if (!file.exists && errno == ENOENT) return Fail(kCannot, input.c_str(), "it does not exist");
-  if (!file.exists) return Fail("cannot read the input file %s: it cannot be found: %s", input.c_str(), std::strerror(errno));
-  if (S_ISDIR(file.type)) return Fail(kCannot, input.c_str(), "it is a directory");
-  if (!file.regular()) return Fail(kCannot, input.c_str(), "it is not a regular file but a pipe, a device or a socket");
+  if (!file.exists) return errno == ENOENT ? refuse("it does not exist") : refuse("it cannot be reached", errno);
+  if (S_ISDIR(file.type)) return refuse("it is a directory");
+  if (!file.regular()) return refuse("it is not a regular file but a pipe, a device or a socket");
   std::FILE* in = std::fopen(input.c_str(), "rb");
-  if (in == nullptr)
-    return Fail("cannot read the input file %s: it cannot be opened for reading: %s", input.c_str(),
-                std::strerror(errno));
+  if (in == nullptr) return refuse("it cannot be opened for reading", errno);
   std::getc(in);
   const int error = std::ferror(in) != 0 ? errno : 0;
   std::fclose(in);
-  return error == 0 ? 0 : Fail("cannot read the input file %s: it cannot be read: %s", input.c_str(), std::strerror(error));
+  return error == 0 ? 0 : refuse("it cannot be read", error);
 }
 
 // True when the standard stream fd is, under any name, one of the run's regular files
