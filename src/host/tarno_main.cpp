@@ -2,8 +2,9 @@
 //
 // The engine reads the names of its files from NAMES.DAT and M_vs_EI_report_names.txt in
 // its current directory. This host writes both into a private temporary directory (so a
-// user's own files of those names are never touched), with absolute paths, calls
-// TarnoRun once from there and reports the return code.
+// user's own files of those names are never touched), with absolute paths and a line that
+// tells the engine that the names are the host's (its errors then name the options and
+// reach standard error), calls TarnoRun once from there and reports the return code.
 //
 // The host is built on the C library and the system calls alone: it loads no C++ runtime
 // of its own (the engine carries what it uses), so that starting it costs little more than
