@@ -31,15 +31,30 @@ struct FileFaultCause {
 // depends on it (Unknown where nothing more is told).
 FileFound Found_At(const char* path, int system_error);
 
-// One sentence, ending in a full stop, that says why the file could not be used.
-std::string File_Fault_Cause(FileFaultCause cause, FileUse use);
+// One sentence, ending in a full stop, that says why the file could not be used; with
+// several, why each of several files that failed for this one cause could not ("They are
+// directories.", "The directory that should hold them does not exist.").
+std::string File_Fault_Cause(FileFaultCause cause, FileUse use, bool several = false);
 
-// The advice that fits the cause, for a file that is named in the list file (NAMES.DAT
-// or M_vs_EI_report_names.txt); lines of at most 72 characters, joined by '\n'.
-std::string File_Fault_Advice(FileFaultCause cause, FileUse use, std::string_view list);
+// Where the user names a file, for the advice to name another one in its place: a list
+// file that the caller writes ("Name in NAMES.DAT a file, not a directory."), or an
+// option of the tarno command ("Name with --report a file, not a directory."). The
+// moment-curvature reports that tarno names beside its input have no name of the user's:
+// the advice is then to move the input.
+struct NamePlace {
+  std::string where;  // "in NAMES.DAT", "with --report", "as the input file"
+  bool beside_input = false;
+};
+
+// A line of the list file list.
+NamePlace In_List(std::string_view list);
+
+// The advice that fits the cause, for a file named at place; lines of at most 72
+// characters, joined by '\n'.
+std::string File_Fault_Advice(FileFaultCause cause, FileUse use, const NamePlace& place);
 
 // The advice for a file that another run is writing.
-std::string Held_File_Advice(std::string_view list);
+std::string Held_File_Advice(const NamePlace& place);
 
 // The text broken into lines of at most width characters at its blanks (a word longer
 // than the width stands on a line of its own); the lines are joined by '\n'.

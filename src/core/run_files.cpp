@@ -48,8 +48,37 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
   return false;
 }
 
+bool Names_From_Host() { return g_RunFiles.b_Names_From_Host; }
+
+namespace {
+
+// Where the user named the files (all of one list): in the list file, or, through the
+// tarno host, with the options that name the outputs, or nowhere for a moment-curvature
+// report, which the host names beside the input.
+NamePlace Place_Of(std::span<const TextFile* const> files, std::string_view list) {
+  if (!Names_From_Host()) return In_List(list);
+  std::string options;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const TextFile* file = files[k];
+    if (file != &report() && file != &plot() && file != &messages()) return {"", true};
+    options += k == 0 ? "" : k + 1 == files.size() ? " and " : ", ";
+    options += file == &report() ? "--report" : file == &plot() ? "--plot" : "--messages";
+  }
+  return {"with " + options, false};
+}
+
+}  // namespace
+
+NamePlace Input_File_Place() { return Names_From_Host() ? NamePlace{"as the input", false} : In_List("NAMES.DAT"); }
+
+std::string Run_File_Cause(std::span<const TextFile* const> files) {
+  const TextFile& file = *files.front();
+  return file.held_elsewhere() ? std::string() : File_Fault_Cause(file.cause(), FileUse::Write, files.size() > 1);
+}
+
 std::string Run_File_Cause(const TextFile& file) {
-  return file.held_elsewhere() ? std::string() : File_Fault_Cause(file.cause(), FileUse::Write);
+  const TextFile* const one[] = {&file};
+  return Run_File_Cause(one);
 }
 
 std::string Run_File_Fault(const TextFile& file, bool with_cause) {
@@ -61,9 +90,16 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause) {
   return fault;
 }
 
+std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list) {
+  const TextFile& file = *files.front();
+  const NamePlace place = Place_Of(files, list);
+  if (file.held_elsewhere()) return Held_File_Advice(place);
+  return File_Fault_Advice(file.cause(), FileUse::Write, place);
+}
+
 std::string Run_File_Advice(const TextFile& file, std::string_view list) {
-  if (file.held_elsewhere()) return Held_File_Advice(list);
-  return File_Fault_Advice(file.cause(), FileUse::Write, list);
+  const TextFile* const one[] = {&file};
+  return Run_File_Advice(one, list);
 }
 
 void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
@@ -73,7 +109,12 @@ void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFi
   Write_Whole({&report()}, block);
   if (files == ErrorFiles::Every_Output) Write_Whole({&plot()}, block);
   Write_Whole({&messages()}, block);
-  if (!messages().writable()) block(console());
+  // Through the tarno host the user who gave a wrong name reads the block where they typed
+  // it, once: not again when a run file on the console's stream has taken it.
+  const auto shown = [](const TextFile& file) { return file.writable() && file.Same_File_As(console()); };
+  const bool on_console =
+      shown(report()) || shown(messages()) || (files == ErrorFiles::Every_Output && shown(plot()));
+  if (Names_From_Host() ? !on_console : !messages().writable()) block(console());
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 

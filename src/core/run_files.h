@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,16 +30,30 @@ TextFile& console();
 // written took its lines.
 bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<void(TextFile&)>& write);
 
+// True when the run's names came from the tarno host's command line
+// (core/names_from_host.h): the advice then names what the user gave the host, and the
+// blocks of runtime error 7 reach the console as well.
+bool Names_From_Host();
+
+// Where the input data file was named: NAMES.DAT, or tarno's command line.
+NamePlace Input_File_Place();
+
 // What went wrong with a file that could not be opened or written: "cannot be opened for
 // writing: <path>", "is being written by another run: <path>" or "could not be written
 // completely: <path>", then, unless without_cause, the cause that the system gave on a
 // line of its own (Run_File_Cause).
 std::string Run_File_Fault(const TextFile& file, bool with_cause = true);
-// The cause of that fault in a sentence; empty for a file that another run holds.
+// The cause of that fault in a sentence, for one file or for several that failed for
+// one cause ("them"); empty for a file that another run holds.
 std::string Run_File_Cause(const TextFile& file);
-// The advice that fits that fault, for a file named in the list file (NAMES.DAT or
-// M_vs_EI_report_names.txt).
+std::string Run_File_Cause(std::span<const TextFile* const> files);
+// The advice that fits that fault, for one file or several of one cause. list is the
+// list file that names them for a caller of the library (NAMES.DAT or
+// M_vs_EI_report_names.txt); through the tarno host the advice names the options that
+// name the outputs (--report, --plot, --messages), and for a moment-curvature report it
+// tells the user to move the input, beside which the host names the reports.
 std::string Run_File_Advice(const TextFile& file, std::string_view list);
+std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list);
 
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {
@@ -51,8 +66,9 @@ enum class ErrorFiles {
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
 // written. The block goes to the report and the message file (and the plot file, for
 // Every_Output), each as a whole or not at all (Write_Whole), and to the console when
-// the message file cannot take it. The error stops the run unless the run has already
-// stopped, whose error then stands.
+// the message file cannot take it; through the tarno host, to the console as well,
+// unless a file that took it is written through the console's stream. The error stops
+// the run unless the run has already stopped, whose error then stands.
 void Run_File_Error(std::string_view problem, std::string_view solution,
                     ErrorFiles files = ErrorFiles::Report_And_Messages);
 

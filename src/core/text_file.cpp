@@ -1,7 +1,6 @@
 #include "core/text_file.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef F_OFD_SETLK
@@ -13,34 +12,9 @@
 
 #include "core/descriptor_names.h"
 #include "core/fortran_format.h"
+#include "core/write_all.h"
 
 namespace tarno {
-
-namespace {
-
-// A write of all of size bytes, however many calls it takes; false at the first call that
-// fails (a full device, a file-size limit, a pipe whose reader has gone), with what
-// arrived before it counted. A stream that a caller handed over in non-blocking mode is
-// waited on until it can take more, as a blocking one would be.
-bool Write_All(int fd, const char* data, std::size_t size, std::uint64_t& written) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{fd, POLLOUT, 0};
-      if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return false;
-      continue;
-    }
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-    written += static_cast<std::uint64_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 RunLock Lock_For_Run(int fd) {
   // An open file description lock (a whole-file write lock) where the system has them: it
@@ -163,7 +137,16 @@ bool TextFile::Close() {
 }
 
 void TextFile::Write_Out(const char* data, std::size_t size) {
-  if (fault_ == FileFault::None && !Write_All(fd_, data, size, written_)) Fail(FileFault::Not_Written, errno);
+  if (fault_ != FileFault::None) return;
+  const std::size_t arrived = Write_All(fd_, data, size);
+  written_ += arrived;
+  if (arrived < size) Fail(FileFault::Not_Written, errno);
+}
+
+bool TextFile::Same_File_As(const TextFile& other) const {
+  struct stat a {}, b {};
+  return fd_ >= 0 && other.fd_ >= 0 && ::fstat(fd_, &a) == 0 && ::fstat(other.fd_, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
 }
 
 bool TextFile::Flush() {

@@ -104,6 +104,9 @@ class TextFile {
   FileFaultCause cause() const { return {system_error_, found_}; }
   char decimal_mark() const { return decimal_mark_; }
   const std::string& path() const { return path_; }
+  // Both are open on one file (one device and inode): a run file written through the
+  // console's stream, or two names of one terminal.
+  bool Same_File_As(const TextFile& other) const;
 
   void Put(std::string_view text);
   // The open line, for a field to be appended to it in place (it stays open); nullptr

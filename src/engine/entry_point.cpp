@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "core/fortran_format.h"
+#include "core/names_from_host.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/units.h"
@@ -106,6 +107,13 @@ void Reset_Run_State() {
 constexpr std::string_view kNameRunFilesSolution =
     "Name four different files in NAMES.DAT, each in a directory that can be\n"
     "written, and provide the file M_vs_EI_report_names.txt.";
+// Through the tarno host, which writes both lists for itself.
+constexpr std::string_view kHostRunFilesSolution =
+    "Name with --report, --plot and --messages three different files, none of\n"
+    "them the input file.";
+constexpr std::string_view kHostListSolution =
+    "Start the run again: tarno writes this file for each run in a private\n"
+    "directory of its own.";
 
 // Reads one line of NAMES.DAT into name. A missing line leaves the name blank; a line
 // that cannot be read, is longer than the field or holds a NUL is corrupted (false).
@@ -121,6 +129,7 @@ bool Read_Name_Line(InputFile& file, FixedText<256>& name) {
 }
 
 void Read_Names_File() {
+  g_RunFiles.b_Names_From_Host = false;
   InputFile names;
   if (!names.Open("NAMES.DAT")) {
     Write(console()).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file NAMES.DAT is corrupted.");
@@ -150,6 +159,8 @@ void Read_Names_File() {
       return;
     }
   }
+  std::string host_line;
+  g_RunFiles.b_Names_From_Host = names.Next_Line(host_line) && host_line == kNamesFromHostLine;
   names.Close();
   for (const NameLine& line : lines) {
     if (line.name.is_blank()) {
@@ -168,8 +179,9 @@ constexpr std::string_view kWhat[] = {"input data file", "output report file", "
 
 void Stop_Same_Run_Files(const RunFileNames& names, int i, int j) {
   Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
-                     " named in NAMES.DAT\nare the same file: " + names[i],
-                 kNameRunFilesSolution);
+                     (Names_From_Host() ? " given to tarno" : " named in NAMES.DAT") +
+                     "\nare the same file: " + names[i],
+                 Names_From_Host() ? kHostRunFilesSolution : kNameRunFilesSolution);
 }
 
 // The first of the run files i < j that is the same file as j, or -1.
@@ -195,7 +207,7 @@ bool Open_Input_File(const std::string& name) {
   if (input().Open(name)) return true;
   const int error = input().open_error();
   Run_File_Error("The input data file cannot be opened: " + name + "\n" + File_Fault_Cause(error, FileUse::Read),
-                 File_Fault_Advice(error, FileUse::Read, "NAMES.DAT"));
+                 File_Fault_Advice(error, FileUse::Read, Input_File_Place()));
   return false;
 }
 
@@ -204,18 +216,21 @@ std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages(
 
 // Runtime error 7 naming the output files files[k] for each k of which (in the files
 // that can still take it): files that failed for one cause are named together, followed
-// by the cause, and each piece of advice is given once.
+// by the cause and its advice, and each piece of advice is given once.
 void Stop_On_Run_File_Faults(const std::array<TextFile*, 3>& files, const std::vector<std::size_t>& which,
                              ErrorFiles error_files) {
   std::string problem, solution;
+  std::vector<const TextFile*> group;  // the files of one cause named so far
   for (std::size_t u = 0; u < which.size(); ++u) {
     const TextFile& file = *files[which[u]];
     problem += (u == 0 ? "The " : "\nThe ") + std::string(kWhat[which[u] + 1]) + " " + Run_File_Fault(file, false);
+    group.push_back(&file);
     const std::string cause = Run_File_Cause(file);
-    if (!cause.empty() && (u + 1 == which.size() || Run_File_Cause(*files[which[u + 1]]) != cause))
-      problem += "\n" + cause;
-    const std::string advice = Run_File_Advice(file, "NAMES.DAT");
+    if (u + 1 < which.size() && Run_File_Cause(*files[which[u + 1]]) == cause) continue;
+    if (!cause.empty()) problem += "\n" + Run_File_Cause(group);
+    const std::string advice = Run_File_Advice(group, "NAMES.DAT");
     if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
+    group.clear();
   }
   Run_File_Error(problem, solution, error_files);
 }
@@ -282,7 +297,7 @@ void Read_MvsEI_Report_Names() {
   if (!list.Open("M_vs_EI_report_names.txt")) {
     Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.\n" +
                        File_Fault_Cause(list.open_error(), FileUse::Read),
-                   kNameRunFilesSolution);
+                   Names_From_Host() ? kHostListSolution : kNameRunFilesSolution);
     return;
   }
   std::string line;
@@ -298,7 +313,7 @@ void Check_Input_Size_And_Read() {
   const auto size = std::filesystem::file_size(name, ec);
   if (ec) {
     Run_File_Error("The input data file cannot be read: " + name + "\n" + File_Fault_Cause(ec.value(), FileUse::Read),
-                   File_Fault_Advice(ec.value(), FileUse::Read, "NAMES.DAT"));
+                   File_Fault_Advice(ec.value(), FileUse::Read, Input_File_Place()));
     return;
   }
   if (size == 0) {

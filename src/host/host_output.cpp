@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/descriptor_names.h"
+#include "core/write_all.h"
 
 namespace tarno::host {
 
@@ -18,25 +19,14 @@ namespace {
 char g_Lines[16 * 1024];
 std::size_t g_Size = 0;
 
+// Where the host's failures are said: standard error, or standard output once
+// Say_Failures_On_Standard_Output has been called.
+std::FILE* g_Failures = nullptr;
+
 void Add(const char* text, std::size_t n) {
   if (n > sizeof g_Lines - g_Size) n = sizeof g_Lines - g_Size;
   std::memcpy(g_Lines + g_Size, text, n);
   g_Size += n;
-}
-
-// Writes all of size bytes; false with errno set at the first write that fails.
-bool Write_All(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,28 +53,25 @@ void Say_Text(const char* text) { Add(text, std::strlen(text)); }
 
 int Deliver_Lines(int status, bool to_error) {
   const int fd = to_error ? STDERR_FILENO : STDOUT_FILENO;
-  if (Write_All(fd, g_Lines, g_Size)) return status;
+  if (Write_All(fd, g_Lines, g_Size) == g_Size) return status;
   const int error = errno;
   if (!to_error) Write_All(STDERR_FILENO, g_Lines, g_Size);
   Fail("cannot write to the standard %s: %s", to_error ? "error" : "output", std::strerror(error));
   return status == 0 ? kExitHostFailure : status;
 }
 
+void Say_Failures_On_Standard_Output() { g_Failures = stdout; }
+
 int Fail(const char* format, ...) {
-  std::fputs("tarno: ", stderr);
+  std::FILE* const out = g_Failures != nullptr ? g_Failures : stderr;
+  std::fputs("tarno: ", out);
   va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  std::vfprintf(out, format, args);
   va_end(args);
-  std::fputs("\n", stderr);
-  std::fflush(stderr);
+  std::fputs("\n", out);
+  std::fflush(out);
   return kExitHostFailure;
-}
-
-int Standard_Stream_Of(const FileIdentity& file) {
-  for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
-    if (const FileIdentity stream = Identify_Descriptor(fd); stream.regular() && Same_Identity(stream, file)) return fd;
-  return 0;
 }
 
 bool Written_Through_Standard_Output(const char* name) {

@@ -30,12 +30,13 @@ void Say_Text(const char* text);
 // with a line that says so.
 int Deliver_Lines(int status, bool to_error);
 
-// A line "tarno: ..." on standard error; returns kExitHostFailure.
+// A line "tarno: ..." on standard error (Say_Failures_On_Standard_Output excepted);
+// returns kExitHostFailure.
 int Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Which of standard output (1) and standard error (2) is the regular file of this
-// identity, or 0 when neither is.
-int Standard_Stream_Of(const FileIdentity& file);
+// Sends the lines of Fail to standard output from now on: standard error is one of the
+// run's files, which the line would join and whose refusal would then go unseen.
+void Say_Failures_On_Standard_Output();
 
 // True when the run file of the name would be written through the host's standard
 // output: a name that leads to a descriptor of the same open file (/dev/stdout,

@@ -89,8 +89,9 @@ void Set_Up_Signals() {
 MadeDirectory Make_Private_Directory() {
   MadeDirectory result;
   if (!Temporary_Directory(result.parent)) {
+    // A relative directory whose path is too long, or the current directory not found.
+    result.error = result.parent.overflow() ? ENAMETOOLONG : errno;
     result.parent.Clear();
-    result.error = ENAMETOOLONG;
     return result;
   }
   PathBuffer work(result.parent.view());

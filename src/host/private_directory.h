@@ -22,8 +22,10 @@ void Set_Up_Signals();
 // What Make_Private_Directory did.
 struct MadeDirectory {
   bool made = false;
-  // When not made: the directory it was to be made in (empty when the directory for
-  // temporary files cannot be made absolute) and the system's error number.
+  // When not made: the directory it was to be made in and the system's error number;
+  // parent is empty when the directory for temporary files is relative and cannot be
+  // made absolute, either since the current directory is not found (the error of that
+  // look) or since the path is too long (ENAMETOOLONG).
   PathBuffer parent;
   int error = 0;
 };

@@ -26,32 +26,21 @@ bool Not_Before(const timespec& a, const timespec& b) {
   return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec >= b.tv_nsec);
 }
 
-timespec g_Call_Start{};
+FileBefore Note_Before(const PathBuffer& path) {
+  FileBefore file;
+  file.named_file = Descriptor_Named(path.c_str()).state == DescriptorState::None;
+  file.existed = Written_At(path, file.written);
+  return file;
+}
 
-// An output file of the run: whether it was there before the call and when it was last
-// written then. A file whose time has not changed still counts when it was written after
-// the call began (a file system keeps its times in ticks).
-// A name of a descriptor (/dev/stdout) is a stream, never one of the run's files,
-// whatever file is behind it.
-struct OutputFile {
-  bool named_file = true;
-  bool existed = false;
-  timespec before = {};
-
-  void Note_Before(const PathBuffer& path) {
-    named_file = Descriptor_Named(path.c_str()).state == DescriptorState::None;
-    existed = Written_At(path, before);
-  }
-  bool Written_During_Call(const PathBuffer& path) const {
-    timespec after;
-    return named_file && Written_At(path, after) &&
-           (!existed || !Same_Time(after, before) || Not_Before(after, g_Call_Start));
-  }
-};
-
-OutputFile g_Outputs[4];
-// The moment-curvature reports that the list names, as they were before the call.
-OutputFile g_Curve_Reports[kMomentCurvatureNames + 1];
+// The file was written during the call that began at call_start. A file whose time has
+// not changed still counts when it was written after the call began (a file system keeps
+// its times in ticks).
+bool Written_During_Call(const FileBefore& before, const PathBuffer& path, const timespec& call_start) {
+  timespec after;
+  return before.named_file && Written_At(path, after) &&
+         (!before.existed || !Same_Time(after, before.written) || Not_Before(after, call_start));
+}
 
 void Say_Meaning(std::int32_t code) {
   if (code == 0)
@@ -74,10 +63,10 @@ void Say_Meaning(std::int32_t code) {
 
 // Says the moment-curvature reports that the run wrote: their count, and the first and
 // the last name when there are more than one.
-void Say_Curve_Reports(const PathBuffer& base) {
+void Say_Curve_Reports(const PathBuffer& base, const FilesBefore& before) {
   int count = 0, first = kMomentCurvatureNames + 1, last = 0;
   Each_Curve_Report(base, [&](int k, const PathBuffer& name) {
-    if (!g_Curve_Reports[k].Written_During_Call(name)) return;
+    if (!Written_During_Call(before.curve_reports[k], name, before.call_start)) return;
     ++count;
     if (k < first) first = k;
     if (k > last) last = k;
@@ -93,19 +82,22 @@ void Say_Curve_Reports(const PathBuffer& base) {
 
 }  // namespace
 
-void Note_Files_Before_Call(const PathBuffer (&paths)[4], const PathBuffer& base) {
-  for (int k = 1; k < 4; ++k) g_Outputs[k].Note_Before(paths[k]);
-  Each_Curve_Report(base, [](int k, const PathBuffer& name) { g_Curve_Reports[k].Note_Before(name); });
-  clock_gettime(CLOCK_REALTIME, &g_Call_Start);
+FilesBefore Note_Files_Before_Call(const RunFileNames& names) {
+  FilesBefore before;
+  for (int k = 1; k < 4; ++k) before.outputs[k] = Note_Before(names.paths[k]);
+  Each_Curve_Report(names.base, [&](int k, const PathBuffer& name) { before.curve_reports[k] = Note_Before(name); });
+  clock_gettime(CLOCK_REALTIME, &before.call_start);
+  return before;
 }
 
-void Say_Run_End(std::int32_t code, const PathBuffer (&paths)[4], const PathBuffer& base) {
+void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before) {
   Say_Meaning(code);
   if (code == kRunFileError) return;
   static constexpr const char* kLabels[4] = {"", "Report:       ", "Plot data:    ", "Run messages: "};
   for (int k = 1; k < 4; ++k)
-    if (g_Outputs[k].Written_During_Call(paths[k])) Say_Line("%s%s", kLabels[k], paths[k].c_str());
-  Say_Curve_Reports(base);
+    if (Written_During_Call(before.outputs[k], names.paths[k], before.call_start))
+      Say_Line("%s%s", kLabels[k], names.paths[k].c_str());
+  Say_Curve_Reports(names.base, before);
 }
 
 }  // namespace tarno::host

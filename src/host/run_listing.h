@@ -11,40 +11,36 @@
 // wrote is named, and so is each moment-curvature report written during the call.
 #pragma once
 
-#include <dirent.h>
+#include <time.h>
 
 #include <cstdint>
-#include <string_view>
 
-#include "core/path_buffer.h"
-#include "host/file_lists.h"
+#include "host/run_file_names.h"
 
 namespace tarno::host {
 
-// Calls visit(k, path) for each moment-curvature report of the list that the input's
-// directory holds: one reading of the directory, rather than a look at each of the 2000
-// names, most of which no run writes. base is the input's path without its extension.
-template <class Visit>
-void Each_Curve_Report(const PathBuffer& base, Visit visit) {
-  // base is absolute: it holds a separator.
-  std::string_view stem = base.view();
-  const std::size_t slash = stem.rfind('/');
-  const PathBuffer dir(std::string_view(stem.data(), slash == 0 ? 1 : slash));
-  stem.remove_prefix(slash + 1);
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return;
-  while (const dirent* entry = readdir(listing))
-    if (const int k = Curve_Report_Number(entry->d_name, stem); k > 0)
-      visit(k, Curve_Report_Name(base, k));
-  closedir(listing);
-}
+// An output file of the run as it was before the call: whether it was there and when it
+// was last written then. A name of a descriptor (/dev/stdout) is a stream, never one of
+// the run's files, whatever file is behind it.
+struct FileBefore {
+  bool named_file = true;
+  bool existed = false;
+  timespec written = {};
+};
 
-// Notes the outputs (paths 1 to 3) and the moment-curvature reports as they are before
-// the call, and the time the call begins.
-void Note_Files_Before_Call(const PathBuffer (&paths)[4], const PathBuffer& base);
+// The outputs (1 to 3) and the moment-curvature reports (1 to 2000) before the call, and
+// the time the call began.
+struct FilesBefore {
+  FileBefore outputs[4];
+  FileBefore curve_reports[kMomentCurvatureNames + 1];
+  timespec call_start = {};
+};
+
+// Notes the run's files as they are just before the call.
+FilesBefore Note_Files_Before_Call(const RunFileNames& names);
 
 // Says (Say_Line) the return code with its meaning, then the files that the call of
-// return code code wrote.
-void Say_Run_End(std::int32_t code, const PathBuffer (&paths)[4], const PathBuffer& base);
+// return code code wrote, against what they were before it.
+void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before);
 
 }  // namespace tarno::host

@@ -2,8 +2,9 @@
 //
 // The engine reads the names of its files from NAMES.DAT and M_vs_EI_report_names.txt in
 // its current directory. This host writes both into a private temporary directory (so a
-// user's own files of those names are never touched), with absolute paths, calls
-// TarnoRun once from there and reports the return code.
+// user's own files of those names are never touched), with absolute paths and a line that
+// tells the engine that the names are the host's (its errors then name the options and
+// reach standard error), calls TarnoRun once from there and reports the return code.
 //
 // The host is built on the C library and the system calls alone: it loads no C++ runtime
 // of its own (the engine carries what it uses), so that starting it costs little more than
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -21,8 +23,8 @@
 #include "core/same_file.h"
 #include "host/file_lists.h"
 #include "host/host_output.h"
-#include "host/path_names.h"
 #include "host/private_directory.h"
+#include "host/run_file_names.h"
 #include "host/run_listing.h"
 #include "tarno/tarno.h"
 
@@ -63,59 +65,78 @@ int Exit_Status(int32_t code) {
   return 2;
 }
 
-// Why the input file cannot be read, or nullptr when it can. Only a regular file named as
-// itself is read: the open of a pipe would wait for a program to write it, a read from it
-// would take what the engine must read, and a name of a descriptor (/dev/stdin, /dev/fd/N)
-// gives no directory and stem for the outputs and the moment-curvature reports.
-const char* Input_Problem(const PathBuffer& input) {
+// Refuses (the line said, kExitHostFailure) an input file that cannot be read, or gives
+// 0. Only a regular file named as itself is read: the open of a pipe would wait for a
+// program to write it, a read from it would take what the engine must read, and a name of
+// a descriptor (/dev/stdin, /dev/fd/N) gives no directory and stem for the outputs and
+// the moment-curvature reports.
+int Refuse_Unreadable_Input(const PathBuffer& input) {
+  // The problem, with the system's cause when error is set.
+  const auto refuse = [&](const char* problem, int error = 0) {
+    return error == 0 ? Fail("cannot read the input file %s: %s", input.c_str(), problem)
+                      : Fail("cannot read the input file %s: %s: %s", input.c_str(), problem, std::strerror(error));
+  };
   if (Descriptor_Named(input.c_str()).state != DescriptorState::None)
-    return "it is named through a descriptor of the process, beside which no output can be named; "
-           "name the file itself";
+    return refuse("it is named through a descriptor of the process, beside which no output can be named; "
+                  "name the file itself");
   const FileIdentity file = Identify_Path(input.c_str());
-  if (!file.exists) return "it does not exist";
-  if (S_ISDIR(file.type)) return "it is a directory";
-  if (!file.regular()) return "it is not a regular file but a pipe, a device or a socket";
+  if (!file.exists) return errno == ENOENT ? refuse("it does not exist") : refuse("it cannot be reached", errno);
+  if (S_ISDIR(file.type)) return refuse("it is a directory");
+  if (!file.regular()) return refuse("it is not a regular file but a pipe, a device or a socket");
   std::FILE* in = std::fopen(input.c_str(), "rb");
-  if (in == nullptr) return "it cannot be opened for reading";
+  if (in == nullptr) return refuse("it cannot be opened for reading", errno);
   std::getc(in);
-  const bool bad = std::ferror(in) != 0;
+  const int error = std::ferror(in) != 0 ? errno : 0;
   std::fclose(in);
-  return bad ? "it cannot be read" : nullptr;
+  return error == 0 ? 0 : refuse("it cannot be read", error);
 }
 
-// The run's regular file (paths[k], or a moment-curvature report that exists) that the
-// host's standard output or error is: its lines would be written into it, over or after
-// what the run writes. A run file that is written through that stream itself
-// (--report /dev/stdout) is no other name of it.
-int Refuse_Standard_Stream_As_Run_File(const PathBuffer (&paths)[4], const NamedFile (&named)[4],
-                                       const PathBuffer& base) {
-  static constexpr const char* kStreams[3] = {"", "output", "error"};
+// True when the standard stream fd is, under any name, one of the run's regular files
+// (one of the four, or a moment-curvature report that exists), which file then names:
+// the host's lines would be written into it, over or after what the run writes. A run
+// file that is written through that stream itself (--report /dev/stdout) is no other
+// name of it.
+bool Stream_Is_Run_File(int fd, const RunFileNames& names, const NamedFile (&named)[4], PathBuffer& file) {
+  const FileIdentity stream = Identify_Descriptor(fd);
+  if (!stream.regular()) return false;
   for (int k = 0; k < 4; ++k)
-    if (!named[k].stream && named[k].identity.regular())
-      if (const int fd = Standard_Stream_Of(named[k].identity); fd != 0)
-        return Fail("the standard %s is the run's file %s; send it elsewhere", kStreams[fd], paths[k].c_str());
-  int refused = 0;
-  Each_Curve_Report(base, [&](int, const PathBuffer& name) {
-    if (refused != 0) return;
-    const FileIdentity file = Identify_Path(name.c_str());
-    if (const int fd = file.regular() ? Standard_Stream_Of(file) : 0; fd != 0)
-      refused = Fail("the standard %s is the run's file %s; send it elsewhere", kStreams[fd], name.c_str());
+    if (!named[k].stream && Same_Identity(named[k].identity, stream)) {
+      file = names.paths[k];
+      return true;
+    }
+  bool found = false;
+  Each_Curve_Report(names.base, [&](int, const PathBuffer& name) {
+    if (found || !Same_Identity(Identify_Path(name.c_str()), stream)) return;
+    file = name;
+    found = true;
   });
-  return refused;
+  return found;
 }
 
 // Makes the private directory, writes the two lists in it and calls the engine there,
-// which sets code; false, with status set, after the host's failure has been said.
-bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& base, bool comma, int32_t& code,
+// which sets code, with what the run's files were before it in before; false, with
+// status set, after the host's failure has been said.
+bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& code, FilesBefore& before,
                               int& status) {
-  const MadeDirectory made = Make_Private_Directory();
-  if (!made.made) {
-    status = made.parent.size() == 0
-                 ? Fail("cannot make a private directory: the directory for temporary files cannot be made absolute")
-                 : Fail("cannot make a private directory in %s: %s", made.parent.c_str(), std::strerror(made.error));
+  char here[PATH_MAX];
+  if (getcwd(here, sizeof here) == nullptr) {
+    status = Fail("cannot find the current directory: %s", std::strerror(errno));
     return false;
   }
-  const ListsWritten lists = Write_File_Lists(Names_File(), Curve_Names_File(), paths, base);
+  const MadeDirectory made = Make_Private_Directory();
+  if (!made.made) {
+    if (made.parent.size() > 0)
+      status = Fail("cannot make a private directory in %s: %s", made.parent.c_str(), std::strerror(made.error));
+    else if (made.error == ENAMETOOLONG)
+      status = Fail("cannot make a private directory: the directory for temporary files cannot be made absolute: "
+                    "its path is too long");
+    else
+      status = Fail("cannot make a private directory: the directory for temporary files cannot be made absolute: "
+                    "cannot find the current directory: %s",
+                    std::strerror(made.error));
+    return false;
+  }
+  const ListsWritten lists = Write_File_Lists(Names_File(), Curve_Names_File(), names);
   if (!lists.ok) {
     // The directory is gone by the time this is read: the line names the one it was in.
     Remove_Private_Directory();
@@ -123,15 +144,15 @@ bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& ba
                   std::strerror(lists.error));
     return false;
   }
-  char here[PATH_MAX];
-  if (getcwd(here, sizeof here) == nullptr || chdir(Private_Directory()) != 0) {
+  if (chdir(Private_Directory()) != 0) {
+    const int error = errno;
     Remove_Private_Directory();
-    status = Fail("cannot change to a private directory in %s", made.parent.c_str());
+    status = Fail("cannot change to a private directory in %s: %s", made.parent.c_str(), std::strerror(error));
     return false;
   }
-  Note_Files_Before_Call(paths, base);
+  before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
-  if (chdir(here) != 0) Fail("cannot return to %s", here);
+  if (chdir(here) != 0) Fail("cannot return to %s: %s", here, std::strerror(errno));
   Remove_Private_Directory();
   return true;
 }
@@ -141,8 +162,9 @@ bool Run_In_Private_Directory(const PathBuffer (&paths)[4], const PathBuffer& ba
 int main(int argc, char** argv) {
   Open_Closed_Standard_Descriptors();
   Set_Up_Signals();
-  std::string_view input, report, plot, messages;
-  bool comma = false;
+  // The names given: 0 the input, 1 the report, 2 the plot file, 3 the message file.
+  std::string_view given[4];
+  bool input_given = false, comma = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view a = argv[k];
     if (a == "--help" || a == "-h") {
@@ -153,31 +175,38 @@ int main(int argc, char** argv) {
       comma = true;
     } else if (a == "--report" || a == "--plot" || a == "--messages") {
       if (k + 1 >= argc) return Usage_Failure("%s needs a file name", argv[k]);
-      (a == "--report" ? report : a == "--plot" ? plot : messages) = argv[++k];
+      // An empty name (a script's variable that is not set) is no name: it must not
+      // write over the default file.
+      if (argv[k + 1][0] == '\0') return Fail("an empty file name was given for %s", argv[k]);
+      given[a == "--report" ? 1 : a == "--plot" ? 2 : 3] = argv[++k];
     } else if (!a.empty() && a[0] == '-') {
       return Usage_Failure("unknown option %s", argv[k]);
-    } else if (input.empty()) {
-      input = a;
+    } else if (!input_given) {
+      given[0] = a;
+      input_given = true;
     } else {
       return Usage_Failure("only one input file can be given");
     }
   }
-  if (input.empty()) return Usage_Failure();
+  if (!input_given) return Usage_Failure();
+  if (given[0].empty()) return Fail("an empty file name was given for the input file");
 
-  PathBuffer paths[4];
-  if (!Absolute_Path(input, paths[0])) return Fail("cannot resolve %.*s", static_cast<int>(input.size()), input.data());
-  const PathBuffer base = Stem_Base(paths[0]);
-  const std::string_view given[4] = {{}, report, plot, messages};
-  static constexpr const char* kSuffixes[4] = {"", ".report.txt", ".plot.txt", ".messages.txt"};
-  for (int k = 1; k < 4; ++k) {
-    if (given[k].empty()) {
-      paths[k] = base;
-      paths[k].Append(kSuffixes[k]);
-    } else if (!Absolute_Path(given[k], paths[k])) {
-      return Fail("cannot resolve an output file name");
-    }
-    if (paths[k].overflow()) return Fail("cannot resolve an output file name");
+  RunFileNames names;
+  if (const NamesFormed formed = Form_Run_File_Names(given, names); !formed.ok) {
+    if (formed.error != ENAMETOOLONG) return Fail("cannot find the current directory: %s", std::strerror(formed.error));
+    const std::string_view name = given[formed.file].empty() ? given[0] : given[formed.file];
+    return Fail("the path %.*s is longer than 256 characters", static_cast<int>(name.size()), name.data());
   }
+  const PathBuffer (&paths)[4] = names.paths;
+  NamedFile named[4];
+  for (int k = 0; k < 4; ++k) Look_Up_Name(paths[k].c_str(), named[k]);
+  // A refusal goes to standard output when standard error is one of the run's files, so
+  // that it neither joins that file nor goes unseen.
+  PathBuffer stream_file[3];
+  const bool stream_is_run_file[3] = {false, Stream_Is_Run_File(STDOUT_FILENO, names, named, stream_file[1]),
+                                      Stream_Is_Run_File(STDERR_FILENO, names, named, stream_file[2])};
+  if (stream_is_run_file[2] && !stream_is_run_file[1]) Say_Failures_On_Standard_Output();
+
   for (const PathBuffer& p : paths) {
     if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
     if (Name_Lost_In_List(p.view()))
@@ -185,15 +214,15 @@ int main(int argc, char** argv) {
   }
   // Two run files may be one file only when both are outputs written through streams of
   // their own (one device for two outputs); the input is never an output.
-  NamedFile named[4];
-  for (int k = 0; k < 4; ++k) Look_Up_Name(paths[k].c_str(), named[k]);
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (i == 0 ? Same_File(named[i], named[j]) : Outputs_Clash(named[i], named[j]))
         return Fail("two of the run files are the same file: %s", paths[i].c_str());
-  if (const char* problem = Input_Problem(paths[0]); problem != nullptr)
-    return Fail("cannot read the input file %s: %s", paths[0].c_str(), problem);
-  if (const int refused = Refuse_Standard_Stream_As_Run_File(paths, named, base); refused != 0) return refused;
+  if (const int refused = Refuse_Unreadable_Input(paths[0]); refused != 0) return refused;
+  static constexpr const char* kStreams[3] = {"", "output", "error"};
+  for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
+    if (stream_is_run_file[fd])
+      return Fail("the standard %s is the run's file %s; send it elsewhere", kStreams[fd], stream_file[fd].c_str());
 
   // The host's lines go to standard error when a run file is written through standard
   // output.
@@ -201,7 +230,8 @@ int main(int argc, char** argv) {
   for (int k = 1; k < 4; ++k) through_output = through_output || Written_Through_Standard_Output(paths[k].c_str());
   int32_t code = 0;
   int status = 0;
-  if (!Run_In_Private_Directory(paths, base, comma, code, status)) return status;
-  Say_Run_End(code, paths, base);
+  FilesBefore before;
+  if (!Run_In_Private_Directory(names, comma, code, before, status)) return status;
+  Say_Run_End(code, names, before);
   return Deliver_Lines(Exit_Status(code), through_output);
 }

@@ -22,6 +22,9 @@ struct RunFiles {
   // writes a fifth of the memory of 2000 fields of 256.
   TextTable<kMaxMvsEIReportNames, 256> s_MvsEI_Report_Name{};
   int32_t i_Number_of_MvsEI_Report_Names = 0;
+  // The names came from the tarno host's command line (the fifth line of NAMES.DAT that
+  // the host writes), and the errors of the run files say what the user gave it.
+  bool b_Names_From_Host = false;
 };
 
 inline constinit RunFiles g_RunFiles;

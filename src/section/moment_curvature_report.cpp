@@ -71,13 +71,19 @@ void Write_Notice(const std::string& text) {
 constexpr std::string_view kNameFilesSolution =
     "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
     "none of the four files named in NAMES.DAT.";
+// Through the tarno host, which names the reports beside the input.
+constexpr std::string_view kHostNameFilesSolution =
+    "Name with --report, --plot and --messages files other than the\n"
+    "moment-curvature reports that tarno writes beside the input.";
 
 // Runtime error 7 for the file of the curve of section s at thrust j, entry entry of the
-// list; fault is what went wrong, with the file's name.
+// list; fault is what went wrong, with the file's name. Through the tarno host the entry
+// is the number in the file's name, and the list is the host's own.
 void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view fault, std::string_view solution) {
+  const std::string in_list =
+      Names_From_Host() ? "" : "\n(entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)";
   Run_File_Error("The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
-                     std::to_string(j) + " (entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)\n" +
-                     std::string(fault),
+                     std::to_string(j) + in_list + "\n" + std::string(fault),
                  solution);
 }
 
@@ -227,7 +233,8 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   } else {
     name = std::string(names.s_MvsEI_Report_Name(entry).trimmed());
     if (Names_A_Run_File(name)) {
-      Stop_File_Error(s, j, entry, "is one of the run files: " + name, kNameFilesSolution);
+      Stop_File_Error(s, j, entry, "is one of the run files: " + name,
+                      Names_From_Host() ? kHostNameFilesSolution : kNameFilesSolution);
       return;
     }
     if (!file.Open(name, '.')) {

@@ -469,8 +469,11 @@ enum File { kReport, kPlot, kMessages };
 
 const std::string kSizeLimitCause =
     "          It has reached the limit on the size of the files that the run may write.\n";
+const std::string kSizeLimitCauseOfSeveral =
+    "          They have reached the limit on the size of the files that the run may write.\n";
 
-// The runtime error 7 block that names the output files that the file-size limit cut.
+// The runtime error 7 block that names the output files that the file-size limit cut,
+// with one cause for all of them.
 std::string Write_Error_Block(const EngineRun& run, const std::vector<File>& files) {
   const fs::path paths[] = {run.report(), run.plot(), run.messages()};
   const char* what[] = {"output report file", "plot output file", "runtime message file"};
@@ -478,7 +481,8 @@ std::string Write_Error_Block(const EngineRun& run, const std::vector<File>& fil
   for (size_t k = 0; k < files.size(); ++k)
     block += std::string(k == 0 ? "Problem:  The " : "          The ") + what[files[k]] +
              " could not be written completely: " + paths[files[k]].string() + "\n";
-  return block + kSizeLimitCause + "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n";
+  return block + (files.size() > 1 ? kSizeLimitCauseOfSeveral : kSizeLimitCause) +
+         "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n";
 }
 
 // A limit at every kind of place: in the report's closing lines, just before them, in the
@@ -556,8 +560,8 @@ TEST(RunFiles, OnAFullDeviceTheConsoleNamesEveryFileThatCouldNotBeWritten) {
   EXPECT_EQ(full.code, 207);
   EXPECT_EQ(full.console,
             "\n**** Runtime Error No. 7 ****\n\n"
-            "Problem:  The moment-curvature report file of Section 1, axial thrust 1 (entry 1 of "
-            "M_vs_EI_report_names.txt)\n"
+            "Problem:  The moment-curvature report file of Section 1, axial thrust 1\n"
+            "          (entry 1 of M_vs_EI_report_names.txt)\n"
             "          could not be written completely: " +
                 curve.string() + "\n" + kSizeLimitCause +
                 "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n" +

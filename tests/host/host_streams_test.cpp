@@ -56,7 +56,8 @@ std::string Normal_Lines(const TempDir& dir, int stream) {
 // `tarno a.inp > a.report.txt` and its kin: the host's lines would be written over the
 // report's first lines, or after its closing lines with `>>`. Each run file, opened by the
 // caller as the host's standard output or error under its own name or another, is refused
-// before the run, and nothing is written but the one line that says so.
+// before the run, and nothing is written but the one line that says so, on the other
+// stream: a refusal on standard error would join the very file it protects.
 TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
   struct Case {
     const char* what;
@@ -70,6 +71,7 @@ TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
       {"> a.report.txt", false, HostOutput::Truncate, "a.report.txt", "a.report.txt", {}},
       {">> a.plot.txt", false, HostOutput::Append, "a.plot.txt", "a.plot.txt", {}},
       {"2> a.messages.txt", true, HostOutput::Truncate, "a.messages.txt", "a.messages.txt", {}},
+      {"2>> a.messages.txt", true, HostOutput::Append, "a.messages.txt", "a.messages.txt", {}},
       {">> a.inp", false, HostOutput::Append, "a.inp", "a.inp", {}},
       {"> a.mc1.txt", false, HostOutput::Truncate, "a.mc1.txt", "a.mc1.txt", {}},
       {">> a link to a.report.txt", false, HostOutput::Append, "link.txt", "a.report.txt", {}},
@@ -97,9 +99,8 @@ TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
     EXPECT_EQ(end.exit_status, 4);
     const std::string refusal = std::string("tarno: the standard ") + (c.standard_error ? "error" : "output") +
                                 " is the run's file " + (dir / c.named).string() + "; send it elsewhere\n";
-    std::string kept = c.stream == "a.inp" ? input_text : c.mode == HostOutput::Append ? "earlier\n" : "";
-    if (c.standard_error) kept += refusal;
-    EXPECT_EQ(c.standard_error ? end.out : end.err, c.standard_error ? "" : refusal);
+    const std::string kept = c.stream == "a.inp" ? input_text : c.mode == HostOutput::Append ? "earlier\n" : "";
+    EXPECT_EQ(c.standard_error ? end.out : end.err, refusal);
     EXPECT_EQ(Read_File(stream), kept);
     EXPECT_EQ(Entries(dir.path()), before);
   }
@@ -149,8 +150,8 @@ TEST(HostStreams, TheHostsLinesGoToStandardErrorWhenARunFileIsWrittenThroughStan
 }
 
 // `tarno big.inp --report /dev/stdout | head`: the reader goes after the first lines of
-// a report larger than the pipe. The run ends in runtime error 7, and the host's line
-// that says so reaches its standard error instead of the closed pipe.
+// a report larger than the pipe. The run ends in runtime error 7, and its block and the
+// host's line that says so reach the standard error instead of the closed pipe.
 TEST(HostStreams, AReportOnStandardOutputWhoseReaderGoesLeavesTheHostsLineOnStandardError) {
   TempDir dir;
   fs::copy_file(fs::path(TARNO_TEST_DATA_DIR) / "section" / "fixtures" / "families_us.inp", dir / "big.inp");
@@ -165,7 +166,13 @@ TEST(HostStreams, AReportOnStandardOutputWhoseReaderGoesLeavesTheHostsLineOnStan
   const HostEnd end = host.Wait(std::chrono::seconds(60));
   ASSERT_FALSE(end.timed_out);
   EXPECT_EQ(end.exit_status, 2);
-  EXPECT_EQ(end.err, "Return code 207: the analysis ended due to runtime error No. 7.\n");
+  EXPECT_EQ(end.err,
+            "\n**** Runtime Error No. 7 ****\n\n"
+            "Problem:  The output report file could not be written completely: /dev/stdout\n"
+            "          It is a pipe whose reading program has stopped reading.\n"
+            "Solution: Let the program that reads the pipe read until the run has ended, or\n"
+            "          name with --report a regular file.\n\n"
+            "Return code 207: the analysis ended due to runtime error No. 7.\n");
   EXPECT_NE(Read_File(dir / "big.messages.txt").find("**** Runtime Error No. 7 ****"), std::string::npos);
 }
 

@@ -210,6 +210,59 @@ TEST(Host, RefusesANameThatNamesDatCannotCarry) {
   EXPECT_FALSE(fs::exists(dir / "pile.report.txt"));
 }
 
+// A script whose variable is empty gives an empty name: it is refused, and the default
+// file that it would have left the option to is not written over; an empty input name
+// is said to be one, not answered with the usage alone.
+TEST(Host, AnEmptyFileNameIsRefused) {
+  TempDir dir;
+  Write_File(dir / "pile.inp", kMinimalInput);
+  for (const char* file : {"pile.report.txt", "pile.plot.txt", "pile.messages.txt"})
+    Write_File(dir / file, "the user's own file\n");
+  const std::string input = (dir / "pile.inp").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {{input, "--report", ""}, "tarno: an empty file name was given for --report\n"},
+      {{input, "--plot", "", "--comma"}, "tarno: an empty file name was given for --plot\n"},
+      {{"--messages", "", input}, "tarno: an empty file name was given for --messages\n"},
+      {{""}, "tarno: an empty file name was given for the input file\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    const test::HostEnd end = test::Run_Host_Child(test::HostOptions(c.args));
+    EXPECT_EQ(end.exit_status, 4);
+    EXPECT_EQ(end.out, "");
+    EXPECT_EQ(end.err, c.refusal);
+  }
+  for (const char* file : {"pile.report.txt", "pile.plot.txt", "pile.messages.txt"})
+    EXPECT_EQ(Read_File(dir / file), "the user's own file\n") << file;
+}
+
+// Started in a working directory that has since been removed, with the input named
+// relative to it or absolute: the host says that it cannot find the current directory and
+// why, makes no private directory and writes nothing.
+TEST(Host, AWorkingDirectoryThatHasBeenRemovedIsNamedWithTheCause) {
+  TempDir dir;
+  Write_File(dir / "pile.inp", kMinimalInput);
+  fs::create_directory(dir / "tmp");
+  for (const std::string& input : {std::string("pile.inp"), (dir / "pile.inp").string()}) {
+    SCOPED_TRACE(input);
+    fs::create_directory(dir / "gone");
+    const std::string command = "cd '" + (dir / "gone").string() + "' && rmdir '" + (dir / "gone").string() +
+                                "' && TMPDIR='" + (dir / "tmp").string() + "' '" +
+                                TARNO_HOST_PATH + "' '" + input + "' >'" + (dir / "host.out").string() + "' 2>'" +
+                                (dir / "host.err").string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 4);
+    EXPECT_EQ(Read_File(dir / "host.out"), "");
+    EXPECT_EQ(Read_File(dir / "host.err"), "tarno: cannot find the current directory: No such file or directory\n");
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    EXPECT_FALSE(fs::exists(dir / "pile.report.txt"));
+  }
+}
+
 TEST(Host, HelpShowsUsage) {
   TempDir dir;
   const HostResult r = Run_Host(dir, "--help");

@@ -38,19 +38,19 @@ const std::string kElasticPile =
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 
-std::string No_Reader_Block(const std::string& what, const fs::path& pipe) {
+std::string No_Reader_Block(const std::string& what, const fs::path& pipe, const std::string& option) {
   return "\n**** Runtime Error No. 7 ****\n\n"
          "Problem:  The " +
          what + " cannot be opened for writing: " + pipe.string() +
          "\n"
          "          It is a pipe that no program is reading.\n"
-         "Solution: Start the program that reads the pipe before the run, or name in\n"
-         "          NAMES.DAT a regular file.\n\n";
+         "Solution: Start the program that reads the pipe before the run, or name with\n"
+         "          " +
+         option + " a regular file.\n\n";
 }
 
 // Each output file in turn is a pipe that nobody reads: the run stops at once, every
-// other output names the pipe (the console when the message file is the pipe), and the
-// pipe receives nothing.
+// other output and the standard error name the pipe, and the pipe receives nothing.
 TEST(Pipes, AnOutputPipeThatNoProgramReadsStopsTheRunAtOnce) {
   struct Case {
     const char* option;
@@ -68,8 +68,8 @@ TEST(Pipes, AnOutputPipeThatNoProgramReadsStopsTheRunAtOnce) {
     ASSERT_FALSE(end.timed_out);
     EXPECT_EQ(end.exit_status, 2);
     EXPECT_EQ(end.out.substr(0, end.out.find('\n')), "Return code 207: the analysis ended due to runtime error No. 7.");
-    const std::string block = No_Reader_Block(c.what, pipe.path());
-    EXPECT_EQ(end.err, std::string(c.option) == "--messages" ? block : "");
+    const std::string block = No_Reader_Block(c.what, pipe.path(), c.option);
+    EXPECT_EQ(end.err, block);
     for (const auto& [option, file] : {std::pair<std::string, const char*>{"--report", "x.report.txt"},
                                        {"--plot", "x.plot.txt"},
                                        {"--messages", "x.messages.txt"}})
@@ -120,7 +120,7 @@ TEST(Pipes, AnInputPipeIsRefusedWithoutAByteOfItBeingRead) {
 
 // A report on a pipe whose reader stops after 100 bytes, once the report fills the pipe:
 // the host is not killed by SIGPIPE but ends in runtime error 7 naming the report, and
-// the message file says so and does not end normally.
+// the message file and the standard error say so; the message file does not end normally.
 TEST(Pipes, AReportPipeWhoseReaderStopsEndsInRuntimeError7NamingIt) {
   TempDir dir;
   fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "rc-shaft-interaction-diagram-si.inp", dir / "x.inp");
@@ -145,8 +145,9 @@ TEST(Pipes, AReportPipeWhoseReaderStopsEndsInRuntimeError7NamingIt) {
       "\n"
       "          It is a pipe whose reading program has stopped reading.\n"
       "Solution: Let the program that reads the pipe read until the run has ended, or\n"
-      "          name in NAMES.DAT a regular file.\n\n";
+      "          name with --report a regular file.\n\n";
   EXPECT_NE(messages.find(block), std::string::npos) << messages;
+  EXPECT_EQ(end.err, block);
   EXPECT_EQ(messages.find("This analysis ended normally"), std::string::npos);
   EXPECT_NE(messages.find("\nThe analysis ended due to runtime error No. 7.\n"), std::string::npos);
 }

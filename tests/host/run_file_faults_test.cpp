@@ -84,15 +84,22 @@ class HostProcess {
 
 const std::string kReturnCode7 = "Return code 207: the analysis ended due to runtime error No. 7.";
 
-// The block of runtime error 7 for a run file that another run is writing.
+// The block of runtime error 7 for a run file that another run is writing, which the
+// host's option names.
 Lines Held_Block(const std::string& what, const fs::path& path) {
-  return {"",
-          "**** Runtime Error No. 7 ****",
-          "",
-          "Problem:  The " + what + " is being written by another run: " + path.string(),
-          "Solution: Wait until the other run has ended, or name in NAMES.DAT files that no",
-          "          other run is writing.",
-          ""};
+  Lines block = {"", "**** Runtime Error No. 7 ****", "",
+                 "Problem:  The " + what + " is being written by another run: " + path.string()};
+  if (what == "output report file")
+    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --report files that no",
+                               "          other run is writing."});
+  else if (what == "plot output file")
+    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --plot files that no",
+                               "          other run is writing."});
+  else
+    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --messages files that",
+                               "          no other run is writing."});
+  block.push_back("");
+  return block;
 }
 
 std::string Text(const Lines& lines) {
@@ -206,8 +213,8 @@ TEST(RunFileFaults, ARefusedRunListsNoFileThatAnotherProcessKeepsWriting) {
   EXPECT_EQ(host.out(), kReturnCode7 + "\n");
 }
 
-// The moment-curvature report file of the first curve held by another run: the report and
-// the message file name it, and it keeps what it held.
+// The moment-curvature report file of the first curve held by another run: the report,
+// the message file and the standard error name it, and it keeps what it held.
 TEST(RunFileFaults, AMomentCurvatureReportThatAnotherRunHoldsIsLeftAsItIs) {
   TempDir dir;
   fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "pipe-pile-in-api-sand.inp", dir / "x.inp");
@@ -221,14 +228,18 @@ TEST(RunFileFaults, AMomentCurvatureReportThatAnotherRunHoldsIsLeftAsItIs) {
 
   HostProcess host(dir / "x.inp", outputs, dir / "host");
   EXPECT_EQ(host.Wait(), 2);
-  EXPECT_EQ(host.err(), "");
   EXPECT_EQ(Read_File(curve), "the other run's curve\n");
-  const Lines block = {"**** Runtime Error No. 7 ****", "",
-                       "Problem:  The moment-curvature report file of Section 1, axial thrust 1 (entry 1 of "
-                       "M_vs_EI_report_names.txt)",
+  const Lines block = {"**** Runtime Error No. 7 ****",
+                       "",
+                       "Problem:  The moment-curvature report file of Section 1, axial thrust 1",
                        "          is being written by another run: " + curve.string(),
-                       "Solution: Wait until the other run has ended, or name in M_vs_EI_report_names.txt",
-                       "          files that no other run is writing."};
+                       "Solution: Wait until the other run has ended, or move the input file to a folder",
+                       "          where its moment-curvature reports can be written (tarno writes them",
+                       "          beside the input)."};
+  Lines console = {""};
+  console.insert(console.end(), block.begin(), block.end());
+  console.push_back("");
+  EXPECT_EQ(host.err(), Text(console));
   for (const fs::path& file : {outputs[0], outputs[2]}) {
     SCOPED_TRACE(file.string());
     const Lines lines = Read_Lines(file);

@@ -52,17 +52,17 @@ TEST(HostSignals, AFileSizeLimitEndsTheRunInRuntimeError7NamingTheReport) {
   ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
   EXPECT_EQ(end.exit_status, 2);
   EXPECT_EQ(end.out.substr(0, end.out.find('\n')), "Return code 207: the analysis ended due to runtime error No. 7.");
-  EXPECT_EQ(end.err, "");
   const fs::path report = dir / "x.report.txt";
+  const std::string block =
+      "\n**** Runtime Error No. 7 ****\n\n"
+      "Problem:  The output report file could not be written completely: " +
+      report.string() +
+      "\n"
+      "          It has reached the limit on the size of the files that the run may write.\n"
+      "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n";
+  EXPECT_EQ(end.err, block);
   const std::string messages = Read_File(dir / "x.messages.txt");
-  EXPECT_NE(messages.find("\n**** Runtime Error No. 7 ****\n\n"
-                          "Problem:  The output report file could not be written completely: " +
-                          report.string() +
-                          "\n"
-                          "          It has reached the limit on the size of the files that the run may write.\n"
-                          "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n"),
-            std::string::npos)
-      << messages;
+  EXPECT_NE(messages.find(block), std::string::npos) << messages;
   EXPECT_NE(messages.find("\nThe analysis ended due to runtime error No. 7.\n"), std::string::npos);
   for (const fs::path& file : {report, dir / "x.messages.txt"})
     EXPECT_EQ(Read_File(file).find("ended normally"), std::string::npos) << file;

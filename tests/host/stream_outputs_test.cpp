@@ -87,8 +87,8 @@ std::string Named_Stdout(std::string text, const std::string& label, const std::
 
 // The message file on each kind of stream, with and without a failure of the report at
 // its closing lines: the stream holds exactly what the message file holds when it is a
-// regular file, after what the log held before; the host's own lines are on its standard
-// error.
+// regular file, after what the log held before; the host's own lines, and the block of a
+// failed report, are on its standard error.
 TEST(StreamOutputs, AMessageFileOnAStreamIsWrittenAtItsPositionAndEndsAsTheRunEnds) {
   TempDir dir(test::kShortDir);
   Write_File(dir / "x.inp", Long_Report_Run());
@@ -124,7 +124,13 @@ TEST(StreamOutputs, AMessageFileOnAStreamIsWrittenAtItsPositionAndEndsAsTheRunEn
       std::string expected = stream == Stream::Appended_Log ? kPreviousLine : "";
       expected += messages;
       EXPECT_EQ(Masked(run.stream), expected);
-      EXPECT_EQ(run.end.err.rfind(fails ? "Return code 207: " : "Return code 0: ", 0), 0u) << run.end.err;
+      // The block that names the report reaches the standard error too, before the host's
+      // line.
+      const std::string report_block = "\n**** Runtime Error No. 7 ****\n\nProblem:  The output report file ";
+      EXPECT_EQ(run.end.err.rfind(fails ? report_block : "Return code 0: ", 0), 0u) << run.end.err;
+      if (fails) {
+        EXPECT_NE(run.end.err.find("\n\nReturn code 207: "), std::string::npos) << run.end.err;
+      }
     }
   }
 }

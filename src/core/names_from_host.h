@@ -1,0 +1,16 @@
+// The line that the tarno host writes in NAMES.DAT after the four names.
+//
+// It says that the names came from the host's command line: the input, the options
+// --report, --plot and --messages (or their defaults beside the input) and the
+// moment-curvature reports that the host names beside the input. The blocks of runtime
+// error 7 then name those in their advice, not NAMES.DAT or M_vs_EI_report_names.txt,
+// which the host writes for itself in a private directory, and they reach the standard
+// error as well, where the user who typed the names reads them. A caller of the library
+// whose NAMES.DAT has four lines, or any other fifth line, is served as before.
+#pragma once
+
+namespace tarno {
+
+inline constexpr char kNamesFromHostLine[] = "names given to the tarno command";
+
+}  // namespace tarno
