@@ -23,11 +23,20 @@ void Write_PY_Curves_At_Specified_Depths();
 // pile length and increment on return; the later load cases print their node tables.
 void Run_Deflection_vs_Pile_Length(int32_t c);
 
+// The load case that the pile-head stiffness matrix starts from: load case 1, or in an
+// LRFD run factored combination 1 (a shear and a moment, with its factored thrust).
+struct StiffnessStartingCase {
+  int32_t load_type = 0;     // a LoadType
+  double condition_1 = 0;    // shear or deflection, as the load type says
+  double condition_2 = 0;    // moment, slope or rotational stiffness
+  double axial_thrust = 0;   // the thrust of every step
+};
+
 // The pile-head stiffness matrix at n load levels: n steps with the head rotation held at
 // zero, n with the head deflection held at zero, each reported through the per-case
-// results, which form the stiffness terms after the last step. v1, v2 and q are the
-// conditions and the axial thrust of load case 1. Returns at once without the option.
-void Run_Pile_Head_Stiffness_Analysis(double v1, double v2, double q);
+// results, which form the stiffness terms after the last step. The steps take the rows
+// of the load-case table. Returns at once without the option.
+void Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start);
 
 // Pushes the pile head through a series of prescribed deflections with a free head, a
 // fixed head or both, records the head shear and moment and the largest moment and shear

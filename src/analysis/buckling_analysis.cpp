@@ -109,7 +109,7 @@ void Record_Trial(double thrust) {
   bt.rd_Buckling_Max_Shear(s) = g_NodeResponse.rd_Max_Shear;
 }
 
-StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
+StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust, ThrustCurveSet curves) {
   g_SolutionStep.rd_Tip_Shear = 0;
   Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::DistributedProfile, 0);
   if (Failed()) return StudyTrialEnd::Stopped;
@@ -118,7 +118,7 @@ StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust) {
   if (Failed()) return StudyTrialEnd::Stopped;
   Set_Trial_Row(t, thrust);
   Set_Head_Condition_From_Row(t);
-  const StudyTrialEnd end = Solve_Study_Trial();
+  const StudyTrialEnd end = Solve_Study_Trial(curves);
   if (end == StudyTrialEnd::Record) Record_Trial(thrust);
   return end;
 }
@@ -413,16 +413,18 @@ void Run_Pile_Buckling_Analysis() {
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   g_BucklingTrials.i_Buckling_Num_Trials = 0;
-  const StudyThrustSteps steps;
+  // The trials read curves at their own thrusts when the section pass computed them.
+  const ThrustCurveSet curves = Study_Curve_Set();
+  const bool own_thrusts = curves == ThrustCurveSet::AllCurves;
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
     // A thrust beyond the axial range of a section has no curve there: the trials end.
-    if (steps.own_thrusts() && !fn_Within_Axial_Ranges(thrust, g_Pile.i_Number_of_Sections)) break;
-    const StudyTrialEnd end = Run_Buckling_Trial(t, thrust);
+    if (own_thrusts && !fn_Within_Axial_Ranges(thrust, g_Pile.i_Number_of_Sections)) break;
+    const StudyTrialEnd end = Run_Buckling_Trial(t, thrust, curves);
     if (end == StudyTrialEnd::Stopped) return;
     if (end == StudyTrialEnd::LastTrial) break;
   }
-  Write_Buckling_Report(capacity > 0, steps.own_thrusts());
+  Write_Buckling_Report(capacity > 0, own_thrusts);
 }
 
 }  // namespace tarno

@@ -126,7 +126,7 @@ StudyTrialEnd Run_Length_Trial(int32_t c, int32_t t, double lt) {
   Compute_PY_All_Layers(1);
   if (Failed()) return StudyTrialEnd::Stopped;
   Set_Head_Condition_From_Row(c);
-  const StudyTrialEnd end = Solve_Study_Trial();
+  const StudyTrialEnd end = Solve_Study_Trial(ThrustCurveSet::LoadCases);
   if (end == StudyTrialEnd::Record) Record_Trial(c);
   return end;
 }

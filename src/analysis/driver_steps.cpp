@@ -90,30 +90,30 @@ void Set_Head_Condition_From_Row(int32_t r) {
   }
 }
 
-PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration) {
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration, ThrustCurveSet curves) {
   NodeResponse& r = g_NodeResponse;
   r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
   Set_Head_Condition_From_Row(s);
   Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::None, 0);
   if (Failed()) return {};
-  Update_Step_EI();
+  PileIterationSettings settings = Step_Iteration_Settings(curves);
+  Update_Step_EI(settings);
   if (Failed()) return {};
-  PileIterationSettings settings = Step_Iteration_Settings();
   settings.end_on_non_finite = true;
   settings.reset_maxima_every_iteration = reset_maxima_every_iteration;
   return Iterate_Pile_Solution(settings);
 }
 
-StudyThrustSteps::StudyThrustSteps() : own_(fn_Studies_Take_Own_Thrusts()) { g_SolutionStep.b_Study_Thrust = own_; }
+ThrustCurveSet Study_Curve_Set() {
+  return fn_Studies_Take_Own_Thrusts() ? ThrustCurveSet::AllCurves : ThrustCurveSet::LoadCases;
+}
 
-StudyThrustSteps::~StudyThrustSteps() { g_SolutionStep.b_Study_Thrust = false; }
-
-StudyTrialEnd Solve_Study_Trial() {
-  Update_Step_EI();
+StudyTrialEnd Solve_Study_Trial(ThrustCurveSet curves) {
+  PileIterationSettings settings = Step_Iteration_Settings(curves);
+  Update_Step_EI(settings);
   if (Failed()) return StudyTrialEnd::Stopped;
   NodeResponse& r = g_NodeResponse;
   r.rd_Max_Moment = r.rd_Max_Total_Stress = r.rd_Max_Shear = 0;
-  PileIterationSettings settings = Step_Iteration_Settings();
   settings.end_on_non_finite = true;
   switch (Iterate_Pile_Solution(settings).end) {
     case PileIterationEnd::Stopped:
@@ -132,15 +132,12 @@ StudyTrialEnd Solve_Study_Trial() {
   return StudyTrialEnd::Dropped;
 }
 
-PileIterationSettings Step_Iteration_Settings() {
+PileIterationSettings Step_Iteration_Settings(ThrustCurveSet curves) {
   PileIterationSettings settings;
   settings.py_pass = Compute_PY_Iteration_Pass;
-  settings.update_ei = g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full;
+  settings.update_ei = fn_Nonlinear_Bending();
+  settings.curves = curves;
   return settings;
-}
-
-void Update_Step_EI() {
-  if (g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full) Update_EI_For_Current_Thrust();
 }
 
 double Walk_Nodes_For_Maxima() {

@@ -35,10 +35,11 @@ void Set_Head_Condition_From_Row(int32_t r);
 
 // Solves load-case row s as a step of the stiffness-matrix or push-over analysis: its
 // pile-head condition, the nodes of the full pile with no load along it, the starting
-// moduli (no p-y pass precedes the first solution), the bending stiffness of its thrust,
-// then the iterations, which end at a value that is not finite. The maximum moment,
-// shear and stress are reset before the step and, when asked, before every solution.
-PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration);
+// moduli (no p-y pass precedes the first solution), the bending stiffness of its thrust
+// among the given curves, then the iterations, which end at a value that is not finite.
+// The maximum moment, shear and stress are reset before the step and, when asked,
+// before every solution.
+PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_iteration, ThrustCurveSet curves);
 
 // How a trial of a study (deflection against pile length, buckling) ended.
 enum class StudyTrialEnd {
@@ -50,32 +51,18 @@ enum class StudyTrialEnd {
   Stopped,    // an error number is set
 };
 
-// Marks the steps of a push-over or buckling analysis, for as long as it lives, as steps
-// at thrusts of their own when the studies take their curves there (their thrusts are
-// then in the list); otherwise the steps read the load cases' curves.
-class StudyThrustSteps {
- public:
-  StudyThrustSteps();
-  ~StudyThrustSteps();
-  StudyThrustSteps(const StudyThrustSteps&) = delete;
-  StudyThrustSteps& operator=(const StudyThrustSteps&) = delete;
-  bool own_thrusts() const { return own_; }
-
- private:
-  bool own_ = false;
-};
+// The curves that the push-over steps and the buckling trials choose among: every curve
+// when the studies take curves at their own thrusts, else the load cases'.
+ThrustCurveSet Study_Curve_Set();
 
 // With the trial's nodes, moduli and pile-head condition set: the bending stiffness of its
-// thrust, the maximum moment, shear and stress reset, and the iterations.
-StudyTrialEnd Solve_Study_Trial();
+// thrust among the given curves, the maximum moment, shear and stress reset, and the
+// iterations.
+StudyTrialEnd Solve_Study_Trial(ThrustCurveSet curves);
 
 // The settings of a driver's iterations: the p-y pass between solutions and, in a full
-// analysis, the bending-stiffness update.
-PileIterationSettings Step_Iteration_Settings();
-
-// The bending stiffness of the step's axial thrust, in a full analysis only (without the
-// section pass there are no curves to follow).
-void Update_Step_EI();
+// analysis with nonlinear bending, the bending-stiffness update among the given curves.
+PileIterationSettings Step_Iteration_Settings(ThrustCurveSet curves);
 
 // Walks the nodes of the last solution from the head to the tip and leaves in
 // rd_Max_Moment and rd_Max_Shear the signed moment and shear of largest magnitude (the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/node_response.h"
+#include "core/ascending_place.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "model/analysis_options.h"
@@ -132,25 +133,13 @@ bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
   return k.rises;
 }
 
-// The place of p among n ascending thrusts at(0) to at(n - 1): the first for p at or
-// below it, the last for p at or above it, else the one at or below p whose next lies
-// above it; -1 when there is none (no thrust, or p is not a number).
-template <class Thrust>
-int32_t Place_Among_Thrusts(int32_t n, double p, const Thrust& at) {
-  if (n < 1 || std::isnan(p)) return -1;
-  if (p <= at(0)) return 0;
-  for (int32_t k = 0; k + 1 < n; ++k)
-    if (at(k) <= p && p < at(k + 1)) return k;
-  return p >= at(n - 1) ? n - 1 : -1;
+// Value v1 of the lower and v2 of the upper curve interpolated in thrust at p.
+double Between_Curves(ThrustCurves c, double p, double v1, double v2) {
+  const auto& thrust = g_CurveThrusts.rd_Curve_Thrust;
+  return v2 - (v2 - v1) * (thrust(c.upper) - p) / (thrust(c.upper) - thrust(c.lower));
 }
 
 }  // namespace
-
-int32_t fn_Thrust_Curve_Index(double p) {
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  const int32_t n = std::min(list.i_Number_of_Unique_Axial_Thrusts, static_cast<int32_t>(kMaxUniqueThrusts));
-  return 1 + Place_Among_Thrusts(n, p, [&](int32_t k) { return list.rd_Unique_Axial_Thrust(k + 1); });
-}
 
 double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   PileNodeTable& nodes = g_Nodes;
@@ -189,57 +178,43 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   return f * moment / phi;
 }
 
-ThrustCurves fn_Thrust_Curves(double p, bool study) {
+ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set) {
+  if (std::isnan(p)) return {};
+  if (set == ThrustCurveSet::AllCurves) {
+    const CurveThrusts& c = g_CurveThrusts;
+    const int32_t n = std::clamp(c.i_Number_of_Curve_Thrusts, 0, kMaxCurveThrusts);
+    if (n < 1) return {};
+    const int32_t j = fn_Place_In_Ascending(c.rd_Curve_Thrust, n, p);
+    if (j == 0) return {1, 0};
+    if (j == n || c.rd_Curve_Thrust(j) == p) return {j, 0};
+    return {j, j + 1};
+  }
   const UniqueAxialThrusts& list = g_AxialThrusts;
   const int32_t n = std::clamp(list.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
-  if (n < 1 || std::isnan(p)) return {};
+  if (n < 1) return {};
   const auto& t = list.rd_Unique_Axial_Thrust;
-  if (study) {
-    if (p <= t(1)) return {1, 0};
-    if (p >= t(n)) return {n, 0};
-    int32_t j = 1;
-    while (!(p < t(j + 1))) ++j;
-    return {j, t(j) == p ? 0 : j + 1};
-  }
-  // The load cases' entries in list order.
-  int32_t entry[kMaxUniqueThrusts] = {};
-  int32_t m = 0;
-  for (int32_t j = 1; j <= n; ++j)
-    if (list.i_Added_By_Study(j) == kThrustOfLoadCases) entry[m++] = j;
-  if (m < 1) return {};
-  const auto at = [&](int32_t i) { return t(entry[i]); };
-  const int32_t i = Place_Among_Thrusts(m, p, at);
-  if (i < 0) return {};
-  const bool between = i + 1 < m && p > at(0) && at(i + 1) != at(i);
-  return {entry[i], between ? entry[i + 1] : 0};
+  const int32_t i = std::max(1, fn_Place_In_Ascending(t, n, p));
+  const auto& curve = g_CurveThrusts.i_Curve_of_Load_Thrust;
+  const bool between = i < n && p > t(1) && t(i + 1) != t(i);
+  return {curve(i), between ? curve(i + 1) : 0};
 }
 
 double fn_Nominal_Moment_At_Thrust(int32_t s, double p) {
-  const ThrustCurves c = fn_Thrust_Curves(p, true);
+  const ThrustCurves c = fn_Thrust_Curves(p, ThrustCurveSet::AllCurves);
   if (!Curve_Exists(s, c.lower)) return 0;
   const MomentCurvatureTable& table = g_MCTable;
   const double lower = table.rd_NomMomentCap(s, c.lower);
   if (c.upper == 0 || !Curve_Exists(s, c.upper)) return lower;
-  const auto& t = g_AxialThrusts.rd_Unique_Axial_Thrust;
   const double upper = table.rd_NomMomentCap(s, c.upper);
-  return upper - (upper - lower) * (t(c.upper) - p) / (t(c.upper) - t(c.lower));
-}
-
-void Update_Nodal_EI(int32_t j, double p) {
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  const int32_t curves = list.i_Number_of_Unique_Axial_Thrusts;
-  const auto& thrust = list.rd_Unique_Axial_Thrust;
-  ThrustCurves c{j, 0};
-  if (j >= 1 && j < curves && j < kMaxUniqueThrusts && p > thrust(1) && thrust(j + 1) != thrust(j)) c.upper = j + 1;
-  Update_Nodal_EI(c, p);
+  return Between_Curves(c, p, lower, upper);
 }
 
 void Update_Nodal_EI(ThrustCurves curves, double p) {
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  const int32_t count = list.i_Number_of_Unique_Axial_Thrusts;
+  const CurveThrusts& list = g_CurveThrusts;
+  const int32_t count = list.i_Number_of_Curve_Thrusts;
   const int32_t j = curves.lower;
   const int32_t upper = curves.upper;
-  if (j < 1 || j > count || j > kMaxUniqueThrusts || upper < 0 || upper > count || upper > kMaxUniqueThrusts ||
+  if (j < 1 || j > count || j > kMaxCurveThrusts || upper < 0 || upper > count || upper > kMaxCurveThrusts ||
       !std::isfinite(p)) {
     Runtime_Error(8,
                   "The bending stiffness update was called for axial thrust number " + std::to_string(j) + " of " +
@@ -251,7 +226,6 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
   PileNodeTable& nodes = g_Nodes;
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double f = Table_To_Solver();
-  const auto& thrust = list.rd_Unique_Axial_Thrust;
   int32_t s = 0;
   for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
     const int32_t own_section = nodes.i_SectionOfNode(k);
@@ -294,12 +268,15 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
     nodes.rd_Node_EI(k) = ei1;
     if (upper == 0) continue;
     if (!Curve_Exists(s, upper)) {
-      if (list.i_Added_By_Study(upper) != kThrustOfLoadCases) continue;  // beyond this section's range
+      // A study's thrust beyond this section's range has no curve of it.
+      if (!list.Is_Load_Curve(upper, g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts)) continue;
       Stop_Without_Curve(s, upper);
       return;
     }
+    const double initial1 = nodes.rd_Node_EI_Initial(k);
     const double ei2 = fn_Secant_EI_at_Node(k, s, upper);
-    nodes.rd_Node_EI(k) = ei2 - (ei2 - ei1) * (thrust(upper) - p) / (thrust(upper) - thrust(j));
+    nodes.rd_Node_EI(k) = Between_Curves(curves, p, ei1, ei2);
+    nodes.rd_Node_EI_Initial(k) = Between_Curves(curves, p, initial1, nodes.rd_Node_EI_Initial(k));
   }
 }
 

@@ -9,43 +9,46 @@
 
 namespace tarno {
 
-// The thrust curve for the axial thrust p (table units: kips in US customary runs, kN in
-// SI runs): 1 when p is at most the first thrust of the run's list, the last curve when
-// it is at least the last thrust, else the j with thrust j <= p < thrust j + 1. 0 when
-// there is no curve or p is not a number.
-int32_t fn_Thrust_Curve_Index(double p);
+// The curves that a step chooses its bending stiffness among, set where its iterations
+// are set up.
+enum class ThrustCurveSet {
+  LoadCases,  // the load cases' thrusts alone (load cases, LRFD combinations, the
+              // stiffness and pile-length studies, which take a load case's thrust)
+  AllCurves,  // every curve of the run, the studies' own thrusts among them (the
+              // push-over steps and buckling trials at thrusts of their own)
+};
 
-// The curves that a step at axial thrust p (table units) reads: the lower alone, or the
-// two whose thrusts bracket p, between which the stiffness is interpolated in thrust.
+// The curves that a step at axial thrust p (table units: kips in US customary runs, kN in
+// SI runs) reads: the lower alone, or the two whose thrusts bracket p, between which the
+// bending values are interpolated in thrust.
 struct ThrustCurves {
   int32_t lower = 0;  // 0: no curve, or p is not a number
   int32_t upper = 0;  // 0: the lower curve alone
 };
 
-// The curves of a load case (or LRFD combination, or a study at a load case's thrust)
-// are chosen among the load cases' thrusts of the list alone, as if no study had added
-// any: fn_Thrust_Curve_Index's curve and the next, when p lies above the first thrust
-// and below the last. A study at a thrust of its own (study) chooses among every thrust:
-// the curve of p itself when it is listed, else the two around it, and the first or the
-// last curve alone beyond the list.
-ThrustCurves fn_Thrust_Curves(double p, bool study);
+// Among the load cases' thrusts: the curve of entry j of their list with
+// thrust j <= p < thrust j + 1 (the first entry when p is at most the first thrust, the
+// last when it is at least the last), and with it the curve of entry j + 1 when p lies
+// above the first thrust and below the last. Among all curves: the curve of p itself
+// when it is listed, else the two around it, and the first or the last curve alone
+// beyond the list.
+ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set);
 
-// Updates rd_Node_EI of every node for the curves chosen and axial thrust p in table
-// units. A study's upper curve that a section lacks (its thrust lies beyond the section's
-// axial range) leaves that section's nodes on the lower curve alone.
+// Updates the bending stiffness of every node for the curves chosen and axial thrust p
+// in table units (the caller passes its thrust divided by 1000 in US customary runs).
+// Each node's moment is recomputed from the last solution; in US customary runs it is
+// left in kip-in. Between two curves every bending value of the node (its secant and
+// its initial stiffness) is interpolated in thrust, so that no value of one curve stays
+// behind. An upper curve that a section lacks because its thrust, one no load case has,
+// lies beyond the section's axial range leaves that section's nodes on the lower curve
+// alone. A curve that is not one of the run's, a thrust that is not a number or a
+// curve without points stops the run with runtime error 8.
 void Update_Nodal_EI(ThrustCurves curves, double p);
 
 // The nominal moment capacity of section s at axial thrust p (table units) for a study at
 // a thrust of its own: that of p's curve, or interpolated in thrust between the two
-// around it; in the solver's units as the table keeps it.
+// around it among all curves; in the solver's units as the table keeps it.
 double fn_Nominal_Moment_At_Thrust(int32_t s, double p);
-
-// Updates rd_Node_EI of every node for thrust curve j and axial thrust p in table units
-// (the caller passes its thrust divided by 1000 in US customary runs). Each node's moment
-// is recomputed from the last solution; in US customary runs it is left in kip-in. A
-// curve index outside the run's curves, a thrust that is not a number or a curve without
-// points stops the run with runtime error 8.
-void Update_Nodal_EI(int32_t j, double p);
 
 // The secant bending stiffness of node k on the curve of section s at thrust curve j, in
 // the solver's units, from the node's curvature (taken from the deflections); the

@@ -45,13 +45,14 @@ double Load_Level(double x, int32_t k, int32_t n, double previous) {
   return previous + x / n;
 }
 
-// Method 0 loads the head by a force and a moment: those of load case 1 when it is
-// loaded by them, else the shear and moment its solution gave at the head. A value too
-// small to load the pile is replaced by a small force or moment of the run's units.
-void Force_Maxima(double v1, double v2, double& shear, double& moment) {
-  if (g_LoadCases.i_Load_Type(1) == kShearAndMoment) {
-    shear = v1;
-    moment = v2;
+// Method 0 loads the head by a force and a moment: those of the starting case when it is
+// loaded by them, else the shear and moment the solution of load case 1 gave at the
+// head. A value too small to load the pile is replaced by a small force or moment of the
+// run's units.
+void Force_Maxima(const StiffnessStartingCase& start, double& shear, double& moment) {
+  if (start.load_type == kShearAndMoment) {
+    shear = start.condition_1;
+    moment = start.condition_2;
   } else {
     const CaseHeadValues head = Results_Link().case_1_head();
     shear = head.shear;
@@ -62,14 +63,14 @@ void Force_Maxima(double v1, double v2, double& shear, double& moment) {
   if (std::fabs(moment) < 1e-7) moment = us ? 1.0 : 0.0001129848;
 }
 
-void Build_Step_List(double v1, double v2, double q) {
+void Build_Step_List(const StiffnessStartingCase& start) {
   const StiffnessControl& c = g_StiffnessControl;
   const int32_t n = c.i_Kmatrix_Num_Points;
   double first_max = 0, second_max = 0;
   int32_t first_type = kDeflectionAndSlope, second_type = kDeflectionAndSlope;
   switch (c.i_Kmatrix_Method) {
     case 0:
-      Force_Maxima(v1, v2, first_max, second_max);
+      Force_Maxima(start, first_max, second_max);
       first_type = kShearAndSlope;
       second_type = kDeflectionAndMoment;
       break;
@@ -95,7 +96,7 @@ void Build_Step_List(double v1, double v2, double q) {
     rows.i_Load_Type(n + k) = second_type;
     rows.rd_Load_Condition_1(n + k) = 0;
     rows.rd_Load_Condition_2(n + k) = second;
-    rows.rd_Axial_Thrust_Force(k) = rows.rd_Axial_Thrust_Force(n + k) = q;
+    rows.rd_Axial_Thrust_Force(k) = rows.rd_Axial_Thrust_Force(n + k) = start.axial_thrust;
   }
 }
 
@@ -127,7 +128,7 @@ enum class StepEnd { Next, LastStep, Stopped };
 
 StepEnd Run_Stiffness_Step(int32_t s) {
   Write(messages()).a("Computing pile response for pile-head stiffness case ").i(s);
-  const PileIterationResult result = Solve_Head_Loaded_Step(s, true);
+  const PileIterationResult result = Solve_Head_Loaded_Step(s, true, ThrustCurveSet::LoadCases);
   switch (result.end) {
     case PileIterationEnd::Stopped:
       return StepEnd::Stopped;
@@ -150,12 +151,12 @@ StepEnd Run_Stiffness_Step(int32_t s) {
 
 }  // namespace
 
-void Run_Pile_Head_Stiffness_Analysis(double v1, double v2, double q) {
+void Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start) {
   if (!g_Options.b_ComputeKmatrix) return;
   if (!Stiffness_Controls_Usable()) return;
   const int32_t n = g_StiffnessControl.i_Kmatrix_Num_Points;
   if (n < 1) return;
-  Build_Step_List(v1, v2, q);
+  Build_Step_List(start);
   LoadCase& rows = g_LoadCases;
   const int32_t cases = rows.i_Number_of_Load_Cases;
   rows.i_Number_of_Load_Cases = 2 * n;

@@ -107,10 +107,11 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
 
 }  // namespace
 
-void Update_EI_For_Current_Thrust() {
+void Update_Step_EI(const PileIterationSettings& settings) {
+  if (!settings.update_ei) return;
   const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
   const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
-  Update_Nodal_EI(fn_Thrust_Curves(p, g_SolutionStep.b_Study_Thrust), p);
+  Update_Nodal_EI(fn_Thrust_Curves(p, settings.curves), p);
 }
 
 PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {
@@ -155,10 +156,8 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     }
     settings.py_pass();
     if (Failed()) return result;
-    if (settings.update_ei) {
-      Update_EI_For_Current_Thrust();
-      if (Failed()) return result;
-    }
+    Update_Step_EI(settings);
+    if (Failed()) return result;
   }
   result.end = PileIterationEnd::IterationLimit;
   return result;

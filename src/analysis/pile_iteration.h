@@ -7,13 +7,17 @@
 
 #include <cstdint>
 
+#include "analysis/nonlinear_ei.h"
+
 namespace tarno {
 
 struct PileIterationSettings {
   // The p-y pass between two solutions.
   void (*py_pass)() = nullptr;
-  // The bending stiffness follows the moment-curvature curves (full analysis).
+  // The bending stiffness follows the moment-curvature curves (a full analysis with
+  // nonlinear bending), chosen among these curves.
   bool update_ei = false;
+  ThrustCurveSet curves = ThrustCurveSet::LoadCases;
   // A head deflection or a largest change that is not a number is runtime error 28, with
   // the nodes' undefined values listed in the run-time message file.
   bool test_not_a_number = false;
@@ -45,9 +49,10 @@ struct PileIterationResult {
   double smallest_change = 0;       // the smallest largest change of deflection
 };
 
-// The thrust of the current step in the units of the thrust list (kips in US customary
-// runs, kN in SI) and its curve index; then the bending stiffness of every node.
-void Update_EI_For_Current_Thrust();
+// With update_ei: the thrust of the current step in the units of the thrust lists (kips
+// in US customary runs, kN in SI), its curves among the settings' set, then the bending
+// stiffness of every node. Called before the first solution and between two solutions.
+void Update_Step_EI(const PileIterationSettings& settings);
 
 // Runs iterations 1 to the iterations limit of the current step from the state the caller
 // has set up (nodes, starting moduli and EI, head condition, first p-y pass).

@@ -129,7 +129,7 @@ PushoverRow Step_Row() {
 void Run_Pushover_Analysis() {
   if (!g_Options.b_ComputePushover) return;
   if (!Pushover_Controls_Usable()) return;
-  const StudyThrustSteps own_thrusts;
+  const ThrustCurveSet curves = Study_Curve_Set();
   LoadCase& rows = g_LoadCases;
   const int32_t steps = Build_Step_List();
   const int32_t cases = rows.i_Number_of_Load_Cases;
@@ -137,7 +137,7 @@ void Run_Pushover_Analysis() {
   int32_t free_head = 0, fixed_head = 0;
   for (int32_t s = 1; s <= steps; ++s) {
     Write(messages()).a("Computing pile response for pushover case ").i(s);
-    const PileIterationResult result = Solve_Head_Loaded_Step(s, false);
+    const PileIterationResult result = Solve_Head_Loaded_Step(s, false, curves);
     switch (result.end) {
       case PileIterationEnd::Stopped:
         return;

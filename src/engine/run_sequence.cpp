@@ -62,7 +62,7 @@ void Write_Section_Chapter_Head() {
   Write_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
   if (g_Options.b_ComputeInteraction)
     Write(report()).a("Axial thrust force values were determined from input values").nl();
-  else if (g_Options.b_UseLRFD && g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only)  // LRFD forms combinations
+  else if (fn_Lateral_LRFD_Run())  // LRFD forms combinations
     Write(report()).a("Axial thrust force values were determined from LRFD load combinations").nl();
   else
     Write(report()).a("Axial thrust force values were determined from pile-head loading conditions").nl();
@@ -198,15 +198,13 @@ void Finish_Converged_Case(int32_t c, int32_t k, int32_t kept_print_py_curves) {
 void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves) {
   Set_Up_Load_Case(c, pile_length);
   if (Failed()) return;
-  const bool full = g_Options.i_Analysis_Type >= g_Run.i_Analysis_Full;
-  if (full) {
-    Update_EI_For_Current_Thrust();
-    if (Failed()) return;
-  }
-  Compute_PY_All_Layers(1);
   PileIterationSettings settings;
   settings.py_pass = Compute_PY_Iteration_Pass;
-  settings.update_ei = full;
+  settings.update_ei = fn_Nonlinear_Bending();
+  settings.curves = ThrustCurveSet::LoadCases;
+  Update_Step_EI(settings);
+  if (Failed()) return;
+  Compute_PY_All_Layers(1);
   settings.test_not_a_number = true;
   settings.reset_maxima_every_iteration = true;
   settings.trace = true;
@@ -238,12 +236,23 @@ void Run_Section_Properties_Only() {
                        "Completed computing nonlinear bending stiffness of EI only section ", false);
 }
 
+// The stiffness matrix starts from load case 1: in an LRFD analysis factored
+// combination 1, a shear and a moment with its factored thrust.
+StiffnessStartingCase Stiffness_Starting_Case() {
+  if (fn_Lateral_LRFD_Run()) {
+    const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
+    return {kShearAndMoment, f.rd_LRFD_Factored_Shear(1), f.rd_LRFD_Factored_Moment(1), f.rd_LRFD_Factored_Axial(1)};
+  }
+  const LoadCase& lc = g_LoadCases;
+  return {lc.i_Load_Type(1), lc.rd_Load_Condition_1(1), lc.rd_Load_Condition_2(1), lc.rd_Axial_Thrust_Force(1)};
+}
+
 void Run_Full_Analysis() {
   Chain_Soil_Layers();
   Write_Plot_Line_2();
   Lay_Out_Pile_Nodes();
   if (Failed()) return;
-  if (g_Options.i_Analysis_Type == g_Run.i_Analysis_Full) {
+  if (fn_Nonlinear_Bending()) {
     Assign_Nodes_To_Sections(g_Nodes.i_Number_of_Nodes);
     Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
                          "Completed computation of nonlinear bending stiffness for section ", true);
@@ -271,23 +280,8 @@ void Run_Full_Analysis() {
   Write_Pile_Head_Response_Summary();
   Write(messages()).a("Completed analysis of all pile loading cases");
   if (g_Options.b_ComputeKmatrix) {
-    LoadCase& lc = g_LoadCases;
-    const double v1 = lc.rd_Load_Condition_1(1), v2 = lc.rd_Load_Condition_2(1), q = lc.rd_Axial_Thrust_Force(1);
-    const int32_t type = lc.i_Load_Type(1);
-    // The study starts from load case 1: in an LRFD analysis factored combination 1,
-    // a shear and a moment with its factored thrust.
-    if (g_Options.b_UseLRFD) {
-      lc.i_Load_Type(1) = kShearAndMoment;
-      lc.rd_Load_Condition_1(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1);
-      lc.rd_Load_Condition_2(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(1);
-      lc.rd_Axial_Thrust_Force(1) = g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(1);
-    }
     Write(messages()).a("Computing pile-head stiffness matrix components.").nl();
-    Run_Pile_Head_Stiffness_Analysis(lc.rd_Load_Condition_1(1), lc.rd_Load_Condition_2(1), lc.rd_Axial_Thrust_Force(1));
-    lc.rd_Load_Condition_1(1) = v1;
-    lc.rd_Load_Condition_2(1) = v2;
-    lc.rd_Axial_Thrust_Force(1) = q;
-    lc.i_Load_Type(1) = type;
+    Run_Pile_Head_Stiffness_Analysis(Stiffness_Starting_Case());
     if (Failed()) return;  // a study that failed ends the run before the next one starts
   }
   if (g_Options.b_ComputePushover)
@@ -332,10 +326,10 @@ void Run_Sequence() {
   else
     Convert_Input_Units_SI();
   if (Failed()) return;
-  if (g_Options.i_Analysis_Type == g_Run.i_Analysis_EI_Only)
-    Run_Section_Properties_Only();
-  else
+  if (fn_Full_Analysis())
     Run_Full_Analysis();
+  else
+    Run_Section_Properties_Only();
 }
 
 }  // namespace tarno

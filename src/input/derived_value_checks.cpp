@@ -223,7 +223,7 @@ bool Check_Soil_Values() {
 
 // The studies follow the load cases of a full analysis only: a run of the bending
 // properties leaves their blocks unused.
-bool Studies_Run() { return g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
+bool Studies_Run() { return fn_Full_Analysis(); }
 
 std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
 std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }

@@ -108,6 +108,7 @@ void Finish_Input_At_End() {
   if (Failed()) return;
   Check_Required_Choices();
   if (Failed()) return;
+  if (!Check_Bending_Stiffness_Choice()) return;
   Check_Load_Cases();
   if (Failed()) return;
   Check_Input_Derived_Values();

@@ -151,14 +151,10 @@ void Read_Axial_Thrust_Loads() {
 }
 
 void Build_Distinct_Axial_Thrusts() {
-  // The studies add their thrusts as the section pass begins.
-  g_AxialThrusts.i_Added_By_Study.fill(kThrustOfLoadCases);
-  g_AxialThrusts.i_Number_of_Study_Thrusts = 0;
   if (g_Pile.i_Number_of_Sections < 1) return;
   // A bending-properties-only run forms no LRFD combination: its thrusts are those of
-  // AXIAL THRUST LOADS with LRFD as without.
-  const bool ei_only = g_Options.i_Analysis_Type == g_Run.i_Analysis_EI_Only;
-  const bool from_lrfd = g_Options.b_UseLRFD && !g_Options.b_ComputeInteraction && !ei_only;
+  // the load-case table with LRFD as without.
+  const bool from_lrfd = fn_Thrusts_From_LRFD_Loads();
   const int32_t n = from_lrfd ? g_LrfdLoads.i_Number_of_LRFD_Loads : g_LoadCases.i_Number_of_Load_Cases;
   if (n > kMaxUniqueThrusts) {
     // Only an analysis driver of an earlier call that stopped with its steps in the

@@ -22,8 +22,6 @@ namespace {
 
 const AnalysisOptions& O() { return g_Options; }
 
-bool Full_Analysis() { return O().i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
-
 int32_t Load_Case_Count() { return std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases)); }
 
 // The load cases of this input: a LOADING block gives them.
@@ -40,6 +38,38 @@ struct SwitchNeed {
   bool (*asks)();           // the switch is on in a full analysis that would act on it
   bool (*given)();          // the input gives what it needs
 };
+
+// A message of this file as it stands when every line fits the report's 80 columns
+// behind the error block's 10-column labels; else its words flowed anew into lines that
+// fit. Only the messages formed from the table below can be longer.
+std::string Fold(const std::string& text) {
+  constexpr std::size_t kWidth = 70;
+  bool fits = true;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    fits = fits && end - start <= kWidth;
+    start = end + 1;
+  }
+  if (fits) return text;
+  std::string folded, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      folded += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return folded + line;
+}
+
+void Stop_On_Switch(const std::string& problem, const std::string& solution) {
+  Input_Error(92, Fold(problem), Fold(solution));
+}
 
 // One profile of at least two points for every load case of the LOADING count.
 bool Soil_Movement_Per_Case_Given() {
@@ -85,15 +115,15 @@ constexpr SwitchNeed kSwitchNeeds[] = {
      [] { return Described_Records_Begun(DescribedRecords::Pushover) && g_PushoverControl.i_PO_Num_Points >= 1; }},
 };
 
-void Stop_On_Switch(const std::string& problem, const std::string& solution) { Input_Error(92, problem, solution); }
-
 bool Check_LRFD_Blocks() {
   if (!O().b_UseLRFD) return true;
-  if (Block_Given(GivenBlock::Loading)) {
+  // A run of the bending properties alone takes the thrusts of LOADING as without LRFD.
+  if (fn_Full_Analysis() && Block_Given(GivenBlock::Loading)) {
     Stop_On_Switch(
-        "The input data hold a LOADING block, but an LRFD analysis (UseLRFD YES)\n"
-        "solves its factored load combinations alone: it would use none of the load cases,\n"
-        "distributed loads and length-study flags of that block.",
+        "The input data hold a LOADING block, but an LRFD analysis\n"
+        "(UseLRFD YES) solves its factored load combinations alone: it would\n"
+        "use none of the load cases, distributed loads and length-study flags\n"
+        "of that block.",
         "Remove the LOADING block, or set UseLRFD NO.");
     return false;
   }
@@ -101,12 +131,13 @@ bool Check_LRFD_Blocks() {
     Stop_On_Soil_Movements_Per_Case_In_LRFD();
     return false;
   }
-  if (Full_Analysis() && (O().b_UseDistributedLoading_One || O().b_UseDistributedLoading_All)) {
+  if (fn_Full_Analysis() && (O().b_UseDistributedLoading_One || O().b_UseDistributedLoading_All)) {
     const std::string option = O().b_UseDistributedLoading_One ? "UseDistributedLoading ONE" : "UseDistributedLoading ALL";
     Stop_On_Switch(option +
-                       " reads its distributed loads in the LOADING block,\n"
-                       "which an LRFD analysis (UseLRFD YES) does not analyse: its distributed loads\n"
-                       "are those of the load groups of the LRFD LOADS block.",
+                       " reads its distributed loads in the LOADING\n"
+                       "block, which an LRFD analysis (UseLRFD YES) does not analyse: its\n"
+                       "distributed loads are those of the load groups of the LRFD LOADS\n"
+                       "block.",
                    "Set UseDistributedLoading NO and give the distributed loads in the\n"
                    "LRFD LOADS block, or set UseLRFD NO.");
     return false;
@@ -115,7 +146,7 @@ bool Check_LRFD_Blocks() {
 }
 
 bool Check_Bending_Properties_Run() {
-  if (Full_Analysis()) return true;
+  if (fn_Full_Analysis()) return true;
   const struct {
     bool on;
     std::string_view option, study;
@@ -126,53 +157,101 @@ bool Check_Bending_Properties_Run() {
     if (!s.on) continue;
     const std::string option(s.option);
     Stop_On_Switch(option + " YES asks for " + std::string(s.study) +
-                       ",\nbut a run of the bending properties of the sections alone (ComputeEIOnly YES)\n"
-                       "analyses no pile.",
+                       ",\nbut a run of the bending properties of the sections alone\n"
+                       "(ComputeEIOnly YES) analyses no pile.",
                    "Set " + option + " NO, or ComputeEIOnly NO for a full analysis.");
     return false;
   }
-  if (Block_Given(GivenBlock::AxialThrustLoads)) return true;
+  // The two blocks share the thrust column of the load-case table; the later one's rows
+  // are those analysed (an AXIAL THRUST LOADS block of 0 rows gives a thrust of 0).
+  const bool thrusts_given =
+      (Block_Given(GivenBlock::AxialThrustLoads) || Block_Given(GivenBlock::Loading)) && Load_Case_Count() > 0;
+  if (thrusts_given) return true;
   const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
   for (int32_t s = 1; s <= sections; ++s) {
     const int32_t type = g_Sections(s).i_Section_Type;
     if (type == kElastic || type == kElasticPlastic || type == kUserBendingCurves) continue;
     Stop_On_Switch("Section " + field::I(s, 0) + " is of type " + field::I(type, 0) +
-                       ", whose bending properties are computed at axial\n"
-                       "thrusts, but this run of the bending properties alone (ComputeEIOnly YES) has no\n"
-                       "AXIAL THRUST LOADS block to give them.",
-                   "Add the AXIAL THRUST LOADS block with the axial thrusts to analyse.");
+                       ", whose bending properties are computed at\n"
+                       "axial thrusts, but this run of the bending properties alone\n"
+                       "(ComputeEIOnly YES) has none: neither an AXIAL THRUST LOADS block\n"
+                       "nor a load case of the LOADING block gives one.",
+                   "Add the AXIAL THRUST LOADS block with the axial thrusts to analyse,\n"
+                   "or load cases with their axial thrusts to the LOADING block.");
+    return false;
+  }
+  return true;
+}
+
+// The cases that a full analysis solves, and how its messages name them.
+struct SolvedCases {
+  bool given;                // this input gives at least one
+  std::string_view article;  // "a"
+  std::string_view name;     // "load case"
+  std::string_view block;    // the block that gives them
+};
+
+SolvedCases Solved_Cases() {
+  if (O().b_UseLRFD)
+    return {Block_Given(GivenBlock::LrfdFactorsAndCases) && g_LrfdCombinations.i_Number_of_LRFD_Combinations > 0,
+            "an", "LRFD load combination", "LRFD FACTORS AND CASES"};
+  return {Load_Cases_Given(), "a", "load case", "LOADING"};
+}
+
+// A study that needs a case to start from. The stiffness matrix takes its loads and
+// thrust from load case 1. The push-over and buckling studies of a run with nonlinear
+// bending read the curves of the section pass, which starts from the load cases'
+// thrusts: a pile whose sections keep their own curves or none (types 11 to 13) would
+// have none for them without a load case.
+bool Check_Study_Cases(const SolvedCases& cases) {
+  const struct {
+    bool asks;
+    std::string_view study, option;
+  } studies[] = {{O().b_ComputeKmatrix, "pile-head stiffness matrix", "ComputeKmatrix"},
+                 {O().b_ComputePushover && fn_Nonlinear_Bending(), "push-over analysis", "ComputePushover"},
+                 {O().b_ComputePileBuckling && fn_Nonlinear_Bending(), "pile buckling analysis", "ComputePileBuckling"}};
+  for (const auto& s : studies) {
+    if (!s.asks) continue;
+    const std::string option(s.option), name(cases.name);
+    Stop_On_Switch("The " + std::string(s.study) + " (" + option + " YES)\nhas no " + name +
+                       " to take its axial thrust from.\nThe allowed number of " + name + "s is 1 to " +
+                       field::I(kMaxLoadCases, 0) + ".",
+                   "Add " + std::string(cases.article) + " " + name + " to the " + std::string(cases.block) +
+                       " block,\nor switch the study off with " + option + " NO.");
     return false;
   }
   return true;
 }
 
 bool Check_Cases_To_Solve() {
-  if (!Full_Analysis() || Prints_PY_Curves()) return true;
+  if (!fn_Full_Analysis()) return true;
+  const SolvedCases cases = Solved_Cases();
+  if (cases.given) return true;
+  if (!Check_Study_Cases(cases)) return false;
+  if (Prints_PY_Curves()) return true;
   const std::string_view without_cases =
-      "\nWithout one the analysis could only print p-y curves (PrintPYCurves YES with\n"
-      "the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.";
+      "\nWithout one the analysis could only print p-y curves (PrintPYCurves\n"
+      "YES with the DEPTHS OF PRINTED P-Y CURVES block), which it is not\n"
+      "asked for.";
   const std::string_view print_instead =
       "\nor print p-y curves alone with PrintPYCurves YES and their depths.";
   if (O().b_UseLRFD) {
-    if (Block_Given(GivenBlock::LrfdFactorsAndCases) && g_LrfdCombinations.i_Number_of_LRFD_Combinations > 0)
-      return true;
     Stop_On_Switch("The LRFD analysis (UseLRFD YES) has no LRFD load combination to solve:\n"
                    "the input data hold no LRFD FACTORS AND CASES block." +
                        std::string(without_cases),
                    "Add the LRFD FACTORS AND CASES block with its load combinations," + std::string(print_instead));
     return false;
   }
-  if (Load_Cases_Given()) return true;
   const std::string why = Block_Given(GivenBlock::Loading) ? "the LOADING block gives 0 load cases."
                                                            : "the input data hold no LOADING block.";
-  Stop_On_Switch("The full analysis has no load case to solve: " + why + std::string(without_cases) +
+  Stop_On_Switch("The full analysis has no load case to solve:\n" + why + std::string(without_cases) +
                      "\nThe allowed number of load cases is 1 to " + field::I(kMaxLoadCases, 0) + ".",
                  "Add a load case to the LOADING block," + std::string(print_instead));
   return false;
 }
 
 bool Check_Switch_Needs() {
-  if (!Full_Analysis()) return true;
+  if (!fn_Full_Analysis()) return true;
   for (const SwitchNeed& need : kSwitchNeeds) {
     if (!need.asks() || need.given()) continue;
     const std::string block(need.block), needs(need.needs);
@@ -187,17 +266,18 @@ bool Check_Switch_Needs() {
 
 // Method 1 takes its maximum rotation from the head rotation that load case 1 reached.
 bool Check_Stiffness_Rotation() {
-  if (!Full_Analysis() || !O().b_ComputeKmatrix || O().b_UseLRFD) return true;
+  if (!fn_Full_Analysis() || !O().b_ComputeKmatrix || O().b_UseLRFD) return true;
   if (g_StiffnessControl.i_Kmatrix_Method != 1) return true;
   const LoadCase& lc = g_LoadCases;
   const int32_t type = lc.i_Load_Type(1);
   if ((type != kShearAndSlope && type != kDeflectionAndSlope) || lc.rd_Load_Condition_2(1) != 0) return true;
-  Stop_On_Switch("The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)\n"
-                 "rotates the head by the rotation that load case 1 reaches, but load case 1\n"
-                 "(load type " +
+  Stop_On_Switch("The pile-head stiffness matrix of method 1 (ComputeKmatrix YES and the\n"
+                 "FOUNDATION STIFFNESS block) rotates the head by the rotation that load\n"
+                 "case 1 reaches, but load case 1 (load type " +
                      field::I(type, 0) +
-                     ") holds the head rotation at 0: the rotation steps would be 0, and\n"
-                     "the rotational terms of the matrix cannot be formed.",
+                     ") holds the head rotation at 0:\n"
+                     "the rotation steps would be 0, and the rotational terms of the matrix\n"
+                     "cannot be formed.",
                  "Give load case 1 of the LOADING block a head that can rotate, or use\n"
                  "method 0 or 2 in the FOUNDATION STIFFNESS block.");
   return false;
@@ -205,18 +285,41 @@ bool Check_Stiffness_Rotation() {
 
 }  // namespace
 
+bool Check_Bending_Stiffness_Choice() {
+  if (O().i_Analysis_Type == g_Run.i_Analysis_EI_Only || fn_Nonlinear_Bending()) return true;
+  const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  for (int32_t s = 1; s <= sections; ++s) {
+    const int32_t type = g_Sections(s).i_Section_Type;
+    if (type == kElastic) continue;
+    // An elastic-plastic section has an elastic stiffness, which would hold beyond its
+    // plastic moment.
+    const std::string_view why =
+        type == kElasticPlastic ? ", which would then stay elastic beyond its plastic moment." : ", which has none.";
+    Stop_On_Switch(
+                "The OPTIONS block has no ComputeEIOnly line, so the analysis keeps\n"
+                "the elastic bending stiffness of each section, but section " +
+                    field::I(s, 0) + " is of\ntype " + field::I(type, 0) + std::string(why) +
+                    "\nThe allowed section type without that line is 11.",
+                "Add the line ComputeEIOnly NO (full analysis) or ComputeEIOnly YES\n"
+                "(bending properties only) to the OPTIONS block.");
+    return false;
+  }
+  return true;
+}
+
 void Drop_Load_Cases_Not_Given() {
-  if (!Full_Analysis()) return;
+  if (!fn_Full_Analysis()) return;
   if (!Described_Records_Begun(DescribedRecords::LoadCases)) g_LoadCases.Clear();
   if (O().b_UseLRFD && !Block_Given(GivenBlock::LrfdFactorsAndCases)) g_LrfdCombinations.Clear();
 }
 
 void Stop_On_Soil_Movements_Per_Case_In_LRFD() {
   Stop_On_Switch(
-      "UseSoilMovement ALL reads one soil movement profile for each load case of the\n"
-      "LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse.",
-      "Use UseSoilMovement ONE, whose profile acts in every LRFD load combination,\n"
-      "or set UseLRFD NO.");
+      "UseSoilMovement ALL reads one soil movement profile for each load case\n"
+      "of the LOADING block, which an LRFD analysis (UseLRFD YES) does not\n"
+      "analyse.",
+      "Use UseSoilMovement ONE, whose profile acts in every LRFD load\n"
+      "combination, or set UseLRFD NO.");
 }
 
 bool Check_Switch_Blocks() {

@@ -6,18 +6,21 @@
 namespace tarno {
 
 // Stops with input error 92, naming the switch and the block, at the first of these:
-// - an LRFD analysis (UseLRFD YES) whose input holds a LOADING block, whose load cases,
-//   distributed loads and length-study flags it would not use; or that asks for
-//   UseSoilMovement ALL (one profile per LOADING case); or, in a full analysis,
+// - a full LRFD analysis (UseLRFD YES) whose input holds a LOADING block, whose load
+//   cases, distributed loads and length-study flags it would not use (a run of the
+//   bending properties alone takes its thrusts as without LRFD); an LRFD analysis that
+//   asks for UseSoilMovement ALL (one profile per LOADING case); or, in a full analysis,
 //   UseDistributedLoading ONE or ALL (profiles of LOADING; an LRFD analysis takes the
 //   distributed loads of its LRFD LOADS groups);
 // - a run of the bending properties alone (ComputeEIOnly YES) that asks for a stiffness
 //   matrix, a push-over or a buckling analysis, which need a pile; or whose pile has a
 //   section whose bending properties are computed at axial thrusts (any type but 11, 12
-//   and 13) while the input holds no AXIAL THRUST LOADS block;
+//   and 13) while neither an AXIAL THRUST LOADS block nor a LOADING case of this input
+//   gives a thrust;
 // - a full analysis with no load case to solve (no LOADING block, or one of 0 cases; in
-//   an LRFD analysis no LRFD FACTORS AND CASES block), unless it prints p-y curves
-//   (PrintPYCurves YES with a depth), which are then its result;
+//   an LRFD analysis no LRFD FACTORS AND CASES block) that asks for a stiffness matrix,
+//   or with nonlinear bending for a push-over or buckling analysis; else unless it
+//   prints p-y curves (PrintPYCurves YES with a depth), which are then its result;
 // - a switch of a full analysis whose block gives nothing to work with (the list is the
 //   table kSwitchNeeds of the source file): soil movements, tip shear, printed p-y
 //   curves, distributed loads, a stiffness matrix or a push-over analysis;
@@ -27,6 +30,13 @@ namespace tarno {
 // Called at END once the sections and the load cases have been checked. False when the
 // run has stopped.
 bool Check_Switch_Blocks();
+
+// Stops with input error 92 when the OPTIONS block has no "ComputeEIOnly" line (the run
+// then keeps each section's elastic bending stiffness) while a pile section is of a type
+// other than elastic (11): the nonlinear types have none, and an elastic-plastic section
+// (12) would stay elastic beyond its plastic moment. Called at END once the unit system
+// has been checked. False when the run has stopped.
+bool Check_Bending_Stiffness_Choice();
 
 // A full analysis whose input holds no block of load cases (neither LOADING nor AXIAL
 // THRUST LOADS; in an LRFD analysis no LRFD FACTORS AND CASES block) has no load case,

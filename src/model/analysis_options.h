@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/fixed_text.h"
+#include "model/run_state.h"
 
 namespace tarno {
 
@@ -41,5 +42,23 @@ struct AnalysisOptions {
 };
 
 inline constinit AnalysisOptions g_Options;
+
+// The kinds of run, each named once. A full analysis analyses the pile under its load
+// cases: every run but one of the bending properties alone (ComputeEIOnly YES), whether
+// the OPTIONS block says ComputeEIOnly NO or has no ComputeEIOnly line (the sections
+// then keep their elastic bending stiffness).
+inline bool fn_Full_Analysis() { return g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only; }
+
+// A full analysis with ComputeEIOnly NO: the section pass computes the bending curves of
+// the sections, and the nodes' bending stiffness follows them.
+inline bool fn_Nonlinear_Bending() { return g_Options.i_Analysis_Type == g_Run.i_Analysis_Full; }
+
+// A full analysis with UseLRFD YES: its load cases are the factored load combinations.
+inline bool fn_Lateral_LRFD_Run() { return g_Options.b_UseLRFD && fn_Full_Analysis(); }
+
+// Whether the load cases' thrusts come from the LRFD load groups (a full LRFD analysis
+// without an interaction diagram) rather than from the thrust column of the load-case
+// table that LOADING and AXIAL THRUST LOADS fill.
+inline bool fn_Thrusts_From_LRFD_Loads() { return fn_Lateral_LRFD_Run() && !g_Options.b_ComputeInteraction; }
 
 }  // namespace tarno

@@ -58,36 +58,62 @@ struct DistributedLoadProfile {
   }
 };
 
-// Where an entry of the thrust list that no load case holds comes from: the push-over
-// analysis, the buckling trials, or both (the bits of i_Added_By_Study).
-enum StudyThrustOrigin : int32_t {
-  kThrustOfLoadCases = 0,  // a load case's (or LRFD combination's) thrust, or a section's own
-  kThrustOfPushover = 1,
-  kThrustOfBuckling = 2,
-};
-
-// The ascending distinct axial thrusts for which the section analysis computes its
-// moment-curvature tables: kips in US customary runs, kN in SI runs. The load cases read
-// their curves among the entries of load cases alone, as if the studies had added none.
+// The ascending distinct axial thrusts of the load cases (in an LRFD run, of the factored
+// load combinations): kips in US customary runs, kN in SI runs. The load cases choose
+// their moment-curvature curves among these thrusts alone.
 struct UniqueAxialThrusts {
   int32_t i_Number_of_Unique_Axial_Thrusts = 0;
   Table1<double, kMaxUniqueThrusts> rd_Unique_Axial_Thrust{};
-  // 0 for an entry of the load cases, else the StudyThrustOrigin bits of the studies that
-  // added it.
-  Table1<int32_t, kMaxUniqueThrusts> i_Added_By_Study{};
-  int32_t i_Number_of_Study_Thrusts = 0;  // the entries added by the studies
-
-  // Every entry counts as a load case's: the studies have added none yet.
-  void Forget_Study_Thrusts() {
-    i_Added_By_Study.fill(kThrustOfLoadCases);
-    i_Number_of_Study_Thrusts = 0;
-  }
 
   void Clear() {
     i_Number_of_Unique_Axial_Thrusts = 0;
     rd_Unique_Axial_Thrust.fill(0);
-    Forget_Study_Thrusts();
   }
+};
+
+// Most thrusts that the studies add beside the load cases': the push-over's and the
+// buckling trials' (thinned to kMaxBucklingCurveThrusts).
+inline constexpr int32_t kMaxBucklingCurveThrusts = 20;
+inline constexpr int32_t kMaxStudyThrusts = 1 + kMaxBucklingCurveThrusts;
+inline constexpr int32_t kMaxCurveThrusts = kMaxUniqueThrusts + kMaxStudyThrusts;
+
+// The ascending distinct thrusts at which the section pass computes the moment-curvature
+// curves of every section (curve j belongs to thrust j), in the units of the load cases'
+// list: the load cases' thrusts and, beside them, those of the push-over analysis and
+// the buckling trials, which read their bending stiffness at their own thrusts. Entry i
+// of the load cases' list has its curve i_Curve_of_Load_Thrust(i).
+struct CurveThrusts {
+  int32_t i_Number_of_Curve_Thrusts = 0;
+  Table1<double, kMaxCurveThrusts> rd_Curve_Thrust{};
+  Table1<int32_t, kMaxUniqueThrusts> i_Curve_of_Load_Thrust{};
+  int32_t i_Number_of_Study_Thrusts = 0;  // curves of thrusts that no load case has
+  int32_t i_Pushover_Curve = 0;           // the push-over's curve; 0 without one
+
+  // The load cases' thrusts alone, each its own curve.
+  void Take_Load_Thrusts(const UniqueAxialThrusts& load) {
+    const int32_t n = load.i_Number_of_Unique_Axial_Thrusts < 0 ? 0
+                      : load.i_Number_of_Unique_Axial_Thrusts > kMaxUniqueThrusts
+                          ? kMaxUniqueThrusts
+                          : load.i_Number_of_Unique_Axial_Thrusts;
+    rd_Curve_Thrust.fill(0);
+    i_Curve_of_Load_Thrust.fill(0);
+    for (int32_t i = 1; i <= n; ++i) {
+      rd_Curve_Thrust(i) = load.rd_Unique_Axial_Thrust(i);
+      i_Curve_of_Load_Thrust(i) = i;
+    }
+    i_Number_of_Curve_Thrusts = n;
+    i_Number_of_Study_Thrusts = 0;
+    i_Pushover_Curve = 0;
+  }
+
+  // Whether curve j belongs to a thrust of the load cases.
+  bool Is_Load_Curve(int32_t j, int32_t load_thrusts) const {
+    for (int32_t i = 1; i <= load_thrusts && i <= kMaxUniqueThrusts; ++i)
+      if (i_Curve_of_Load_Thrust(i) == j) return true;
+    return false;
+  }
+
+  void Clear() { Take_Load_Thrusts(UniqueAxialThrusts{}); }
 };
 
 inline constinit LoadCase g_LoadCases;
@@ -95,5 +121,6 @@ inline constinit LoadCase g_LoadCases;
 inline constinit int32_t i_Current_Load_Case = 0;
 inline constinit DistributedLoadProfile g_DistLoads;
 inline constinit UniqueAxialThrusts g_AxialThrusts;
+inline constinit CurveThrusts g_CurveThrusts;
 
 }  // namespace tarno

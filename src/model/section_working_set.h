@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/fixed_text.h"
+#include "model/load_case.h"
 #include "model/polygon_block.h"
 #include "model/table.h"
 
@@ -16,7 +17,8 @@ namespace tarno {
 
 inline constexpr double kSectionPi = 3.141592653589793;
 inline constexpr int32_t kMaxStations = 12;
-inline constexpr int32_t kMaxSectionThrusts = 100;
+// A section has a curve at every thrust of the run's curve list.
+inline constexpr int32_t kMaxSectionThrusts = kMaxCurveThrusts;
 inline constexpr int32_t kMaxMCPoints = 150;
 inline constexpr double kKpaPerKsi = 6894.757291;
 

@@ -23,9 +23,6 @@ struct SolutionStep {
   double rd_Head_Slope = 0;           // prescribed, radians (types 2, 5)
   double rd_Head_Rot_Stiffness = 0;   // moment per radian of the head restraint (type 3)
   double rd_Current_Axial_Thrust = 0; // compression positive
-  // A push-over step or buckling trial at a thrust of its own: its bending curves are
-  // chosen among every thrust of the list, not among the load cases' alone.
-  bool b_Study_Thrust = false;
   double rd_Tip_Shear = 0;            // used by the last solution; 0 without tip shear
   double rd_Max_Deflection_Change = 0;
   int32_t i_Node_of_Max_Change = 0;

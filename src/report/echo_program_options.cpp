@@ -101,7 +101,7 @@ void Default_Convergence_Tolerance() {
 
 void Echo_Program_Options() {
   const AnalysisOptions& o = g_Options;
-  const bool ei_only = o.i_Analysis_Type == g_Run.i_Analysis_EI_Only;
+  const bool ei_only = !fn_Full_Analysis();
   Write_Section_Heading("Program Options and Settings");
 
   Line("Computational Options:");

@@ -276,7 +276,7 @@ bool Check_Number_Of_Cycles() {
 
 bool Cross_Check_Input() {
   if (!Check_Property_Point_Count()) return false;
-  if (g_Options.i_Analysis_Type == g_Run.i_Analysis_EI_Only) return true;
+  if (!fn_Full_Analysis()) return true;
   return Check_Soil_Below_Pile_Tip() && Check_Unit_Weight_Starts_At_Ground() &&
          Check_Modifiers_Start_Below_Ground() && Check_Number_Of_Cycles();
 }
@@ -394,7 +394,7 @@ void Write_Input_Echo() {
   Echo_Problem_Title();
   Echo_Program_Options();
   Echo_Pile_Structure();
-  if (g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only) Echo_Lateral_Analysis_Chapters();
+  if (fn_Full_Analysis()) Echo_Lateral_Analysis_Chapters();
   if (!Cross_Check_Input()) return;
   Write(messages()).a("Output of input data completed").nl();
 }

@@ -365,7 +365,7 @@ void Write_Load_Case_Results(int32_t c, int32_t iterations) {
   const AnalysisOptions& o = g_Options;
   const bool stiffness = b_Kmatrix_Run;
   const bool summary_only = o.b_PrintSummaryOnly;
-  const bool full = o.i_Analysis_Type == g_Run.i_Analysis_Full;
+  const bool full = fn_Nonlinear_Bending();
   PileNodeTable& nodes = g_Nodes;
   const int32_t n = std::clamp<int32_t>(nodes.i_Number_of_Nodes, 0, kMaxNodes);
   const NodeResponse& r = g_NodeResponse;

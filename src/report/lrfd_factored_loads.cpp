@@ -117,7 +117,6 @@ void Use_LRFD_Thrusts_For_Sections() {
   UniqueAxialThrusts& thrusts = g_AxialThrusts;
   for (int32_t i = 1; i <= kMaxUniqueThrusts; ++i) thrusts.rd_Unique_Axial_Thrust(i) = f.rd_LRFD_Sorted_Axial_Thrust(i);
   thrusts.i_Number_of_Unique_Axial_Thrusts = n;
-  thrusts.Forget_Study_Thrusts();
 }
 
 }  // namespace tarno

@@ -197,17 +197,25 @@ void Find_Critical_Cases() {
     }
 }
 
-// The thrust index of every combination names a curve of the moment-curvature table.
+// The moment-curvature curve of combination c's factored thrust: the curve of its entry
+// in the load cases' thrust list. 0 when the entry names no curve.
+int32_t Combination_Curve(int32_t c) {
+  const int32_t entry = g_LrfdFactoredLoads.i_LRFD_Thrust_Index(c);
+  if (entry < 1 || entry > kMaxUniqueThrusts) return 0;
+  const int32_t j = g_CurveThrusts.i_Curve_of_Load_Thrust(entry);
+  return j >= 1 && j <= kMaxSectionThrusts ? j : 0;
+}
+
+// The thrust of every combination names a curve of the moment-curvature table.
 bool Thrust_Indices_Valid() {
   for (int32_t c = 1; c <= Number_of_Combinations(); ++c) {
-    const int32_t j = g_LrfdFactoredLoads.i_LRFD_Thrust_Index(c);
-    if (j < 1 || j > kMaxSectionThrusts) {
-      Runtime_Error(8,
-                    "The axial thrust of LRFD load combination " + field::I(c, 0) + " has the curve index " +
-                        field::I(j, 0) + ", outside the moment-curvature table.",
-                    "Please report this internal error of the LRFD performance table.");
-      return false;
-    }
+    if (Combination_Curve(c) != 0) continue;
+    Runtime_Error(8,
+                  "The axial thrust of LRFD load combination " + field::I(c, 0) + " (entry " +
+                      field::I(g_LrfdFactoredLoads.i_LRFD_Thrust_Index(c), 0) +
+                      " of the thrust list)\nhas no curve of the moment-curvature table.",
+                  "Please report this internal error of the LRFD performance table.");
+    return false;
   }
   return true;
 }
@@ -346,7 +354,7 @@ void Write_LRFD_Performance_Table() {
   t.i_LRFD_Shear_Node.fill(1);
   for (int32_t c = 1; c <= Number_of_Combinations(); ++c)
     for (int32_t s = 1; s <= Number_of_Sections(); ++s) {
-      Check_Moment(s, c, g_LrfdFactoredLoads.i_LRFD_Thrust_Index(c));
+      Check_Moment(s, c, Combination_Curve(c));
       Check_Shear(s, c);
       if (!Factored_Capacities_Finite(s, c)) return;
     }

@@ -21,32 +21,35 @@ namespace tarno {
 void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double capacity) {
   struct Text {
     std::string_view problem, problem_end, thrust, capacity;
+    std::string_view pushover_subject, pushover_thrust;  // the push-over's form
   };
   static constexpr Text kTexts[] = {
       {"Problem:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
-       "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
+       "          Axial thrust load                  = ", "          Nominal axial compressive capacity = ",
+       "The axial thrust load", "          Push-over axial thrust load        = "},
       {"Problem:  The axial thrust load for LRFD load case no. ", " exceeds the axial structural capacity in tension.",
-       "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
+       "          Axial thrust load              = ", "          Nominal axial tensile capacity = ",
+       "The axial thrust load", "          Push-over axial thrust load    = "},
       {"Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
-       "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
+       "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = ",
+       "The axial thrust loading", "          Push-over axial thrust loading     = "},
       {"Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
-       "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
+       "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = ",
+       "The axial thrust load", "          Push-over axial thrust load    = "},
   };
   if (number < 24 || number > 27) return;
   const Text& text = kTexts[number - 24];
-  // Position 0: the push-over analysis's own thrust.
-  const std::string_view subject = text.problem.substr(0, text.problem.find(" for "));
   const std::string_view force = g_Labels.s_Label_Sec_Force.view();
   {  // the block's last line ends before the stop lines
     Write w(report());
     w.nl(2).a("**** Runtime Error No. ").i(number).a(" ****").nl(2);
+    // j = 0: the push-over analysis's own thrust, whose lines fit the report's width.
     if (j >= 1)
-      w.a(text.problem).i(j);
+      w.a(text.problem).i(j).a(text.problem_end);
     else
-      w.a(subject).a(" of the push-over analysis");
-    w.a(text.problem_end)
-        .nl()
-        .a(text.thrust)
+      w.a("Problem:  ").a(text.pushover_subject).a(" of the push-over analysis").nl().x(9).a(text.problem_end);
+    w.nl()
+        .a(j >= 1 ? text.thrust : text.pushover_thrust)
         .f(thrust, 15, 3)
         .x(1)
         .a(force)
@@ -66,14 +69,13 @@ void Select_Section_Thrusts() {
   SectionWorkingSet& w = g_SectionWork;
   const double pc = g_Capacities.rd_Nom_Axial_Capacity;
   const double pt = g_Capacities.rd_Nom_Tensile_Capacity;
-  int32_t count = w.i_Section_Thrust_Count;
-  if (count < 0) count = 0;
-  if (count > kMaxSectionThrusts) count = kMaxSectionThrusts;
+  int32_t count = std::clamp(w.i_Section_Thrust_Count, 0, kMaxSectionThrusts);
   auto& list = w.rd_Section_Thrust_List;
   w.b_Thrust_Without_Curve.fill(false);
 
-  const int32_t analysis = g_Options.i_Analysis_Type;
-  if (analysis == g_Run.i_Analysis_EI_Only) {
+  if (!fn_Full_Analysis()) {
+    // The thrusts outside the range are dropped for this section and every later one.
+    UniqueAxialThrusts& kept_thrusts = g_AxialThrusts;
     int32_t kept = 0;
     for (int32_t j = 1; j <= count; ++j) {
       const double t = list(j);
@@ -81,39 +83,46 @@ void Select_Section_Thrusts() {
     }
     list.fill(kept + 1, kMaxSectionThrusts, 0.0);
     w.i_Section_Thrust_Count = kept;
-    g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = kept;
+    kept_thrusts.rd_Unique_Axial_Thrust.fill(0);
+    for (int32_t j = 1; j <= std::min(kept, kMaxUniqueThrusts); ++j) kept_thrusts.rd_Unique_Axial_Thrust(j) = list(j);
+    kept_thrusts.i_Number_of_Unique_Axial_Thrusts = kept;
+    g_CurveThrusts.Take_Load_Thrusts(kept_thrusts);
     Write_EI_Only_Thrust_Count(kept != count);
     return;
   }
-  if (analysis != g_Run.i_Analysis_Full) return;
+  if (!fn_Nonlinear_Bending()) return;
   if (g_Pile.i_Current_Section == 1) {
     // The capacities of pile section 1 are known now: they bound the buckling trials.
     Add_Study_Thrusts();
-    if (g_AxialThrusts.i_Number_of_Study_Thrusts > 0) {
+    if (g_CurveThrusts.i_Number_of_Study_Thrusts > 0) {
       Hand_Over_Section_Thrusts();
       count = std::clamp(w.i_Section_Thrust_Count, 0, kMaxSectionThrusts);
     }
   }
-  const bool lrfd = g_Options.b_UseLRFD;
-  const UniqueAxialThrusts& run = g_AxialThrusts;
-  int32_t load_case_entry = 0;  // the position among the load cases' thrusts
+  const bool lrfd = fn_Lateral_LRFD_Run();
+  const CurveThrusts& curves = g_CurveThrusts;
+  // The entry of the load cases' list that each curve belongs to, 0 for a study's alone.
+  int32_t load_entry[kMaxSectionThrusts + 1] = {};
+  const int32_t load_thrusts = std::clamp(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
+  for (int32_t i = 1; i <= load_thrusts; ++i) {
+    const int32_t j = curves.i_Curve_of_Load_Thrust(i);
+    if (j >= 1 && j <= count) load_entry[j] = i;
+  }
   for (int32_t j = 1; j <= count; ++j) {
     const double t = list(j);
-    const int32_t added = run.i_Added_By_Study(j);
-    if (added == kThrustOfLoadCases) {
-      ++load_case_entry;
+    if (load_entry[j] > 0) {
       if (t > pc) {
-        Write_Axial_Thrust_Error(lrfd ? 26 : 24, load_case_entry, t, pc);
+        Write_Axial_Thrust_Error(lrfd ? 26 : 24, load_entry[j], t, pc);
         return;
       }
       if (t < pt) {
-        Write_Axial_Thrust_Error(lrfd ? 27 : 25, load_case_entry, t, pt);
+        Write_Axial_Thrust_Error(lrfd ? 27 : 25, load_entry[j], t, pt);
         return;
       }
       continue;
     }
     if (pt < t && t < pc) continue;
-    if ((added & kThrustOfPushover) != 0) {
+    if (j == curves.i_Pushover_Curve) {
       Write_Axial_Thrust_Error(lrfd ? (t >= pc ? 26 : 27) : (t >= pc ? 24 : 25), 0, t, t >= pc ? pc : pt);
       return;
     }

@@ -7,17 +7,18 @@
 namespace tarno {
 
 // In a bending-properties-only run, keeps the thrusts of the section's list that lie
-// strictly between the tensile and the compressive capacity (the list, its count and the
-// run's count of distinct thrusts shrink to them). In a lateral analysis, where pile
-// section 1 first adds the studies' thrusts to the run's list, every load case's thrust
-// must lie within the capacities and the push-over's strictly between them: the first
-// that does not stops the run with runtime error 24 or 25 (26 or 27 with LRFD loads). A
-// buckling trial's thrust outside that range gets no curve of the section. Writes the
-// thrust count lines. Other run kinds check nothing.
+// strictly between the tensile and the compressive capacity (the section's list, the
+// run's thrust list and its curve list shrink to them, for this section and every later
+// one). In a full analysis with nonlinear bending, where pile section 1 first adds the
+// studies' thrusts to the curve list, every load case's thrust must lie within the
+// capacities and the push-over's strictly between them: the first that does not stops
+// the run with runtime error 24 or 25 (26 or 27 in an LRFD run). A buckling trial's
+// thrust outside that range gets no curve of the section. Writes the thrust count lines.
+// Other run kinds check nothing.
 void Select_Section_Thrusts();
 
-// The error block of a thrust beyond a capacity, number 24 to 27: the thrust at position j
-// among the load cases' thrusts of the list, or (j = 0) the push-over analysis's.
+// The error block of a thrust beyond a capacity, number 24 to 27: the thrust of entry j
+// of the load cases' thrust list, or (j = 0) the push-over analysis's.
 void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double capacity);
 
 }  // namespace tarno

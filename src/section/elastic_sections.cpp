@@ -66,7 +66,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
   int32_t curves = w.i_Section_Thrust_Count;
   if (curves < 0) curves = 0;
   if (curves > kMaxSectionThrusts) curves = kMaxSectionThrusts;
-  if (k == 1) PlotRecord().i5(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts).label(labels.count);
+  if (k == 1) PlotRecord().i5(g_CurveThrusts.i_Number_of_Curve_Thrusts).label(labels.count);
   for (int32_t j = 1; j <= curves; ++j) {
     for (int32_t i = 1; i <= kMaxMCPoints; ++i) {
       double curvature = 0, moment = 0, ei = 0;
@@ -80,7 +80,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
     PlotRecord()
         .i5(kMaxMCPoints)
         .x10()
-        .es(g_AxialThrusts.rd_Unique_Axial_Thrust(j))
+        .es(g_CurveThrusts.rd_Curve_Thrust(j))
         .es(t.rd_MC_Moment(k, j, kMaxMCPoints))
         .label(us ? labels.curve_us : labels.curve_si);
     for (int32_t i = 1; i <= kMaxMCPoints; ++i)
@@ -99,7 +99,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
 
 // The nodes of section k exist only once a lateral analysis has laid out the pile.
 bool Section_Has_Nodes(int32_t k) {
-  if (g_Options.i_Analysis_Type != g_Run.i_Analysis_Full) return false;
+  if (!fn_Nonlinear_Bending()) return false;
   const PileNodeTable& nodes = g_Nodes;
   const int32_t top = nodes.i_TopNodeOfSection(k);
   const int32_t bottom = nodes.i_BottomNodeOfSection(k);

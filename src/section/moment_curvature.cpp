@@ -229,7 +229,6 @@ void Store_Curves(int32_t s) {
   for (int32_t j = 1; j <= w.i_Section_Thrust_Count; ++j) {
     const int32_t points = c.i_Sec_Num_Points(j);
     t.i_MC_NumPoints(s, j) = points;
-    g_AxialThrusts.rd_Unique_Axial_Thrust(j) = w.rd_Section_Thrust_List(j);
     t.rd_NomMomentCap(s, j) = c.rd_Sec_Nom_Moment_Cap(j) * to_inch_pounds;
     for (int32_t i = 1; i <= points; ++i) {
       t.rd_MC_Moment(s, j, i) = c.rd_Sec_Moment(i, j);
@@ -247,7 +246,7 @@ void Store_Curves(int32_t s) {
 // curvature) would give the pile a bending stiffness that is not positive: input error
 // 93 names the section and the thrust.
 bool Curves_Usable_By_Pile_Analysis(int32_t s) {
-  if (g_Options.i_Analysis_Type != g_Run.i_Analysis_Full) return true;
+  if (!fn_Nonlinear_Bending()) return true;
   const SectionCurveWork& c = g_SectionCurves;
   const SectionWorkingSet& w = g_SectionWork;
   const bool us = w.i_Section_Units == 1;

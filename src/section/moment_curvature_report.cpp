@@ -1,5 +1,6 @@
 #include "section/moment_curvature_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -34,12 +35,12 @@ int32_t Thrust_Count() {
 
 bool First_Section() { return g_Pile.i_Current_Section == 1; }
 
-// The count line of the section's thrusts, every thrust of the list, and under it the
-// number of those that the push-over and buckling analyses added.
-void Write_Thrust_Count_Line(std::string_view text, int32_t count) {
-  const int32_t added = g_AxialThrusts.i_Number_of_Study_Thrusts;
+// The count line of the load cases' thrusts, and under it the number of thrusts that
+// the push-over and buckling analyses added to the section's curves.
+void Write_Thrust_Count_Line(std::string_view text) {
+  const int32_t added = std::clamp(g_CurveThrusts.i_Number_of_Study_Thrusts, 0, Thrust_Count());
   Write w(report());
-  w.nl(2).a(text).i(count);
+  w.nl(2).a(text).i(Thrust_Count() - added);
   if (added > 0) w.nl().a("Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = ").i(added);
   w.nl();
 }
@@ -139,20 +140,20 @@ void Write_EI_Only_Thrust_Count(bool some_dropped) {
   if (First_Section()) PlotRecord().i5(count).label("Line 3d : Number of axial thrusts for EI-only computations");
 }
 
+// The plot record of section 1 counts every curve that follows it.
 void Write_LRFD_Thrust_Count() {
-  Write_Thrust_Count_Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ",
-                          Thrust_Count());
+  Write_Thrust_Count_Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ");
   if (First_Section())
     PlotRecord()
-        .i5(g_LrfdFactoredLoads.i_Number_of_LRFD_Unique_Thrusts)
+        .i5(g_CurveThrusts.i_Number_of_Curve_Thrusts)
         .label("Line 3c : Number of axial thrusts for LRFD analyses");
 }
 
 void Write_Conventional_Thrust_Count() {
-  Write_Thrust_Count_Line("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ", Thrust_Count());
+  Write_Thrust_Count_Line("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
   if (First_Section())
     PlotRecord()
-        .i5(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts)
+        .i5(g_CurveThrusts.i_Number_of_Curve_Thrusts)
         .label("Line 3a : Number of axial thrusts for conventional analysis");
 }
 
@@ -247,7 +248,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   PlotRecord()
       .i5(n)
       .x10()
-      .es(g_AxialThrusts.rd_Unique_Axial_Thrust(j))
+      .es(g_CurveThrusts.rd_Curve_Thrust(j))
       .es(t.rd_NomMomentCap(s, j) / kilo)
       .label(us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
                 : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ")

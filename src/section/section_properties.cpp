@@ -197,8 +197,8 @@ void Build_Input_Bending_Curves(int32_t k) {
 
   if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
   run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
-  run.Forget_Study_Thrusts();
   for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
+  g_CurveThrusts.Take_Load_Thrusts(run);
   if (nt <= 0) return;
 
   for (int32_t j = 1; j <= nt; ++j) {
@@ -243,7 +243,7 @@ void Build_Input_Bending_Curves(int32_t k) {
     PlotRecord()
         .i5(n)
         .x10()
-        .es(run.rd_Unique_Axial_Thrust(j))
+        .es(g_CurveThrusts.rd_Curve_Thrust(j))
         .es(t.rd_NomMomentCap(k, j) / kilo)
         .label(us_labels
                    ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
@@ -295,10 +295,10 @@ void Compute_Section_Properties() {
     Write_Section_Blocks(sec, spacing);
     if (Failed()) return;
   }
-  // A section without computed capacities does not bound the studies' thrusts: they
-  // join the list before its curves. (Sections with capacities add them once these are
-  // known, as their thrusts are checked.)
-  if (k == 1 && !fn_Has_Computed_Capacities(type)) Add_Study_Thrusts();
+  // A section 1 without computed capacities does not bound the studies' thrusts: they
+  // join the curve list before its curves. (A section 1 with capacities adds them once
+  // these are known, as its thrusts are checked.)
+  if (k == 1) Start_Curve_Thrusts();
   Hand_Over_Section_Thrusts();
 
   if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid)

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ascending_place.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
-#include "model/lrfd.h"
-#include "model/lrfd_factored_loads.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
@@ -15,48 +14,29 @@
 namespace tarno {
 namespace {
 
-// The list holds kips in US customary runs, the studies' thrusts are pounds.
+// The lists hold kips in US customary runs, the studies' thrusts are pounds.
 double Force_To_List() { return g_Options.IUNITS == g_Run.i_Units_USCS ? 1000.0 : 1.0; }
 
 int32_t Pile_Sections() { return std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections); }
 
-bool Lateral_LRFD_Run() {
-  return g_Options.b_UseLRFD && g_Options.i_Analysis_Type != g_Run.i_Analysis_EI_Only;
-}
-
-// Position of thrust v in the list, or of the first entry above it (count + 1 when none).
-int32_t Position_Of(double v) {
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  int32_t i = 1;
-  while (i <= list.i_Number_of_Unique_Axial_Thrusts && list.rd_Unique_Axial_Thrust(i) < v) ++i;
-  return i;
-}
-
-bool Listed(double v) {
-  const int32_t i = Position_Of(v);
-  return i <= g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts && g_AxialThrusts.rd_Unique_Axial_Thrust(i) == v;
-}
-
-// Adds thrust v (list units) for the study of the given origin, in its place; a thrust
-// already listed stays as it is (a study entry takes the origin as well). A full list
-// takes nothing more.
-void Insert_Thrust(double v, StudyThrustOrigin origin) {
-  UniqueAxialThrusts& list = g_AxialThrusts;
-  const int32_t n = list.i_Number_of_Unique_Axial_Thrusts;
-  const int32_t i = Position_Of(v);
-  if (i <= n && list.rd_Unique_Axial_Thrust(i) == v) {
-    if (list.i_Added_By_Study(i) != kThrustOfLoadCases) list.i_Added_By_Study(i) |= origin;
-    return;
-  }
-  if (n >= kMaxUniqueThrusts) return;
-  for (int32_t k = n; k >= i; --k) {
-    list.rd_Unique_Axial_Thrust(k + 1) = list.rd_Unique_Axial_Thrust(k);
-    list.i_Added_By_Study(k + 1) = list.i_Added_By_Study(k);
-  }
-  list.rd_Unique_Axial_Thrust(i) = v;
-  list.i_Added_By_Study(i) = origin;
-  list.i_Number_of_Unique_Axial_Thrusts = n + 1;
-  ++list.i_Number_of_Study_Thrusts;
+// Adds thrust v (list units) for a study, in its place among the curves, and returns its
+// curve; a thrust already listed keeps its curve. The load cases' curves above it move
+// up by one with the push-over's.
+int32_t Insert_Study_Thrust(double v) {
+  CurveThrusts& c = g_CurveThrusts;
+  const int32_t n = c.i_Number_of_Curve_Thrusts;
+  const int32_t place = fn_Place_In_Ascending(c.rd_Curve_Thrust, n, v);
+  if (place >= 1 && c.rd_Curve_Thrust(place) == v) return place;
+  if (n >= kMaxCurveThrusts) return 0;  // the studies add at most kMaxStudyThrusts
+  const int32_t at = place + 1;
+  for (int32_t k = n; k >= at; --k) c.rd_Curve_Thrust(k + 1) = c.rd_Curve_Thrust(k);
+  c.rd_Curve_Thrust(at) = v;
+  for (int32_t i = 1; i <= kMaxUniqueThrusts; ++i)
+    if (c.i_Curve_of_Load_Thrust(i) >= at) ++c.i_Curve_of_Load_Thrust(i);
+  if (c.i_Pushover_Curve >= at) ++c.i_Pushover_Curve;
+  c.i_Number_of_Curve_Thrusts = n + 1;
+  ++c.i_Number_of_Study_Thrusts;
+  return at;
 }
 
 bool Buckling_Trials_Formed() {
@@ -66,9 +46,9 @@ bool Buckling_Trials_Formed() {
          b.rd_Buckling_Max_Compression > 0;
 }
 
-// The buckling trials that join the list: the trials up to the first whose thrust lies
-// outside the axial range of pile section 1 (that trial ends the series), thinned to at
-// most kMaxBucklingThrustsInList and to what the list still has room for.
+// The buckling trials that join the curve list: the trials up to the first whose thrust
+// lies outside the axial range of pile section 1 (that trial ends the series), thinned
+// to at most kMaxBucklingCurveThrusts.
 void Add_Buckling_Thrusts() {
   if (!Buckling_Trials_Formed()) return;
   const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
@@ -81,37 +61,17 @@ void Add_Buckling_Thrusts() {
     if (!std::isfinite(thrust) || !fn_Within_Axial_Ranges(thrust, 1)) break;
     trial[count++] = thrust / kilo;
   }
-  const int32_t room = kMaxUniqueThrusts - g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts;
-  int32_t picked[kMaxBucklingThrustsInList] = {};
-  int32_t keep = std::min(count, kMaxBucklingThrustsInList);
-  for (; keep > 0; --keep) {
-    Thin_Evenly(count, keep, picked);
-    int32_t added = 0;
-    for (int32_t m = 0; m < keep; ++m) added += Listed(trial[picked[m] - 1]) ? 0 : 1;
-    if (added <= room) break;
-  }
-  for (int32_t m = 0; m < keep; ++m) Insert_Thrust(trial[picked[m] - 1], kThrustOfBuckling);
-}
-
-// The LRFD list of factored thrusts follows the run's list; each combination's curve
-// index moves with its thrust.
-void Update_Factored_Thrusts(const Table1<double, kMaxUniqueThrusts>& before) {
-  LrfdFactoredLoads& f = g_LrfdFactoredLoads;
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  for (int32_t i = 1; i <= kMaxUniqueThrusts; ++i) f.rd_LRFD_Sorted_Axial_Thrust(i) = list.rd_Unique_Axial_Thrust(i);
-  f.i_Number_of_LRFD_Unique_Thrusts = list.i_Number_of_Unique_Axial_Thrusts;
-  const int32_t m = std::clamp(g_LrfdCombinations.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
-  for (int32_t c = 1; c <= m; ++c) {
-    const int32_t old = f.i_LRFD_Thrust_Index(c);
-    if (old >= 1 && old <= kMaxUniqueThrusts) f.i_LRFD_Thrust_Index(c) = Position_Of(before(old));
-  }
+  int32_t picked[kMaxBucklingCurveThrusts] = {};
+  const int32_t keep = std::min(count, kMaxBucklingCurveThrusts);
+  Thin_Evenly(count, keep, picked);
+  for (int32_t m = 0; m < keep; ++m) Insert_Study_Thrust(trial[picked[m] - 1]);
 }
 
 }  // namespace
 
 bool fn_Studies_Take_Own_Thrusts() {
   const AnalysisOptions& o = g_Options;
-  if (o.i_Analysis_Type != g_Run.i_Analysis_Full || !(o.b_ComputePushover || o.b_ComputePileBuckling)) return false;
+  if (!fn_Nonlinear_Bending() || !(o.b_ComputePushover || o.b_ComputePileBuckling)) return false;
   bool computed = false;
   for (int32_t s = 1; s <= Pile_Sections(); ++s) {
     const int32_t type = g_Sections(s).i_Section_Type;
@@ -154,28 +114,25 @@ void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked) {
   for (int64_t m = 0; m < keep; ++m) picked[m] = static_cast<int32_t>(1 + (2 * m * span + steps) / (2 * steps));
 }
 
+void Start_Curve_Thrusts() {
+  g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
+  if (!fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type)) Add_Study_Thrusts();
+}
+
 void Add_Study_Thrusts() {
-  UniqueAxialThrusts& list = g_AxialThrusts;
-  list.Forget_Study_Thrusts();
+  CurveThrusts& curves = g_CurveThrusts;
+  curves.Take_Load_Thrusts(g_AxialThrusts);
   if (!fn_Studies_Take_Own_Thrusts()) return;
-  const Table1<double, kMaxUniqueThrusts> before = list.rd_Unique_Axial_Thrust;
   if (g_Options.b_ComputePushover && std::isfinite(g_PushoverControl.rd_PO_Axial_Thrust))
-    Insert_Thrust(g_PushoverControl.rd_PO_Axial_Thrust / Force_To_List(), kThrustOfPushover);
+    curves.i_Pushover_Curve = Insert_Study_Thrust(g_PushoverControl.rd_PO_Axial_Thrust / Force_To_List());
   Add_Buckling_Thrusts();
-  if (Lateral_LRFD_Run()) Update_Factored_Thrusts(before);
 }
 
 void Hand_Over_Section_Thrusts() {
   SectionWorkingSet& w = g_SectionWork;
-  if (Lateral_LRFD_Run()) {
-    const LrfdFactoredLoads& lrfd = g_LrfdFactoredLoads;
-    w.i_Section_Thrust_Count = lrfd.i_Number_of_LRFD_Unique_Thrusts;
-    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = lrfd.rd_LRFD_Sorted_Axial_Thrust(j);
-  } else {
-    const UniqueAxialThrusts& run = g_AxialThrusts;
-    w.i_Section_Thrust_Count = run.i_Number_of_Unique_Axial_Thrusts;
-    for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = run.rd_Unique_Axial_Thrust(j);
-  }
+  const CurveThrusts& curves = g_CurveThrusts;
+  w.i_Section_Thrust_Count = curves.i_Number_of_Curve_Thrusts;
+  for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = curves.rd_Curve_Thrust(j);
   w.i_MC_Mode = 1;
 }
 

@@ -1,24 +1,24 @@
-// The axial thrusts of the push-over analysis and of the buckling trials in the run's
-// thrust list, so that the section pass computes the bending curves that these studies
-// read at their own thrusts instead of at the nearest load case's.
+// The run's curve list: the thrusts at which the section pass computes every section's
+// moment-curvature curves. It holds the load cases' thrusts, each with its curve, and
+// beside them the axial thrusts of the push-over analysis and of the buckling trials, so
+// that these studies read their bending stiffness at their own thrusts instead of at the
+// nearest load case's. The studies never take a load case's place: the load cases' list
+// stays as the input built it.
 #pragma once
 
 #include <cstdint>
 
 namespace tarno {
 
-// Most buckling trials that join the thrust list; the trials between two of them take
-// the bending stiffness interpolated in thrust between their curves.
-inline constexpr int32_t kMaxBucklingThrustsInList = 20;
-
 // Whether the push-over steps and the buckling trials take curves at thrusts of their own:
-// in a full analysis whose pile holds a section with computed bending curves (types 0 to
-// 10) and none whose curves the input gives (type 13, which keeps its own thrusts).
+// in a full analysis with nonlinear bending whose pile holds a section with computed
+// bending curves (types 0 to 10) and none whose curves the input gives (type 13, which
+// keeps its own thrusts).
 bool fn_Studies_Take_Own_Thrusts();
 
 // The maximum compression load of the buckling trials: the input's, or the axial
 // capacity of pile section 1 when that section has computed capacities and its capacity
-// is below the input's (0 when no capacity lowers it: see fn_Buckling_Cap).
+// is below the input's (see fn_Buckling_Cap).
 double fn_Buckling_Maximum_Compression();
 
 // The axial capacity of pile section 1 that lowers the input's maximum compression load
@@ -34,15 +34,20 @@ bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 // picked[0 .. keep - 1].
 void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked);
 
-// Adds the studies' thrusts to the run's thrust list (in an LRFD run also to the list of
-// factored thrusts, whose combinations keep their curves), each once: the push-over's
-// axial thrust, and the buckling trials within the axial range of pile section 1 (its
-// capacities are those of the section pass under way), thinned to fit. Called once per
-// run, as the section pass begins with section 1.
+// Starts the curve list of the run's section pass at the load cases' thrusts, each its
+// own curve; when pile section 1 has no computed capacities to bound the studies'
+// thrusts, these join it at once. Called as the section pass begins with section 1.
+void Start_Curve_Thrusts();
+
+// Sets the curve list to the load cases' thrusts and adds, each once, the push-over's
+// axial thrust and the buckling trials within the axial range of pile section 1 (its
+// capacities are those of the section pass under way), thinned evenly to at most
+// kMaxBucklingCurveThrusts with the first and the last kept, however many thrusts the
+// load cases take. Without studies that take their own thrusts the list is the load
+// cases' alone.
 void Add_Study_Thrusts();
 
-// Copies the thrust list into the working set of the current section: the factored
-// thrusts in an LRFD run that analyses the pile, else the run's list.
+// Copies the curve list into the working set of the current section.
 void Hand_Over_Section_Thrusts();
 
 }  // namespace tarno

@@ -35,6 +35,7 @@ void Set_Up_Driver_Pile(const DriverPile& pile) {
   g_LoadCases.Clear();
   g_CaseResults.Clear();
   g_AxialThrusts.Clear();
+  g_CurveThrusts.Clear();
   g_TipShear.i_Num_TipShear_Points = 0;
   g_SolutionStep = SolutionStep{};
 }

@@ -51,10 +51,26 @@ class NonlinearEI : public ::testing::Test {
       t.rd_MC_EI(1, j, i) = m / c;
     }
   }
+  // The load cases' thrusts, each its own curve.
   static void Thrusts(std::initializer_list<double> list) {
     int32_t n = 0;
     for (double t : list) g_AxialThrusts.rd_Unique_Axial_Thrust(++n) = t;
     g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = n;
+    g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
+  }
+  // The curves' thrusts, of which the load cases' are those at the curves given.
+  static void Curves(std::initializer_list<double> list, std::initializer_list<int32_t> load_curves) {
+    CurveThrusts& c = g_CurveThrusts;
+    int32_t n = 0;
+    for (double t : list) c.rd_Curve_Thrust(++n) = t;
+    c.i_Number_of_Curve_Thrusts = n;
+    int32_t m = 0;
+    for (int32_t j : load_curves) {
+      c.i_Curve_of_Load_Thrust(++m) = j;
+      g_AxialThrusts.rd_Unique_Axial_Thrust(m) = c.rd_Curve_Thrust(j);
+    }
+    g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = m;
+    c.i_Number_of_Study_Thrusts = n - m;
   }
   // A pile of 101 nodes whose single section is of the type given.
   static void Pile(int32_t type) {
@@ -92,36 +108,33 @@ class NonlinearEI : public ::testing::Test {
   }
 };
 
-TEST_F(NonlinearEI, ThrustCurveOfAnAxialThrust) {
-  EXPECT_EQ(fn_Thrust_Curve_Index(0), 0);  // no curves
-  Thrusts({-10, 0, 100});
-  const std::vector<std::pair<double, int32_t>> cases = {{-20, 1}, {-10, 1}, {-5, 1}, {0, 2},   {50, 2},
-                                                         {100, 3}, {200, 3}, {kNaN, 0}};
-  for (const auto& [p, j] : cases) EXPECT_EQ(fn_Thrust_Curve_Index(p), j) << p;
-}
-
 TEST_F(NonlinearEI, CurvesOfLoadCasesAndOfStudiesAtTheirOwnThrusts) {
-  // Load cases at 0 and 100 kips; the studies added 40 and 250 kips.
-  Thrusts({0, 40, 100, 250});
-  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfBuckling;
-  g_AxialThrusts.i_Added_By_Study(4) = kThrustOfPushover;
+  EXPECT_EQ(fn_Thrust_Curves(0, ThrustCurveSet::LoadCases).lower, 0);  // no curves
+  EXPECT_EQ(fn_Thrust_Curves(0, ThrustCurveSet::AllCurves).lower, 0);
+  // Load cases at -10, 0 and 100 kips, the curves of entries 1, 2 and 4; the studies
+  // added 40 and 250 kips.
+  Curves({-10, 0, 40, 100, 250}, {1, 2, 4});
+  constexpr auto kLoad = ThrustCurveSet::LoadCases;
+  constexpr auto kAll = ThrustCurveSet::AllCurves;
   struct Case {
     double p;
-    bool study;
+    ThrustCurveSet set;
     int32_t lower, upper;
   };
   const std::vector<Case> cases = {
-      // The load cases interpolate between their own thrusts as if no study had added any.
-      {0, false, 1, 0},   {50, false, 1, 3},  {100, false, 3, 0}, {300, false, 3, 0},
-      {-5, false, 1, 0},  {kNaN, false, 0, 0},
+      // The load cases interpolate between their own thrusts as if no study had added
+      // any, from the first thrust on: a thrust at or below it reads its curve alone.
+      {-20, kLoad, 1, 0}, {-10, kLoad, 1, 0}, {-5, kLoad, 1, 2},   {0, kLoad, 2, 4}, {50, kLoad, 2, 4},
+      {100, kLoad, 4, 0}, {300, kLoad, 4, 0}, {kNaN, kLoad, 0, 0},
       // A study reads the curve of its own thrust, else the two around it.
-      {0, true, 1, 0},    {40, true, 2, 0},   {50, true, 2, 3},   {250, true, 4, 0},
-      {300, true, 4, 0},  {-5, true, 1, 0},   {kNaN, true, 0, 0},
+      {-20, kAll, 1, 0},  {0, kAll, 2, 0},    {40, kAll, 3, 0},    {50, kAll, 3, 4}, {250, kAll, 5, 0},
+      {300, kAll, 5, 0},  {-5, kAll, 1, 2},   {kNaN, kAll, 0, 0},
   };
   for (const Case& c : cases) {
-    const ThrustCurves curves = fn_Thrust_Curves(c.p, c.study);
-    EXPECT_EQ(curves.lower, c.lower) << c.p << (c.study ? " study" : " load case");
-    EXPECT_EQ(curves.upper, c.upper) << c.p << (c.study ? " study" : " load case");
+    const ThrustCurves curves = fn_Thrust_Curves(c.p, c.set);
+    const char* set = c.set == kAll ? " all curves" : " load cases";
+    EXPECT_EQ(curves.lower, c.lower) << c.p << set;
+    EXPECT_EQ(curves.upper, c.upper) << c.p << set;
   }
 }
 
@@ -130,10 +143,10 @@ TEST_F(NonlinearEI, AStudysUpperCurveThatTheSectionLacksLeavesTheLowerAlone) {
   const auto update = [](ThrustCurves curves, double p) { return Updated_EI(curves, p); };
   const std::vector<double> first = update({1, 0}, 0);
   g_MCTable.i_MC_NumPoints(1, 2) = 0;  // beyond the section's axial range: no curve
-  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfBuckling;
+  Curves({0, 100}, {1});               // a study's thrust
   EXPECT_EQ(update({1, 2}, 50), first);
   EXPECT_FALSE(Failed());
-  g_AxialThrusts.i_Added_By_Study(2) = kThrustOfLoadCases;  // a load case's curve must be there
+  Curves({0, 100}, {1, 2});  // a load case's curve must be there
   update({1, 2}, 50);
   EXPECT_EQ(i_Error_Number, 208);
 }
@@ -183,18 +196,22 @@ TEST_F(NonlinearEI, SecantStiffnessOfANode) {
 TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
   Two_Curve_Pile();
   const int32_t n = g_Nodes.i_Number_of_Nodes;
-  const auto update = [](int32_t j, double p) {
-    std::vector<double> ei = Updated_EI(j, p);
+  const auto update = [](double p) {
+    std::vector<double> ei = Updated_EI(fn_Thrust_Curves(p, ThrustCurveSet::LoadCases), p);
     EXPECT_FALSE(Failed());
     return ei;
   };
-  const std::vector<double> first = update(1, 0), last = update(2, 100);
+  const std::vector<double> first = update(0), last = update(100);
   ASSERT_NE(first[49], last[49]);
-  EXPECT_EQ(update(1, -50), first);
-  EXPECT_EQ(update(2, 150), last);
-  const std::vector<double> between = update(1, 25);
-  for (int32_t k = 1; k <= n; ++k)
+  EXPECT_EQ(update(-50), first);
+  EXPECT_EQ(update(150), last);
+  const std::vector<double> between = update(25);
+  for (int32_t k = 1; k <= n; ++k) {
     EXPECT_NEAR(between[k - 1], first[k - 1] + 0.25 * (last[k - 1] - first[k - 1]), 1e-6 * last[k - 1]) << k;
+    // The initial stiffness, which some p-y criteria read, is that of the same thrust,
+    // not the upper curve's.
+    EXPECT_NEAR(g_Nodes.rd_Node_EI_Initial(k), 1000 * (1e7 + 0.25 * 1e7), 1e-6) << k;
+  }
   // The nodes keep the moments of the stiffness before the update, in kip-in.
   EXPECT_NEAR(g_Nodes.rd_Node_Moment(50), 1.5e10 * 80e-6 / 1000, 1e-9);
 }
@@ -202,7 +219,7 @@ TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
 TEST_F(NonlinearEI, AnUpdateAllocatesNothing) {
   Two_Curve_Pile();
   test::Start_Counting_Allocations();
-  Update_Nodal_EI(1, 25);
+  Update_Nodal_EI({1, 2}, 25);
   const long allocations = test::Stop_Counting_Allocations();
   EXPECT_FALSE(Failed());
   EXPECT_EQ(allocations, 0);
@@ -214,7 +231,7 @@ TEST_F(NonlinearEI, ElasticNodesKeepTheirStiffness) {
   Bilinear_Curve(1, 1e-6, 1e7, 1e6);
   Bend(80e-6);
   for (int32_t k = 1; k <= 101; ++k) g_Nodes.rd_Node_EI(k) = 1.0 + k;
-  Update_Nodal_EI(1, 0);
+  Update_Nodal_EI({1, 0}, 0);
   for (int32_t k = 1; k <= 101; ++k) EXPECT_EQ(g_Nodes.rd_Node_EI(k), 1.0 + k);
 }
 
@@ -227,7 +244,7 @@ TEST_F(NonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
     g_Nodes.rd_Node_Plastic_Moment(k) = 0;  // at capacity whatever the moment
     g_Nodes.rd_Node_EI(k) = 1;
   }
-  Update_Nodal_EI(1, 0);
+  Update_Nodal_EI({1, 0}, 0);
   for (int32_t k = 1; k <= 101; ++k) {
     EXPECT_EQ(g_Nodes.rd_Node_EI(k), 1e10) << k;
     EXPECT_EQ(g_Nodes.rd_Node_EI_Initial(k), 1e10) << k;
@@ -241,12 +258,12 @@ TEST_F(NonlinearEI, UnusableCurveOrThrustStops) {
   Bend(10e-6);
   for (const auto& [j, p] : std::vector<std::pair<int32_t, double>>{{0, 0}, {3, 0}, {1, kNaN}}) {
     i_Error_Number = 0;
-    Update_Nodal_EI(j, p);
+    Update_Nodal_EI({j, 0}, p);
     EXPECT_EQ(i_Error_Number, 208) << j << ", " << p;
   }
   i_Error_Number = 0;
   g_MCTable.i_MC_NumPoints(1, 2) = 0;  // curve 2 was never computed
-  Update_Nodal_EI(1, 50);
+  Update_Nodal_EI({1, 2}, 50);
   EXPECT_EQ(i_Error_Number, 208);
 }
 
@@ -271,13 +288,14 @@ double Node_Curvature(int32_t k) {
 
 // Solution and EI update in turn until the deflections no longer change; the number of
 // solutions.
-int32_t Iterate(int32_t j, double p) {
-  Update_Nodal_EI(j, p);
+int32_t Iterate(double p) {
+  const ThrustCurves curves = fn_Thrust_Curves(p, ThrustCurveSet::LoadCases);
+  Update_Nodal_EI(curves, p);
   for (int32_t it = 1; it <= 3000; ++it) {
     Solve_Pile_Deflections(it);
     if (Failed()) return it;
     const double change = g_SolutionStep.rd_Max_Deflection_Change;
-    Update_Nodal_EI(j, p);
+    Update_Nodal_EI(curves, p);
     if (Failed() || (it > 5 && change <= 1e-10)) return it;
   }
   return 3000;
@@ -296,7 +314,7 @@ TEST_F(NonlinearEI, ConvergedNodesCarryTheTableMoment) {
   test::Lay_Out_Pile({100, 1200, 3.8e11, 1000, 0, 36});
   g_Sections(1) = shaft;
   test::Set_Head(kHeadShearMoment, 1.2e5, 0, 1e5);
-  const int32_t solutions = Iterate(1, 100);
+  const int32_t solutions = Iterate(100);
   ASSERT_FALSE(Failed());
   ASSERT_LT(solutions, 3000);
   const int32_t n = g_Nodes.i_Number_of_Nodes;
@@ -324,7 +342,7 @@ TEST_F(NonlinearEI, ElasticPlasticPileSaturatesAtItsPlasticMoment) {
   messages().Close();
   ASSERT_FALSE(Failed());
   test::Set_Head(kHeadShearMoment, 2e4, 0);
-  const int32_t solutions = Iterate(1, 0);
+  const int32_t solutions = Iterate(0);
   ASSERT_FALSE(Failed());
   ASSERT_LT(solutions, 3000);
   double largest = 0;

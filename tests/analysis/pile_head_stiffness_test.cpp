@@ -122,7 +122,7 @@ TEST_F(PileHeadStiffness, TheTermsOfAnElasticLongPileMatchTheClosedForms) {
     SetUp();
     g_case_1 = {0.25, -3.2e-3, 10000, 0};
     Set_Stiffness(c.method, 3, 0, 0.5, 4e-3);
-    Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+    Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
     ASSERT_EQ(i_Error_Number, 0);
     ASSERT_EQ(g_reported.size(), 6u);
     for (int32_t i = 0; i < 3; ++i) {
@@ -191,10 +191,9 @@ TEST_F(PileHeadStiffness, TheStepListsOfTheMethodsAndSpacings) {
     SCOPED_TRACE(c.name);
     SetUp();
     g_Options.IUNITS = c.units;
-    test::Set_Load_Case(1, c.case_1_type, c.v1, c.v2);
     g_case_1 = {0.25, -3e-3, 5000, -2e5};
     Set_Stiffness(c.method, c.n, c.distribution, c.max_y, c.max_r);
-    Run_Pile_Head_Stiffness_Analysis(c.v1, c.v2, 2500);
+    Run_Pile_Head_Stiffness_Analysis({c.case_1_type, c.v1, c.v2, 2500});
     ASSERT_EQ(i_Error_Number, 0);
     ASSERT_EQ(g_reported.size(), static_cast<std::size_t>(2 * c.n));
     double first = 0, second = 0;
@@ -232,7 +231,7 @@ TEST_F(PileHeadStiffness, TheStepsCarryNoLoadAlongThePileWhateverTheLoadCasesLef
   g_DistLoads.rd_DistLoad_Value(2, 0) = 50;
   g_Nodes.rd_Node_Load_Term.fill(100.0);
   Set_Stiffness(0, 1, 0);
-  Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
   ASSERT_EQ(i_Error_Number, 0);
   ASSERT_EQ(g_reported.size(), 2u);
   EXPECT_EQ(g_reported[0].load_term, 0);
@@ -244,7 +243,7 @@ TEST_F(PileHeadStiffness, AStepAtTheIterationsLimitIsRuntimeError45) {
   // A linear pile cannot end before its sixth iteration.
   g_Options.i_IterationsLimit = 5;
   Set_Stiffness(0, 2, 0);
-  Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
   EXPECT_EQ(i_Error_Number, 245);
   EXPECT_TRUE(g_reported.empty());
   const auto report = test::From_Line(files_.Report(), "A computational error occurred");
@@ -267,7 +266,7 @@ TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnE
   test::Use_Plastic_User_Curves(0.1, 1000);
   g_Options.rd_MaxDeflectionLimit = 5;
   Set_Stiffness(0, 3, 1);
-  Run_Pile_Head_Stiffness_Analysis(300000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 300000, 1e6, 0});
   EXPECT_EQ(i_Error_Number, 0);
   ASSERT_EQ(g_reported.size(), 1u);
   const int32_t failed = 2;
@@ -286,7 +285,7 @@ TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnE
 TEST_F(PileHeadStiffness, AValueThatIsNotFiniteIsRuntimeError28) {
   test::Set_Up_Driver_Pile({.ei = std::numeric_limits<double>::quiet_NaN()});
   Set_Stiffness(0, 1, 0);
-  Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
   EXPECT_EQ(i_Error_Number, 228);
   EXPECT_TRUE(g_reported.empty());
   const auto report = test::From_Line(files_.Report(), "**** Runtime Error No. 28");
@@ -299,9 +298,9 @@ TEST_F(PileHeadStiffness, AValueThatIsNotFiniteIsRuntimeError28) {
 TEST_F(PileHeadStiffness, WithoutTheOptionOrWithoutPointsNoStepIsSolved) {
   Set_Stiffness(0, 3, 0);
   g_Options.b_ComputeKmatrix = false;
-  Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
   Set_Stiffness(0, 0, 0);
-  Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
   EXPECT_EQ(i_Error_Number, 0);
   EXPECT_TRUE(g_reported.empty());
   EXPECT_TRUE(files_.Messages().empty());
@@ -324,7 +323,7 @@ TEST_F(PileHeadStiffness, CodesTheAnalysisCannotWorkWithAreInputError92) {
     test::RunFileCapture files;
     SetUp();
     Set_Stiffness(c.method, c.n, c.distribution);
-    Run_Pile_Head_Stiffness_Analysis(10000, 1e6, 0);
+    Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
     EXPECT_EQ(i_Error_Number, 192);
     EXPECT_TRUE(g_reported.empty());
     EXPECT_TRUE(Has_Line(files.Report(), c.problem));

@@ -84,9 +84,8 @@ TEST(StateBetweenCalls, ALoadCaseTableLeftHalfSetStopsTheNextCallAtItsEnd) {
   const Case cases[] = {
       {"a LOADING block cut after two of its three cases",
        Clay_With_Loading("LOADING\n3\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n"), 191, false,
-       {"Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.",
-        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
-        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for."}},
+       {"Problem:  The full analysis has no load case to solve:", "          the input data hold no LOADING block.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves"}},
       {"a push-over stopped in its first step", pushover, 248, true,
        {"Problem:  The number of load cases is 120, left by the steps of an analysis",
         "          that stopped in an earlier run.", "          The allowed range is 0 to 100."}},

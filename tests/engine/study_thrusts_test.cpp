@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -74,6 +75,21 @@ std::string Pipe_With_Buckling() {
   return With_Block(text, "PILE BUCKLING ANALYSIS DATA\n0\n10\n20000.0\n0.0\n0.0\n0.0\n2000000.0\n");
 }
 
+// The buckling capacity of the pipe lies above 0 and below the thrust (pounds) at which
+// the same pile as a load case fails: no convergence, or the deflection limit.
+void Expect_Capacity_Below_Failing_Load_Case(const RunResult& run, const std::string& thrust) {
+  const Lines capacity_record = Plot_Records(run.plot, "Line 17a");
+  ASSERT_EQ(capacity_record.size(), 1u);
+  const double buckling = test::Plot_Reals(capacity_record[0].substr(5), 1)[0];
+  EXPECT_GT(buckling, 0.0);
+  EXPECT_LT(buckling, std::stod(thrust));
+  const std::string as_load_case = Replaced(Example("steel-pipe-soft-clay.inp"),
+                                            "2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n",
+                                            "1\n1 1 20000.0 0.0 " + thrust + " 1\n");
+  const int32_t failed = Run_Whole(as_load_case).code;
+  EXPECT_TRUE(failed == 209 || failed == 210) << failed;
+}
+
 TEST(StudyThrustRuns, PipeBucklingTrialsStayWithinTheMomentCapacityAtTheirOwnThrusts) {
   const RunResult run = Run_Whole(Pipe_With_Buckling());
   ASSERT_EQ(run.code, -356);  // warning 356: the maximum is lowered to the squash load
@@ -97,22 +113,125 @@ TEST(StudyThrustRuns, PipeBucklingTrialsStayWithinTheMomentCapacityAtTheirOwnThr
   EXPECT_LT(Plot_Reals(trials.back(), 1)[0], 1328894.0);
 
   // The same pile as a load case fails to converge at 1100 kips: the capacity lies below.
-  const Lines capacity_record = Plot_Records(run.plot, "Line 17a");
-  ASSERT_EQ(capacity_record.size(), 1u);
-  const double buckling = test::Plot_Reals(capacity_record[0].substr(5), 1)[0];
-  EXPECT_GT(buckling, 0.0);
-  EXPECT_LT(buckling, 1100000.0);
-  const std::string as_load_case = Replaced(Example("steel-pipe-soft-clay.inp"),
-                                            "2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n",
-                                            "1\n1 1 20000.0 0.0 1100000.0 1\n");
-  EXPECT_EQ(Run_Whole(as_load_case).code, 210);
+  Expect_Capacity_Below_Failing_Load_Case(run, "1100000.0");
 
-  // The count line counts every thrust of the list; the line under it the trials' own.
+  // The count line counts the load cases' thrust; the line under it the trials' own.
   const auto count = std::find(run.report.begin(), run.report.end(),
-                               "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 10");
+                               "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 1");
   ASSERT_LT(count + 2, run.report.end());
   EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 9");
   EXPECT_EQ(count[2], "");
+}
+
+// The input with its LOADING block replaced by n free-head cases of the shear given and
+// distinct thrusts first, first + step, ...
+std::string With_Load_Cases(const std::string& input, int32_t n, const std::string& shear, double first, double step) {
+  const std::size_t at = input.find("LOADING\n");
+  EXPECT_NE(at, std::string::npos);
+  const std::size_t count = input.find('\n', at) + 1;
+  std::size_t end = input.find('\n', count) + 1;  // the first case's line
+  for (int32_t c = std::stoi(input.substr(count)); c > 0; --c) end = input.find('\n', end) + 1;
+  std::string cases = "LOADING\n" + std::to_string(n) + "\n";
+  char thrust[32];
+  for (int32_t c = 1; c <= n; ++c) {
+    std::snprintf(thrust, sizeof thrust, "%.1f", first + step * (c - 1));
+    cases += std::to_string(c) + " 1 " + shear + " 0.0 " + thrust + " 1\n";
+  }
+  return input.substr(0, at) + cases + input.substr(end);
+}
+
+// The nominal moment capacity (kip-in) at a thrust (kips) of section 1's curves, by
+// their plot records: that of the curve at the thrust, or interpolated between the two
+// around it.
+double Capacity_At(const Lines& plot, double kips) {
+  std::vector<std::pair<double, double>> curves;
+  for (const std::string& r : Plot_Records(plot, "Line 4acd")) {
+    if (r.find("Section 1,") == std::string::npos) continue;
+    const std::vector<double> v = Plot_Reals(r, 3);
+    curves.emplace_back(v[1], v[2]);
+  }
+  std::sort(curves.begin(), curves.end());
+  for (std::size_t k = 0; k + 1 < curves.size(); ++k) {
+    const auto [t1, m1] = curves[k];
+    const auto [t2, m2] = curves[k + 1];
+    if (t1 <= kips && kips <= t2) return m1 + (m2 - m1) * (kips - t1) / (t2 - t1);
+  }
+  return 0;
+}
+
+// However many thrusts the load cases take, the studies keep theirs: with 100 load cases
+// at distinct thrusts beside 50 buckling trials, twenty trials join the curves, each
+// trial stays within the nominal moment at its own thrust, and the capacity stays below
+// the thrust at which the same pile fails as a load case.
+TEST(StudyThrustRuns, TheTrialsKeepTheirThrustsBesideAHundredLoadCases) {
+  std::string input = Replaced(Example("steel-pipe-soft-clay.inp"), "ComputePileBuckling NO", "ComputePileBuckling YES");
+  input = With_Block(With_Load_Cases(input, 100, "20000.0", 1000.5, 1000.0),
+                     "PILE BUCKLING ANALYSIS DATA\n0\n50\n20000.0\n0.0\n0.0\n1.0E10\n2000000.0\n");
+  const RunResult run = Run_Whole(input);
+  ASSERT_EQ(run.code, -356);
+  const auto count = std::find(run.report.begin(), run.report.end(),
+                               "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 100");
+  ASSERT_LT(count + 1, run.report.end());
+  EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 20");
+  EXPECT_EQ(Plot_Records(run.plot, "Line 4acd").size(), 120u);
+
+  const Lines trials = Plot_Records(run.plot, "Line 18:");
+  ASSERT_GE(trials.size(), 10u);
+  for (const std::string& r : trials) {
+    const std::vector<double> v = Plot_Reals(r, 3);
+    const double capacity = Capacity_At(run.plot, v[0] / 1000);
+    ASSERT_GT(capacity, 0) << "no curves around the trial's thrust " << v[0];
+    EXPECT_LE(std::fabs(v[2]), capacity * 1000 * (1 + 1e-6)) << "trial at " << v[0] << " lbs";
+  }
+  Expect_Capacity_Below_Failing_Load_Case(run, "1040000.0");
+}
+
+// A push-over thrust beyond the pipe's axial capacity of 15300.7 kN is checked however
+// many thrusts the load cases take.
+TEST(StudyThrustRuns, APushoverThrustBeyondTheCapacityStopsBesideAHundredLoadCases) {
+  const std::string example =
+      Replaced(Example("pipe-pile-stiffness-pushover-buckling-si.inp"), "0.3\n0.001\n2000.0\n", "0.3\n0.001\n20000.0\n");
+  for (const int32_t n : {99, 100}) {
+    SCOPED_TRACE(n);
+    const RunResult run = Run_Whole(With_Load_Cases(example, n, "100.0", 10.5, 10.0));
+    EXPECT_EQ(run.code, 224);
+    EXPECT_NE(std::find(run.report.begin(), run.report.end(), "Problem:  The axial thrust load of the push-over analysis"),
+              run.report.end());
+  }
+}
+
+// The example's push-over and twenty buckling trials beside its one load case's thrust.
+TEST(StudyThrustRuns, TheCountLinesTellTheLoadCasesThrustsFromTheStudies) {
+  const RunResult run = Run_Whole(Example("pipe-pile-stiffness-pushover-buckling-si.inp"));
+  ASSERT_LE(run.code, 0);
+  const auto count = std::find(run.report.begin(), run.report.end(),
+                               "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 1");
+  ASSERT_LT(count + 1, run.report.end());
+  EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 20");
+}
+
+// A load case between two listed thrusts takes every bending value of the node at its
+// own thrust, the initial stiffness that the massive-rock criterion reads included: a
+// third case of a higher thrust, which puts case 2 between two curves, leaves case 2's
+// results as they are.
+TEST(StudyThrustRuns, ALoadCaseDoesNotMoveWithAnotherCasesThrust) {
+  const std::string example = Example("shaft-massive-rock-hoek-brown.inp");
+  const std::string two = "LOADING\n2\n1 1 250000.0 0.0 0.0 1\n2 1 250000.0 0.0 494204.15 1\n";
+  const std::string three = "LOADING\n3\n1 1 250000.0 0.0 0.0 1\n2 1 250000.0 0.0 494204.15 1\n3 1 250000.0 0.0 988408.3 1\n";
+  const std::string loading = "LOADING\n2\n1 1 250000.0 0.0 300000.0 1\n2 2 350000.0 0.0 300000.0 1\n";
+  const RunResult a = Run_Whole(Replaced(example, loading, two));
+  const RunResult b = Run_Whole(Replaced(example, loading, three));
+  ASSERT_EQ(a.code, 0);
+  ASSERT_EQ(b.code, 0);
+  const auto summary = [](const Lines& report) {
+    const auto at = std::find(report.begin(), report.end(), "Output Summary for Load Case No. 2:");
+    EXPECT_LT(at + 10, report.end());
+    return at + 10 < report.end() ? Lines(at, at + 10) : Lines{};
+  };
+  const Lines case_2 = summary(a.report);
+  ASSERT_EQ(case_2.size(), 10u);
+  EXPECT_EQ(case_2[2], "Pile-head deflection             =     0.56926859 inches");
+  EXPECT_EQ(summary(b.report), case_2);
 }
 
 TEST(StudyThrustRuns, ATrialBeyondAWeakerLowerSectionsRangeEndsTheTrials) {
@@ -166,11 +285,24 @@ TEST(StudyThrustRuns, PushoverResultsDoNotFollowALoadCasesThrust) {
 TEST(StudyThrustRuns, APushoverThrustBeyondTheAxialCapacityStopsAtTheSectionPass) {
   const RunResult run = Run_Whole(Shaft_With_Pushover("1000.0", "1.0E6"));
   EXPECT_EQ(run.code, 224);
-  const auto problem = std::find(run.report.begin(), run.report.end(),
-                                 "Problem:  The axial thrust load of the push-over analysis exceeds the axial "
-                                 "structural capacity in compression.");
+  const auto problem =
+      std::find(run.report.begin(), run.report.end(), "Problem:  The axial thrust load of the push-over analysis");
   ASSERT_NE(problem, run.report.end());
-  EXPECT_EQ(problem[1].substr(0, 46), "          Axial thrust load                  =");
+  EXPECT_EQ(problem[1], "          exceeds the axial structural capacity in compression.");
+  EXPECT_EQ(problem[2].substr(0, 46), "          Push-over axial thrust load        =");
+  EXPECT_EQ(problem[3].substr(0, 46), "          Nominal axial compressive capacity =");
+  for (auto line = problem - 2; line != problem + 4; ++line) EXPECT_LE(line->size(), 80u) << *line;
+
+  // In an LRFD run the thrust is the push-over's own, not a factored load.
+  const std::string lrfd = With_Block(Replaced(Example("lrfd-drilled-shaft.inp"), "ComputePushover NO", "ComputePushover YES"),
+                                      "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n1.0\n0.1\n1.0E9\n");
+  const RunResult factored = Run_Whole(lrfd);
+  EXPECT_EQ(factored.code, 226);
+  const auto loading =
+      std::find(factored.report.begin(), factored.report.end(), "Problem:  The axial thrust loading of the push-over analysis");
+  ASSERT_NE(loading, factored.report.end());
+  EXPECT_EQ(loading[1], "          exceeds the nominal axial compression capacity.");
+  EXPECT_EQ(loading[2].substr(0, 46), "          Push-over axial thrust loading     =");
 }
 
 TEST(StudyThrustRuns, LrfdCombinationsKeepTheirCurvesBesideAPushoverThrust) {

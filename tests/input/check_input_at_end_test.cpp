@@ -95,8 +95,7 @@ TEST_F(EndChecks, WithElasticStiffnessAStudyWithoutALoadCaseIsStillInputError92)
     ASSERT_EQ(r.code, 192);
     const std::string problem = std::string(study.option) == "ComputeKmatrix"
                                     ? "Problem:  The pile-head stiffness matrix (ComputeKmatrix YES)"
-                                    : "Problem:  The full analysis has no load case to solve: the input data hold no "
-                                      "LOADING block.";
+                                    : "Problem:  The full analysis has no load case to solve:";
     EXPECT_EQ(r.report[3], problem);
   }
 }

@@ -230,8 +230,8 @@ TEST_F(LoadBlocks, AStaleCaseCountLargerThanTheLoadingTableIsInputError92) {
   g_LoadCases.i_Number_of_Load_Cases = 202;
   const auto full = Run(Input("ComputeEIOnly NO\n", ""));
   ASSERT_EQ(full.code, 192);
-  EXPECT_EQ(full.report.at(3),
-            "Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.");
+  EXPECT_EQ(full.report.at(3), "Problem:  The full analysis has no load case to solve:");
+  EXPECT_EQ(full.report.at(4), "          the input data hold no LOADING block.");
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 0);
 }
 
@@ -250,19 +250,20 @@ TEST_F(LoadBlocks, AFullAnalysisWithoutComputeEIOnlyNeedsElasticSections) {
   ASSERT_EQ(plastic.code, 192);
   EXPECT_EQ(std::vector<std::string>(plastic.report.begin() + 3, plastic.report.begin() + 7),
             (std::vector<std::string>{
-                "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps the elastic",
-                "          bending stiffness of each section, but section 2 is of type 12,",
-                "          which would then stay elastic beyond its plastic moment.",
+                "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps",
+                "          the elastic bending stiffness of each section, but section 2 is of",
+                "          type 12, which would then stay elastic beyond its plastic moment.",
                 "          The allowed section type without that line is 11."}));
 
   g_Sections(2).i_Section_Type = kSteelPipe;
   const auto r = Run(Input("", one_case));
   ASSERT_EQ(r.code, 192);
-  EXPECT_EQ(std::vector<std::string>(r.report.begin(), r.report.begin() + 8),
+  EXPECT_EQ(std::vector<std::string>(r.report.begin(), r.report.begin() + 9),
             (std::vector<std::string>{
                 "", "**** Input Data Error No. 92 ****", "",
-                "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps the elastic",
-                "          bending stiffness of each section, but section 2 is of type 4, which has none.",
+                "Problem:  The OPTIONS block has no ComputeEIOnly line, so the analysis keeps",
+                "          the elastic bending stiffness of each section, but section 2 is of",
+                "          type 4, which has none.",
                 "          The allowed section type without that line is 11.",
                 "Solution: Add the line ComputeEIOnly NO (full analysis) or ComputeEIOnly YES",
                 "          (bending properties only) to the OPTIONS block."}));

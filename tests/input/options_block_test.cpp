@@ -82,7 +82,7 @@ TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
       "ComputeShearCapacity NO\nComputeInteraction NO\nUnits  SI\nunits SI\nSomething else\n");
   // Every line has been read when END refuses a full analysis without a load case.
   ASSERT_EQ(r.code, 192);
-  EXPECT_EQ(Problem_Of_92(r), "Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.");
+  EXPECT_EQ(Problem_Of_92(r), "Problem:  The full analysis has no load case to solve:");
   const AnalysisOptions& o = g_Options;
   EXPECT_EQ(o.IUNITS, 1);  // the misspelt lines are passed over
   EXPECT_FALSE(o.b_UseLRFD);

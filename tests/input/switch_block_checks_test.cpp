@@ -45,6 +45,18 @@ Lines Problem_Of_92(const test::RunResult& r) {
   return Lines(head + 2, end);
 }
 
+// Every line of the input error 92 block, from its headline to the last line of its
+// solution, fits the report's 80 columns.
+void Expect_Block_Fits(const test::RunResult& r) {
+  auto line = std::find(r.report.begin(), r.report.end(), "**** Input Data Error No. 92 ****");
+  ASSERT_NE(line, r.report.end());
+  bool solution = false;
+  for (; line != r.report.end() && !(solution && line->empty()); ++line) {
+    solution = solution || line->rfind("Solution:", 0) == 0;
+    EXPECT_LE(line->size(), 80u) << *line;
+  }
+}
+
 struct SwitchCase {
   const char* what;
   std::string options;
@@ -60,26 +72,27 @@ TEST(SwitchBlockChecks, ASwitchWithoutWhatItNeedsIsInputError92AndRunsWithIt) {
        {"Problem:  UseSoilMovement ONE needs a soil movement profile of at least 2 points",
         "          in the SOIL MOVEMENTS block, but the input data give none."}},
       {"soil movement per case without the block", "UseSoilMovement ALL\n", kOneCase, kOneCase + movement,
-       {"Problem:  UseSoilMovement ALL needs a soil movement profile of at least 2 points for each load case",
-        "          in the SOIL MOVEMENTS block, but the input data give none."}},
+       {"Problem:  UseSoilMovement ALL needs a soil movement profile of at least 2 points",
+        "          for each load case in the SOIL MOVEMENTS block, but the input data",
+        "          give none."}},
       {"tip shear without the block", "UseTipShear YES\n", kOneCase, kOneCase + "TIP SHEAR\n1\n1 0.0 0.0\n",
        {"Problem:  UseTipShear YES needs at least one row", "          in the TIP SHEAR block, but the input data give none."}},
       {"tip shear of no row", "UseTipShear YES\n", kOneCase + "TIP SHEAR\n0\n", kOneCase + "TIP SHEAR\n1\n1 0.0 0.0\n",
        {"Problem:  UseTipShear YES needs at least one row", "          in the TIP SHEAR block, but the input data give none."}},
       {"printed p-y curves of no depth", "PrintPYCurves YES\n", kOneCase + "DEPTHS OF PRINTED P-Y CURVES\n0\n",
        kOneCase + "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n",
-       {"Problem:  PrintPYCurves YES needs at least one depth",
-        "          in the DEPTHS OF PRINTED P-Y CURVES block, but the input data give none."}},
+       {"Problem:  PrintPYCurves YES needs at least one depth in the DEPTHS OF PRINTED",
+        "          P-Y CURVES block, but the input data give none."}},
       {"a distributed load of no point", "UseDistributedLoading ONE\n", kOneCase + "0\n",
        kOneCase + "2\n1 0.0 10.0\n2 10.0 10.0\n",
-       {"Problem:  UseDistributedLoading ONE needs a distributed load profile of at least one point",
-        "          in the LOADING block, but the input data give none."}},
+       {"Problem:  UseDistributedLoading ONE needs a distributed load profile of at least",
+        "          one point in the LOADING block, but the input data give none."}},
       {"distributed loads of no case", "UseDistributedLoading ALL\n",
        "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 1 30000.0 0.0 0.0 1\n0\n0\n",
        "LOADING\n2\n1 1 20000.0 0.0 0.0 1\n2 1 30000.0 0.0 0.0 1\n0\n2\n1 0.0 10.0\n2 10.0 10.0\n",
-       {"Problem:  UseDistributedLoading ALL needs a distributed load profile of at least one point for one of its "
-        "load cases",
-        "          in the LOADING block, but the input data give none."}},
+       {"Problem:  UseDistributedLoading ALL needs a distributed load profile of at least",
+        "          one point for one of its load cases in the LOADING block, but the",
+        "          input data give none."}},
       {"a stiffness matrix without the block", "ComputeKmatrix YES\n", kOneCase,
        kOneCase + "FOUNDATION STIFFNESS\n0\n5\n0\n",
        {"Problem:  ComputeKmatrix YES needs at least one point",
@@ -91,32 +104,34 @@ TEST(SwitchBlockChecks, ASwitchWithoutWhatItNeedsIsInputError92AndRunsWithIt) {
       {"a push-over of no point", "ComputePushover YES\n",
        kOneCase + "PILE PUSHOVER ANALYSIS DATA\n0\n0\n0\n1.0\n0.1\n0.0\n",
        kOneCase + "PILE PUSHOVER ANALYSIS DATA\n0\n0\n5\n1.0\n0.1\n0.0\n",
-       {"Problem:  ComputePushover YES needs at least one point",
-        "          in the PILE PUSHOVER ANALYSIS DATA block, but the input data give none."}},
+       {"Problem:  ComputePushover YES needs at least one point in the PILE PUSHOVER",
+        "          ANALYSIS DATA block, but the input data give none."}},
       {"no LOADING block", "", "", kOneCase,
-       {"Problem:  The full analysis has no load case to solve: the input data hold no LOADING block.",
-        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
-        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.",
-        "          The allowed number of load cases is 1 to 100."}},
+       {"Problem:  The full analysis has no load case to solve:", "          the input data hold no LOADING block.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves",
+        "          YES with the DEPTHS OF PRINTED P-Y CURVES block), which it is not",
+        "          asked for.", "          The allowed number of load cases is 1 to 100."}},
       {"a LOADING block of no case", "", "LOADING\n0\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\nLOADING\n0\n",
-       {"Problem:  The full analysis has no load case to solve: the LOADING block gives 0 load cases.",
-        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
-        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for.",
-        "          The allowed number of load cases is 1 to 100."}},
+       {"Problem:  The full analysis has no load case to solve:", "          the LOADING block gives 0 load cases.",
+        "          Without one the analysis could only print p-y curves (PrintPYCurves",
+        "          YES with the DEPTHS OF PRINTED P-Y CURVES block), which it is not",
+        "          asked for.", "          The allowed number of load cases is 1 to 100."}},
       {"stiffness method 1 from a fixed head", "ComputeKmatrix YES\n",
        "LOADING\n1\n1 2 20000.0 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
        "LOADING\n1\n1 2 20000.0 0.001 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
-       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)",
-        "          rotates the head by the rotation that load case 1 reaches, but load case 1",
-        "          (load type 2) holds the head rotation at 0: the rotation steps would be 0, and",
-        "          the rotational terms of the matrix cannot be formed."}},
+       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES and the",
+        "          FOUNDATION STIFFNESS block) rotates the head by the rotation that load",
+        "          case 1 reaches, but load case 1 (load type 2) holds the head rotation",
+        "          at 0: the rotation steps would be 0, and the rotational terms of the",
+        "          matrix cannot be formed."}},
       {"stiffness method 1 from a given deflection and no slope", "ComputeKmatrix YES\n",
        "LOADING\n1\n1 5 0.5 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
        "LOADING\n1\n1 4 0.5 0.0 0.0 1\nFOUNDATION STIFFNESS\n1\n5\n1\n",
-       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES, FOUNDATION STIFFNESS)",
-        "          rotates the head by the rotation that load case 1 reaches, but load case 1",
-        "          (load type 5) holds the head rotation at 0: the rotation steps would be 0, and",
-        "          the rotational terms of the matrix cannot be formed."}},
+       {"Problem:  The pile-head stiffness matrix of method 1 (ComputeKmatrix YES and the",
+        "          FOUNDATION STIFFNESS block) rotates the head by the rotation that load",
+        "          case 1 reaches, but load case 1 (load type 5) holds the head rotation",
+        "          at 0: the rotation steps would be 0, and the rotational terms of the",
+        "          matrix cannot be formed."}},
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,6 +141,7 @@ TEST(SwitchBlockChecks, ASwitchWithoutWhatItNeedsIsInputError92AndRunsWithIt) {
     const auto refused = run.Run(Pile_Input("ComputeEIOnly NO\n" + c.options, c.refused));
     EXPECT_EQ(refused.code, 192);
     EXPECT_EQ(Problem_Of_92(refused), c.problem);
+    Expect_Block_Fits(refused);
     const auto given = run.Run(Pile_Input("ComputeEIOnly NO\n" + c.options + print, c.given));
     EXPECT_EQ(given.code, 0) << ::testing::PrintToString(Problem_Of_92(given));
   }
@@ -150,21 +166,51 @@ TEST(SwitchBlockChecks, ABendingPropertiesRunRefusesStudiesAndNeedsItsThrusts) {
     EXPECT_EQ(r.code, 192);
     EXPECT_EQ(Problem_Of_92(r),
               (Lines{"Problem:  " + std::string(s.option) + " YES asks for " + s.problem + ",",
-                     "          but a run of the bending properties of the sections alone (ComputeEIOnly YES)",
-                     "          analyses no pile."}));
+                     "          but a run of the bending properties of the sections alone",
+                     "          (ComputeEIOnly YES) analyses no pile."}));
   }
-  // A steel pipe (type 4) needs a thrust; the elastic pipe above needs none.
+  // A steel pipe (type 4) needs a thrust, which AXIAL THRUST LOADS or LOADING gives (the
+  // later block's rows); the elastic pipe above needs none.
   const std::string pipe = "SECTIONS\n1\n1\n4\n50.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
-  const auto r = run.Run("TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + kSwitchesOff + "END OPTIONS\n" + pipe + "END\n");
-  EXPECT_EQ(r.code, 192);
-  EXPECT_EQ(Problem_Of_92(r),
-            (Lines{"Problem:  Section 1 is of type 4, whose bending properties are computed at axial",
-                   "          thrusts, but this run of the bending properties alone (ComputeEIOnly YES) has no",
-                   "          AXIAL THRUST LOADS block to give them."}));
-  EXPECT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + kSwitchesOff + "END OPTIONS\n" + pipe +
-                    thrusts + "END\n")
-                .code,
-            0);
+  EngineRun whole(RunScope::Whole);
+  const auto section_only = [&](const std::string& blocks, bool lrfd = false) {
+    return whole.Run("TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n" + kSwitchesOff + (lrfd ? "UseLRFD YES\n" : "") +
+                   "END OPTIONS\n" + pipe + blocks + "END\n");
+  };
+  const Lines no_thrust = {"Problem:  Section 1 is of type 4, whose bending properties are computed at",
+                           "          axial thrusts, but this run of the bending properties alone",
+                           "          (ComputeEIOnly YES) has none: neither an AXIAL THRUST LOADS block",
+                           "          nor a load case of the LOADING block gives one."};
+  const std::string loading = "LOADING\n3\n1 1 0.0 0.0 0.0 1\n2 1 0.0 0.0 500000.0 1\n3 1 0.0 0.0 200000.0 1\n";
+  const struct {
+    const char* what;
+    std::string blocks;
+    bool lrfd;
+    int32_t code;
+    int32_t thrusts;  // analysed
+  } rows[] = {
+      {"no block", "", false, 192, 0},
+      {"a LOADING block of no case", "LOADING\n0\n", false, 192, 0},
+      {"AXIAL THRUST LOADS", thrusts, false, 0, 1},
+      {"AXIAL THRUST LOADS of no row: a thrust of 0", "AXIAL THRUST LOADS\n0\n", false, 0, 1},
+      {"the thrusts of LOADING", loading, false, 0, 3},
+      {"the thrusts of LOADING with LRFD", loading, true, 0, 3},
+      {"LOADING after AXIAL THRUST LOADS", thrusts + loading, false, 0, 3},
+      {"AXIAL THRUST LOADS after LOADING", loading + thrusts, false, 0, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto r = section_only(row.blocks, row.lrfd);
+    EXPECT_EQ(r.code, row.code);
+    if (row.code != 0) {
+      EXPECT_EQ(Problem_Of_92(r), no_thrust);
+      Expect_Block_Fits(r);
+      continue;
+    }
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(),
+                        "Number of Axial Thrust Force Values Determined from Input Data = " + std::to_string(row.thrusts)),
+              r.report.end());
+  }
   EXPECT_EQ(run.Run(Pile_Input("ComputeEIOnly YES\n", "")).code, 0);
 }
 
@@ -183,25 +229,30 @@ TEST(SwitchBlockChecks, AnLRFDRunSolvesItsCombinationsAlone) {
     Lines problem;
   } cases[] = {
       {"a LOADING block", "", kLrfdBlocks + kOneCase,
-       {"Problem:  The input data hold a LOADING block, but an LRFD analysis (UseLRFD YES)",
-        "          solves its factored load combinations alone: it would use none of the load cases,",
-        "          distributed loads and length-study flags of that block."}},
+       {"Problem:  The input data hold a LOADING block, but an LRFD analysis",
+        "          (UseLRFD YES) solves its factored load combinations alone: it would",
+        "          use none of the load cases, distributed loads and length-study flags",
+        "          of that block."}},
       {"soil movement per LOADING case, at the block before its profile lines", "UseSoilMovement ALL\n",
        kLrfdBlocks + movement,
-       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case of the",
-        "          LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse."}},
+       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case",
+        "          of the LOADING block, which an LRFD analysis (UseLRFD YES) does not",
+        "          analyse."}},
       {"soil movement per LOADING case without the block", "UseSoilMovement ALL\n", kLrfdBlocks,
-       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case of the",
-        "          LOADING block, which an LRFD analysis (UseLRFD YES) does not analyse."}},
+       {"Problem:  UseSoilMovement ALL reads one soil movement profile for each load case",
+        "          of the LOADING block, which an LRFD analysis (UseLRFD YES) does not",
+        "          analyse."}},
       {"the distributed loads of LOADING", "UseDistributedLoading ONE\n", kLrfdBlocks,
-       {"Problem:  UseDistributedLoading ONE reads its distributed loads in the LOADING block,",
-        "          which an LRFD analysis (UseLRFD YES) does not analyse: its distributed loads",
-        "          are those of the load groups of the LRFD LOADS block."}},
+       {"Problem:  UseDistributedLoading ONE reads its distributed loads in the LOADING",
+        "          block, which an LRFD analysis (UseLRFD YES) does not analyse: its",
+        "          distributed loads are those of the load groups of the LRFD LOADS",
+        "          block."}},
       {"no combination", "", "LRFD LOADS\n1\n1 1 20000.0 100000.0 50000.0 0\n",
        {"Problem:  The LRFD analysis (UseLRFD YES) has no LRFD load combination to solve:",
         "          the input data hold no LRFD FACTORS AND CASES block.",
-        "          Without one the analysis could only print p-y curves (PrintPYCurves YES with",
-        "          the DEPTHS OF PRINTED P-Y CURVES block), which it is not asked for."}},
+        "          Without one the analysis could only print p-y curves (PrintPYCurves",
+        "          YES with the DEPTHS OF PRINTED P-Y CURVES block), which it is not",
+        "          asked for."}},
   };
   EngineRun run;
   for (const auto& c : cases) {
@@ -209,6 +260,7 @@ TEST(SwitchBlockChecks, AnLRFDRunSolvesItsCombinationsAlone) {
     const auto r = run.Run(Pile_Input("ComputeEIOnly NO\nUseLRFD YES\n" + c.options, c.blocks));
     EXPECT_EQ(r.code, 192);
     EXPECT_EQ(Problem_Of_92(r), c.problem);
+    Expect_Block_Fits(r);
   }
   // One profile for every combination is what an LRFD run takes.
   EXPECT_EQ(run.Run(Pile_Input("ComputeEIOnly NO\nUseLRFD YES\nUseSoilMovement ONE\n", kLrfdBlocks + movement)).code, 0);

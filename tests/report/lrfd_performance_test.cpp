@@ -85,6 +85,8 @@ class LrfdPerformanceTest : public ResultsTest {
     comb.s_LRFD_Combination_Name(2) = "Service";
     g_LrfdFactoredLoads.i_LRFD_Thrust_Index(1) = 1;
     g_LrfdFactoredLoads.i_LRFD_Thrust_Index(2) = 1;
+    g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
+    g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
     g_CaseSummary.rd_Case_Head_Deflection(1) = 0.35;
     g_CaseSummary.rd_Case_Head_Rotation(1) = -0.004;
 

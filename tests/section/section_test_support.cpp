@@ -37,6 +37,7 @@ void Reset_Section_Model(int32_t units) {
   g_Core_Concrete = ConcreteParameters{};
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
   g_AxialThrusts.Clear();
+  g_CurveThrusts.Clear();
   g_Options.i_Analysis_Type = g_Run.i_Analysis_Full;
   g_Options.b_UseLRFD = false;
   g_Options.b_PrintSummaryOnly = false;
@@ -63,6 +64,7 @@ void Set_Thrusts(std::initializer_list<double> thrusts) {
   }
   g_SectionWork.i_Section_Thrust_Count = n;
   g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = n;
+  g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
 }
 
 void Place_Bars_On_Circle(PileSection& section, int32_t n, double r, double db, double ab) {

@@ -1,7 +1,7 @@
-// The studies' thrusts in the run's thrust list: the even thinning of the buckling
-// trials, the merge into the list with each entry's origin, the axial range of pile
-// section 1 that ends the trials, the room left in the list, and the curve indices of
-// the LRFD combinations that move with their thrusts.
+// The studies' thrusts in the run's curve list: the even thinning of the buckling
+// trials, the merge beside the load cases' thrusts with each load case's curve, the
+// axial range of pile section 1 that ends the trials, and the curves of the LRFD
+// combinations' thrusts.
 
 #include "section/study_thrusts.h"
 
@@ -13,7 +13,6 @@
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
-#include "model/lrfd_factored_loads.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
@@ -53,13 +52,22 @@ class StudyThrusts : public ::testing::Test {
     g_BucklingControl.i_Buckling_Num_Loads = n;
     g_BucklingControl.rd_Buckling_Max_Compression = max_pounds;
   }
-  // (thrust in kips, origin bits) of every entry.
-  static std::vector<std::pair<double, int32_t>> Entries() {
-    std::vector<std::pair<double, int32_t>> entries;
-    const UniqueAxialThrusts& list = g_AxialThrusts;
-    for (int32_t j = 1; j <= list.i_Number_of_Unique_Axial_Thrusts; ++j)
-      entries.emplace_back(list.rd_Unique_Axial_Thrust(j), list.i_Added_By_Study(j));
-    return entries;
+  // Every curve's thrust in kips with what it belongs to: 'L' a load case's thrust, 'P'
+  // the push-over's alone, 'B' a buckling trial's alone.
+  static std::vector<std::pair<double, char>> Curves() {
+    std::vector<std::pair<double, char>> curves;
+    const CurveThrusts& c = g_CurveThrusts;
+    const int32_t load = g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts;
+    for (int32_t j = 1; j <= c.i_Number_of_Curve_Thrusts; ++j)
+      curves.emplace_back(c.rd_Curve_Thrust(j), c.Is_Load_Curve(j, load) ? 'L' : j == c.i_Pushover_Curve ? 'P' : 'B');
+    return curves;
+  }
+  // Every load case's entry reads the curve of its own thrust.
+  static void Expect_Load_Cases_On_Their_Curves() {
+    const UniqueAxialThrusts& load = g_AxialThrusts;
+    for (int32_t i = 1; i <= load.i_Number_of_Unique_Axial_Thrusts; ++i)
+      EXPECT_EQ(g_CurveThrusts.rd_Curve_Thrust(g_CurveThrusts.i_Curve_of_Load_Thrust(i)), load.rd_Unique_Axial_Thrust(i))
+          << "load case thrust entry " << i;
   }
 };
 
@@ -82,27 +90,34 @@ TEST_F(StudyThrusts, ThinningKeepsTheFirstAndTheLastAndSpreadsTheRestEvenly) {
   }
 }
 
-TEST_F(StudyThrusts, EachStudyThrustJoinsTheListOnceBesideTheLoadCases) {
+TEST_F(StudyThrusts, EachStudyThrustJoinsTheCurvesOnceBesideTheLoadCases) {
   // Load cases at 0 and 100 kips; a push-over at 250 kips; five trials up to 400 kips:
   // 0 (a load case's), 100 (a load case's), 200, 300 and 400.
   List({0, 100});
   Pushover(250e3);
   Buckling(5, 400e3);
   Add_Study_Thrusts();
-  const std::vector<std::pair<double, int32_t>> expected = {
-      {0, kThrustOfLoadCases}, {100, kThrustOfLoadCases}, {200, kThrustOfBuckling}, {250, kThrustOfPushover},
-      {300, kThrustOfBuckling}, {400, kThrustOfBuckling}};
-  EXPECT_EQ(Entries(), expected);
-  EXPECT_EQ(g_AxialThrusts.i_Number_of_Study_Thrusts, 4);
+  const std::vector<std::pair<double, char>> expected = {{0, 'L'},   {100, 'L'}, {200, 'B'},
+                                                         {250, 'P'}, {300, 'B'}, {400, 'B'}};
+  EXPECT_EQ(Curves(), expected);
+  EXPECT_EQ(g_CurveThrusts.i_Number_of_Study_Thrusts, 4);
+  EXPECT_EQ(g_CurveThrusts.i_Pushover_Curve, 4);
+  Expect_Load_Cases_On_Their_Curves();
+  // The load cases' list is the input's.
+  EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 2);
+  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(2), 100.0);
 
-  // A push-over on a trial's thrust is one entry of both studies.
+  // A push-over on a trial's thrust shares its curve; on a load case's, the load case's.
   List({0});
   Pushover(200e3);
   Add_Study_Thrusts();
-  const std::vector<std::pair<double, int32_t>> shared = {
-      {0, kThrustOfLoadCases}, {100, kThrustOfBuckling}, {200, kThrustOfPushover | kThrustOfBuckling},
-      {300, kThrustOfBuckling}, {400, kThrustOfBuckling}};
-  EXPECT_EQ(Entries(), shared);
+  const std::vector<std::pair<double, char>> shared = {{0, 'L'}, {100, 'B'}, {200, 'P'}, {300, 'B'}, {400, 'B'}};
+  EXPECT_EQ(Curves(), shared);
+  List({0, 100});
+  Pushover(100e3);
+  Add_Study_Thrusts();
+  EXPECT_EQ(g_CurveThrusts.i_Pushover_Curve, 2);
+  EXPECT_EQ(g_CurveThrusts.i_Number_of_Study_Thrusts, 3);  // 200, 300, 400
 }
 
 TEST_F(StudyThrusts, TrialsFromTheFirstOutsidePileSection1sRangeDoNotJoin) {
@@ -113,33 +128,34 @@ TEST_F(StudyThrusts, TrialsFromTheFirstOutsidePileSection1sRangeDoNotJoin) {
   EXPECT_EQ(fn_Buckling_Cap(), 1000e3);
   EXPECT_EQ(fn_Buckling_Maximum_Compression(), 1000e3);
   Add_Study_Thrusts();
-  const std::vector<std::pair<double, int32_t>> expected = {
-      {0, kThrustOfBuckling}, {100, kThrustOfLoadCases}, {250, kThrustOfBuckling}, {500, kThrustOfBuckling},
-      {750, kThrustOfBuckling}};
-  EXPECT_EQ(Entries(), expected);
+  const std::vector<std::pair<double, char>> expected = {{0, 'B'}, {100, 'L'}, {250, 'B'}, {500, 'B'}, {750, 'B'}};
+  EXPECT_EQ(Curves(), expected);
+  Expect_Load_Cases_On_Their_Curves();
   EXPECT_TRUE(fn_Within_Axial_Ranges(999.9e3, 1));
   EXPECT_FALSE(fn_Within_Axial_Ranges(1000e3, 1));
   EXPECT_FALSE(fn_Within_Axial_Ranges(-1000e3, 1));
 }
 
-TEST_F(StudyThrusts, TheTrialsAreThinnedToTwentyAndToTheRoomLeft) {
+TEST_F(StudyThrusts, TheTrialsAreThinnedToTwentyHoweverManyThrustsTheLoadCasesTake) {
   Buckling(101, 500e3);  // trials every 5 kips
-  List({1});
-  Add_Study_Thrusts();
-  ASSERT_EQ(g_AxialThrusts.i_Number_of_Study_Thrusts, kMaxBucklingThrustsInList);
-  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), 0.0);  // the first trial, below the load case
-  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(21), 500.0);
-
-  // 95 load cases leave room for five entries: five trials, the first and the last kept.
-  UniqueAxialThrusts& list = g_AxialThrusts;
-  list.Clear();
-  for (int32_t j = 1; j <= 95; ++j) list.rd_Unique_Axial_Thrust(j) = -1000 + j;
-  list.i_Number_of_Unique_Axial_Thrusts = 95;
-  Add_Study_Thrusts();
-  EXPECT_EQ(list.i_Number_of_Unique_Axial_Thrusts, kMaxUniqueThrusts);
-  EXPECT_EQ(list.i_Number_of_Study_Thrusts, 5);
-  const std::vector<double> kept = {0, 125, 250, 375, 500};
-  for (int32_t m = 0; m < 5; ++m) EXPECT_EQ(list.rd_Unique_Axial_Thrust(96 + m), kept[static_cast<std::size_t>(m)]);
+  Pushover(2.5e3);
+  for (const int32_t load_thrusts : {1, 99, 100}) {
+    SCOPED_TRACE(load_thrusts);
+    UniqueAxialThrusts& list = g_AxialThrusts;
+    list.Clear();
+    for (int32_t i = 1; i <= load_thrusts; ++i) list.rd_Unique_Axial_Thrust(i) = -1001.5 + i;
+    list.i_Number_of_Unique_Axial_Thrusts = load_thrusts;
+    Add_Study_Thrusts();
+    const CurveThrusts& c = g_CurveThrusts;
+    EXPECT_EQ(c.i_Number_of_Study_Thrusts, 1 + kMaxBucklingCurveThrusts);
+    EXPECT_EQ(c.i_Number_of_Curve_Thrusts, load_thrusts + 1 + kMaxBucklingCurveThrusts);
+    EXPECT_EQ(c.rd_Curve_Thrust(load_thrusts + 1), 0.0);  // the first trial
+    EXPECT_EQ(c.rd_Curve_Thrust(load_thrusts + 2), 2.5);  // the push-over
+    EXPECT_EQ(c.rd_Curve_Thrust(c.i_Number_of_Curve_Thrusts), 500.0);  // the last trial
+    EXPECT_EQ(c.i_Pushover_Curve, load_thrusts + 2);
+    EXPECT_EQ(list.i_Number_of_Unique_Axial_Thrusts, load_thrusts);
+    Expect_Load_Cases_On_Their_Curves();
+  }
 }
 
 TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
@@ -158,7 +174,8 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
     EXPECT_EQ(fn_Studies_Take_Own_Thrusts(), c.own) << c.types.size() << " sections, first of type " << c.types[0];
     List({100});
     Add_Study_Thrusts();
-    EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, c.own ? 2 : 1);
+    EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, c.own ? 2 : 1);
+    EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1);
   }
   g_Pile.i_Number_of_Sections = 1;
   g_Sections(1).i_Section_Type = kSteelPipe;
@@ -168,25 +185,17 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
 
 TEST_F(StudyThrusts, LrfdCombinationsKeepTheCurvesOfTheirThrusts) {
   g_Options.b_UseLRFD = true;
-  LrfdFactoredLoads& f = g_LrfdFactoredLoads;
   g_LrfdCombinations.i_Number_of_LRFD_Combinations = 3;
   List({50, 300});  // the factored thrusts, as the LRFD echo hands them over
-  f.rd_LRFD_Sorted_Axial_Thrust.fill(0);
-  f.rd_LRFD_Sorted_Axial_Thrust(1) = 50;
-  f.rd_LRFD_Sorted_Axial_Thrust(2) = 300;
-  f.i_Number_of_LRFD_Unique_Thrusts = 2;
-  f.i_LRFD_Thrust_Index(1) = 2;
-  f.i_LRFD_Thrust_Index(2) = 1;
-  f.i_LRFD_Thrust_Index(3) = 2;
   Pushover(100e3);
   Buckling(2, 400e3);
   Add_Study_Thrusts();
-  // 0 (trial), 50, 100 (push-over), 300, 400 (trial)
-  ASSERT_EQ(f.i_Number_of_LRFD_Unique_Thrusts, 5);
-  for (int32_t j = 1; j <= 5; ++j) EXPECT_EQ(f.rd_LRFD_Sorted_Axial_Thrust(j), g_AxialThrusts.rd_Unique_Axial_Thrust(j));
-  EXPECT_EQ(f.i_LRFD_Thrust_Index(1), 4);
-  EXPECT_EQ(f.i_LRFD_Thrust_Index(2), 2);
-  EXPECT_EQ(f.i_LRFD_Thrust_Index(3), 4);
+  // 0 (trial), 50, 100 (push-over), 300, 400 (trial); the factored thrusts' entries 1
+  // and 2, which the combinations name, read curves 2 and 4.
+  const std::vector<std::pair<double, char>> expected = {{0, 'B'}, {50, 'L'}, {100, 'P'}, {300, 'L'}, {400, 'B'}};
+  EXPECT_EQ(Curves(), expected);
+  EXPECT_EQ(g_CurveThrusts.i_Curve_of_Load_Thrust(1), 2);
+  EXPECT_EQ(g_CurveThrusts.i_Curve_of_Load_Thrust(2), 4);
   Hand_Over_Section_Thrusts();
   EXPECT_EQ(g_SectionWork.i_Section_Thrust_Count, 5);
   EXPECT_EQ(g_SectionWork.rd_Section_Thrust_List(3), 100.0);

@@ -62,6 +62,7 @@ void Reset_Engine_To_Fresh_Process() {
   i_Current_Load_Case = 0;
   Reset_To_Fresh(g_DistLoads);
   Reset_To_Fresh(g_AxialThrusts);
+  Reset_To_Fresh(g_CurveThrusts);
   Reset_To_Fresh(g_LrfdLoads);
   Reset_To_Fresh(g_LrfdCombinations);
   Reset_To_Fresh(g_LrfdFactoredLoads);
