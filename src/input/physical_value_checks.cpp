@@ -337,7 +337,8 @@ bool Check_Slope_Angles() {
   if (!(std::fabs(rd_Pile_Batter) < right_angle))
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
   if (!(std::fabs(rd_Effective_Slope) < right_angle)) return stop(effective + std::string(kRange), kRangeSolution);
-  if (!(std::fabs(rd_Effective_Slope) >= Radians(45.0))) return true;
+  // A run of the bending properties alone computes no p-y curve.
+  if (!(std::fabs(rd_Effective_Slope) >= Radians(45.0)) || !fn_Full_Analysis()) return true;
   // The layers that the run's p-y curves take, also those that an earlier call left when
   // this input gives none.
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);

@@ -275,7 +275,7 @@ TEST(PhysicalValueChecks, AUnitWeightIsCheckedWhereALayerAtOrBelowItReadsIt) {
 // (layer 2, 35 to 36 degrees) and cemented c-phi soil (layer 3, 30 degrees), its node
 // tables printed every 5 nodes.
 const std::string kAngles = "angle_values_us.inp";
-constexpr int kIncrementLine = 30, kSlopeLine = 49, kBatterLine = 50;
+constexpr int kAnalysisLine = 11, kIncrementLine = 30, kSlopeLine = 49, kBatterLine = 50;
 constexpr int kSandTop = 54, kSandBottom = 55, kApiSandTop = 57, kApiSandBottom = 58, kSiltTop = 60,
               kSiltBottom = 61;
 using Replaced = std::vector<std::pair<int, std::string>>;
@@ -457,6 +457,9 @@ TEST(PhysicalValueChecks, AnglesThatASlopeOrASandCanHaveAndTheIncrementsOfTheRep
       {"a ground slope of -89.9 degrees, the pile battered -60", Slope_And_Batter("-89.9", "-60.0"), 0},
       {"an effective slope of 44.9 degrees over soft clay",
        Joined(Slope_And_Batter("24.9", "-4.0"), Layer_2("1", "60.0 500.0 0.01")), 0},
+      {"an effective slope of 50 degrees over soft clay in a run of the bending properties alone",
+       Joined(Joined(Slope_And_Batter("50.0", "0.0"), Layer_2("1", "60.0 500.0 0.01")), {{kAnalysisLine, "ComputeEIOnly YES"}}),
+       0},
       {"a friction angle of 89.9 degrees in API sand: warning 303", {{kApiSandTop, "60.0 89.9 0.0"}}, -303},
       {"a friction angle of 89.9 degrees in Reese sand: warning 302", {{kSandBottom, "115.0 89.9 0.0"}}, -302},
       // A friction angle of 0 on level ground, where no slope is steeper than it.
