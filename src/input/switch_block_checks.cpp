@@ -83,6 +83,9 @@ constexpr SwitchNeed kSwitchNeeds[] = {
     {"ComputePushover YES", "ComputePushover NO", "PILE PUSHOVER ANALYSIS DATA", "at least one point",
      [] { return O().b_ComputePushover; },
      [] { return Described_Records_Begun(DescribedRecords::Pushover) && g_PushoverControl.i_PO_Num_Points >= 1; }},
+    {"ComputePileBuckling YES", "ComputePileBuckling NO", "PILE BUCKLING ANALYSIS DATA",
+     "the controls of its trials", [] { return O().b_ComputePileBuckling; },
+     [] { return Described_Records_Begun(DescribedRecords::Buckling); }},
 };
 
 void Stop_On_Switch(const std::string& problem, const std::string& solution) { Input_Error(92, problem, solution); }

@@ -59,12 +59,9 @@ void Insert_Thrust(double v, StudyThrustOrigin origin) {
   ++list.i_Number_of_Study_Thrusts;
 }
 
-bool Buckling_Trials_Formed() {
-  const BucklingControl& b = g_BucklingControl;
-  return g_Options.b_ComputePileBuckling && b.i_Buckling_Num_Loads >= 2 &&
-         b.i_Buckling_Num_Loads <= kMaxControlPoints && b.i_Buckling_Fixity >= 0 && b.i_Buckling_Fixity <= 2 &&
-         b.rd_Buckling_Max_Compression > 0;
-}
+// The controls of the trials were checked at the END line of the input: the trials of a
+// buckling analysis that is asked for are formed.
+bool Buckling_Trials_Formed() { return g_Options.b_ComputePileBuckling; }
 
 // The buckling trials that join the list: the trials up to the first whose thrust lies
 // outside the axial range of pile section 1 (that trial ends the series), thinned to at

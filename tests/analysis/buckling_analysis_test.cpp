@@ -257,34 +257,6 @@ TEST_F(PileBuckling, NoRecordedTrialIsRuntimeError47) {
   EXPECT_EQ(plot[0].substr(104), "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
-TEST_F(PileBuckling, ControlsTheTrialsCannotBeMadeWithAreInputErrors) {
-  struct Case {
-    int32_t fixity;
-    int32_t loads;
-    double pmax;
-    int32_t error;
-    std::string problem;
-  };
-  const std::vector<Case> cases = {
-      {3, 11, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the pile-head fixity condition is 3."},
-      {0, 1, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 1."},
-      {0, 0, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 0."},
-      {0, 11, 0, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
-      {0, 11, -5, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
-    test::Set_Up_Driver_Pile({});
-    test::RunFileCapture files;
-    Set_Buckling(c.fixity, c.loads, 1000, 0, c.pmax);
-    Run_Pile_Buckling_Analysis();
-    EXPECT_EQ(i_Error_Number, c.error);
-    EXPECT_TRUE(Has_Text(files.Report(), "Problem:  " + c.problem));
-    EXPECT_FALSE(Has_Text(files.Messages(), "buckling trial"));
-    EXPECT_TRUE(files.Plot().empty());
-  }
-}
-
 // The thrusts are checked as the trials form them, from the maximum they rise to, before
 // anything of the analysis is written: the maximum as given where no axial capacity of
 // section 1 lowers it (an elastic section, a section whose capacity is unknown), else the
