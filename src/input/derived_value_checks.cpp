@@ -278,6 +278,15 @@ BucklingThrustFault Buckling_Thrust_Fault(double max_compression) {
   return BucklingThrustFault::None;
 }
 
+// "PILE BUCKLING ANALYSIS DATA block: the <item> is <value>.", the value on the next line
+// where the first has no room for it.
+std::string Buckling_Item_Text(std::string_view item, const std::string& value) {
+  constexpr std::size_t kLineWidth = 70;  // the report's 80 columns less the indent
+  const std::string first = "PILE BUCKLING ANALYSIS DATA block: the " + std::string(item);
+  const std::string is = "is " + value + ".";
+  return first.size() + 1 + is.size() <= kLineWidth ? first + " " + is : first + "\n" + is;
+}
+
 // Input error 93 for thrusts of the maximum compression load, or of the axial capacity of
 // pile section 1 that it is lowered to (capacity > 0), that cannot be used.
 void Stop_Buckling_Thrusts(BucklingThrustFault fault, double capacity) {
@@ -287,23 +296,14 @@ void Stop_Buckling_Thrusts(BucklingThrustFault fault, double capacity) {
       capacity > 0 ? ",\nlowered to the axial capacity of pile section 1, " + Value_Text(capacity, force) : "";
   const std::string why =
       fault == BucklingThrustFault::TooLarge
-          ? "too large to be represented as numbers."
-          : "too small for the hyperbolic fit, which divides\nby them, to be represented as numbers.";
-  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
-                    Value_Text(b.rd_Buckling_Max_Compression, force) + lowered + ".\nThe thrusts of its " +
+          ? "too large to be\nrepresented as numbers."
+          : "too small for the\nhyperbolic fit, which divides by them, to be represented as numbers.";
+  const std::string maximum = Value_Text(b.rd_Buckling_Max_Compression, force) + lowered;
+  Stop_Unusable(Buckling_Item_Text("maximum compression load", maximum) + "\nThe thrusts of its " +
                     std::to_string(b.i_Buckling_Num_Loads) + " axial loads are " + why,
-                capacity > 0 ? "Check the dimensions and material strengths of pile section 1, whose axial\n"
-                               "capacity the trials rise to."
+                capacity > 0 ? "Check the dimensions and material strengths of pile section 1,\n"
+                               "whose axial capacity the trials rise to."
                              : "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
-}
-
-// "PILE BUCKLING ANALYSIS DATA block: the <item> is <value>.", the value on the next line
-// where the first has no room for it.
-std::string Buckling_Item_Text(std::string_view item, const std::string& value) {
-  constexpr std::size_t kLineWidth = 70;  // the report's 80 columns less the indent
-  const std::string first = "PILE BUCKLING ANALYSIS DATA block: the " + std::string(item);
-  const std::string is = "is " + value + ".";
-  return first.size() + 1 + is.size() <= kLineWidth ? first + " " + is : first + "\n" + is;
 }
 
 // Input error 92 for a code or count of the buckling block outside its range.
@@ -323,7 +323,8 @@ bool Buckling_Control_In_Range(std::string_view item, int32_t value, int32_t lo,
 bool Distributed_Load_On_Trials() {
   const AnalysisOptions& o = g_Options;
   if (o.b_UseLRFD || !(o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All)) return false;
-  const int32_t p = o.b_UseDistributedLoading_One ? 0 : std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases));
+  const int32_t last_case = std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases));
+  const int32_t p = o.b_UseDistributedLoading_One ? 0 : last_case;
   const int32_t n = std::clamp(g_DistLoads.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints);
   for (int32_t i = 1; i <= n; ++i)
     if (g_DistLoads.rd_DistLoad_Value(i, p) != 0) return true;
@@ -990,17 +991,17 @@ bool Check_Buckling_Fit(const BucklingFitTerms& t) {
                  Value_Text(b.rd_Buckling_Head_Rot_Stiffness_Input, us ? "in-lbs/radian" : "kN-m/radian");
         break;
     }
-    Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " +
-                      Value_Text(b.rd_Buckling_Head_Shear_Input, force) + " and\n" + second +
-                      ",\nchanges the head deflection too little from trial to trial for the hyperbolic fit\n"
-                      "to be represented as numbers.",
+    Stop_Unusable("PILE BUCKLING ANALYSIS DATA block: the pile-head loading,\nshear " +
+                      Value_Text(b.rd_Buckling_Head_Shear_Input, force) + " and " + second +
+                      ",\nchanges the head deflection too little from trial to trial for the\n"
+                      "hyperbolic fit to be represented as numbers.",
                   "Give a pile-head loading that deflects the pile head by a usable amount.");
     return false;
   }
-  Stop_Unusable("In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = " +
-                    Value_Text(b.rd_Buckling_Max_Compression, force) +
-                    ".\nThe hyperbolic fit divides the changes of the head deflection by the thrusts of the\n"
-                    "trials, and with these thrusts it cannot be represented as numbers.",
+  Stop_Unusable(Buckling_Item_Text("maximum compression load", Value_Text(b.rd_Buckling_Max_Compression, force)) +
+                    "\nThe hyperbolic fit divides the changes of the head deflection by the\n"
+                    "thrusts of the trials, and with these thrusts it cannot be represented\n"
+                    "as numbers.",
                 "Give a maximum compression load of a usable size, in " + std::string(force) + ".");
   return false;
 }

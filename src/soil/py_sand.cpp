@@ -181,7 +181,8 @@ void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
       w.a("The computed value of soil modulus computed in Reese Sand is "
           "not-a-number for ")
           .nl();
-      w.a("node number ").i(s.index).a(small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
+      w.a("node number ").i(s.index);
+      w.a(small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
       w.f(PY_Report_Depth(rd_Ground_Surface_Depth + s.z), 0, 3).x(1).a(PY_US_Units() ? "ft" : "m").nl(2);
       w.a("This problem is usually due to a required soil property being left "
           "equal to zero ")

@@ -204,8 +204,9 @@ TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   const std::vector<std::string> many = {
       "The limit of 1000 iterations has been reached. Please increase the convergence",
       "tolerance in the Program Options and Settings and repeat the analysis."};
-  const std::vector<std::string> free_step = {"The push-over step that did not converge is step 1 of 3: free head, with a",
-                                              "pile-head deflection of 0.100000 in."};
+  const std::vector<std::string> free_step = {
+      "The push-over step that did not converge is step 1 of 3: free head, with a",
+      "pile-head deflection of 0.100000 in."};
   // A linear pile cannot end before its sixth iteration; a negative tolerance is never met.
   const std::vector<Case> cases = {
       {"iterations limit 5", 5, 1e-5, 100, 0, few, free_step},

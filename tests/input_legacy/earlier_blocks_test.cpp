@@ -118,7 +118,8 @@ TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
   };
   const Case cases[] = {
       {options, "FOUNDATION STIFFNESS\n0\n102\n0\n",
-       "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.", "          The allowed range is 0 to 101."},
+       "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.",
+       "          The allowed range is 0 to 101."},
       {options, "PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
        "Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the number of pushover points is 102.",
        "          The allowed range is 0 to 101."},
