@@ -481,10 +481,12 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
 }  // namespace
 
 void Run_Pile_Buckling_Analysis() {
-  // The thrusts are checked as the trials will form them, from the maximum they rise to
-  // (the capacity of section 1 may have lowered it), before anything is written.
+  // The END line checked the thrusts of the maximum as given, but for a pile section 1
+  // whose axial capacity may lower that maximum, which only the section analysis knows:
+  // its thrusts are checked here as the trials will form them, from the maximum they
+  // rise to, before anything is written.
   const double capacity = fn_Buckling_Cap();
-  if (!Check_Buckling_Thrusts(capacity)) return;
+  if (Section_1_Has_Capacities() && !Check_Buckling_Thrusts(capacity)) return;
   if (capacity > 0) Lower_To_Structural_Capacity(capacity);
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;

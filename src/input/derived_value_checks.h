@@ -75,7 +75,8 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
 // that it is lowered to (capacity > 0). The largest must be a number and the first above
 // zero a normal number with a representable reciprocal (the hyperbolic fit divides by
 // the thrusts); otherwise input error 93, which names the maximum and the capacity.
-// Called by the buckling analysis before it writes anything or forms any thrust.
+// Called by the buckling analysis on a pile section 1 with computed capacities (whose
+// thrusts the END line leaves to it), before it writes anything or forms any thrust.
 bool Check_Buckling_Thrusts(double capacity);
 
 // What the hyperbolic fit of the buckling trials formed from their thrusts and head

@@ -308,10 +308,11 @@ TEST_F(PileBuckling, AFirstTrialThatEndsTheSeriesSaysWhyBeforeRuntimeError47) {
   }
 }
 
-// The thrusts are checked as the trials form them, from the maximum they rise to, before
-// anything of the analysis is written: the maximum as given where no axial capacity of
-// section 1 lowers it (an elastic section, a section whose capacity is unknown), else the
-// capacity that it is lowered to.
+// On a pile section 1 with computed capacities the thrusts are checked as the trials form
+// them, from the maximum they rise to, before anything of the analysis is written: the
+// maximum as given where the section's axial capacity does not lower it (a capacity that
+// is unknown), else the capacity that it is lowered to. (The END line checks the thrusts
+// of every other pile: tests/input.)
 TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial) {
   const std::vector<std::string> too_large = {
       "Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
@@ -328,7 +329,6 @@ TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial
     std::vector<std::string> problem;
   };
   const std::vector<Case> cases = {
-      {"an elastic section, 1e308 lbs in 3 thrusts", kElastic, 1e6, 3, 1e308, too_large},
       {"a drilled shaft without an axial capacity, 1e308 lbs in 3 thrusts", kDrilledShaft, 0, 3, 1e308, too_large},
       {"a drilled shaft whose capacity of 1e-306 lbs lowers 1000 lbs in 11 thrusts",
        kDrilledShaft,
