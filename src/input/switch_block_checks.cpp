@@ -84,7 +84,7 @@ constexpr SwitchNeed kSwitchNeeds[] = {
      [] { return O().b_ComputePushover; },
      [] { return Described_Records_Begun(DescribedRecords::Pushover) && g_PushoverControl.i_PO_Num_Points >= 1; }},
     {"ComputePileBuckling YES", "ComputePileBuckling NO", "PILE BUCKLING ANALYSIS DATA",
-     "the controls of its trials", [] { return O().b_ComputePileBuckling; },
+     "its controls", [] { return O().b_ComputePileBuckling; },
      [] { return Described_Records_Begun(DescribedRecords::Buckling); }},
 };
 
