@@ -4,12 +4,19 @@
 //   thrust = [y - y(1)] / (b + a [y - y(1)]),
 // whose asymptote 1/a estimates the buckling capacity; a fit whose slope a is not positive
 // has no such asymptote (the trials stayed far from buckling), and the capacity is then
-// the largest thrust analysed. The series of trials ends quietly at the first trial that
-// does not converge, reaches the deflection limit or has no finite solution; the trials
-// recorded until then are reported and fitted. Thrusts that cannot be represented as
-// numbers stop the run with input error 93 before the first trial, and so does a fit
-// that cannot be (thrusts, or changes of the head deflection, too small for its
-// quotients and sums), before anything of the chapter is written.
+// the largest thrust analysed. The series of trials ends at the first trial that does not
+// converge, reaches the deflection limit, has no finite solution or lies outside the axial
+// range of a section; the trials recorded until then are reported and fitted, and the
+// chapter says which trial ended them and why. Trials whose head deflections are all 0
+// show no buckling, and the chapter says so instead of estimating a capacity.
+//
+// The controls of the trials (the fixity, the number of axial loads, a positive maximum,
+// a lateral load that deflects the pile, thrusts that can be represented) were checked at
+// the END line of the input. Thrusts of the maximum that the axial capacity of pile
+// section 1 lowers, which only the section analysis knows, stop the run with input error
+// 93 before the first trial, and so does a fit that cannot be represented as numbers
+// (thrusts, or changes of the head deflection, too small for its quotients and sums),
+// before anything of the chapter is written.
 
 #include <algorithm>
 #include <cmath>
@@ -42,30 +49,39 @@
 namespace tarno {
 namespace {
 
-constexpr std::string_view kBlock = "PILE BUCKLING ANALYSIS DATA";
-
 bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 // Sections with a computed moment-curvature relation have an axial capacity and a
 // nominal moment capacity of their own.
 bool Section_1_Has_Capacities() { return fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type); }
 
-// Codes and values the trials cannot be made with.
-bool Buckling_Controls_Usable() {
-  const BucklingControl& b = g_BucklingControl;
-  if (!Control_Code_In_Range(kBlock, "pile-head fixity condition", b.i_Buckling_Fixity, 0, 2)) return false;
-  // Two thrusts at least: the first trial carries no thrust and the rest rise to the
-  // maximum.
-  if (!Control_Code_In_Range(kBlock, "number of axial loads", b.i_Buckling_Num_Loads, 2, kMaxControlPoints))
-    return false;
-  if (!(b.rd_Buckling_Max_Compression > 0)) {
-    Input_Error(93,
-                std::string(kBlock) + " block: the maximum compression load is not greater than zero.\n"
-                                      "The trials need rising axial thrusts.",
-                "Give a maximum compression load greater than zero.");
-    return false;
+// Why the series of trials ended before its last trial was recorded.
+enum class TrialsEnded { AllMade, NotConverged, DeflectionLimit, NotFinite, OutsideAxialRange };
+
+// The trial that ended the series (0: none did), its thrust and why; for a thrust outside
+// the axial range, the first section that has no curve there.
+struct TrialsEnd {
+  TrialsEnded why = TrialsEnded::AllMade;
+  int32_t trial = 0;
+  double thrust = 0;
+  int32_t section = 0;
+};
+
+TrialsEnded From_Trial_End(StudyTrialEnd end) {
+  switch (end) {
+    case StudyTrialEnd::NotConverged: return TrialsEnded::NotConverged;
+    case StudyTrialEnd::DeflectionLimit: return TrialsEnded::DeflectionLimit;
+    default: return TrialsEnded::NotFinite;
   }
-  return true;
+}
+
+// The first pile section whose axial range (strictly between its tensile and compressive
+// capacities) does not hold the thrust, 0 when every section's holds it.
+int32_t Section_Outside_Axial_Range(double thrust) {
+  const int32_t sections = g_Pile.i_Number_of_Sections;
+  for (int32_t s = 1; s <= sections; ++s)
+    if (!fn_Within_Axial_Ranges(thrust, s)) return s;
+  return 0;
 }
 
 // Lowers the maximum compression load to the axial capacity of pile section 1.
@@ -201,6 +217,51 @@ HyperbolicFit Fit_Hyperbola() {
   return {m, points >= 1 && sxx > 0};
 }
 
+// The sentence that says which trial ended the series before its last and why.
+void Write_Trials_End(const TrialsEnd& end) {
+  if (end.why == TrialsEnded::AllMade) return;
+  const std::string force(g_Labels.s_Label_Force.trimmed());
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  Write(report())
+      .nl()
+      .a("The trials ended at trial ")
+      .i(end.trial)
+      .a(" of ")
+      .i(g_BucklingControl.i_Buckling_Num_Loads)
+      .a(", at an axial thrust of ")
+      .a(Trim(Real_Value_Text(end.thrust, 12)))
+      .x(1)
+      .a(force)
+      .a(":");
+  Write w(report());
+  switch (end.why) {
+    case TrialsEnded::NotConverged:
+      w.a("it did not converge within the limit of ").i(g_Options.i_IterationsLimit).a(" iterations.");
+      break;
+    case TrialsEnded::DeflectionLimit:
+      w.a("its pile-head deflection reached the limit of ")
+          .a(Trim(Real_Value_Text(g_Options.rd_MaxDeflectionLimit, 12)))
+          .x(1)
+          .a(length)
+          .a(".");
+      break;
+    case TrialsEnded::NotFinite:
+      w.a("its solution gave a deflection that is not a number.");
+      break;
+    default:
+      w.a("it was not made: the thrust lies outside the axial range of pile section ").i(end.section).a(".");
+      break;
+  }
+}
+
+// Whether the head did not deflect in any recorded trial.
+bool No_Trial_Deflected() {
+  const BucklingTrial& bt = g_BucklingTrials;
+  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s)
+    if (bt.rd_Buckling_Head_Deflection(s) != 0) return false;
+  return true;
+}
+
 void Write_Head_Loading() {
   const LoadCase& rows = g_LoadCases;
   const double v1 = rows.rd_Load_Condition_1(1);
@@ -226,12 +287,14 @@ void Write_Head_Loading() {
 
 // Runtime error 47: no trial was recorded.
 void Stop_No_Trial() {
-  Write(report()).nl(2).a("**** Runtime Error No. 47 ****").nl();
-  Write(report()).a("Problem: No computations for pile buckling were successful.");
-  Write(report()).a("         This may be due to either no pile-head loading being specified or ");
-  Write(report()).a("         by a pile-head loading that is too high to obtain ");
-  Write(report()).a("         a solution.");
-  Write(report()).a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
+  Write_On_Messages_And_Report([](TextFile& file) {
+    Write(file).nl(2).a("**** Runtime Error No. 47 ****").nl();
+    Write(file).a("Problem: No computations for pile buckling were successful.");
+    Write(file).a("         This may be due to either no pile-head loading being specified or ");
+    Write(file).a("         by a pile-head loading that is too high to obtain ");
+    Write(file).a("         a solution.");
+    Write(file).a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
+  });
   i_Error_Number = 247;
   PlotRecord().i5(0).es(0.0).es(0.0).label("Line 18: Number of buckling points computed, Vtop, Mtop");
 }
@@ -297,7 +360,7 @@ void Write_Notes() {
   Write(report()).a("axial thrust for which a solution was reported. ").nl();
 }
 
-void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts) {
+void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const TrialsEnd& end) {
   BucklingTrial& bt = g_BucklingTrials;
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -323,27 +386,41 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts) {
   Write(report()).x(1).a(force).nl();
   Write_Head_Loading();
   if (rows < 1) {
+    Write_Trials_End(end);
     Stop_No_Trial();
     return;
   }
   Write_Trial_Table();
+  Write_Trials_End(end);
   if (Section_1_Has_Capacities()) Write_Moment_Utilisation(own_thrusts);
 
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
+  // A pile head that no trial deflected has no growth of the deflection to fit: these
+  // trials cannot show buckling, whatever thrust they reached.
+  const bool undeflected = No_Trial_Deflected();
   // A fitted hyperbola without an asymptote in compression (a slope a that is not
   // positive) means that the trials stayed far from buckling.
-  const bool far_from_buckling = fit.has_slope && !(bt.rd_Buckling_Fit_Slope_a > 0);
+  const bool far_from_buckling = !undeflected && fit.has_slope && !(bt.rd_Buckling_Fit_Slope_a > 0);
   Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
-  if (!far_from_buckling) {
+  if (!far_from_buckling && !undeflected) {
     Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
     Write_Real_Value(bt.rd_Buckling_Capacity, 12);
     Write(report()).x(1).a(force);
   }
-  Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
+  if (!undeflected) Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
 
+  // No capacity is estimated from undeflected trials: the plot record carries 0.
   double capacity = 0;
-  if (far_from_buckling) {
+  if (undeflected) {
+    Write(report())
+        .a("The pile head did not deflect in any recorded trial (every head deflection")
+        .nl()
+        .a("is 0): without a lateral deflection the trials cannot show buckling, and no")
+        .nl()
+        .a("buckling capacity is estimated.")
+        .nl();
+  } else if (far_from_buckling) {
     capacity = peak;
     Write(report())
         .nl()
@@ -404,11 +481,12 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts) {
 }  // namespace
 
 void Run_Pile_Buckling_Analysis() {
-  if (!Buckling_Controls_Usable()) return;
-  // The thrusts are checked as the trials will form them, from the maximum they rise to,
-  // before anything of the analysis is written.
+  // The END line checked the thrusts of the maximum as given, but for a pile section 1
+  // whose axial capacity may lower that maximum, which only the section analysis knows:
+  // its thrusts are checked here as the trials will form them, from the maximum they
+  // rise to, before anything is written.
   const double capacity = fn_Buckling_Cap();
-  if (!Check_Buckling_Thrusts(capacity)) return;
+  if (Section_1_Has_Capacities() && !Check_Buckling_Thrusts(capacity)) return;
   if (capacity > 0) Lower_To_Structural_Capacity(capacity);
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
@@ -416,15 +494,23 @@ void Run_Pile_Buckling_Analysis() {
   // The trials read curves at their own thrusts when the section pass computed them.
   const ThrustCurveSet curves = Study_Curve_Set();
   const bool own_thrusts = curves == ThrustCurveSet::AllCurves;
+  TrialsEnd end;
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
     // A thrust beyond the axial range of a section has no curve there: the trials end.
-    if (own_thrusts && !fn_Within_Axial_Ranges(thrust, g_Pile.i_Number_of_Sections)) break;
-    const StudyTrialEnd end = Run_Buckling_Trial(t, thrust, curves);
-    if (end == StudyTrialEnd::Stopped) return;
-    if (end == StudyTrialEnd::LastTrial) break;
+    const int32_t outside = own_thrusts ? Section_Outside_Axial_Range(thrust) : 0;
+    if (outside > 0) {
+      end = {TrialsEnded::OutsideAxialRange, t, thrust, outside};
+      break;
+    }
+    const StudyTrialEnd trial = Run_Buckling_Trial(t, thrust, curves);
+    if (trial == StudyTrialEnd::Stopped) return;
+    if (fn_Ends_Series(trial)) {
+      end = {From_Trial_End(trial), t, thrust, 0};
+      break;
+    }
   }
-  Write_Buckling_Report(capacity > 0, own_thrusts);
+  Write_Buckling_Report(capacity > 0, own_thrusts, end);
 }
 
 }  // namespace tarno

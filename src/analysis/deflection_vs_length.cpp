@@ -145,7 +145,7 @@ void Run_Deflection_vs_Pile_Length(int32_t c) {
     if (lt < rd_Ground_Surface_Depth + 0.05 * l0) break;
     const StudyTrialEnd end = Run_Length_Trial(c, t, lt);
     if (end == StudyTrialEnd::Stopped) return;
-    if (end == StudyTrialEnd::LastTrial) break;
+    if (fn_Ends_Series(end)) break;
   }
   Write_Length_Report(c);
   g_Pile.rd_Pile_Length = l0;

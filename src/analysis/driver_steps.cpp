@@ -119,9 +119,11 @@ StudyTrialEnd Solve_Study_Trial(ThrustCurveSet curves) {
     case PileIterationEnd::Stopped:
       return StudyTrialEnd::Stopped;
     case PileIterationEnd::DeflectionLimit:
+      return StudyTrialEnd::DeflectionLimit;
     case PileIterationEnd::IterationLimit:
+      return StudyTrialEnd::NotConverged;
     case PileIterationEnd::NonFinite:
-      return StudyTrialEnd::LastTrial;
+      return StudyTrialEnd::NotFinite;
     case PileIterationEnd::Converged:
       break;
   }

@@ -16,6 +16,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -100,27 +101,39 @@ void Build_Step_List(const StiffnessStartingCase& start) {
   }
 }
 
+// The first lines of the block of a step that did not converge: the step and the
+// iteration reached.
+void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
+  Write(file).nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
+  Write(file).a("Loading step = ").i(s);
+  Write(file).a("Iteration Count = ").i(k).nl();
+}
+
 // The block of a step that did not converge. At the iterations limit it is runtime error
-// 45; a head deflection beyond the limit before it ends the analysis without an error.
+// 45, on the message file and the report; a head deflection beyond the limit before it
+// ends the analysis without an error, the block on the report alone.
 void Write_Step_Failure(int32_t s, int32_t k) {
-  Write(report()).nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
-  Write(report()).a("Loading step = ").i(s);
-  Write(report()).a("Iteration Count = ").i(k).nl();
   if (k >= g_Options.i_IterationsLimit) {
-    Write(report()).a(
-        "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
-        "the analysis.");
+    Write_On_Messages_And_Report([&](TextFile& file) {
+      Write_Step_Failure_Head(file, s, k);
+      Write(file).a(
+          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
+          "the analysis.");
+    });
     Stop_On_Error("RUN00045", 245);
     return;
   }
+  Write_Step_Failure_Head(report(), s, k);
   Write(report()).a("Shear Force = ").f(g_LoadCases.rd_Load_Condition_1(s), 15, 2);
   Write(report()).a("Moment      = ").f(g_LoadCases.rd_Load_Condition_2(s), 15, 2).nl();
 }
 
 void Stop_Not_Finite(int32_t k) {
-  Write(report()).a("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").nl();
-  Write(report()).a("Either top deflection or maximum change in deflection is not a number ");
-  Write(report()).a("after iteration ").i(k).a(" in the pile-head stiffness computation.");
+  Write_On_Messages_And_Report([k](TextFile& file) {
+    Write(file).a("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").nl();
+    Write(file).a("Either top deflection or maximum change in deflection is not a number ");
+    Write(file).a("after iteration ").i(k).a(" in the pile-head stiffness computation.");
+  });
   i_Error_Number = 228;
 }
 

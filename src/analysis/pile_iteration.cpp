@@ -8,6 +8,7 @@
 #include "analysis/pile_solver.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -46,16 +47,19 @@ bool All_Responses_Finite() {
   return true;
 }
 
-// Runtime error 28: the report says which value is undefined, the run-time message file
-// lists every undefined deflection, soil modulus and bending stiffness by node.
+// Runtime error 28: the block says which value is undefined (on the message file and the
+// report), then the message file lists every undefined deflection, soil modulus and
+// bending stiffness by node.
 void Stop_Not_A_Number(int32_t k) {
-  if (std::isnan(g_Nodes.rd_Node_Deflection(1))) {
-    Write(report()).a("**** Runtime Error No. 28 has occured when computing top deflection ****").nl();
-    Write(report()).a("Top deflection is Not-A-Number after iteration ").i(k);
-  } else {
-    Write(report()).a("**** Runtime Error No. 28 has occured when computing change in deflections ****").nl();
-    Write(report()).a("Maximum change in deflection is Not-A-Number after iteration ").i(k);
-  }
+  Write_On_Messages_And_Report([k](TextFile& file) {
+    if (std::isnan(g_Nodes.rd_Node_Deflection(1))) {
+      Write(file).a("**** Runtime Error No. 28 has occured when computing top deflection ****").nl();
+      Write(file).a("Top deflection is Not-A-Number after iteration ").i(k);
+    } else {
+      Write(file).a("**** Runtime Error No. 28 has occured when computing change in deflections ****").nl();
+      Write(file).a("Maximum change in deflection is Not-A-Number after iteration ").i(k);
+    }
+  });
   for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j) {
     if (std::isnan(g_Nodes.rd_Node_Deflection(j)))
       Write(messages()).a("Iteration ").i(k).a(", computed deflection Y is not-a-number at node ").i(j);

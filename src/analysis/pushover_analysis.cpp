@@ -12,14 +12,17 @@
 #include "analysis/node_response.h"
 #include "analysis/pile_iteration.h"
 #include "analysis/results_link.h"
+#include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
+#include "model/unit_labels.h"
 
 namespace tarno {
 namespace {
@@ -71,29 +74,50 @@ int32_t Build_Step_List() {
   return s;
 }
 
-// Runtime error 48: a step did not converge within the iterations limit, or its head
-// deflection reached the limit.
-void Stop_Not_Converged(int32_t k) {
-  Write(report()).nl(3).a("**** Runtime Error No. 248 ****").nl();
+// Runtime error 48: step s of the S steps did not converge within the iterations limit
+// (k the iteration count reached), or its head deflection reached the limit. The block
+// names the step: its head condition and the deflection it was pushed to.
+void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k) {
+  const LoadCase& rows = g_LoadCases;
+  Write(file).nl(3).a("**** Runtime Error No. 48 ****").nl();
   if (k < 1000) {
-    Write(report()).a("The limit on iterations has been reached in computing pile pushover analysis. ");
-    Write(report()).a("Please increase the maximum number of iterations to 1000 in the Program Options ");
-    Write(report()).a("and Settings and repeat the analysis.").nl();
+    Write(file).a("The limit on iterations has been reached in computing pile pushover analysis. ");
+    Write(file).a("Please increase the maximum number of iterations to 1000 in the Program Options ");
+    Write(file).a("and Settings and repeat the analysis.").nl();
   } else {
-    Write(report()).a("The limit of 1000 iterations has been reached. Please increase the convergence");
-    Write(report()).a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
+    Write(file).a("The limit of 1000 iterations has been reached. Please increase the convergence");
+    Write(file).a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
   }
+  Write(file)
+      .a("The push-over step that did not converge is step ")
+      .i(s)
+      .a(" of ")
+      .i(steps)
+      .a(rows.i_Load_Type(s) == kDeflectionAndMoment ? ": free head, with a" : ": fixed head, with a");
+  Write(file)
+      .a("pile-head deflection of ")
+      .a(Trim(Real_Value_Text(rows.rd_Load_Condition_1(s), 12)))
+      .x(1)
+      .a(g_Labels.s_Label_Length.trimmed())
+      .a(".")
+      .nl();
+}
+
+void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k) {
+  Write_On_Messages_And_Report([&](TextFile& file) { Write_Not_Converged(file, s, steps, k); });
   i_Error_Number = 248;
 }
 
 void Stop_Not_Finite(int32_t s, int32_t k) {
-  Write(report()).nl(2).a("**** Runtime Error No. 28 has occured during pushover analysis ****").nl();
-  Write(report())
-      .a("Either top deflection or maximum change in deflection is not a number after iteration ")
-      .i(k)
-      .a(" for pushover analysis.")
-      .nl();
-  Write(report()).a("The pushover analysis step is ").i(s);
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write(file).nl(2).a("**** Runtime Error No. 28 has occured during pushover analysis ****").nl();
+    Write(file)
+        .a("Either top deflection or maximum change in deflection is not a number after iteration ")
+        .i(k)
+        .a(" for pushover analysis.")
+        .nl();
+    Write(file).a("The pushover analysis step is ").i(s);
+  });
   i_Error_Number = 228;
 }
 
@@ -145,11 +169,11 @@ void Run_Pushover_Analysis() {
         Stop_Not_Finite(s, result.iterations);
         return;
       case PileIterationEnd::DeflectionLimit:
-        Stop_Not_Converged(result.iterations);
+        Stop_Not_Converged(s, steps, result.iterations);
         return;
       case PileIterationEnd::IterationLimit:
         // The count passed the limit when the last iteration ended unconverged.
-        Stop_Not_Converged(result.iterations + 1);
+        Stop_Not_Converged(s, steps, result.iterations + 1);
         return;
       case PileIterationEnd::Converged:
         break;

@@ -36,7 +36,10 @@ std::string Truncated_Integer_Text(double value, int w);
 // A fixed-point field without its leading and trailing blanks.
 std::string Stripped_Fixed_Text(double value, int w, int d, char decimal_mark);
 
-// Writes the same block, block(file), on the run-time message file and then on the report.
+// Writes the same block, block(file), on the run-time message file and then on the report:
+// the notices of the input echo, and every error block that is not of the house form
+// (Input_Error and Runtime_Error write theirs on both files as well), so that each
+// error's block stands in the message file beside its end line.
 template <class Block>
 void Write_On_Messages_And_Report(Block&& block) {
   block(messages());

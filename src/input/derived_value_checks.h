@@ -31,8 +31,19 @@ namespace tarno {
 //   the stiffnesses divide by (method 2), the push-over deflections of a series between
 //   a minimum and a maximum, and the buckling thrusts as the trials form them: the step,
 //   which the hyperbolic fit divides by, and the largest, unless the axial capacity of
-//   pile section 1 may lower the maximum they rise to (Check_Buckling_Thrusts).
+//   pile section 1 may lower the maximum they rise to (Check_Buckling_Thrusts);
+//   with them, every control of the buckling trials (Check_Buckling_Controls).
 void Check_Input_Derived_Values();
+
+// At the END line, the controls of the buckling trials of a full analysis that asks for
+// them (ComputePileBuckling YES with its PILE BUCKLING ANALYSIS DATA block; a missing
+// block is the switch checks' error): input error 92 for a fixity outside 0 to 2, a
+// number of axial loads outside 2 to 101 and a pile head that the trials do not load
+// (condition 0 with shear and moment 0, 1 with shear and slope 0, 2 with shear 0) where
+// no distributed load or soil movement acts on them; input error 93 for a maximum
+// compression load that is not above 0 and for thrusts that cannot be represented as
+// numbers. The buckling analysis relies on these checks and makes none of its own.
+bool Check_Buckling_Controls();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that
 // no pile can have in two steps. First, before anything is placed in it: an outside
@@ -63,7 +74,8 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity);
 // that it is lowered to (capacity > 0). The largest must be a number and the first above
 // zero a normal number with a representable reciprocal (the hyperbolic fit divides by
 // the thrusts); otherwise input error 93, which names the maximum and the capacity.
-// Called by the buckling analysis before it writes anything or forms any thrust.
+// Called by the buckling analysis on a pile section 1 with computed capacities (whose
+// thrusts the END line leaves to it), before it writes anything or forms any thrust.
 bool Check_Buckling_Thrusts(double capacity);
 
 // What the hyperbolic fit of the buckling trials formed from their thrusts and head

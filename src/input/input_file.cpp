@@ -266,16 +266,16 @@ void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
   if (error.kind == InputReadError::Kind::EndOfFile) {
     Input_Error(91,
-                "The input data file ends before its END line, while the " + block + " data were being read.\n" +
+                "The input data file ends before its END line, while the\n" + block + " data were being read.\n" +
                     Last_Filled_Line_Text(),
                 kCompleteTheFile);
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
   Input_Error(91,
-              "A data value of the " + block + " data cannot be read as the number\n" +
-                  "its field needs: " + shown + " on line " + std::to_string(error.line_number) +
-                  " of the input data file. The line as read:\n" + error.line,
+              "A data value of the " + block + " data cannot be read\n" +
+                  "as the number its field needs: " + shown + ".\nThe line as read, line " +
+                  std::to_string(error.line_number) + " of the input data file:\n" + error.line,
               "Correct the value in the input data file.");
 }
 
@@ -283,8 +283,9 @@ void Stop_On_End_Between_Blocks(std::string_view last_block) {
   const std::string after =
       last_block.empty() ? std::string("the header line") : "the " + std::string(last_block) + " data";
   Input_Error(91,
-              "The input data file ends before its END line, after " + after +
-                  ", where a block\nkeyword or END was expected.\n" + Last_Filled_Line_Text(),
+              "The input data file ends before its END line, where a block keyword or\n"
+              "END was expected after " +
+                  after + ".\n" + Last_Filled_Line_Text(),
               kCompleteTheFile);
 }
 

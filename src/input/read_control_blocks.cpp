@@ -15,9 +15,9 @@
 namespace tarno {
 namespace {
 
-// Checks the number of points of a series. Above 101 the block's own notice, which
-// begins with the given text, goes to the report first when the format writes it.
-bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice written, std::string_view notice) {
+// Above 101 points the block's own notice, which begins with the given text, goes to the
+// report when the format writes it.
+void Write_Series_Notice(int32_t n, SeriesNotice written, std::string_view notice) {
   if (n > kMaxControlPoints && written == SeriesNotice::Written)
     Write(report())
         .a("**** INPUT ERROR ****")
@@ -26,6 +26,12 @@ bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice writt
         .a(field::I(n, 0))
         .a(" and exceeds the maximum of ")
         .a(field::I(kMaxControlPoints, 0));
+}
+
+// Checks the number of points of a series, whose points the block goes on to read, after
+// its notice.
+bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice written, std::string_view notice) {
+  Write_Series_Notice(n, written, notice);
   return Count_In_Range(item, n, 0, kMaxControlPoints);
 }
 
@@ -76,11 +82,10 @@ void Read_Buckling_Lines(SeriesNotice notice) {
   BucklingControl& b = g_BucklingControl;
   if (Begin_Described_Records(DescribedRecords::Buckling)) b.Clear();
   DataRead() >> b.i_Buckling_Fixity;
-  int32_t n = 0;
-  DataRead() >> n;
-  if (!Series_Points_In_Range("number of axial loads", n, notice, "Problem:  The number of pile buckling steps = "))
-    return;
-  b.i_Buckling_Num_Loads = n;
+  // The block reads no value per axial load: the number is checked at the END line, with
+  // the other controls of the trials.
+  DataRead() >> b.i_Buckling_Num_Loads;
+  Write_Series_Notice(b.i_Buckling_Num_Loads, notice, "Problem:  The number of pile buckling steps = ");
   DataRead() >> b.rd_Buckling_Head_Shear_Input;
   DataRead() >> b.rd_Buckling_Head_Moment_Input;
   DataRead() >> b.rd_Buckling_Head_Slope_Input;

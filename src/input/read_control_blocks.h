@@ -1,6 +1,8 @@
 // The control blocks of the pile-head stiffness matrix, push-over and buckling analyses.
 // A series of more than 101 points writes its notice to the report and stops the run
-// with input error 92, since the step tables hold 101 points.
+// with input error 92, since the step tables hold 101 points: the stiffness and push-over
+// series where they are read, the buckling trials (whose block reads no value per trial)
+// at the END line with the other controls of the trials.
 #pragma once
 
 namespace tarno {

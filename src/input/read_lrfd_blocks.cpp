@@ -8,6 +8,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "model/input_text.h"
@@ -19,15 +20,15 @@ namespace {
 
 std::string I0(int32_t v) { return field::I(v, 0); }
 
-// The report block of an LRFD input error: two empty lines, the headline, the body
-// lines, two empty lines; then the stop.
+// The block of an LRFD input error on the message file and the report: two empty lines,
+// the headline, the body lines, two empty lines; then the stop.
 void Stop_On_LRFD_Error(int n, std::initializer_list<std::string_view> body) {
-  {
-    Write w(report());
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write w(file);
     w.nl(2).a("***** Input Data Error No. " + I0(n) + " *****");
     for (std::string_view line : body) w.nl().a(line);
     w.nl(2);
-  }
+  });
   Stop_On_Error(Input_Error_Code(n), 100 + n);
 }
 

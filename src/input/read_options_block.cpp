@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/run_files.h"
+#include "core/value_lines.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
@@ -52,7 +53,7 @@ void Check_Iterations_Limit(int error_number) {
   const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(m) +
                               (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
   const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
-  Stop_With_Lines({&report()},
+  Stop_With_Lines({&report(), &messages()},
                   {headline, "", problem, "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
                    ""},
                   error_number);
@@ -101,9 +102,10 @@ void Read_Interaction_Code(FixedText<11>& code) {
     return;
   }
   const FixedText<256> code_line(read.line());
-  Write(report()).a("INPUT ERROR - Unrecognized command for interaction code option");
-  Write_Unrecognized_Line_Block(report(), code_line.view());
-  Write_Unrecognized_Line_Block(messages(), code_line.view());
+  Write_On_Messages_And_Report([&code_line](TextFile& file) {
+    Write(file).a("INPUT ERROR - Unrecognized command for interaction code option");
+    Write_Unrecognized_Line_Block(file, code_line.view());
+  });
   Stop_On_Error("INP00099", 199);
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
+#include "core/value_lines.h"
 #include "input/bar_placement.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
@@ -174,12 +175,14 @@ void Read_Bar_List() {
   }
 }
 
-// The strand reader's errors: a line on the report, then input error 95.
+// The strand reader's errors: a line on the message file and the report, then input
+// error 95.
 void Stop_Strand_Input(std::string_view text, bool empty_line_after) {
-  if (empty_line_after)
-    Write(report()).a(text).nl();
-  else
-    Write(report()).a(text);
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write w(file);
+    w.a(text);
+    if (empty_line_after) w.nl();
+  });
   Stop_On_Error("INP00095", 195);
 }
 
@@ -351,7 +354,9 @@ void Read_Rebar_Arrangement() {
   } else if (Is_Keyword(continuation, "Rebar Arrangement Not Same As Section Above")) {
     sec.b_Rebar_Same_As_Above = false;
   } else {
-    Write(report()).nl().a("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Write_On_Messages_And_Report([](TextFile& file) {
+      Write(file).nl().a("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    });
     Stop_On_Error("INP00095", 195);
     return;
   }

@@ -113,6 +113,9 @@ constexpr SwitchNeed kSwitchNeeds[] = {
     {"ComputePushover YES", "ComputePushover NO", "PILE PUSHOVER ANALYSIS DATA", "at least one point",
      [] { return O().b_ComputePushover; },
      [] { return Described_Records_Begun(DescribedRecords::Pushover) && g_PushoverControl.i_PO_Num_Points >= 1; }},
+    {"ComputePileBuckling YES", "ComputePileBuckling NO", "PILE BUCKLING ANALYSIS DATA",
+     "its controls", [] { return O().b_ComputePileBuckling; },
+     [] { return Described_Records_Begun(DescribedRecords::Buckling); }},
 };
 
 bool Check_LRFD_Blocks() {

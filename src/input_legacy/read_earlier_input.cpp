@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
+#include "input/derived_value_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"
@@ -97,8 +98,9 @@ void Clear_Values_Not_In_Earlier_Formats(bool oldest) {
 }
 
 // At END: the unit system must have been chosen (these OPTIONS blocks choose it, and the
-// kind of analysis, on their first lines), micropiles are refused and the switches must
-// have their blocks as in the current format, and the distinct axial thrusts are built.
+// kind of analysis, on their first lines), micropiles are refused, the switches must
+// have their blocks and the buckling trials usable controls as in the current format,
+// and the distinct axial thrusts are built.
 void Finish_Earlier_Input_At_End() {
   const int32_t units = g_Options.IUNITS;
   if (units < 1 || units > 3) {
@@ -112,7 +114,7 @@ void Finish_Earlier_Input_At_End() {
   Drop_Load_Cases_Not_Given();
   Check_Sections_At_End();
   if (Failed()) return;
-  if (!Check_Switch_Blocks()) return;
+  if (!Check_Switch_Blocks() || !Check_Buckling_Controls()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

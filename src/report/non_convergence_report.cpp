@@ -6,13 +6,16 @@
 
 #include "core/report_primitives.h"
 #include "core/run_files.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
 #include "model/unit_labels.h"
 
 namespace tarno {
 
-void Write_Nonconvergence_Report(double last_change, double change_of_change, double smallest_change) {
+namespace {
+
+void Write_Nonconvergence_Block(TextFile& file, double last_change, double change_of_change, double smallest_change) {
   const double d = last_change;
   const double t = g_Options.rd_ConvergenceTolerance;
   const int32_t m = g_Options.i_IterationsLimit;
@@ -20,23 +23,23 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
   const std::string dashes36(36, '-');
   const std::string dashes77(77, '-');
 
-  Write(report()).nl(2).a(dashes36).nl().a("  ****  Runtime Error No. 10  ****  ").nl().a(dashes36).nl();
-  Write(report()).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
-  Write(report()).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
-  Write(report())
+  Write(file).nl(2).a(dashes36).nl().a("  ****  Runtime Error No. 10  ****  ").nl().a(dashes36).nl();
+  Write(file).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
+  Write(file).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
+  Write(file)
       .a("Maximum change in nodal deflections from prior iteration = ")
       .es(change_of_change, 12, 4)
       .x(1)
       .a(unit)
       .nl();
-  Write(report())
+  Write(file)
       .a("Minimum change in nodal deflections in all interations   = ")
       .es(smallest_change, 12, 4)
       .x(1)
       .a(unit)
       .nl();
-  Write(report()).a("Specified convergence tolerance on nodal deflections     = ").es(t, 12, 4).x(1).a(unit).nl(2);
-  Write(report())
+  Write(file).a("Specified convergence tolerance on nodal deflections     = ").es(t, 12, 4).x(1).a(unit).nl(2);
+  Write(file)
       .a(dashes77)
       .nl()
       .a("         Analysis of Convergence Performance and Recommendations for         ")
@@ -45,7 +48,7 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
       .nl()
       .a(dashes77)
       .nl();
-  Write(report())
+  Write(file)
       .a("The following recommendations are made on the basis of an analysis of ")
       .nl()
       .a("convergence performance for the last analysis. ")
@@ -57,7 +60,7 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
   const bool estimated = std::isfinite(e) && e < 9.2e18;
   const int64_t n_e = estimated ? static_cast<int64_t>(e) : 0;
   if (estimated) {
-    Write(report())
+    Write(file)
         .a("The estimated number of iterations needed to obtain a solution for the current convergence ")
         .nl()
         .a("tolerance value is ")
@@ -65,7 +68,7 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
         .a(" iterations.")
         .nl();
   } else {
-    Write(report())
+    Write(file)
         .a("The estimated number of iterations needed to obtain a solution cannot be computed.")
         .nl()
         .a("for the current convergence limit values.")
@@ -79,9 +82,9 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
 
   if (t < u) {
     if (estimated && n_e < 1000) {
-      Write(report()).a("A solution may be possible by increasing the maximum number of iterations to above this value.");
+      Write(file).a("A solution may be possible by increasing the maximum number of iterations to above this value.");
     } else if (estimated && n_e > 1000) {
-      Write(report())
+      Write(file)
           .a(us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
                 : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ")
           .nl()
@@ -89,7 +92,7 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
           .nl();
     }
     if (d < u) {
-      Write(report())
+      Write(file)
           .a("The current value for convergence tolerance is less than the recommended upper limit of ")
           .nl()
           .a(us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
@@ -102,17 +105,17 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
           .a(".")
           .nl();
       if (us)
-        Write(report()).a("It is recommended that the convergence tolerance not be raised above 0.0001 inches.").nl();
+        Write(file).a("It is recommended that the convergence tolerance not be raised above 0.0001 inches.").nl();
       else if (estimated)
-        Write(report()).a("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.").nl();
+        Write(file).a("It is recommended that the convergence tolerance not be raised above 0.00000254 meters.").nl();
       else
-        Write(report()).a("It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.").nl();
+        Write(file).a("It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.").nl();
     }
   }
   if (!estimated || d < u) return;
 
   if (n_e < 1000 && m < 1000) {
-    Write(report())
+    Write(file)
         .a("The analysis of convergence performance found that it is not likely that a ")
         .nl()
         .a("solution can be obtained by changing the solution criteria for this problem. ")
@@ -122,13 +125,21 @@ void Write_Nonconvergence_Report(double last_change, double change_of_change, do
         .a("may be obtained by raising the maximum number of iterations to 1000.")
         .nl();
   } else if (n_e != 1000 || m >= 1000) {
-    Write(report())
+    Write(file)
         .a("The analysis of convergence performance found that it is not possible to obtain a ")
         .nl()
         .a("solution by changing the solution criteria for this problem. This indicates that  ")
         .nl()
         .a("the pile is loaded above its structural and/or geotechnical capacity.");
   }
+}
+
+}  // namespace
+
+void Write_Nonconvergence_Report(double last_change, double change_of_change, double smallest_change) {
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write_Nonconvergence_Block(file, last_change, change_of_change, smallest_change);
+  });
 }
 
 }  // namespace tarno

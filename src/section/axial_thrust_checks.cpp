@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
@@ -40,8 +41,9 @@ void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double c
   if (number < 24 || number > 27) return;
   const Text& text = kTexts[number - 24];
   const std::string_view force = g_Labels.s_Label_Sec_Force.view();
-  {  // the block's last line ends before the stop lines
-    Write w(report());
+  // On the message file and the report; the block's last line ends before the stop lines.
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write w(file);
     w.nl(2).a("**** Runtime Error No. ").i(number).a(" ****").nl(2);
     // j = 0: the push-over analysis's own thrust, whose lines fit the report's width.
     if (j >= 1)
@@ -61,7 +63,7 @@ void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double c
         .nl(2)
         .a("Solution: Change the properties of the section to increase the axial structural capacity.")
         .nl();
-  }
+  });
   Stop_On_Error(Runtime_Error_Code(number), 200 + number);
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/section_capacities.h"
 #include "model/section_curves.h"
 #include "model/section_working_set.h"
@@ -35,12 +36,14 @@ double Axial_Force_At(double depth) {
 }
 
 void Stop_Without_Neutral_Axis() {
-  Write(report())
-      .a("**** Runtime Error No. 16 ****")
-      .nl(2)
-      .a("Location of neutral axis was not found within 1,000 iterations.")
-      .nl()
-      .a("Convergence for location of neutral axis is not possible.");
+  Write_On_Messages_And_Report([](TextFile& file) {
+    Write(file)
+        .a("**** Runtime Error No. 16 ****")
+        .nl(2)
+        .a("Location of neutral axis was not found within 1,000 iterations.")
+        .nl()
+        .a("Convergence for location of neutral axis is not possible.");
+  });
   Stop_On_Error(Runtime_Error_Code(16), 216);
 }
 

@@ -8,6 +8,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_capacities.h"
@@ -50,15 +51,17 @@ void Rotate_Outline_And_Bars(double& top, double& t) {
 }
 
 void Prestress_Area_Error(int number, std::string_view what, double area) {
-  Write(report())
-      .a("**** Runtime Error No. " + std::to_string(number) + " ****")
-      .nl(2)
-      .a("An error occurred in prestressing computations")
-      .nl()
-      .a("The computed area of ")
-      .a(what)
-      .a(" in the section is less than 0.0 = ")
-      .f(area, 15, 5);
+  Write_On_Messages_And_Report([&](TextFile& file) {
+    Write(file)
+        .a("**** Runtime Error No. " + std::to_string(number) + " ****")
+        .nl(2)
+        .a("An error occurred in prestressing computations")
+        .nl()
+        .a("The computed area of ")
+        .a(what)
+        .a(" in the section is less than 0.0 = ")
+        .f(area, 15, 5);
+  });
   Stop_On_Error(Runtime_Error_Code(number), 200 + number);
 }
 

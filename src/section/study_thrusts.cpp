@@ -39,18 +39,12 @@ int32_t Insert_Study_Thrust(double v) {
   return at;
 }
 
-bool Buckling_Trials_Formed() {
-  const BucklingControl& b = g_BucklingControl;
-  return g_Options.b_ComputePileBuckling && b.i_Buckling_Num_Loads >= 2 &&
-         b.i_Buckling_Num_Loads <= kMaxControlPoints && b.i_Buckling_Fixity >= 0 && b.i_Buckling_Fixity <= 2 &&
-         b.rd_Buckling_Max_Compression > 0;
-}
-
 // The buckling trials that join the curve list: the trials up to the first whose thrust
 // lies outside the axial range of pile section 1 (that trial ends the series), thinned
 // to at most kMaxBucklingCurveThrusts.
 void Add_Buckling_Thrusts() {
-  if (!Buckling_Trials_Formed()) return;
+  // The END line of the input has checked the controls of a buckling analysis asked for.
+  if (!g_Options.b_ComputePileBuckling) return;
   const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
   const double pmax = fn_Buckling_Maximum_Compression();
   const double kilo = Force_To_List();

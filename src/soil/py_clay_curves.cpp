@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -170,13 +171,15 @@ bool Store_Matlock_Spring(const PYSite& s, const MatlockDepth& d, const MatlockM
   const PYModulus m = PY_Secant_Modulus(d.curve, s, limiting);
   Store_PY_Modulus(s, m.es);
   if (std::isnan(m.es)) {
-    Write(report())
-        .a(m.small ? errors.limiting_headline : errors.secant_headline)
-        .nl(2)
-        .a(m.small ? errors.limiting_text : errors.secant_text)
-        .i(s.index)
-        .nl(2)
-        .a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    Write_On_Messages_And_Report([&](TextFile& file) {
+      Write(file)
+          .a(m.small ? errors.limiting_headline : errors.secant_headline)
+          .nl(2)
+          .a(m.small ? errors.limiting_text : errors.secant_text)
+          .i(s.index)
+          .nl(2)
+          .a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    });
     i_Error_Number = 200 + (m.small ? errors.limiting_number : errors.secant_number);
     return false;
   }

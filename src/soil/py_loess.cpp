@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -45,8 +46,8 @@ constexpr double kMaxCycles = 10.1;
 // Below this curve deflection the model stores the limit of its secant, Ei.
 constexpr double kSmallDeflection = 1e-14;
 
-void Write_Error_70(int32_t c, double cycles) {
-  Write(report())
+void Write_Error_70(TextFile& file, int32_t c, double cycles) {
+  Write(file)
       .nl(2)
       .a("**** Input Data Error No. 70 ****")
       .nl(2)
@@ -117,7 +118,7 @@ double fn_Qc_at_Depth_X(int32_t c, int32_t /*u*/, double x) {
 int32_t Compute_PY_KSLoess(int32_t c) {
   const AnalysisOptions& o = g_Options;
   if (o.b_Loading_Cyclic && std::fabs(o.rd_Number_of_Cycles) > kMaxCycles) {
-    Write_Error_70(c, o.rd_Number_of_Cycles);
+    Write_On_Messages_And_Report([&](TextFile& file) { Write_Error_70(file, c, o.rd_Number_of_Cycles); });
     Stop_On_Error("INP00170", 170);
     return 0;
   }

@@ -13,6 +13,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -169,27 +170,30 @@ void Write_Error_9(int32_t c, double phi_deg) {
 }
 
 // Runtime error 31 (a not-a-number secant modulus) or 32 (a not-a-number
-// initial slope): report only, the error number set without the closing line of
-// Stop_On_Error.
+// initial slope), on the message file and the report, the error number set without the
+// closing line of Stop_On_Error.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
-  {
-    Write w(report());
-    w.a(small ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****").nl(2);
-    w.a("The computed value of soil modulus computed in Reese Sand is "
-        "not-a-number for ")
-        .nl();
-    w.a("node number ").i(s.index).a(small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
-    w.f(PY_Report_Depth(rd_Ground_Surface_Depth + s.z), 0, 3).x(1).a(PY_US_Units() ? "ft" : "m").nl(2);
-    w.a("This problem is usually due to a required soil property being left "
-        "equal to zero ")
-        .nl();
-    w.a("or the combined effect of pile batter and ground slope exceeding the "
-        "friction ")
-        .nl();
-    w.a("angle of one of the sand layers.").nl();
-  }
   const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
-  if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(report(), s.layer, slope_deg, phi_deg);
+  Write_On_Messages_And_Report([&](TextFile &file) {
+    {
+      Write w(file);
+      w.a(small ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****").nl(2);
+      w.a("The computed value of soil modulus computed in Reese Sand is "
+          "not-a-number for ")
+          .nl();
+      w.a("node number ").i(s.index);
+      w.a(small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
+      w.f(PY_Report_Depth(rd_Ground_Surface_Depth + s.z), 0, 3).x(1).a(PY_US_Units() ? "ft" : "m").nl(2);
+      w.a("This problem is usually due to a required soil property being left "
+          "equal to zero ")
+          .nl();
+      w.a("or the combined effect of pile batter and ground slope exceeding the "
+          "friction ")
+          .nl();
+      w.a("angle of one of the sand layers.").nl();
+    }
+    if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(file, s.layer, slope_deg, phi_deg);
+  });
   i_Error_Number = small ? 232 : 231;
 }
 

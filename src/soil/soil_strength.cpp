@@ -14,6 +14,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/pile_section.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -146,9 +147,10 @@ void Write_Error_60(TextFile& file, Strength s, double x) {
   w.a(indent).a("and correct the soil layer depth values. ").nl();
 }
 
-void Write_Runtime_Error_30(Strength s, double x, int32_t upper, int32_t lower, int32_t k, bool at_tip) {
+void Write_Runtime_Error_30(TextFile& file, Strength s, double x, int32_t upper, int32_t lower, int32_t k,
+                            bool at_tip) {
   const Table1<int32_t, kLayerTableSize>& type = g_Layers.i_SoilLayer_py_Type;
-  Write w(report());
+  Write w(file);
   w.nl(2).a(" ***** Runtime Error No. 30 *****").nl(2);
   if (s == Strength::Cohesion)
     w.a("Error in fn_c, please report by email to the program's maintainers").nl(2).a(" X value for f(c) = ");
@@ -169,12 +171,12 @@ void Write_Runtime_Error_30(Strength s, double x, int32_t upper, int32_t lower, 
   w.a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(type(k / 2 + 1));
 }
 
-void Write_Internal_Error_999(Strength s, double x, bool at_tip) {
+void Write_Internal_Error_999(TextFile& file, Strength s, double x, bool at_tip) {
   const SoilLayers& l = g_Layers;
   const bool soil = s == Strength::Cohesion;
   const int32_t above = l.i_Number_of_Layers;
   const int32_t below = above + 1;
-  Write w(report());
+  Write w(file);
   w.nl(2).a("Internal error in function C (undrained shear strength)").nl();
   w.a("The layer interface cannot be located").nl();
   w.a("Please contact Volmar for support").nl(2);
@@ -216,7 +218,7 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
   // Point k + 1 must exist as well: a profile whose depths are out of order can put the
   // interface flag on a depth below the last point but one.
   if (c == 0 || k + 1 > n) {
-    Write_Internal_Error_999(s, x, at_tip);
+    Write_On_Messages_And_Report([&](TextFile& file) { Write_Internal_Error_999(file, s, x, at_tip); });
     Stop_On_Error("RUN00999", 999);
     return 0.0;
   }
@@ -244,7 +246,8 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
     case Take::NoCommonStrength:
       break;
   }
-  Write_Runtime_Error_30(s, x, upper, lower, k, at_tip);
+  Write_On_Messages_And_Report(
+      [&](TextFile& file) { Write_Runtime_Error_30(file, s, x, upper, lower, k, at_tip); });
   Stop_On_Error("RUN00024", 230);
   return 0.0;
 }

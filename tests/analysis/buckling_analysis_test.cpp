@@ -1,9 +1,11 @@
 // The pile buckling analysis: the fitted capacity of elastic piles against the closed
 // forms of a long pile in elastic subgrade and of a flagpole, the choice of the final
 // capacity, the structural cap with its warning, the utilisation line, the fit's special
-// cases, runtime error 47, the rejected controls, the report and the plot records.
+// cases, runtime error 47, the trials that end the series, the report and the plot
+// records. (The controls of the trials are checked at END: tests/input.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -228,71 +230,95 @@ TEST_F(PileBuckling, ASectionWithASmallerAxialCapacityLowersTheMaximumWithWarnin
             1);
 }
 
+// Runtime error 47's block, as the report and the message file end with it.
+const std::vector<std::string> kRuntimeError47 = {
+    "",
+    "",
+    "**** Runtime Error No. 47 ****",
+    "",
+    "Problem: No computations for pile buckling were successful.",
+    "         This may be due to either no pile-head loading being specified or ",
+    "         by a pile-head loading that is too high to obtain ",
+    "         a solution.",
+    "Solution: Please revise the input data for control of pile buckling analyses.",
+    "",
+};
+
+// Whether the lines end with the block of runtime error 47.
+bool Ends_With_Error_47(const std::vector<std::string>& lines) {
+  return lines.size() >= kRuntimeError47.size() &&
+         std::equal(kRuntimeError47.begin(), kRuntimeError47.end(),
+                    lines.end() - static_cast<long>(kRuntimeError47.size()));
+}
+
+// Every trial converges above the deflection limit and is dropped: no trial ended the
+// series early, so no line says so.
 TEST_F(PileBuckling, NoRecordedTrialIsRuntimeError47) {
   g_Options.rd_MaxDeflectionLimit = 1e-6;
   Set_Buckling(1, 5, 1000, 0, 0.5 * kSqrtKEI);
   Run_Pile_Buckling_Analysis();
   EXPECT_EQ(i_Error_Number, 247);
   const auto report = test::From_Line(files_.Report(), "Pile-head Condition 1");
-  const std::vector<std::string> expected = {
+  std::vector<std::string> expected = {
       "Pile-head Condition 1, Shear Force and Pile-head Slope",
       "",
       "Shear      =           1000. lbs",
       "Slope      =         0.00000",
-      "",
-      "",
-      "**** Runtime Error No. 47 ****",
-      "",
-      "Problem: No computations for pile buckling were successful.",
-      "         This may be due to either no pile-head loading being specified or ",
-      "         by a pile-head loading that is too high to obtain ",
-      "         a solution.",
-      "Solution: Please revise the input data for control of pile buckling analyses.",
-      "",
   };
+  expected.insert(expected.end(), kRuntimeError47.begin(), kRuntimeError47.end());
   EXPECT_EQ(report, expected);
+  EXPECT_TRUE(Ends_With_Error_47(files_.Messages()));
   const auto plot = files_.Plot();
   ASSERT_EQ(plot.size(), 1u);
   EXPECT_EQ(plot[0].substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
   EXPECT_EQ(plot[0].substr(104), "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
-TEST_F(PileBuckling, ControlsTheTrialsCannotBeMadeWithAreInputErrors) {
+// A first trial that ends the series leaves no trial to record: the chapter says which
+// trial ended the series and why, then runtime error 47's block, which stands in the
+// message file as well.
+TEST_F(PileBuckling, AFirstTrialThatEndsTheSeriesSaysWhyBeforeRuntimeError47) {
   struct Case {
-    int32_t fixity;
-    int32_t loads;
-    double pmax;
-    int32_t error;
-    std::string problem;
+    const char* what;
+    int32_t iterations_limit;
+    double ei;
+    std::string cause;
   };
-  const std::vector<Case> cases = {
-      {3, 11, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the pile-head fixity condition is 3."},
-      {0, 1, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 1."},
-      {0, 0, 1e6, 192, "PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 0."},
-      {0, 11, 0, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
-      {0, 11, -5, 193, "PILE BUCKLING ANALYSIS DATA block: the maximum compression load is not greater than zero."},
+  // A linear pile cannot converge before its sixth iteration; a bending stiffness that is
+  // not a number gives deflections that are not numbers.
+  const Case cases[] = {
+      {"an iterations limit of 5", 5, kEI, "it did not converge within the limit of 5 iterations."},
+      {"a bending stiffness that is not a number", 100, std::nan(""),
+       "its solution gave a deflection that is not a number."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
-    test::Set_Up_Driver_Pile({});
+    SCOPED_TRACE(c.what);
+    test::Set_Up_Driver_Pile({.ei = c.ei});
     test::RunFileCapture files;
-    Set_Buckling(c.fixity, c.loads, 1000, 0, c.pmax);
+    g_Options.i_IterationsLimit = c.iterations_limit;
+    Set_Buckling(0, 5, 1000, 0, 0.5 * kSqrtKEI);
     Run_Pile_Buckling_Analysis();
-    EXPECT_EQ(i_Error_Number, c.error);
-    EXPECT_TRUE(Has_Text(files.Report(), "Problem:  " + c.problem));
-    EXPECT_FALSE(Has_Text(files.Messages(), "buckling trial"));
-    EXPECT_TRUE(files.Plot().empty());
+    EXPECT_EQ(i_Error_Number, 247);
+    std::vector<std::string> expected = {"Moment     =              0. in-lbs", "",
+                                         "The trials ended at trial 1 of 5, at an axial thrust of 0.0000 lbs:",
+                                         c.cause};
+    expected.insert(expected.end(), kRuntimeError47.begin(), kRuntimeError47.end());
+    EXPECT_EQ(test::From_Line(files.Report(), "Moment     ="), expected);
+    EXPECT_TRUE(Ends_With_Error_47(files.Messages()));
   }
 }
 
-// The thrusts are checked as the trials form them, from the maximum they rise to, before
-// anything of the analysis is written: the maximum as given where no axial capacity of
-// section 1 lowers it (an elastic section, a section whose capacity is unknown), else the
-// capacity that it is lowered to.
+// On a pile section 1 with computed capacities the thrusts are checked as the trials form
+// them, from the maximum they rise to, before anything of the analysis is written: the
+// maximum as given where the section's axial capacity does not lower it (a capacity that
+// is unknown), else the capacity that it is lowered to. (The END line checks the thrusts
+// of every other pile: tests/input.)
 TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial) {
   const std::vector<std::string> too_large = {
-      "Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000+308 lbs.",
-      "          The thrusts of its 3 axial loads are too large to be represented as numbers.",
+      "Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+      "          is 1.0000+308 lbs.",
+      "          The thrusts of its 3 axial loads are too large to be",
+      "          represented as numbers.",
       "Solution: Give a maximum compression load of a usable size, in lbs."};
   struct Case {
     const char* what;
@@ -303,19 +329,19 @@ TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial
     std::vector<std::string> problem;
   };
   const std::vector<Case> cases = {
-      {"an elastic section, 1e308 lbs in 3 thrusts", kElastic, 1e6, 3, 1e308, too_large},
       {"a drilled shaft without an axial capacity, 1e308 lbs in 3 thrusts", kDrilledShaft, 0, 3, 1e308, too_large},
       {"a drilled shaft whose capacity of 1e-306 lbs lowers 1000 lbs in 11 thrusts",
        kDrilledShaft,
        1e-306,
        11,
        1000,
-       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1000.000000 lbs,",
+       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+        "          is 1000.000000 lbs,",
         "          lowered to the axial capacity of pile section 1, 1.0000-306 lbs.",
-        "          The thrusts of its 11 axial loads are too small for the hyperbolic fit, which divides",
-        "          by them, to be represented as numbers.",
-        "Solution: Check the dimensions and material strengths of pile section 1, whose axial",
-        "          capacity the trials rise to."}},
+        "          The thrusts of its 11 axial loads are too small for the",
+        "          hyperbolic fit, which divides by them, to be represented as numbers.",
+        "Solution: Check the dimensions and material strengths of pile section 1,",
+        "          whose axial capacity the trials rise to."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -255,7 +255,12 @@ TEST_F(PileHeadStiffness, AStepAtTheIterationsLimitIsRuntimeError45) {
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
             "repeat the analysis.");
   EXPECT_EQ(report[8], "Tarno ended prematurely due to runtime error number RUN00045");
-  EXPECT_EQ(files_.Messages().size(), 1u);
+  // The block stands in the message file as well, after the step's progress line.
+  const auto messages = files_.Messages();
+  ASSERT_EQ(messages.size(), 10u);
+  EXPECT_EQ(messages[0], "Computing pile response for pile-head stiffness case 1");
+  EXPECT_EQ(std::vector<std::string>(messages.begin() + 4, messages.end()),
+            std::vector<std::string>(report.begin(), report.begin() + 6));
 }
 
 TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnError) {

@@ -185,13 +185,17 @@ TEST_F(Pushover, ATiedMaximumIsReportedAtTheDeeperNode) {
   EXPECT_EQ(g_kept[0].row.depth_max_shear, 1200);
 }
 
+// The block carries its own number and names the step that failed, on the report and on
+// the message file.
 TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   struct Case {
     std::string name;
     int32_t limit;
     double tolerance;
     double deflection_limit;
+    int32_t fixity;
     std::vector<std::string> text;
+    std::vector<std::string> step;
   };
   const std::vector<std::string> few = {
       "The limit on iterations has been reached in computing pile pushover analysis. ",
@@ -200,14 +204,20 @@ TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   const std::vector<std::string> many = {
       "The limit of 1000 iterations has been reached. Please increase the convergence",
       "tolerance in the Program Options and Settings and repeat the analysis."};
+  const std::vector<std::string> free_step = {
+      "The push-over step that did not converge is step 1 of 3: free head, with a",
+      "pile-head deflection of 0.100000 in."};
   // A linear pile cannot end before its sixth iteration; a negative tolerance is never met.
   const std::vector<Case> cases = {
-      {"iterations limit 5", 5, 1e-5, 100, few},
-      {"iterations limit 998", 998, -1, 100, few},
-      {"iterations limit 999: the count passes it at 1000", 999, -1, 100, many},
-      {"iterations limit 1000", 1000, -1, 100, many},
+      {"iterations limit 5", 5, 1e-5, 100, 0, few, free_step},
+      {"iterations limit 998", 998, -1, 100, 0, few, free_step},
+      {"iterations limit 999: the count passes it at 1000", 999, -1, 100, 0, many, free_step},
+      {"iterations limit 1000", 1000, -1, 100, 0, many, free_step},
       // Stopped at iteration 11, far below the limit of 1000.
-      {"head deflection at the limit after the tenth iteration", 1000, -1, 0.05, few},
+      {"head deflection at the limit after the tenth iteration", 1000, -1, 0.05, 0, few, free_step},
+      {"a fixed head", 5, 1e-5, 100, 1, few,
+       {"The push-over step that did not converge is step 1 of 3: fixed head, with a",
+        "pile-head deflection of 0.100000 in."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,15 +226,19 @@ TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
     g_Options.i_IterationsLimit = c.limit;
     g_Options.rd_ConvergenceTolerance = c.tolerance;
     g_Options.rd_MaxDeflectionLimit = c.deflection_limit;
-    Set_Pushover(0, 1, 3, 0.1, 0.3);
+    Set_Pushover(c.fixity, 1, 3, 0.1, 0.3);
     Run_Pushover_Analysis();
     EXPECT_EQ(i_Error_Number, 248);
     EXPECT_EQ(g_chapters, 0);
-    const auto report = test::From_Line(files.Report(), "**** Runtime Error No. 248 ****");
-    ASSERT_EQ(report.size(), c.text.size() + 3);
-    EXPECT_EQ(report[1], "");
-    for (std::size_t i = 0; i < c.text.size(); ++i) EXPECT_EQ(report[i + 2], c.text[i]);
-    EXPECT_EQ(report.back(), "");
+    std::vector<std::string> expected = {"", "", "", "**** Runtime Error No. 48 ****", ""};
+    expected.insert(expected.end(), c.text.begin(), c.text.end());
+    expected.push_back("");
+    expected.insert(expected.end(), c.step.begin(), c.step.end());
+    expected.push_back("");
+    EXPECT_EQ(files.Report(), expected);
+    const auto messages = files.Messages();
+    ASSERT_GE(messages.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(messages.end() - static_cast<long>(expected.size()), messages.end()), expected);
   }
 }
 

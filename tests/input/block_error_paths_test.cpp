@@ -78,43 +78,44 @@ void Check(const ErrorPath& p) {
   EXPECT_EQ(Lines(r.messages.begin(), r.messages.end() - 1), messages);
 }
 
+// The LRFD blocks' errors stand in the message file as well as in the report.
 TEST(BlockErrorPaths, LRFDLoads) {
   const Lines progress{"Reading LRFD unfactored load data"};
-  const ErrorPath paths[] = {
-      {"lrfd_loads_count_0.inp", 98, progress,
-       LRFD_Block(98, {"", "Number of LRFD loads specified is 0", "This is outside of the valid range to 1 to 100"}),
-       {}},
-      {"lrfd_load_out_of_order.inp", 97, progress,
+  const struct {
+    std::string fixture;
+    int error;
+    Lines block;
+  } paths[] = {
+      {"lrfd_loads_count_0.inp", 98,
+       LRFD_Block(98, {"", "Number of LRFD loads specified is 0", "This is outside of the valid range to 1 to 100"})},
+      {"lrfd_load_out_of_order.inp", 97,
        LRFD_Block(97, {"", "Input appears to be out-of-order for LRFD loading", "",
-                       "Input load number is 3 and the expected load number is 2"}),
-       {}},
-      {"lrfd_one_distributed_point.inp", 95, progress,
+                       "Input load number is 3 and the expected load number is 2"})},
+      {"lrfd_one_distributed_point.inp", 95,
        LRFD_Block(95, {"",
                        "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 "
                        "or 2 to 100.",
-                       "", "The input number of distributed load points is 1"}),
-       {}},
-      {"lrfd_point_out_of_order.inp", 96, progress,
+                       "", "The input number of distributed load points is 1"})},
+      {"lrfd_point_out_of_order.inp", 96,
        LRFD_Block(96, {"", "Input appears to be out-of-order for LRFD distributed load 1", "",
-                       "Input distributed load point is 3", " and the expected point number is 2"}),
-       {}},
+                       "Input distributed load point is 3", " and the expected point number is 2"})},
   };
-  for (const ErrorPath& p : paths) Check(p);
+  for (const auto& p : paths) Check({p.fixture, p.error, progress, p.block, p.block});
 }
 
 TEST(BlockErrorPaths, LRFDCombinations) {
   const Lines progress{"Reading LRFD load and resistance factor data "};
-  Check({"lrfd_101_combinations.inp", 94, progress,
-         LRFD_Block(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                         "Number of LRFD load combinations input is 101"}),
-         {}});
+  const Lines block_94 = LRFD_Block(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.",
+                                         "", "Number of LRFD load combinations input is 101"});
+  Check({"lrfd_101_combinations.inp", 94, progress, block_94, block_94});
   // Combinations 1 and 3 have factors summing to 0: each gets its block and its stop,
   // and the block is read to its end.
   const auto block_72 = [](const std::string& c) {
     return LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
                            "The number of the LRFD load combination in error is " + c});
   };
-  Check({"lrfd_zero_factors.inp", 72, progress, Join({block_72("1"), Stop_Line(72), block_72("3")}), {}});
+  Check({"lrfd_zero_factors.inp", 72, progress, Join({block_72("1"), Stop_Line(72), block_72("3")}),
+         Join({block_72("1"), block_72("3")})});
 }
 
 TEST(BlockErrorPaths, SoilMovements) {
@@ -160,30 +161,35 @@ TEST(BlockErrorPaths, CountsOutsideTheirTables) {
   for (const ErrorPath& p : paths) Check(p);
 }
 
+// The stiffness and push-over series stop where they are read; the buckling block, which
+// reads no value per trial, is read to its end and its number of axial loads checked at
+// END with the other controls of the trials, in the range of the trials (2 to 101).
 TEST(BlockErrorPaths, SeriesOfMoreThan101PointsWriteTheirNoticeThenStop) {
   const auto notice = [](const std::string& problem) { return Lines{"**** INPUT ERROR ****", "", problem}; };
   struct Case {
-    std::string fixture, notice, block, item;
+    std::string fixture, notice;
+    Lines block;
   };
   const Case cases[] = {
       {"stiffness_102_points.inp", "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101",
-       "FOUNDATION STIFFNESS", "number of points"},
+       Count_Error_Block("FOUNDATION STIFFNESS", "number of points", "102", "0", "101")},
       {"pushover_102_points.inp", "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101",
-       "PILE PUSHOVER ANALYSIS DATA", "number of pushover points"},
-      {"buckling_102_loads.inp", "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101",
-       "PILE BUCKLING ANALYSIS DATA", "number of axial loads"},
+       Count_Error_Block("PILE PUSHOVER ANALYSIS DATA", "number of pushover points", "102", "0", "101")},
+      {"buckling_102_loads.inp",
+       "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101",
+       {"", "**** Input Data Error No. 92 ****", "",
+        "Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
+        "          The allowed range is 2 to 101.", "Solution: Correct the PILE BUCKLING ANALYSIS DATA block.", ""}},
   };
-  for (const Case& c : cases) {
-    const Lines block = Count_Error_Block(c.block, c.item, "102", "0", "101");
-    Check({c.fixture, 92, {}, Join({notice(c.notice), block}), block});
-  }
+  for (const Case& c : cases) Check({c.fixture, 92, {}, Join({notice(c.notice), c.block}), c.block});
 }
 
 TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
   const Lines block{"",
                     "**** Input Data Error No. 91 ****",
                     "",
-                    "Problem:  The input data file ends before its END line, while the LOADING data were being read.",
+                    "Problem:  The input data file ends before its END line, while the",
+                    "          LOADING data were being read.",
                     "          Its last line that is not blank is line 7 of the input data file:",
                     "          1 1 10000.0 0.0 0.0 1",
                     "Solution: Complete the input data and end the file with a line END.",

@@ -74,20 +74,29 @@ TEST(BlockLoop, EndOfFileBeforeEndIsInputError91NamingTheBlockAndQuotingTheLastL
     Lines problem;
   };
   const std::string ends = "Problem:  The input data file ends before its END line, ";
+  const std::string expected = ends + "where a block keyword or";
   const Case cases[] = {
       {"inside a block: END becomes title line 4", "TARNOV8\nTITLE\na\nb\nc\nEND\n",
-       {ends + "while the TITLE data were being read.",
+       {ends + "while the", "          TITLE data were being read.",
         "          Its last line that is not blank is line 6 of the input data file:", "          END"}},
       {"inside a data read that has passed over blank lines at the end",
        "TARNOV8\n" + kUnits + "LOADING\n2\n1 1 10000.0 0.0 0.0 1\n\n \t\n",
-       {ends + "while the LOADING data were being read.",
+       {ends + "while the", "          LOADING data were being read.",
         "          Its last line that is not blank is line 7 of the input data file:",
         "          1 1 10000.0 0.0 0.0 1"}},
+      {"inside a block of a long keyword",
+       "TARNOV8\nOPTIONS\nUnits USCS\nComputePileBuckling YES\nEND OPTIONS\nPILE BUCKLING ANALYSIS DATA\n0\n",
+       {ends + "while the", "          PILE BUCKLING ANALYSIS DATA data were being read.",
+        "          Its last line that is not blank is line 7 of the input data file:", "          0"}},
+      {"after the block of the longest keyword", "TARNOV8\n" + kUnits + "DEPTHS OF PRINTED P-Y CURVES\n",
+       {expected, "          END was expected after the DEPTHS OF PRINTED P-Y CURVES data.",
+        "          Its last line that is not blank is line 5 of the input data file:",
+        "          DEPTHS OF PRINTED P-Y CURVES"}},
       {"after a whole block", "TARNOV8\n" + kUnits + kTitle,
-       {ends + "after the TITLE data, where a block", "          keyword or END was expected.",
+       {expected, "          END was expected after the TITLE data.",
         "          Its last line that is not blank is line 10 of the input data file:", "          line five"}},
       {"after the header line alone", "TARNOV8 header text",
-       {ends + "after the header line, where a block", "          keyword or END was expected.",
+       {expected, "          END was expected after the header line.",
         "          Its last line that is not blank is line 1 of the input data file:",
         "          TARNOV8 header text"}},
   };
@@ -102,6 +111,7 @@ TEST(BlockLoop, EndOfFileBeforeEndIsInputError91NamingTheBlockAndQuotingTheLastL
                                "Tarno ended prematurely due to input error number INP00091"});
     ASSERT_GE(r.report.size(), block.size());
     EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block);
+    for (const std::string& line : c.problem) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 

@@ -316,11 +316,7 @@ TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
 
 // A fixture of this folder with lines replaced (line numbers of the fixture, from 1).
 std::string Fixture_With(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced) {
-  Lines lines = test::Lines(test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name));
-  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
-  std::string input;
-  for (const std::string& l : lines) input += l + "\n";
-  return input;
+  return test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name, replaced);
 }
 
 // The SI pipe pile of the stiffness, push-over and buckling studies, with lines replaced.
@@ -354,27 +350,30 @@ constexpr int kBucklingFixity = 69, kBucklingShear = 71, kBucklingMaxCompression
 // written.
 TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputError93) {
   const Lines head_loading_too_small_tail = {
-      "          changes the head deflection too little from trial to trial for the hyperbolic fit",
-      "          to be represented as numbers.",
+      "          changes the head deflection too little from trial to trial for the",
+      "          hyperbolic fit to be represented as numbers.",
       "Solution: Give a pile-head loading that deflects the pile head by a usable amount."};
   const auto head_loading = [&](const std::string& first, const std::string& second) {
-    Lines block = {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the pile-head loading, shear " + first + " and",
-                   "          " + second + ","};
+    Lines block = {"Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head loading,",
+                   "          shear " + first + " and " + second + ","};
     block.insert(block.end(), head_loading_too_small_tail.begin(), head_loading_too_small_tail.end());
     return block;
   };
   const Case cases[] = {
       {"a maximum compression load of 1e-308 kN: thrust steps below the normal numbers",
        Pipe_Studies({{kBucklingMaxCompression, "1e-308"}}),
-       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000-308 kN.",
-        "          The thrusts of its 8 axial loads are too small for the hyperbolic fit, which divides",
-        "          by them, to be represented as numbers.",
+       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+        "          is 1.0000-308 kN.",
+        "          The thrusts of its 8 axial loads are too small for the",
+        "          hyperbolic fit, which divides by them, to be represented as numbers.",
         "Solution: Give a maximum compression load of a usable size, in kN."}},
       {"a maximum compression load of 1e-300 kN: quotients whose squares overflow",
        Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}),
-       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000-300 kN.",
-        "          The hyperbolic fit divides the changes of the head deflection by the thrusts of the",
-        "          trials, and with these thrusts it cannot be represented as numbers.",
+       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+        "          is 1.0000-300 kN.",
+        "          The hyperbolic fit divides the changes of the head deflection by the",
+        "          thrusts of the trials, and with these thrusts it cannot be represented",
+        "          as numbers.",
         "Solution: Give a maximum compression load of a usable size, in kN."}},
       {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
        Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
@@ -395,8 +394,10 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "Solution: Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size."}},
       {"a maximum compression load of 1e308 lbs in 3 thrusts on an elastic pile, which keeps it",
        Tapered_Pile({{kTaperedMaxCompression, "1e308"}}),
-       {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression load = 1.0000+308 lbs.",
-        "          The thrusts of its 3 axial loads are too large to be represented as numbers.",
+       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+        "          is 1.0000+308 lbs.",
+        "          The thrusts of its 3 axial loads are too large to be",
+        "          represented as numbers.",
         "Solution: Give a maximum compression load of a usable size, in lbs."}},
       {"push-over deflections from -1e308 to 1e308 m",
        Pipe_Studies({{kPushoverMax, "1e308"}, {kPushoverMin, "-1e308"}}),
@@ -524,6 +525,145 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
   // The nodes' moments of a solution that stopped are kept from call to call (the shear
   // comes last for that reason): the runs of the next tests start from none.
   g_Nodes.rd_Node_Moment.fill(0.0);
+}
+
+// The error block of input error n in a run file: the problem and the solution lines, up
+// to the empty line that ends it.
+Lines Error_Block(const Lines& file, int n) {
+  const auto head = std::find(file.begin(), file.end(), "**** Input Data Error No. " + std::to_string(n) + " ****");
+  if (head == file.end() || head + 2 >= file.end()) return {};
+  return Lines(head + 2, std::find(head + 2, file.end(), ""));
+}
+
+// Lines of the studies' fixture: the buckling block's pile-head moment, slope and
+// rotational stiffness and its number of axial loads; the distributed-load and
+// soil-movement switches and the LOADING case.
+constexpr int kBucklingLoads = 70, kBucklingMoment = 72, kBucklingSlope = 73, kBucklingRotation = 74;
+constexpr int kDistributedSwitch = 15, kSoilMovementSwitch = 16, kLoadingCase = 54;
+
+// The controls of the buckling trials are checked at END, before anything is computed:
+// codes and counts outside their ranges, a maximum that is not above 0, and a pile head
+// that the trials would not load (nothing else acting on them) stop there with the block
+// and the values named, in the report and in the message file, within 80 columns.
+TEST(BucklingControls, ControlsTheTrialsCannotBeMadeWithStopAtEnd) {
+  const Lines fixity_range = {"          The allowed range is 0 to 2 (0 shear and moment, 1 shear and slope,",
+                              "          2 shear and rotational restraint).",
+                              "Solution: Correct the PILE BUCKLING ANALYSIS DATA block."};
+  const auto fixity = [&](const std::string& v) {
+    Lines block = {"Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head fixity is " + v + "."};
+    block.insert(block.end(), fixity_range.begin(), fixity_range.end());
+    return block;
+  };
+  const auto loads = [](const std::string& v) {
+    return Lines{"Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is " + v + ".",
+                 "          The allowed range is 2 to 101.",
+                 "Solution: Correct the PILE BUCKLING ANALYSIS DATA block."};
+  };
+  const auto maximum = [](const std::string& v) {
+    return Lines{"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
+                 "          is " + v + ".",
+                 "          The trials need axial thrusts that rise from 0 to a maximum above 0.",
+                 "Solution: Give a maximum compression load greater than 0, in kN."};
+  };
+  const auto unloaded = [](const std::string& condition, const std::string& head, const std::string& give) {
+    return Lines{"Problem:  The PILE BUCKLING ANALYSIS DATA block gives its trials no lateral load",
+                 "          at the pile head, pile-head condition " + condition + ":",
+                 "          " + head,
+                 "          No distributed load or soil movement acts on them either: the pile",
+                 "          deflects in no trial and cannot show buckling.",
+                 "Solution: Give the pile head a shear" + give + " in the PILE BUCKLING ANALYSIS",
+                 "          DATA block, the largest that the structure brings to the pile."};
+  };
+  struct ControlCase {
+    const char* what;
+    std::string input;
+    int error;
+    Lines problem;
+  };
+  const ControlCase cases[] = {
+      {"fixity 3", Pipe_Studies({{kBucklingFixity, "3"}}), 92, fixity("3")},
+      {"fixity -1", Pipe_Studies({{kBucklingFixity, "-1"}}), 92, fixity("-1")},
+      {"no axial load", Pipe_Studies({{kBucklingLoads, "0"}}), 92, loads("0")},
+      {"one axial load, whose thrust would be 0 / 0", Pipe_Studies({{kBucklingLoads, "1"}}), 92, loads("1")},
+      {"102 axial loads", Pipe_Studies({{kBucklingLoads, "102"}}), 92, loads("102")},
+      {"a maximum compression load of 0", Pipe_Studies({{kBucklingMaxCompression, "0.0"}}), 93, maximum("0.0000 kN")},
+      {"a maximum compression load of -5 kN", Pipe_Studies({{kBucklingMaxCompression, "-5.0"}}), 93,
+       maximum("-5.000000 kN")},
+      {"a free head of no shear and no moment", Pipe_Studies({{kBucklingShear, "0.0"}}), 92,
+       unloaded("0", "shear = 0.0000 kN and moment = 0.0000 kN-m.", " or a moment")},
+      {"a fixed head of no shear and no slope", Pipe_Studies({{kBucklingFixity, "1"}, {kBucklingShear, "0.0"}}), 92,
+       unloaded("1", "shear = 0.0000 kN and slope = 0.0000 radians.", " or a slope")},
+      {"a restrained head of no shear", Pipe_Studies({{kBucklingFixity, "2"}, {kBucklingShear, "0.0"},
+                                                      {kBucklingRotation, "1.0E6"}}),
+       92, unloaded("2", "shear = 0.0000 kN (the rotational restraint does not load the head).", "")},
+      // The trials take the last load case's distributed load, which gives none here.
+      {"a distributed load of another case only",
+       Pipe_Studies({{kDistributedSwitch, "UseDistributedLoading ALL"},
+                     {kLoadingCase, "1 1 100.0 0.0 2000.0 1\n2 1 100.0 0.0 2000.0 1\n2\n1 0.0 1.0\n2 5.0 1.0\n1\n"
+                                    "1 0.0 0.0"},
+                     {kBucklingShear, "0.0"},
+                     {53, "2"}}),
+       92, unloaded("0", "shear = 0.0000 kN and moment = 0.0000 kN-m.", " or a moment")},
+  };
+  for (const ControlCase& c : cases) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(c.input);
+    EXPECT_EQ(r.code, 100 + c.error) << c.what;
+    EXPECT_EQ(Error_Block(r.report, c.error), c.problem) << c.what;
+    EXPECT_EQ(Error_Block(r.messages, c.error), c.problem) << c.what;
+    for (const std::string& line : c.problem) EXPECT_LE(line.size(), 80u) << c.what << ": " << line;
+    // Nothing was computed: the run stopped at the END line.
+    EXPECT_FALSE(std::any_of(r.messages.begin(), r.messages.end(), [](const std::string& line) {
+      return line.find("Computing") != std::string::npos;
+    })) << c.what;
+  }
+}
+
+// A pile head that the trials load, or that a distributed load or a soil movement moves,
+// passes the checks; so do the two ends of the range of axial loads.
+TEST(BucklingControls, AHeadThatALoadMovesPassesTheChecks) {
+  struct Passing {
+    const char* what;
+    std::string input;
+  };
+  const Passing cases[] = {
+      {"a free head of a moment alone", Pipe_Studies({{kBucklingShear, "0.0"}, {kBucklingMoment, "10.0"}})},
+      {"a fixed head of a slope alone",
+       Pipe_Studies({{kBucklingFixity, "1"}, {kBucklingShear, "0.0"}, {kBucklingSlope, "0.001"}})},
+      {"a restrained head of a shear", Pipe_Studies({{kBucklingFixity, "2"}, {kBucklingRotation, "1.0E6"}})},
+      {"an unloaded head with the common distributed load",
+       Pipe_Studies({{kDistributedSwitch, "UseDistributedLoading ONE"},
+                     {kLoadingCase, "1 1 100.0 0.0 2000.0 1\n2\n1 0.0 1.0\n2 5.0 1.0"},
+                     {kBucklingShear, "0.0"}})},
+      {"an unloaded head with the common soil movement",
+       Pipe_Studies({{kSoilMovementSwitch, "UseSoilMovement ONE"},
+                     {kLoadingCase, "1 1 100.0 0.0 2000.0 1\nSOIL MOVEMENTS\n2\n1 8.0 10.0\n2 20.0 0.0"},
+                     {kBucklingShear, "0.0"}})},
+      {"2 axial loads", Pipe_Studies({{kBucklingLoads, "2"}})},
+      {"101 axial loads", Pipe_Studies({{kBucklingLoads, "101"}})},
+  };
+  for (const Passing& c : cases) {
+    EngineRun run;  // the reader and its END checks alone
+    EXPECT_EQ(run.Run(c.input).code, 0) << c.what;
+  }
+}
+
+// ComputePileBuckling YES without its block names the block, not a count of 0 that the
+// block would have given.
+TEST(BucklingControls, AMissingBlockIsSaidToBeMissing) {
+  std::string input = Pipe_Studies();
+  input.erase(input.find("PILE BUCKLING ANALYSIS DATA"), input.find("END\n", input.find("PILE BUCKLING")) -
+                                                             input.find("PILE BUCKLING ANALYSIS DATA"));
+  EngineRun run;
+  const test::RunResult r = run.Run(input);
+  EXPECT_EQ(r.code, 192);
+  const Lines block = Error_Block(r.report, 92);
+  ASSERT_FALSE(block.empty());
+  EXPECT_EQ(block, (Lines{"Problem:  ComputePileBuckling YES needs its controls in the PILE BUCKLING",
+                          "          ANALYSIS DATA block, but the input data give none.",
+                          "Solution: Add its controls to the PILE BUCKLING ANALYSIS DATA block,",
+                          "          or switch the option off with ComputePileBuckling NO."}));
+  for (const std::string& line : block) EXPECT_LE(line.size(), 80u) << line;
 }
 
 }  // namespace

@@ -141,14 +141,14 @@ TEST(OptionsBlock, IncrementErrorsGoToTheMessageFileThenTheReport) {
                    "", "Solution: Limit the number of pile increments to 500 or less."}));
 }
 
-TEST(OptionsBlock, IterationsLimitErrorGoesToTheReportOnly) {
+TEST(OptionsBlock, IterationsLimitErrorGoesToTheReportAndTheMessageFile) {
   auto r = Run_Options("IterationsLimit\n29\n");
-  EXPECT_EQ(Head(r.report, 0, 6),
-            (Lines{"***** Input Data Error No. 81 *****", "",
-                   "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
-                   "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""}));
-  EXPECT_EQ(r.messages[2], "");  // straight to the closing lines
-  EXPECT_EQ(r.messages[3], "The analysis ended due to input error No. 81.");
+  const Lines block{"***** Input Data Error No. 81 *****", "",
+                    "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
+                    "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+  EXPECT_EQ(Head(r.report, 0, 6), block);
+  EXPECT_EQ(Head(r.messages, 2, 6), block);
+  EXPECT_EQ(r.messages[9], "The analysis ended due to input error No. 81.");
   r = Run_Options("IterationsLimit\n1001\n");
   EXPECT_EQ(r.report[2], "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions");
 }
@@ -215,19 +215,17 @@ TEST(OptionsBlock, InteractionCodes) {
                      "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
                      quoted, "", ""}))
         << c.lines;
-    EXPECT_EQ(Head(r.messages, 2, 9),
-              (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                     "", quoted, "", ""}))
-        << c.lines;
+    EXPECT_EQ(Head(r.messages, 2, 10), Head(r.report, 0, 10)) << c.lines;
   }
 }
 
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
   auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");  // the cycles line is missing
   EXPECT_EQ(r.code, 191);
-  EXPECT_EQ(r.report[3], "Problem:  A data value of the OPTIONS data cannot be read as the number");
-  EXPECT_EQ(r.report[4], "          its field needs: \"UseLRFD\" on line 5 of the input data file. The line as read:");
-  EXPECT_EQ(r.report[5], "          UseLRFD NO");
+  EXPECT_EQ(r.report[3], "Problem:  A data value of the OPTIONS data cannot be read");
+  EXPECT_EQ(r.report[4], "          as the number its field needs: \"UseLRFD\".");
+  EXPECT_EQ(r.report[5], "          The line as read, line 5 of the input data file:");
+  EXPECT_EQ(r.report[6], "          UseLRFD NO");
   EXPECT_EQ(Run_Options("NumberPileIncrements\n100.0\n").code, 191);  // a real where an integer is needed
 
   EngineRun run;

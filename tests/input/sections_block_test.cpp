@@ -258,7 +258,7 @@ TEST(SectionsBlock, AnUnreadableValueNamesTheBlock) {
   const auto r = run.Run(Input_File("USCS", "SECTIONS\n1\n1\n11\nabc\n"));
   EXPECT_EQ(r.code, 191);
   ASSERT_GE(r.report.size(), 4u);
-  EXPECT_EQ(r.report[3], "Problem:  A data value of the SECTIONS data cannot be read as the number");
+  EXPECT_EQ(r.report[3], "Problem:  A data value of the SECTIONS data cannot be read");
 }
 
 }  // namespace

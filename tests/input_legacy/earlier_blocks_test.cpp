@@ -101,27 +101,38 @@ TEST(EarlierBlocks, ControlBlocksAreReadWithTheirOptionsOn) {
 }
 
 // The step tables hold 101 points; these generations write no notice before the error.
+// The buckling block is read to its end and its number of axial loads checked at END, as
+// in the current format, in the range of the trials.
 TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
   const std::string options = Earlier_Options(
       18, {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}});
+  // The buckling trials' controls are those of a full analysis with a load case.
+  const std::string full_analysis =
+      Earlier_Options(18, {{7, "ComputeEIOnly NO"}, {18, "ComputePileBuckling YES"}}) +
+      "LOADING\n1\n1 1 1000.0 0.0 5000.0 0\n0\n";
   struct Case {
+    std::string options;
     std::string block;
     std::string problem;
+    std::string allowed;
   };
   const Case cases[] = {
-      {"FOUNDATION STIFFNESS\n0\n102\n0\n", "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102."},
-      {"PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
-       "Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the number of pushover points is 102."},
-      {"PILE BUCKLING ANALYSIS DATA\n0\n102\n",
-       "Problem:  In the PILE BUCKLING ANALYSIS DATA data: the number of axial loads is 102."},
+      {options, "FOUNDATION STIFFNESS\n0\n102\n0\n",
+       "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.",
+       "          The allowed range is 0 to 101."},
+      {options, "PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
+       "Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the number of pushover points is 102.",
+       "          The allowed range is 0 to 101."},
+      {full_analysis, "PILE BUCKLING ANALYSIS DATA\n0\n102\n1000.0\n0.0\n0.0\n0.0\n5000.0\n",
+       "Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
+       "          The allowed range is 2 to 101."},
   };
   for (const Case& c : cases) {
-    const auto r = Read_Text(Read_Input_File_Gen2, options + c.block + "END\n");
+    const auto r = Read_Text(Read_Input_File_Gen2, c.options + c.block + "END\n");
     EXPECT_EQ(r.error, 192) << c.block;
     ASSERT_GE(r.report.size(), 5u) << c.block;
     EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 5),
-              (Lines{"", "**** Input Data Error No. 92 ****", "", c.problem,
-                     "          The allowed range is 0 to 101."}))
+              (Lines{"", "**** Input Data Error No. 92 ****", "", c.problem, c.allowed}))
         << c.block;
   }
 }

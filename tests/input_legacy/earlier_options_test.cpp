@@ -137,9 +137,10 @@ TEST(EarlierOptions, ANumberOfCyclesThatCannotBeReadIsInputError91) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, Options_File(g, 8, {"Loading CYCLIC 1O0"}));
     EXPECT_EQ(r.error, 191) << g.name;
-    ASSERT_GE(r.report.size(), 6u);
-    EXPECT_EQ(r.report[4], "          its field needs: \" 1O0  \" on line 9 of the input data file. The line as read:");
-    EXPECT_EQ(r.report[5], "          Loading CYCLIC 1O0");
+    ASSERT_GE(r.report.size(), 7u);
+    EXPECT_EQ(r.report[4], "          as the number its field needs: \" 1O0  \".");
+    EXPECT_EQ(r.report[5], "          The line as read, line 9 of the input data file:");
+    EXPECT_EQ(r.report[6], "          Loading CYCLIC 1O0");
   }
 }
 
@@ -210,11 +211,14 @@ TEST(EarlierOptions, AnIterationsLimitOutside30To1000IsInputError95WithItsTexts)
     for (const Case& c : cases) {
       const auto r = Read_Text(g.reader, Options_File(g, 9, {"IterationsLimit " + c.value}));
       EXPECT_EQ(r.error, 195);
-      EXPECT_EQ(r.report, (Lines{"***** Input Data Error No. 95 *****", "", c.problem,
-                                 "Solution:  Correct input value to be between 30 and 1000 iterations.", "", "", "",
-                                 "", "Tarno ended prematurely due to input error number INP00095"}))
-          << g.name;
-      EXPECT_EQ(r.messages.size(), 2u);
+      const Lines block{"***** Input Data Error No. 95 *****", "", c.problem,
+                        "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
+      Lines report = block;
+      report.insert(report.end(), {"", "", "Tarno ended prematurely due to input error number INP00095"});
+      EXPECT_EQ(r.report, report) << g.name;
+      Lines messages = {"Input of data begun", "Reading analysis options"};
+      messages.insert(messages.end(), block.begin(), block.end());
+      EXPECT_EQ(r.messages, messages) << g.name;
     }
   for (const Generation& g : kGenerations)
     for (const std::string value : {"30", "1000"})

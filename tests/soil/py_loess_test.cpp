@@ -138,7 +138,9 @@ TEST(Loess, NumberOfCyclesAboveTenStops) {
                        "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 "
                        "to 10.",
                        "", "", "", "Tarno ended prematurely due to input error number INP00170"}));
-      EXPECT_TRUE(files.Messages().empty());
+      // The block stands in the message file as well.
+      const Lines report = files.Report();
+      EXPECT_EQ(files.Messages(), Lines(report.begin(), report.end() - 3));
     }
   }
   // A negative number counts by its magnitude: -10 cycles is 10.

@@ -276,7 +276,7 @@ TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
                                      "and is greater than the friction angle of 25.00 degrees. ", "",
                                      "The friction angle of this soil must be higher than the ground "
                                      "slope angle in order to run."}));
-    EXPECT_TRUE(files.Messages().empty());
+    EXPECT_EQ(files.Messages(), files.Report());  // the block stands in the message file as well
   }
   {
     // A subgrade modulus that is not a number (no input value gives one: the modulus

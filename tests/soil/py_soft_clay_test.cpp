@@ -279,7 +279,7 @@ TEST(SoftClay, ModuliThatAreNotANumberAreRuntimeErrors33And34) {
     ASSERT_EQ(report.size(), 5u);
     EXPECT_EQ(report[0], "**** Runtime Error No. 34 ****");
     EXPECT_EQ(report[2], "The computed value of soil modulus computed in soft clay is not-a-number for node number 1");
-    EXPECT_TRUE(files.Messages().empty());
+    EXPECT_EQ(files.Messages(), report);  // the block stands in the message file as well
   }
 }
 

@@ -65,6 +65,14 @@ std::string Plot_Tag(const std::string& record) {
 
 std::vector<std::string> Read_Lines(const fs::path& path) { return Lines(Read_File(path)); }
 
+std::string File_With_Lines(const fs::path& path, std::initializer_list<std::pair<int, std::string>> replaced) {
+  std::vector<std::string> lines = Read_Lines(path);
+  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string input;
+  for (const std::string& l : lines) input += l + "\n";
+  return input;
+}
+
 void Write_File(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;

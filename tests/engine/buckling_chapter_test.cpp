@@ -1,0 +1,148 @@
+// Whole runs of a steel pipe's buckling trials (fixtures/buckling_pipe_us.inp): the line
+// under the trial table that says at which trial and thrust the trials ended and why,
+// the capacity that follows from the trials made, and the chapter of trials that never
+// deflect the pile head, which estimates no capacity.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/buckling_pipe_fixture.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::RunResult;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+using test::Buckling_Pipe;
+using test::kPipeDistributedSwitch;
+using test::kPipeLoadCase;
+using test::kPipeMaxCompression;
+using test::kPipeShear;
+
+// The report lines after the trial table up to the utilisation line, which follows them.
+Lines After_Table(const Lines& report) {
+  const std::string rule = "------------   ------------   ------------   ------------   ------------";
+  const auto dashes = std::find(report.begin(), report.end(), rule);
+  if (dashes == report.end()) return {};
+  auto from = dashes + 1;
+  while (from != report.end() && !from->empty()) ++from;
+  const auto to =
+      std::find_if(from, report.end(), [](const std::string& l) { return l.rfind("Maximum moment is", 0) == 0; });
+  return Lines(from, to);
+}
+
+bool Has_Line(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The value of a report line "label ... = value unit".
+double Value_Of(const Lines& report, const std::string& label) {
+  const auto at =
+      std::find_if(report.begin(), report.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+  EXPECT_NE(at, report.end()) << label;
+  return at == report.end() ? 0 : std::stod(at->substr(at->find("= ") + 2));
+}
+
+const std::string kLimitedByPeak = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
+
+// Each way the trials end before the last is said once, under the table, with the trial,
+// its thrust (trial t of n at (t - 1) Pmax / (n - 1)) and the cause; the capacity is then
+// the thrust of the last trial recorded, below that of the trial that ended the series.
+TEST(BucklingChapter, TheTrialsThatEndEarlySayWhereAndWhy) {
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    Lines sentence;  // the lines under the table; none when every trial was made
+  };
+  const Case cases[] = {
+      {"trial 9 passes the deflection limit (the pile fails between 933 and 1067 kips)", Buckling_Pipe(), 0,
+       {"The trials ended at trial 9 of 10, at an axial thrust of 1066667. lbs:",
+        "its pile-head deflection reached the limit of 100.000000 in."}},
+      {"trial 8 does not converge within the iterations limit",
+       Buckling_Pipe({{kPipeMaxCompression, "2000000.0"}}), -356,
+       {"The trials ended at trial 8 of 10, at an axial thrust of 1033584. lbs:",
+        "it did not converge within the limit of 100 iterations."}},
+      {"the last trial, at the squash load that lowers the maximum, is outside the axial range",
+       Buckling_Pipe({{kPipeShear, "5000.0"}, {kPipeMaxCompression, "2000000.0"}}), -356,
+       {"The trials ended at trial 10 of 10, at an axial thrust of 1328894. lbs:",
+        "it was not made: the thrust lies outside the axial range of pile section 1."}},
+      {"every trial made", Buckling_Pipe({{kPipeShear, "5000.0"}, {kPipeMaxCompression, "1000000.0"}}), 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, c.code);
+    Lines expected = {""};
+    if (!c.sentence.empty()) {
+      expected.insert(expected.end(), c.sentence.begin(), c.sentence.end());
+      expected.push_back("");
+    }
+    EXPECT_EQ(After_Table(r.report), expected);
+    for (const std::string& line : c.sentence) EXPECT_LE(line.size(), 80u) << line;
+    const double peak = Value_Of(r.report, "Maximum axial thrust from analysis");
+    if (c.sentence.empty()) {
+      EXPECT_EQ(peak, 1000000.0);
+      continue;
+    }
+    // The series stopped below the thrust of the trial that ended it, which bounds the
+    // capacity.
+    const std::string& first = c.sentence[0];
+    const double ended_at = std::stod(first.substr(first.find("thrust of ") + 10));
+    EXPECT_LT(peak, ended_at);
+    EXPECT_TRUE(Has_Line(r.report, kLimitedByPeak));
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_NEAR(test::Plot_Reals(line17a[0].substr(5), 1)[0], peak, 1.0);  // the report's field rounds to lbs
+  }
+}
+
+// Trials that the input loads only through a distributed load of one point, which gives no
+// load along the pile, never deflect the head: the chapter says so in one sentence in place
+// of a capacity, writes no "limited by" block, and the plot record carries a capacity of 0.
+TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
+  const RunResult r = EngineRun(RunScope::Whole)
+                          .Run(Buckling_Pipe({{kPipeDistributedSwitch, "UseDistributedLoading ONE"},
+                                              {kPipeLoadCase, "1 1 20000.0 0.0 100000.0 1\n1\n1 120.0 10.0"},
+                                              {kPipeShear, "0.0"},
+                                              {kPipeMaxCompression, "500000.0"}}));
+  ASSERT_EQ(r.code, 0);
+  const auto fit = std::find(r.report.begin(), r.report.end(),
+                             "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+  ASSERT_NE(fit, r.report.end());
+  const Lines expected = {
+      "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]",
+      "",
+      "The pile head did not deflect in any recorded trial (every head deflection",
+      "is 0): without a lateral deflection the trials cannot show buckling, and no",
+      "buckling capacity is estimated.",
+      "",
+      "Fitting parameter a (slope)                            =       0.0000 lbs",
+      "Fitting parameter b (intercept)                        =     1.000000 lbs",
+      "Lateral pile deflection at zero axial thrust, y(1)     =       0.0000 in",
+      "R-squared for fitted curve                             =       0.0000",
+  };
+  ASSERT_GE(static_cast<std::size_t>(r.report.end() - fit), expected.size());
+  EXPECT_EQ(Lines(fit, fit + static_cast<long>(expected.size())), expected);
+  for (const std::string& line : r.report) {
+    EXPECT_EQ(line.find("Pile buckling capacity estimated"), std::string::npos);
+    EXPECT_EQ(line.find("limited by"), std::string::npos) << line;
+    EXPECT_EQ(line.find("The trials ended"), std::string::npos);
+  }
+  const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+  ASSERT_EQ(line17a.size(), 1u);
+  EXPECT_EQ(line17a[0].substr(0, 20), "    1  0.0000000E+00");
+}
+
+}  // namespace
+}  // namespace tarno
