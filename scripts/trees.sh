@@ -37,7 +37,9 @@ fuzz_available() {
 }
 
 sanitize_dir=build/sanitize
+sanitize_cxx=
 if fuzz_available; then
+  sanitize_cxx=$fuzz_cxx
   sanitize_options=(-DTARNO_SANITIZE=ON -DCMAKE_CXX_COMPILER="$fuzz_cxx" -DTARNO_FUZZ=ON)
 else
   sanitize_options=(-DTARNO_SANITIZE=ON -DTARNO_FUZZ=OFF)
@@ -45,5 +47,15 @@ fi
 
 #   build_sanitizer_tree [-- TARGET...]
 build_sanitizer_tree() {
+  # CMake cannot change the compiler of a configured tree: it empties the cache and loses
+  # the options given with the change, so that the tree would be built without the
+  # sanitizers. A tree configured with another compiler is configured afresh.
+  local cache=$sanitize_dir/CMakeCache.txt cached
+  if [ -n "$sanitize_cxx" ] && [ -f "$cache" ]; then
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
+    if [ "$cached" != "$sanitize_cxx" ] && [ "$cached" != "$(command -v "$sanitize_cxx")" ]; then
+      rm -rf "$cache" "$sanitize_dir/CMakeFiles"
+    fi
+  fi
   build_tree "$sanitize_dir" "${sanitize_options[@]}" "$@"
 }
