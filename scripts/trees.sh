@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # its variables are read by the scripts that source it
 # Sourced by scripts/test-all and scripts/fuzz: how the build trees are configured and
 # built. Both build the sanitizer tree through here, with the same options, so that the
 # one does not configure the tree anew and rebuild what the other built.
@@ -38,7 +39,9 @@ fuzz_available() {
 
 sanitize_dir=build/sanitize
 sanitize_cxx=
+fuzz_ready=0
 if fuzz_available; then
+  fuzz_ready=1
   sanitize_cxx=$fuzz_cxx
   sanitize_options=(-DTARNO_SANITIZE=ON -DCMAKE_CXX_COMPILER="$fuzz_cxx" -DTARNO_FUZZ=ON)
 else
