@@ -19,6 +19,9 @@
 //   "infinity" standing as words are findings; the engine's own prose for an
 //   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
 //   echoed title, a quoted input line) and file paths are not.
+//
+// With TARNO_FUZZ_PRINT_CODES set in the environment the target prints the return code of
+// each input on standard error, so that scripts/fuzz can say which seeds end normally.
 
 #include <unistd.h>
 
@@ -43,6 +46,7 @@ constexpr const char* kOutputFiles[] = {"report.txt", "plot.txt", "messages.txt"
                                         "mc2.txt",    "mc3.txt",  "mc4.txt"};
 
 std::filesystem::path g_work_dir;
+bool g_print_codes = false;
 
 void Write_Text(const char* name, const std::string& text) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -73,6 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::abort();
   }
   g_work_dir = pattern;
+  g_print_codes = std::getenv("TARNO_FUZZ_PRINT_CODES") != nullptr;
   std::atexit(Remove_Work_Dir);
   Write_Text("NAMES.DAT", "input.inp\nreport.txt\nplot.txt\nmessages.txt\n");
   Write_Text("M_vs_EI_report_names.txt", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n");
@@ -87,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tarno::test::Reset_Engine_To_Fresh_Process();
   // The decimal comma for inputs of odd length, so that both marks are exercised.
   const int32_t code = TarnoRun(TARNO_GUARD, size % 2 == 1 ? TARNO_DECIMAL_COMMA : 1);
+  if (g_print_codes) std::fprintf(stderr, "fuzz_input: return code %d\n", static_cast<int>(code));
   if (code == 208 || code == 99) {
     std::fprintf(stderr, "fuzz_input: TarnoRun returned %d\n", code);
     std::abort();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kFuzzDir = fs::path(TARNO_TEST_DATA_DIR) / ".." / "fuzz";
+
 // The input files of the fuzz target's corpus and the inputs it once failed on.
 std::vector<fs::path> Fuzz_Inputs() {
   std::vector<fs::path> files;
   for (const char* dir : {"corpus", "regressions"}) {
-    const fs::path path = fs::path(TARNO_TEST_DATA_DIR) / ".." / "fuzz" / dir;
+    const fs::path path = kFuzzDir / dir;
     for (const auto& entry : fs::directory_iterator(path))
       if (entry.is_regular_file() && entry.path().filename() != "README.md") files.push_back(entry.path());
   }
@@ -34,19 +39,25 @@ std::vector<fs::path> Fuzz_Inputs() {
 // from the state of a fresh process when fresh_each is set, as the target runs it, so
 // that an input it once failed on fails here too; otherwise from the state that the
 // inputs before it left, as a host that runs them one after another in one process.
-void Check_Every_Fuzz_Input(bool fresh_each) {
+// Gives the return code of each input.
+std::map<fs::path, int32_t> Check_Every_Fuzz_Input(bool fresh_each) {
+  std::map<fs::path, int32_t> codes;
   const auto files = Fuzz_Inputs();
-  ASSERT_FALSE(files.empty());
+  EXPECT_FALSE(files.empty());
   const std::vector<std::string> mc_names = {"mc1.txt", "mc2.txt", "mc3.txt", "mc4.txt"};
   for (const fs::path& file : files) {
     if (fresh_each) test::Reset_Engine_To_Fresh_Process();
     test::EngineRun run(test::RunScope::Whole);
     const std::string input = test::Read_File(file);
     const auto r = run.Run(input, input.size() % 2 == 1 ? 2 : 1, mc_names);
+    codes[file] = r.code;
     EXPECT_NE(r.code, 208) << file;
     const bool known = r.code <= 0 || (r.code > 100 && r.code < 300) || r.code == 999;
     EXPECT_TRUE(known) << file << ": " << r.code;
-    ASSERT_FALSE(r.messages.empty()) << file;
+    if (r.messages.empty()) {
+      ADD_FAILURE() << file << ": no run-time message file";
+      continue;
+    }
     EXPECT_EQ(r.messages.back().rfind("Runtime for entire analysis by Tarno", 0), 0u) << file;
     std::vector<fs::path> outputs = {run.report(), run.plot(), run.messages()};
     for (const std::string& name : mc_names) outputs.push_back(run.dir() / name);
@@ -57,9 +68,41 @@ void Check_Every_Fuzz_Input(bool fresh_each) {
       EXPECT_FALSE(line) << file << ": " << output.filename() << " writes a number that is not finite:\n" << *line;
     }
   }
+  return codes;
 }
 
-TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) { Check_Every_Fuzz_Input(true); }
+// The seeds of the corpus kept for the error they stop at, with its return code
+// (fuzz/corpus-errors.txt: a line of the file name, the code and what the seed holds).
+std::map<std::string, int32_t> Kept_Errors() {
+  std::map<std::string, int32_t> kept;
+  std::istringstream in(test::Read_File(kFuzzDir / "corpus-errors.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    std::istringstream words(line);
+    std::string name;
+    int32_t code = 0;
+    EXPECT_TRUE(words >> name >> code) << "corpus-errors.txt: " << line;
+    kept[name] = code;
+  }
+  return kept;
+}
+
+// Every seed of the corpus reaches the analysis and ends normally, or stops at the one
+// error that the list keeps it for: a seed that a new input rule turns away fails here,
+// instead of leaving the fuzzer to mutate an input that stops before the analysis.
+TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWay) {
+  const std::map<fs::path, int32_t> codes = Check_Every_Fuzz_Input(true);
+  const std::map<std::string, int32_t> kept = Kept_Errors();
+  for (const auto& [name, code] : kept) EXPECT_TRUE(fs::exists(kFuzzDir / "corpus" / name)) << name;
+  for (const auto& [file, code] : codes) {
+    if (file.parent_path().filename() != "corpus") continue;
+    const auto k = kept.find(file.filename().string());
+    if (k == kept.end())
+      EXPECT_LE(code, 0) << file << " does not end normally";
+    else
+      EXPECT_EQ(code, k->second) << file << " does not stop at the error it is kept for";
+  }
+}
 
 TEST(FuzzInputs, EveryCorpusAndRegressionInputEndsInAnOrderlyWayAfterTheOthers) { Check_Every_Fuzz_Input(false); }
 

@@ -32,7 +32,6 @@ namespace {
 using namespace test;
 using Lines = std::vector<std::string>;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;  // lb/in3 per pcf
 
 // ---------------------------------------------------------------------------------------
