@@ -75,15 +75,6 @@ TrialsEnded From_Trial_End(StudyTrialEnd end) {
   }
 }
 
-// The first pile section whose axial range (strictly between its tensile and compressive
-// capacities) does not hold the thrust, 0 when every section's holds it.
-int32_t Section_Outside_Axial_Range(double thrust) {
-  const int32_t sections = g_Pile.i_Number_of_Sections;
-  for (int32_t s = 1; s <= sections; ++s)
-    if (!fn_Within_Axial_Ranges(thrust, s)) return s;
-  return 0;
-}
-
 // Lowers the maximum compression load to the axial capacity of pile section 1.
 void Lower_To_Structural_Capacity(double capacity) {
   Write(report()).nl(3).a("WARNING:  The maximum compression loading specified for the pile buckling ");
@@ -498,7 +489,7 @@ void Run_Pile_Buckling_Analysis() {
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
     // A thrust beyond the axial range of a section has no curve there: the trials end.
-    const int32_t outside = own_thrusts ? Section_Outside_Axial_Range(thrust) : 0;
+    const int32_t outside = own_thrusts ? fn_Section_Outside_Axial_Range(thrust, g_Pile.i_Number_of_Sections) : 0;
     if (outside > 0) {
       end = {TrialsEnded::OutsideAxialRange, t, thrust, outside};
       break;

@@ -226,6 +226,9 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
   PileNodeTable& nodes = g_Nodes;
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double f = Table_To_Solver();
+  // A study's thrust beyond a section's range has no curve of that section.
+  const bool upper_of_load_case =
+      upper != 0 && list.Is_Load_Curve(upper, g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts);
   int32_t s = 0;
   for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
     const int32_t own_section = nodes.i_SectionOfNode(k);
@@ -268,8 +271,7 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
     nodes.rd_Node_EI(k) = ei1;
     if (upper == 0) continue;
     if (!Curve_Exists(s, upper)) {
-      // A study's thrust beyond this section's range has no curve of it.
-      if (!list.Is_Load_Curve(upper, g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts)) continue;
+      if (!upper_of_load_case) continue;
       Stop_Without_Curve(s, upper);
       return;
     }

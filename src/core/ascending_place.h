@@ -1,6 +1,6 @@
 // The place of a value among the first n entries of an ascending one-based list, the one
 // search that the thrust lists are read with: where a thrust falls between two curves,
-// where a new thrust joins the list, whether a thrust is listed.
+// and where a new thrust joins the list unless it is listed already.
 #pragma once
 
 #include <cstdint>
@@ -24,13 +24,6 @@ int32_t fn_Place_In_Ascending(const List& t, int32_t n, double p) {
       hi = mid;
   }
   return lo;
-}
-
-// The entry that holds exactly p among entries 1..n of the ascending list t, 0 when none.
-template <class List>
-int32_t fn_Entry_Holding(const List& t, int32_t n, double p) {
-  const int32_t j = fn_Place_In_Ascending(t, n, p);
-  return j >= 1 && t(j) == p ? j : 0;
 }
 
 }  // namespace tarno

@@ -6,6 +6,7 @@
 // a run: Record_Warning counts them and Write_Warning_Summary lists them at the end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ std::string Runtime_Error_Code(int n);
 //   the problem or solution text starts a continuation line.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
+
+// The longest problem or solution line that fits the report's 80 columns behind the
+// block's 10-column labels and indents.
+inline constexpr std::size_t kErrorTextWidth = 70;
 
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).

@@ -198,10 +198,7 @@ void Finish_Converged_Case(int32_t c, int32_t k, int32_t kept_print_py_curves) {
 void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves) {
   Set_Up_Load_Case(c, pile_length);
   if (Failed()) return;
-  PileIterationSettings settings;
-  settings.py_pass = Compute_PY_Iteration_Pass;
-  settings.update_ei = fn_Nonlinear_Bending();
-  settings.curves = ThrustCurveSet::LoadCases;
+  PileIterationSettings settings = Step_Iteration_Settings(ThrustCurveSet::LoadCases);
   Update_Step_EI(settings);
   if (Failed()) return;
   Compute_PY_All_Layers(1);

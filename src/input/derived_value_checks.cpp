@@ -281,10 +281,9 @@ BucklingThrustFault Buckling_Thrust_Fault(double max_compression) {
 // "PILE BUCKLING ANALYSIS DATA block: the <item> is <value>.", the value on the next line
 // where the first has no room for it.
 std::string Buckling_Item_Text(std::string_view item, const std::string& value) {
-  constexpr std::size_t kLineWidth = 70;  // the report's 80 columns less the indent
   const std::string first = "PILE BUCKLING ANALYSIS DATA block: the " + std::string(item);
   const std::string is = "is " + value + ".";
-  return first.size() + 1 + is.size() <= kLineWidth ? first + " " + is : first + "\n" + is;
+  return first.size() + 1 + is.size() <= kErrorTextWidth ? first + " " + is : first + "\n" + is;
 }
 
 // Input error 93 for thrusts of the maximum compression load, or of the axial capacity of

@@ -27,9 +27,6 @@ namespace {
 
 bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
-// An angle stored in radians in degrees, in the order that cannot overflow.
-double Degrees(double radians) { return radians / 3.141592653589793 * 180.0; }
-
 // How the input gives a kind of value: its unit in US customary and in SI input, and the
 // factor from the value as stored at END to the value as given in SI input (the readers
 // store SI section dimensions in metres).
@@ -47,9 +44,6 @@ constexpr InputUnit kCohesion{"psf", "kPa"};
 constexpr InputUnit kUnitWeight{"pcf", "kN/m3"};
 constexpr InputUnit kAngle{"degrees", "degrees"};
 constexpr InputUnit kNoUnit{"", ""};
-
-// The width of a problem line after its label "Problem:  ", in the report's 80 columns.
-constexpr std::size_t kLabelledLineWidth = 70;
 
 // What a value may be.
 enum class Allowed {
@@ -269,7 +263,7 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
     Input_Error(93,
                 Wrap_Words("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
                                Value_Text(given, us ? v.unit.us : v.unit.si) + "; " + std::string(Rule_Text(v.allowed)),
-                           kLabelledLineWidth),
+                           kErrorTextWidth),
                 solution);
     return false;
   }

@@ -25,6 +25,10 @@ void Read_Batter_And_Slope();
 // angle so large that pi times it overflows, in the order that cannot.
 double Radians(double degrees);
 
+// An angle in radians in degrees, as the messages give the angles of PILE BATTER AND
+// SLOPE, in the order that cannot overflow.
+double Degrees(double radians);
+
 // GROUP EFFECT FACTORS and GROUPEFF: the row count always, the rows of depth, p- and
 // y-multiplier only with "UsePYModifiers YES".
 void Read_Group_Effect_Factors();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/file_faults.h"
 #include "core/fortran_format.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
@@ -43,28 +44,16 @@ struct SwitchNeed {
 // behind the error block's 10-column labels; else its words flowed anew into lines that
 // fit. Only the messages formed from the table below can be longer.
 std::string Fold(const std::string& text) {
-  constexpr std::size_t kWidth = 70;
   bool fits = true;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    fits = fits && end - start <= kWidth;
+    fits = fits && end - start <= kErrorTextWidth;
     start = end + 1;
   }
   if (fits) return text;
-  std::string folded, line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-    const std::string word = text.substr(start, end - start);
-    start = end + 1;
-    if (word.empty()) continue;
-    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
-      folded += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-  }
-  return folded + line;
+  std::string words = text;
+  std::replace(words.begin(), words.end(), '\n', ' ');
+  return Wrap_Words(words, kErrorTextWidth);
 }
 
 void Stop_On_Switch(const std::string& problem, const std::string& solution) {

@@ -1,6 +1,7 @@
 // Pile-head load cases, distributed lateral loads and the list of distinct axial thrusts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/case_results.h"
@@ -91,10 +92,7 @@ struct CurveThrusts {
 
   // The load cases' thrusts alone, each its own curve.
   void Take_Load_Thrusts(const UniqueAxialThrusts& load) {
-    const int32_t n = load.i_Number_of_Unique_Axial_Thrusts < 0 ? 0
-                      : load.i_Number_of_Unique_Axial_Thrusts > kMaxUniqueThrusts
-                          ? kMaxUniqueThrusts
-                          : load.i_Number_of_Unique_Axial_Thrusts;
+    const int32_t n = std::clamp(load.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
     rd_Curve_Thrust.fill(0);
     i_Curve_of_Load_Thrust.fill(0);
     for (int32_t i = 1; i <= n; ++i) {

@@ -87,14 +87,18 @@ double fn_Buckling_Maximum_Compression() {
   return cap > 0 ? cap : g_BucklingControl.rd_Buckling_Max_Compression;
 }
 
-bool fn_Within_Axial_Ranges(double thrust, int32_t last_section) {
+int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section) {
   const int32_t last = std::min(last_section, Pile_Sections());
   for (int32_t s = 1; s <= last; ++s) {
     const PileSection& sec = g_Sections(s);
     if (!fn_Has_Computed_Capacities(sec.i_Section_Type)) continue;
-    if (!(sec.rd_Nom_Tensile_Capacity_Sec < thrust && thrust < sec.rd_Nom_Axial_Capacity_Sec)) return false;
+    if (!(sec.rd_Nom_Tensile_Capacity_Sec < thrust && thrust < sec.rd_Nom_Axial_Capacity_Sec)) return s;
   }
-  return true;
+  return 0;
+}
+
+bool fn_Within_Axial_Ranges(double thrust, int32_t last_section) {
+  return fn_Section_Outside_Axial_Range(thrust, last_section) == 0;
 }
 
 void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked) {

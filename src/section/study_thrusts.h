@@ -25,6 +25,11 @@ double fn_Buckling_Maximum_Compression();
 // of the buckling trials, 0 when it does not lower it.
 double fn_Buckling_Cap();
 
+// The first of sections 1 to last_section with computed capacities whose axial range
+// (strictly between its tensile and its compressive capacity) does not hold the axial
+// thrust (in pounds or kN); 0 when every one holds it.
+int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
+
 // Whether an axial thrust (in pounds or kN) lies strictly between the tensile and the
 // compressive capacity of every section 1 to last_section with computed capacities.
 bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
