@@ -1,0 +1,45 @@
+// The numbered error blocks of a run file and the width they must keep.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarno::test {
+
+// The report's width: no line of an error block of the engine's own making is wider.
+inline constexpr std::size_t kReportColumns = 80;
+
+// Every numbered error block of the file ("**** Input Data Error No. n ****" or
+// "**** Runtime Error No. n ****"), each from its headline to its last Solution line.
+inline std::vector<std::vector<std::string>> Error_Blocks(const std::vector<std::string>& file) {
+  std::vector<std::vector<std::string>> blocks;
+  for (auto line = file.begin(); line != file.end(); ++line) {
+    if (line->rfind("**** Input Data Error No. ", 0) != 0 && line->rfind("**** Runtime Error No. ", 0) != 0) continue;
+    std::vector<std::string> block{*line};
+    for (auto next = line + 1; next != file.end(); ++next) {
+      const bool label = next->rfind("Problem:", 0) == 0 || next->rfind("Solution:", 0) == 0;
+      const bool continuation = next->rfind("          ", 0) == 0 && next->size() > 10;
+      if (!(label || continuation || (next->empty() && block.size() == 1))) break;
+      block.push_back(*next);
+      line = next;
+    }
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+// Fails for every line of the lines that is wider than the report.
+inline void Expect_Within_Report_Width(const std::vector<std::string>& lines, const std::string& where = "") {
+  for (const std::string& line : lines) EXPECT_LE(line.size(), kReportColumns) << where << ": " << line;
+}
+
+// Fails for every line of every error block of the file that is wider than the report.
+inline void Expect_Error_Blocks_Within_Report_Width(const std::vector<std::string>& file,
+                                                     const std::string& where = "") {
+  for (const auto& block : Error_Blocks(file)) Expect_Within_Report_Width(block, where);
+}
+
+}  // namespace tarno::test
