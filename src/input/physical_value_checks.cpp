@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "input/input_errors.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "input/input_errors.h"
@@ -17,7 +18,7 @@ namespace tarno {
 namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPiOver64 = kPi / 64;
 
 void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors) {
   Write(report())

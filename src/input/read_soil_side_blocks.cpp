@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/angles.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -50,15 +51,6 @@ void Read_Soil_Movement_Profile(int32_t p) {
 }
 
 }  // namespace
-
-constexpr double kPi = 3.141592653589793;
-
-double Radians(double degrees) {
-  const double radians = degrees * kPi / 180.0;
-  return std::isfinite(radians) ? radians : degrees / 180.0 * kPi;
-}
-
-double Degrees(double radians) { return radians / kPi * 180.0; }
 
 void Read_Common_Soil_Movement() {
   Write(messages()).a("Reading soil movement data");

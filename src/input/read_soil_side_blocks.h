@@ -21,14 +21,6 @@ void Read_Tip_Shear();
 // radians with the effective slope (slope less batter).
 void Read_Batter_And_Slope();
 
-// An angle in degrees in radians, as PILE BATTER AND SLOPE stores its angles; for an
-// angle so large that pi times it overflows, in the order that cannot.
-double Radians(double degrees);
-
-// An angle in radians in degrees, as the messages give the angles of PILE BATTER AND
-// SLOPE, in the order that cannot overflow.
-double Degrees(double radians);
-
 // GROUP EFFECT FACTORS and GROUPEFF: the row count always, the rows of depth, p- and
 // y-multiplier only with "UsePYModifiers YES".
 void Read_Group_Effect_Factors();

@@ -15,7 +15,6 @@
 
 namespace tarno {
 
-inline constexpr double kSectionPi = 3.141592653589793;
 inline constexpr int32_t kMaxStations = 12;
 // A section has a curve at every thrust of the run's curve list.
 inline constexpr int32_t kMaxSectionThrusts = kMaxCurveThrusts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/angles.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/py_depth_values.h"
@@ -10,8 +11,8 @@
 namespace tarno {
 namespace {
 
-constexpr double kPi_4 = 0.7853981633974483;
-constexpr double kPi_64 = 0.04908738521234052;
+constexpr double kPi_4 = kPi / 4;
+constexpr double kPi_64 = kPi / 64;
 
 struct Line {
   double slope = 0;

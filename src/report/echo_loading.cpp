@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -16,8 +17,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Rows of a table that are both counted and stored.
 int32_t Stored_Rows(int32_t count, int32_t room) { return std::clamp(count, 0, room); }
@@ -65,7 +64,7 @@ void Write_Angle(std::string_view label, double radians) {
       .a(label)
       .t(56)
       .a("= ")
-      .f(180.0 * radians / kPi, 12, 3)
+      .f(Degrees(radians), 12, 3)
       .a(" degrees")
       .nl()
       .t(56)

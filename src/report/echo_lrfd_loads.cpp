@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -280,7 +281,7 @@ void Write_Batter_Transformation() {
       .a("using the following:")
       .nl(2)
       .a("Pile PileBatter = ")
-      .f(180.0 * b / 3.141592653589793, 7, 3)
+      .f(Degrees(b), 7, 3)
       .a(" degrees")
       .nl(2)
       .a("Transformation Matrix and Equations:")

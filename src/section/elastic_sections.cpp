@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/plot_record.h"
@@ -21,7 +22,6 @@
 namespace tarno {
 namespace {
 
-constexpr double kPi = kSectionPi;
 constexpr double kSmallestMoment = 9.9999e-99;  // smaller moments are stored as 0
 
 // Labels of the plot records of one kind of section, US customary and SI.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
@@ -28,7 +29,6 @@ namespace tarno {
 namespace {
 
 constexpr int32_t n = kNumberOfSlices;
-constexpr double kPi = kSectionPi;
 constexpr double kCrushingStrain = 0.0038;
 constexpr double kCapacityStrain = 0.003;
 
@@ -41,7 +41,7 @@ bool Is_Prestressed() { return g_SectionWork.i_Steel_Model >= kSteelModelFirstPr
 
 void Set_Up_Section() {
   const SectionWorkingSet& w = g_SectionWork;
-  Initialize_EI_Vars(w.rd_MC_Station_Position, w.rd_Loading_Angle * kPi / 180.0, false, w.i_Concrete_Model,
+  Initialize_EI_Vars(w.rd_MC_Station_Position, Radians(w.rd_Loading_Angle), false, w.i_Concrete_Model,
                      w.i_Core_Concrete_Model);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/angles.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
 
@@ -147,10 +148,10 @@ double fn_Clamped_Arccos(double& c) {
     if (c > 0.99) c = 1.0;
     if (c < -0.99) c = -1.0;
   }
-  if (std::fabs(c) < 1e-12) return 0.5 * kSectionPi;
+  if (std::fabs(c) < 1e-12) return 0.5 * kPi;
   const double s = std::sqrt(std::fabs(1.0 - c * c));
   if (c > 0) return std::atan(s / c);
-  return std::atan(s / c) + kSectionPi;
+  return std::atan(s / c) + kPi;
 }
 
 double fn_Circular_Segment_Area(double d, double h) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -17,8 +18,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = kSectionPi;
 
 double Circle(double d) { return 0.25 * kPi * d * d; }
 double Ring(double d, double t) { return 0.25 * kPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -16,8 +17,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = kSectionPi;
 
 double Circle(double d) { return kPi * d * d / 4.0; }
 double Ring(double d, double t) { return kPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t)) / 4.0; }

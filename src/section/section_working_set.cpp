@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "model/analysis_options.h"
@@ -15,8 +16,6 @@ namespace tarno {
 namespace {
 
 static_assert(kMaxBars == kMaxPolygonPoints, "the working bars are a polygon block");
-
-constexpr double kPi = kSectionPi;
 
 double Ring_Area(double d, double t) { return kPi / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "model/section_slices.h"
@@ -45,7 +46,7 @@ void Spread_Circle(double d, double top, double total, SliceColumn& column, int3
   column(i2) += total - above;
 }
 
-double Circle_Area(double d) { return d > 0 ? 0.25 * kSectionPi * d * d : 0.0; }
+double Circle_Area(double d) { return d > 0 ? 0.25 * kPi * d * d : 0.0; }
 
 void Spread_Circle(double d, double top, SliceColumn& column, int32_t& first, int32_t& last) {
   Spread_Circle(d, top, Circle_Area(d), column, first, last);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -30,8 +31,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The search steps one centimetre.
 constexpr double kStepInches = 0.39370078740157477;
@@ -70,7 +69,7 @@ bool Layer_Top_Soil(int32_t c, LayerTop& top) {
   const SoilPropertyProfile& p = g_SoilProfile;
   top.t = g_Layers.XLayerTop(c);
   top.ct = p.rd_Cohesion(2 * c - 1);
-  top.phi = p.rd_Friction_Angle(2 * c - 1) * kPi / 180;
+  top.phi = Radians(p.rd_Friction_Angle(2 * c - 1));
   top.gamma = fn_Avg_Gamma_at_Depth_X(top.t);
   if (Failed()) return false;
   Compute_Pile_Properties_at_Depth(top.t);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -29,7 +30,6 @@ namespace tarno {
 namespace {
 
 constexpr int32_t kPanels = 100;
-constexpr double kPi = 3.141592653589793;
 
 // A depth within this distance of a layer's end is that end (the strength functions'
 // interface tolerance).
@@ -158,7 +158,7 @@ bool Point_Resistance(int32_t c, PYModel model, const IntegrationPoint& p, doubl
     case kPYSand:
     case kPYAPISand:
     case kPYCemSilt: {
-      const double phi = Layer_Property(s.rd_Friction_Angle, c, p.x, fn_Phi_at_Depth_X) * kPi / 180;
+      const double phi = Radians(Layer_Property(s.rd_Friction_Angle, c, p.x, fn_Phi_at_Depth_X));
       if (Failed()) return false;
       const LayerResistanceDepth d = Resistance_Depth(p);
       const bool cyclic = g_Options.b_Loading_Cyclic;

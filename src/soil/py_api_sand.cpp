@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -33,8 +34,6 @@ constexpr PYPlotLabels kLabels{
     "): y(m),  p(kN/m),  for API sand",
 };
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr int kPrintedPoints = 17;
 constexpr double kSmallDeflection = 1e-14;
 // The printed deflection step of a curve without initial slope.
@@ -112,7 +111,7 @@ void Write_Error_2_Block(TextFile &file, int32_t c) {
 void Write_Error_2(int32_t c, double phi_deg) {
   Write_Error_2_Block(messages(), c);
   Write_Error_2_Block(report(), c);
-  const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
+  const double slope_deg = Degrees(rd_Ground_Slope);
   if (slope_deg > phi_deg) {
     Write_Slope_Above_Friction_Lines(report(), c, slope_deg, phi_deg);
     Write_Slope_Above_Friction_Lines(messages(), c, slope_deg, phi_deg);

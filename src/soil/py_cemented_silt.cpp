@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -42,7 +43,6 @@ constexpr PYPlotLabels kLabels{
     "): y(m),  p(kN/m),  for cemented c-phi",
 };
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kPrintedPoints = 17;
 constexpr double kSmallDeflection = 1e-14;
 // cos 45 degrees in the sloping-ground factor of the cohesive part.
@@ -392,7 +392,7 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     }
     v.phi_deg = Soil_Property_at_Site(s, SiteProperty::Phi);
     if (Failed()) return 0;
-    const double phi = v.phi_deg * kPi / 180;
+    const double phi = Radians(v.phi_deg);
     if (phi < 1e-10) {
       Stop_With_Block([](TextFile &f) { Write_Error_10(f); }, Input_Error_Code(10), 110);
       return 0;

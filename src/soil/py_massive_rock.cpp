@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -34,8 +35,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 constexpr PYPlotLabels kLabels{
     "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
@@ -431,7 +430,6 @@ bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
 }
 
 void Print_Curve(const PYSite& s, const MassiveRockCurve& w) {
-  constexpr double kDegrees = 180 / kPi;
   constexpr PYUnits kStress{"psi", "kPa"};
   constexpr PYUnits kLength{"in", "m"};
   constexpr PYUnits kRadians{"rad", "rad"};
@@ -464,12 +462,12 @@ void Print_Curve(const PYSite& s, const MassiveRockCurve& w) {
   Write_PY_Value_Line("P_active", w.p_active, F12(3), kStress);
   Write_PY_Value_Line("Effective cohesion for p_us", w.shallow.c, F12(3), kStress);
   Write_PY_Value_Line("Effective friction in radians for p_us", w.shallow.phi, F12(3), kRadians);
-  Write_PY_Value_Line("Effective friction in degrees for p_us", w.shallow.phi * kDegrees, F12(3), kDeg);
+  Write_PY_Value_Line("Effective friction in degrees for p_us", Degrees(w.shallow.phi), F12(3), kDeg);
   for (std::size_t k = 0; k < w.c_terms.size(); ++k)
     Write_PY_Value_Line("C" + std::to_string(k + 1), w.c_terms[k], Real_Value_Field(12), kForcePerLengthUnit);
   Write_PY_Value_Line("Effective cohesion for p_ud", w.deep.c, F12(3), kStress);
   Write_PY_Value_Line("Effective friction angle in radians for p_ud", w.deep.phi, F12(3), kRadians);
-  Write_PY_Value_Line("Effective friction angle in degrees for p_ud", w.deep.phi * kDegrees, F12(3), kDeg);
+  Write_PY_Value_Line("Effective friction angle in degrees for p_ud", Degrees(w.deep.phi), F12(3), kDeg);
   Write_PY_Value_Line("p_us", w.p_us, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line("p_ud", w.p_ud, F12(3), kForcePerLengthUnit);
   Write_PY_Value_Line(w.p_ud > w.p_us ? "p_u (shallow conditions control)" : "p_u (deep conditions control)", w.p_u,

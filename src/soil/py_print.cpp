@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/plot_record.h"
@@ -21,7 +22,6 @@ namespace tarno {
 namespace {
 
 constexpr int kEqualsColumn = 56;
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 
 void Write_Unit(Write& w, PYUnits unit) {
   const std::string_view text = Trim_Right(PY_Unit(unit));
@@ -91,9 +91,9 @@ void Write_PY_Layer_Lines(const PYSite& s, int layer_width) {
 }
 
 void Write_PY_Slope_Angle_Lines() {
-  Write_PY_Value_Line("Ground slope angle", rd_Ground_Slope * kDegreesPerRadian, F12(3), kDegreesUnit);
-  Write_PY_Value_Line("Pile batter angle", rd_Pile_Batter * kDegreesPerRadian, F12(3), kDegreesUnit);
-  Write_PY_Value_Line("Effective slope angle", rd_Effective_Slope * kDegreesPerRadian, F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Ground slope angle", Degrees(rd_Ground_Slope), F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Pile batter angle", Degrees(rd_Pile_Batter), F12(3), kDegreesUnit);
+  Write_PY_Value_Line("Effective slope angle", Degrees(rd_Effective_Slope), F12(3), kDegreesUnit);
 }
 
 void Write_PY_Diameter_Line(std::string_view label, double b) {

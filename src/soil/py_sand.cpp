@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -35,8 +36,6 @@ constexpr PYPlotLabels kLabels{
     "): y(m),  p(kN/m),  for sand",
 };
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr int kPrintedPoints = 17;
 // Below this deflection the model stores the initial slope k z.
 constexpr double kSmallDeflection = 1e-14;
@@ -161,7 +160,7 @@ void Write_Error_9_Block(TextFile &file, int32_t c) {
 void Write_Error_9(int32_t c, double phi_deg) {
   Write_Error_9_Block(messages(), c);
   Write_Error_9_Block(report(), c);
-  const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
+  const double slope_deg = Degrees(rd_Ground_Slope);
   if (slope_deg > phi_deg) {
     Write_Slope_Above_Friction_Lines(report(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
     Write_Slope_Above_Friction_Lines(messages(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
@@ -173,7 +172,7 @@ void Write_Error_9(int32_t c, double phi_deg) {
 // initial slope), on the message file and the report, the error number set without the
 // closing line of Stop_On_Error.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
-  const double slope_deg = rd_Ground_Slope * kDegreesPerRadian;
+  const double slope_deg = Degrees(rd_Ground_Slope);
   Write_On_Messages_And_Report([&](TextFile &file) {
     {
       Write w(file);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -15,7 +16,6 @@
 namespace tarno {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kK0 = 0.4;
 
 // One lb/in3 in kN/m3: a pound-force of 4.4482216152605 N on a cubic inch of
@@ -144,7 +144,7 @@ double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
     return 0.0;
   }
   if (unit_system != 1 && unit_system != 2) return 0.0;
-  const double phi_d = phi * 180 / kPi;
+  const double phi_d = Degrees(phi);
   const bool submerged = Is_Below_Water_Table(gamma, kSubmergedGammaPci, unit_system == 2);
   if (unit_system == 1) return API_Default_k_US(phi_d, submerged);
   if (phi_d > kFitUpperPhi) return submerged ? 62097.79992075618 : 107143.7141024514;
@@ -178,7 +178,7 @@ bool Sand_Soil_at_Depth(const PYSite &s, SandSoil &soil) {
   if (Failed()) return false;
   soil.phi_deg = Soil_Property_at_Site(s, SiteProperty::Phi);
   if (Failed()) return false;
-  soil.phi = soil.phi_deg * kPi / 180;
+  soil.phi = Radians(soil.phi_deg);
   g_PYWork.rd_PY_Avg_Gamma = soil.gamma;
   g_PYWork.rd_PY_Phi = soil.phi;
   return true;

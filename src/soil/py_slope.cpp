@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "core/angles.h"
 #include "model/soil_side.h"
 
 namespace tarno {
 namespace {
 
-constexpr double kPi_4 = 0.7853981633974483;
+constexpr double kPi_4 = kPi / 4;
 
 double Pow2(double v) { return v * v; }
 

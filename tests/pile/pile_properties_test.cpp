@@ -7,13 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // One end of a section: width facing the soil, second width, I, E, area, and for
 // elastic sections the width and depth fields of the section record.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "model/load_case.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"
@@ -19,8 +20,6 @@ namespace tarno {
 namespace {
 
 using test::ChapterOutput;
-
-constexpr double kPi = 3.141592653589793;
 
 std::string Lrfd_Input(const std::string& units, const std::string& batter_degrees, const std::string& loads,
                        const std::string& combinations, const std::string& options = "") {

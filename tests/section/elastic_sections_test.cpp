@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -20,8 +21,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = kSectionPi;
 
 class ElasticSections : public ::testing::Test {
  protected:

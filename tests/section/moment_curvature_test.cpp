@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
@@ -26,8 +27,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = kSectionPi;
 
 class MomentCurvature : public test::SectionTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/angles.h"
 #include "model/polygon_block.h"
 #include "model/section_slices.h"
 #include "model/section_working_set.h"
@@ -11,8 +12,6 @@
 
 namespace tarno {
 namespace {
-
-constexpr double kPi = kSectionPi;
 
 PolygonBlock& Block(std::initializer_list<std::pair<double, double>> points) {
   static PolygonBlock block;

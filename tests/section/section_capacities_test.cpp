@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "model/analysis_options.h"
 #include "model/section_capacities.h"
 #include "model/section_working_set.h"
@@ -19,7 +20,6 @@ namespace {
 
 using test::Value_Line;
 
-constexpr double kPi = kSectionPi;
 constexpr double kKnPerKip = 4.4482216152605;
 double Circle(double d) { return kPi * d * d / 4; }
 double Ring(double d, double t) { return Circle(d) - Circle(d - 2 * t); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -71,7 +72,7 @@ void Place_Bars_On_Circle(PileSection& section, int32_t n, double r, double db, 
   section.i_Number_of_Bars = n;
   section.b_Rebar_In_Circle = false;
   for (int32_t i = 1; i <= n; ++i) {
-    const double angle = 2.0 * kSectionPi * (i - 1) / n;
+    const double angle = 2.0 * kPi * (i - 1) / n;
     section.rd_Bar_X(i) = r * std::cos(angle);
     section.rd_Bar_Y(i) = r * std::sin(angle);
     section.rd_Bar_Diameter(i) = db;

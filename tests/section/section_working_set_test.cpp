@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
 #include "model/section_slices.h"
@@ -83,8 +84,8 @@ TEST_F(WorkingSet, UsStressesBecomeKsiAndBarsTakeTheCageOffset) {
   EXPECT_EQ(w.rd_Work_Casing_Fy, 36.0);
   EXPECT_EQ(w.rd_Work_Core_Fy, 50.0);
   EXPECT_EQ(w.rd_Work_Aggregate_Size, 0.75);
-  EXPECT_DOUBLE_EQ(w.rd_Work_Casing_Area, kSectionPi / 4 * (36 * 36 - 35 * 35));
-  EXPECT_DOUBLE_EQ(w.rd_Work_Core_Area, kSectionPi / 4 * (12 * 12 - 11 * 11));
+  EXPECT_DOUBLE_EQ(w.rd_Work_Casing_Area, kPi / 4 * (36 * 36 - 35 * 35));
+  EXPECT_DOUBLE_EQ(w.rd_Work_Core_Area, kPi / 4 * (12 * 12 - 11 * 11));
   EXPECT_EQ(w.rd_Station_Depth(1), 36.0);
   EXPECT_EQ(w.rd_Station_Inner_Diameter(1), 12.0);
   EXPECT_EQ(w.i_Number_of_Voids, 1);
@@ -118,7 +119,7 @@ TEST_F(WorkingSet, SiValuesStayAsRead) {
   EXPECT_EQ(w.rd_Work_Casing_Fy, 248000.0);
   EXPECT_EQ(w.rd_Pipe_Fy, 248000.0);
   EXPECT_EQ(w.rd_Pipe_Radius, 0.3);
-  EXPECT_DOUBLE_EQ(w.rd_Pipe_Area, kSectionPi / 4 * (0.36 - 0.575 * 0.575));
+  EXPECT_DOUBLE_EQ(w.rd_Pipe_Area, kPi / 4 * (0.36 - 0.575 * 0.575));
   EXPECT_EQ(g_Labels.s_Label_Sec_Force.trimmed(), "kN");
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "model/run_state.h"
 #include "model/section_slices.h"
@@ -21,7 +22,6 @@ namespace {
 using test::Place_Bar_Circle;
 using test::Place_Bars_On_Circle;
 
-constexpr double kPi = kSectionPi;
 double Circle(double d) { return kPi * d * d / 4; }
 double Ring(double d, double t) { return Circle(d) - Circle(d - 2 * t); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/fortran_format.h"
 #include "core/units.h"
 #include "model/analysis_options.h"
@@ -27,7 +28,6 @@ namespace {
 
 using namespace test;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;   // lb/ft3 in lb/in3
 constexpr double kPsf = 1.0 / 144;    // lb/ft2 in lb/in2
 constexpr double kStepInches = 0.39370078740157477;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -30,7 +31,6 @@ namespace {
 using namespace test;
 using Lines = std::vector<std::string>;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPcf = 1.0 / 1728;
 
 TEST(APISand, SecantOfTheCurveMatchesTheClosedFormAtChosenDepths) {

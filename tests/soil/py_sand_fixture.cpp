@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
@@ -16,8 +17,6 @@
 
 namespace tarno::test {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The digitised charts of A and B against z/b.
 constexpr double kRatios[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
