@@ -23,6 +23,7 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/buckling_fit_check.h"
 #include "analysis/driver_steps.h"
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_iteration.h"
@@ -32,7 +33,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
-#include "input/derived_value_checks.h"
+#include "input/buckling_controls.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/buckling_trials.h"

@@ -5,11 +5,11 @@
 
 #include "analysis/node_response.h"
 #include "analysis/nonlinear_ei.h"
+#include "analysis/pile_response_faults.h"
 #include "analysis/pile_solver.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
-#include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/pile_response_faults.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
-#include "input/derived_value_checks.h"
 #include "pile/pile_properties.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"

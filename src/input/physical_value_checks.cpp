@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "input/input_errors.h"
+#include "input/value_check_support.h"
 #include "input/read_soil_layers_block.h"
 #include "input/read_soil_side_blocks.h"
 #include "model/analysis_options.h"
@@ -26,7 +27,6 @@
 namespace tarno {
 namespace {
 
-bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 // How the input gives a kind of value: its unit in US customary and in SI input, and the
 // factor from the value as stored at END to the value as given in SI input (the readers

@@ -7,7 +7,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
-#include "input/derived_value_checks.h"
+#include "input/buckling_controls.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"

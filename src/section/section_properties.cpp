@@ -10,7 +10,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/bar_placement.h"
-#include "input/derived_value_checks.h"
+#include "input/section_geometry_checks.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"

@@ -1,0 +1,140 @@
+#include "input/elastic_section_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "input/input_errors.h"
+#include "input/value_check_support.h"
+#include "model/pile_section.h"
+
+namespace tarno {
+namespace {
+
+// ---- Elastic and elastic-plastic sections ----
+
+bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
+  const char* ends[] = {"top", "bottom"};
+  const double widths[] = {sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom};
+  const double depths[] = {sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom};
+  for (int e = 0; e < 2; ++e) {
+    if (sec.i_Elastic_Shape == kShapeCircularPipe) {
+      const double d = widths[e], t = depths[e];
+      if (t > 0 && t <= 0.5 * d) continue;
+      Stop_Unusable(Section_Name(s) + ": the pipe's wall thickness at the " + ends[e] + " of the section, " +
+                        Dimension_Text(t) + ",\n" +
+                        (t > 0 ? "is more than half its outside diameter, " + Dimension_Text(d) +
+                                     ": the inside diameter would be below zero."
+                               : "leaves an inside diameter that is not smaller than the outside diameter, " +
+                                     Dimension_Text(d) + "."),
+                    "Enter a wall thickness greater than 0 and at most half the outside diameter.");
+      return false;
+    }
+    if (sec.i_Elastic_Shape == kShapeEmbeddedPole && widths[e] > sec.rd_Section_Diameter) {
+      Stop_Unusable(Section_Name(s) + ": the pole's diameter at the " + ends[e] + " of the section, " +
+                        Dimension_Text(widths[e]) + ",\nis larger than the diameter of the drilled hole that holds it, " +
+                        Dimension_Text(sec.rd_Section_Diameter) + ".",
+                    "Enter a drilled hole at least as wide as the pole.");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The bending stiffness E x I at the top and the bottom (the echo prints both, the pile
+// properties interpolate between them), the moments of inertia a tapered section derives
+// from its dimensions (of the order of the fourth power of the largest one), and the
+// yield curvature of an elastic-plastic section.
+bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
+  const bool us = US_Input();
+  const bool plastic = sec.i_Section_Type == kElasticPlastic;
+  enum Kind { kLength, kArea, kInertia, kModulus, kMoment };
+  struct Value {
+    std::string_view name;
+    double v;
+    Kind kind;
+  };
+  const auto text = [&](const Value& v) {
+    switch (v.kind) {
+      case kLength: return Dimension_Text(v.v);
+      case kArea: return Area_Text(v.v);
+      case kInertia: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
+      case kModulus: return Value_Text(v.v, us ? "psi" : "kPa");
+      default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
+    }
+  };
+  const Value modulus{"the elastic modulus", sec.rd_Elastic_E, kModulus};
+  const Value inertia_top{"the moment of inertia at the top", sec.rd_Elastic_I_Top, kInertia};
+  const Value inertia_bottom{"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, kInertia};
+  // An elastic section has no plastic moments.
+  const Value plastic_top{"the plastic moment at the top", plastic ? sec.rd_Plastic_Moment_Top : 0.0, kMoment};
+  const Value plastic_bottom{"the plastic moment at the bottom", plastic ? sec.rd_Plastic_Moment_Bottom : 0.0, kMoment};
+  // Every value that the pile properties and the curves divide by: usable as a divisor.
+  const Value divisors[] = {
+      modulus,
+      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, kLength},
+      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, kLength},
+      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, kLength},
+      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, kLength},
+      {"the area at the top", sec.rd_Elastic_Area_Top, kArea},
+      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, kArea},
+      inertia_top,
+      inertia_bottom,
+      plastic_top,
+      plastic_bottom,
+  };
+  for (const Value& v : divisors)
+    if (!Usable_Magnitude(v.v)) {
+      Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
+                        ";\nthe quantities the analysis derives from it cannot be represented as numbers.",
+                    "Enter the values of the section in the units of the input.");
+      return false;
+    }
+  const double dimension = std::max({std::fabs(sec.rd_Elastic_Width_Top), std::fabs(sec.rd_Elastic_Width_Bottom),
+                                     std::fabs(sec.rd_Elastic_Depth_Top), std::fabs(sec.rd_Elastic_Depth_Bottom),
+                                     std::fabs(sec.rd_Section_Diameter)});
+  const double dimension_inertia = dimension * dimension * dimension * dimension;
+  if (!Representable(dimension_inertia)) {
+    Stop_Unusable(Section_Name(s) + ": a width, depth or diameter of the elastic section of\n" +
+                      Dimension_Text(dimension) +
+                      " makes the moments of inertia derived from it too large to be represented as numbers.",
+                  "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") + ".");
+    return false;
+  }
+  const auto stop = [&](const Value& inertia, const std::string& quantity) {
+    Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(modulus) + " and " + std::string(inertia.name) +
+                      " " + text(inertia) + "\ngive " + quantity + " too large to be represented as a number.",
+                  "Enter the elastic modulus, the moments of inertia and the plastic\nmoments of the section in "
+                  "the units of the input.");
+    return false;
+  };
+  // The bending stiffness E x I, also of the inertias a tapered section derives from its
+  // dimensions.
+  for (const Value* inertia : {&inertia_top, &inertia_bottom})
+    if (!Representable(modulus.v * std::max(std::fabs(inertia->v), dimension_inertia)))
+      return stop(*inertia, "a bending stiffness E x I");
+  // The yield curvature of an elastic-plastic section's curve, its plastic moment at the
+  // top over E x I there (which the reader refuses when it is not positive); the analysis
+  // divides no plastic moment by E x I at the bottom.
+  const double ei_top = modulus.v * inertia_top.v;
+  if (plastic && ei_top != 0 && !Representable(plastic_top.v / ei_top))
+    return stop(inertia_top,
+                "a yield curvature, " + std::string(plastic_top.name) + " " + text(plastic_top) + " over E x I,");
+  return true;
+}
+
+}  // namespace
+
+bool Check_Elastic_Sections() {
+  const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  for (int32_t s = 1; s <= sections; ++s) {
+    const PileSection& sec = g_Sections(s);
+    if (sec.i_Section_Type != kElastic && sec.i_Section_Type != kElasticPlastic) continue;
+    if (!Check_Elastic_Geometry(s, sec) || !Check_Elastic_Magnitudes(s, sec)) return false;
+  }
+  return true;
+}
+
+}  // namespace tarno

@@ -1,0 +1,14 @@
+// The checks of elastic and elastic-plastic sections (types 11 and 12) at the END line.
+#pragma once
+
+
+namespace tarno {
+
+// Input error 93 for the geometry of an elastic or elastic-plastic section that no pile
+// can have (a pipe wall of no thickness or thicker than half the pipe, an embedded pole
+// wider than its drilled hole), values that cannot be used as divisors, and a bending
+// stiffness E x I at the top or the bottom, a yield curvature or a plastic moment over
+// E x I that cannot be represented as numbers. False when the run has stopped.
+bool Check_Elastic_Sections();
+
+}  // namespace tarno

@@ -1,0 +1,56 @@
+#include "input/value_check_support.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/errors.h"
+#include "input/input_errors.h"
+#include "model/analysis_options.h"
+#include "model/run_state.h"
+
+namespace tarno {
+
+namespace {
+
+// How far below the largest finite number the bounds of derived quantities must stay.
+constexpr double kHeadroom = 1.0e6;
+
+}  // namespace
+
+bool US_Input() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
+
+bool Subnormal(double v) { return v != 0 && !std::isnormal(v); }
+
+bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<double>::max() / kHeadroom; }
+
+bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
+
+bool Studies_Run() { return fn_Full_Analysis(); }
+
+void Stop_Unusable(const std::string& problem, const std::string& solution) { Input_Error(93, problem, solution); }
+
+std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
+std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
+std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
+
+std::string Section_Name(int32_t s) { return "SECTIONS block, Section " + std::to_string(s); }
+
+double In_Input_Unit(double stored, double factor) {
+  const double v = stored * factor;
+  if (std::isfinite(v) || !std::isfinite(stored)) return v;
+  return std::copysign(std::numeric_limits<double>::max(), v);
+}
+
+std::string Dimension_Text(double stored) {
+  return US_Input() ? Value_Text(stored, "in") : Value_Text(In_Input_Unit(stored, 1000.0), "mm");
+}
+
+std::string Area_Text(double stored) {
+  return US_Input() ? Value_Text(stored, "sq. in.") : Value_Text(In_Input_Unit(stored, 1.0e6), "mm2");
+}
+
+std::string Coordinate_Text(double stored) {
+  return Number_Text(US_Input() ? stored : In_Input_Unit(stored, 1000.0)) + (US_Input() ? " in" : " mm");
+}
+
+}  // namespace tarno

@@ -1,0 +1,59 @@
+// What the checks of the input values share: the magnitudes that the analysis can work
+// with, the units that the input gives them in, and how a message names a section's
+// values. Every check stops with input error 93 through Stop_Unusable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarno {
+
+// Whether the input is in US customary units.
+bool US_Input();
+
+// A value that is not zero and lies below the smallest normal number in magnitude: any
+// quotient by it overflows.
+bool Subnormal(double v);
+
+// Finite, and far enough below the largest finite number for the small factors that the
+// analysis multiplies the bounds of derived quantities by (pi / 4, unit factors of 1000,
+// sums over the slices and bars, the curvatures of the elastic curves) before it stores
+// or prints them.
+bool Representable(double v);
+
+// A dimension, an area or a material value that the analysis divides by and multiplies
+// with: zero, or a number whose reciprocal is representable too.
+bool Usable_Magnitude(double v);
+
+// Whether the studies (stiffness matrix, push-over, buckling) can run: they follow the
+// load cases of a full analysis only, and a run of the bending properties leaves their
+// blocks unused.
+bool Studies_Run();
+
+// Input error 93 with the problem and solution.
+void Stop_Unusable(const std::string& problem, const std::string& solution);
+
+// The units of the input's depths along the pile ("ft" or "m"), forces and deflections.
+std::string_view Depth_Unit();
+std::string_view Force_Unit();
+std::string_view Deflection_Unit();
+
+// "SECTIONS block, Section s".
+std::string Section_Name(int32_t s);
+
+// A value stored in metres (or square metres, ...) back in the millimetres of SI input:
+// stored x factor. The input value was finite, so a product that rounds past the largest
+// finite number stands for that number (the message's digits are the input's).
+double In_Input_Unit(double stored, double factor);
+
+// A section dimension as given: inches, or millimetres in SI input (stored in metres).
+std::string Dimension_Text(double stored);
+
+// A section area as given: square inches, or square millimetres in SI input.
+std::string Area_Text(double stored);
+
+// A coordinate of a bar, in the report's field (rounding noise shows as zero).
+std::string Coordinate_Text(double stored);
+
+}  // namespace tarno
