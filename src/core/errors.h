@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_text.h"
+
 namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
@@ -48,10 +50,6 @@ std::string Runtime_Error_Code(int n);
 //   the problem or solution text starts a continuation line.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
-
-// The longest problem or solution line that fits the report's 80 columns behind the
-// block's 10-column labels and indents.
-inline constexpr std::size_t kErrorTextWidth = 70;
 
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).

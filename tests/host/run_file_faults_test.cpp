@@ -90,8 +90,8 @@ Lines Held_Block(const std::string& what, const fs::path& path) {
   Lines block = {"", "**** Runtime Error No. 7 ****", "",
                  "Problem:  The " + what + " is being written by another run: " + path.string()};
   if (what == "output report file")
-    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --report files that no",
-                               "          other run is writing."});
+    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --report files that",
+                               "          no other run is writing."});
   else if (what == "plot output file")
     block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --plot files that no",
                                "          other run is writing."});
