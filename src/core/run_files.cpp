@@ -1,10 +1,12 @@
 #include "core/run_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "core/same_file.h"
+#include "model/run_file_lists.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 
@@ -52,15 +54,17 @@ bool Names_From_Host() { return g_RunFiles.b_Names_From_Host; }
 
 namespace {
 
-// Where the user named the files (all of one list): in the list file, or, through the
-// tarno host, with the options that name the outputs, or nowhere for a moment-curvature
-// report, which the host names beside the input.
-NamePlace Place_Of(std::span<const TextFile* const> files, std::string_view list) {
-  if (!Names_From_Host()) return In_List(list);
+// Where the user named the files (all outputs, or all moment-curvature reports): in the
+// list file, or, through the tarno host, with the options that name the outputs, or
+// nowhere for a moment-curvature report, which the host names beside the input.
+NamePlace Place_Of(std::span<const TextFile* const> files) {
+  const auto output = [](const TextFile* file) { return file == &report() || file == &plot() || file == &messages(); };
+  const bool outputs = std::all_of(files.begin(), files.end(), output);
+  if (!Names_From_Host()) return In_List(outputs ? kNamesList : kCurveNamesList);
+  if (!outputs) return {"", true};
   std::string options;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const TextFile* file = files[k];
-    if (file != &report() && file != &plot() && file != &messages()) return {"", true};
     options += k == 0 ? "" : k + 1 == files.size() ? " and " : ", ";
     options += file == &report() ? "--report" : file == &plot() ? "--plot" : "--messages";
   }
@@ -69,7 +73,7 @@ NamePlace Place_Of(std::span<const TextFile* const> files, std::string_view list
 
 }  // namespace
 
-NamePlace Input_File_Place() { return Names_From_Host() ? NamePlace{"as the input", false} : In_List("NAMES.DAT"); }
+NamePlace Input_File_Place() { return Names_From_Host() ? NamePlace{"as the input", false} : In_List(kNamesList); }
 
 std::string Run_File_Cause(std::span<const TextFile* const> files) {
   const TextFile& file = *files.front();
@@ -90,16 +94,16 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause) {
   return fault;
 }
 
-std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list) {
+std::string Run_File_Advice(std::span<const TextFile* const> files) {
   const TextFile& file = *files.front();
-  const NamePlace place = Place_Of(files, list);
+  const NamePlace place = Place_Of(files);
   if (file.held_elsewhere()) return Held_File_Advice(place);
   return File_Fault_Advice(file.cause(), FileUse::Write, place);
 }
 
-std::string Run_File_Advice(const TextFile& file, std::string_view list) {
+std::string Run_File_Advice(const TextFile& file) {
   const TextFile* const one[] = {&file};
-  return Run_File_Advice(one, list);
+  return Run_File_Advice(one);
 }
 
 void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {

@@ -47,13 +47,14 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause = true);
 // one cause ("them"); empty for a file that another run holds.
 std::string Run_File_Cause(const TextFile& file);
 std::string Run_File_Cause(std::span<const TextFile* const> files);
-// The advice that fits that fault, for one file or several of one cause. list is the
-// list file that names them for a caller of the library (NAMES.DAT or
-// M_vs_EI_report_names.txt); through the tarno host the advice names the options that
-// name the outputs (--report, --plot, --messages), and for a moment-curvature report it
-// tells the user to move the input, beside which the host names the reports.
-std::string Run_File_Advice(const TextFile& file, std::string_view list);
-std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list);
+// The advice that fits that fault, for one file or several of one cause. For a caller of
+// the library it names the list that names them (NAMES.DAT for the outputs,
+// M_vs_EI_report_names.txt for a moment-curvature report); through the tarno host the
+// advice names the options that name the outputs (--report, --plot, --messages), and for
+// a moment-curvature report it tells the user to move the input, beside which the host
+// names the reports.
+std::string Run_File_Advice(const TextFile& file);
+std::string Run_File_Advice(std::span<const TextFile* const> files);
 
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {

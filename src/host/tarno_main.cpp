@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
   if (const NamesFormed formed = Form_Run_File_Names(given, names); !formed.ok) {
     if (formed.error != ENAMETOOLONG) return Fail("cannot find the current directory: %s", std::strerror(formed.error));
     const std::string_view name = given[formed.file].empty() ? given[0] : given[formed.file];
-    return Fail("the path %.*s is longer than 256 characters", static_cast<int>(name.size()), name.data());
+    return Fail("the path %.*s is longer than %zu characters", static_cast<int>(name.size()), name.data(),
+                kMaxFileNameLength);
   }
   const PathBuffer (&paths)[4] = names.paths;
   NamedFile named[4];
@@ -208,10 +209,17 @@ int main(int argc, char** argv) {
   if (stream_is_run_file[2] && !stream_is_run_file[1]) Say_Failures_On_Standard_Output();
 
   for (const PathBuffer& p : paths) {
-    if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
+    if (p.size() > kMaxFileNameLength)
+      return Fail("the path %s is longer than %zu characters", p.c_str(), kMaxFileNameLength);
     if (Name_Lost_In_List(p.view()))
       return Fail("the file name \"%s\" ends in a blank or holds a line break, which the engine cannot take", p.c_str());
   }
+  // The moment-curvature reports are named beside the input, the last of the list with
+  // the longest name: a name that the list cannot carry would leave its curve unwritten.
+  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength)
+    return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
+                "%s; move the input to a folder with a shorter path than %s",
+                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
   // Two run files may be one file only when both are outputs written through streams of
   // their own (one device for two outputs); the input is never an output.
   for (int i = 0; i < 4; ++i)

@@ -101,8 +101,8 @@ TEST(RunFiles, APlotFileLinkedToTheReportIsRefusedBeforeAnythingIsWrittenToIt) {
   const Lines block{"**** Runtime Error No. 7 ****", "",
                     "Problem:  The output report file and the plot output file named in NAMES.DAT",
                     "          are the same file: " + run.report().string(),
-                    "Solution: Name four different files in NAMES.DAT, each in a directory that can be",
-                    "          written, and provide the file M_vs_EI_report_names.txt."};
+                    "Solution: Name four different files in NAMES.DAT, each in a directory that can",
+                    "          be written, and provide the file M_vs_EI_report_names.txt."};
   const Lines report = Read_Lines(run.report()), messages = Read_Lines(run.messages());
   EXPECT_EQ(report, (Lines{"", block[0], block[1], block[2], block[3], block[4], block[5], "", "", "",
                            "Tarno ended prematurely due to runtime error number RUN00007", "",
