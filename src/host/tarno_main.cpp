@@ -202,11 +202,13 @@ int main(int argc, char** argv) {
   NamedFile named[4];
   for (int k = 0; k < 4; ++k) Look_Up_Name(paths[k].c_str(), named[k]);
   // A refusal goes to standard output when standard error is one of the run's files, so
-  // that it neither joins that file nor goes unseen.
+  // that it neither joins that file nor goes unseen; when both are, to neither of them,
+  // which it would change.
   PathBuffer stream_file[3];
   const bool stream_is_run_file[3] = {false, Stream_Is_Run_File(STDOUT_FILENO, names, named, stream_file[1]),
                                       Stream_Is_Run_File(STDERR_FILENO, names, named, stream_file[2])};
-  if (stream_is_run_file[2] && !stream_is_run_file[1]) Say_Failures_On_Standard_Output();
+  if (stream_is_run_file[2])
+    Say_Failures_On(stream_is_run_file[1] ? FailureStream::Neither : FailureStream::Standard_Output);
 
   for (const PathBuffer& p : paths) {
     if (p.size() > kMaxFileNameLength)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,43 @@ TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
     EXPECT_EQ(c.standard_error ? end.out : end.err, refusal);
     EXPECT_EQ(Read_File(stream), kept);
     EXPECT_EQ(Entries(dir.path()), before);
+  }
+}
+
+// Both standard streams on the run's own files, as `tarno a.inp >> a.report.txt 2>&1`
+// leaves them, after an earlier run of a.inp: the refusal has no stream left that is not
+// one of the files it protects, so it writes to neither, and every file of the earlier
+// run stays as it was, byte for byte.
+TEST(HostStreams, WhenBothStandardStreamsAreRunFilesTheRefusalWritesToNeither) {
+  struct Case {
+    const char* what;
+    const char* output;
+    const char* error;
+  };
+  const Case cases[] = {
+      {">> a.report.txt 2>&1", "a.report.txt", "a.report.txt"},
+      {">> a.messages.txt 2>&1", "a.messages.txt", "a.messages.txt"},
+      {">> a.plot.txt 2>> a.messages.txt", "a.plot.txt", "a.messages.txt"},
+      {"> a.mc1.txt 2>> a.report.txt", "a.mc1.txt", "a.report.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path input = Copy_Input(dir);
+    HostOptions earlier({input.string()});
+    ASSERT_EQ(test::Run_Host_Child(earlier).exit_status, 0);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Entries(dir.path())) before[name] = Read_File(dir / name);
+    HostOptions options({input.string()});
+    options.output = HostOutput::Append;
+    options.output_file = dir / c.output;
+    options.error = HostOutput::Append;
+    options.error_file = dir / c.error;
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, 4);
+    std::map<std::string, std::string> after;
+    for (const std::string& name : Entries(dir.path())) after[name] = Read_File(dir / name);
+    EXPECT_EQ(after, before);
   }
 }
 
