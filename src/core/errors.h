@@ -51,6 +51,12 @@ std::string Runtime_Error_Code(int n);
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 
+// The error number of the headline of a numbered error block, in any of the forms the
+// blocks take ("**** Input Data Error No. 93 ****", "***** Input Error No. 99 *****",
+// "  ****  Runtime Error No. 10  ****  ", "**** RUNTIME ERROR NO. 5 ****"): 100 + n for
+// input error n, 200 + n for runtime error n; 0 for any other line.
+int32_t Error_Headline_Number(std::string_view line);
+
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).
 void Write_Error_Block(TextFile& file, std::string_view headline, std::string_view problem,

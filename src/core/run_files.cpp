@@ -12,18 +12,25 @@
 
 namespace tarno {
 
+namespace {
+
+// The outputs keep their error blocks, from the headline on, for the console.
+bool Starts_Error_Block(std::string_view line) { return Error_Headline_Number(line) != 0; }
+
+}  // namespace
+
 TextFile& report() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
 TextFile& plot() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
 TextFile& messages() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
@@ -106,19 +113,68 @@ std::string Run_File_Advice(const TextFile& file) {
   return Run_File_Advice(one);
 }
 
+namespace {
+
+// The block that the file keeps for error number, the last one, or nullptr.
+const std::string* Kept_Block_Of(const TextFile& file, int32_t number) {
+  const std::vector<std::string>& blocks = file.kept_blocks();
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+    if (Error_Headline_Number(std::string_view(*block).substr(0, block->find('\n'))) == number) return &*block;
+  return nullptr;
+}
+
+// Through the tarno host, the block of error number that the files hold reaches the
+// console, as the first of them holds it from its headline to its last line that is not
+// blank, between empty lines: once, so not when one of them is written through the
+// console's stream and shows it there already. False when none of them holds it.
+bool Show_Error_Block(int32_t number, std::span<const TextFile* const> holders) {
+  const std::string* shown = nullptr;
+  for (const TextFile* file : holders) {
+    const std::string* kept = Kept_Block_Of(*file, number);
+    if (kept == nullptr) continue;
+    if (file->writable() && file->Same_File_As(console())) return true;
+    if (shown == nullptr) shown = kept;
+  }
+  if (shown == nullptr) return false;
+  // From the headline to the end of its last line that is not blank; each kept line ends
+  // in a line end.
+  const std::string_view block = *shown;
+  std::size_t end = 0;
+  for (std::size_t start = 0; start < block.size();) {
+    const std::size_t stop = block.find('\n', start);
+    if (block.substr(start, stop - start).find_first_not_of(' ') != std::string_view::npos) end = stop;
+    start = stop + 1;
+  }
+  Write(console()).nl().a(block.substr(0, end)).nl();
+  return true;
+}
+
+}  // namespace
+
+void Show_Stopping_Error_Block() {
+  const int32_t number = i_Error_Number;
+  if (!Names_From_Host() || number < 100 || number > 299 || number == 207) return;
+  const TextFile* const holders[] = {&report(), &messages()};
+  Show_Error_Block(number, holders);
+}
+
 void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
   const auto block = [&](TextFile& file) {
     Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
   };
-  Write_Whole({&report()}, block);
-  if (files == ErrorFiles::Every_Output) Write_Whole({&plot()}, block);
-  Write_Whole({&messages()}, block);
-  // Through the tarno host the user who gave a wrong name reads the block where they typed
-  // it, once: not again when a run file on the console's stream has taken it.
-  const auto shown = [](const TextFile& file) { return file.writable() && file.Same_File_As(console()); };
-  const bool on_console =
-      shown(report()) || shown(messages()) || (files == ErrorFiles::Every_Output && shown(plot()));
-  if (Names_From_Host() ? !on_console : !messages().writable()) block(console());
+  const bool in_report = Write_Whole({&report()}, block);
+  const bool in_plot = files == ErrorFiles::Every_Output && Write_Whole({&plot()}, block);
+  const bool in_messages = Write_Whole({&messages()}, block);
+  if (Names_From_Host()) {
+    // The user who gave a wrong name reads the block where they typed it, as the files
+    // that took it hold it, or as it is when none of them could.
+    std::vector<const TextFile*> holders;
+    for (const auto& [file, took] : {std::pair{&report(), in_report}, {&plot(), in_plot}, {&messages(), in_messages}})
+      if (took && file->writable()) holders.push_back(file);
+    if (!Show_Error_Block(207, holders)) block(console());
+  } else if (!messages().writable()) {
+    block(console());
+  }
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 

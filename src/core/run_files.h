@@ -32,8 +32,15 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
 
 // True when the run's names came from the tarno host's command line
 // (core/names_from_host.h): the advice then names what the user gave the host, and the
-// blocks of runtime error 7 reach the console as well.
+// error blocks that end the run reach the console as well.
 bool Names_From_Host();
+
+// Through the tarno host, the block of the error that stopped the run reaches the
+// console, as the report holds it (or the message file, where the report does not), from
+// its headline to its last line, once: not when a run file that holds it is written
+// through the console's stream. Called where the run stops, before its closing lines;
+// runtime error 7 shows each of its blocks as it writes it (Run_File_Error).
+void Show_Stopping_Error_Block();
 
 // Where the input data file was named: NAMES.DAT, or tarno's command line.
 NamePlace Input_File_Place();
@@ -67,9 +74,10 @@ enum class ErrorFiles {
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
 // written. The block goes to the report and the message file (and the plot file, for
 // Every_Output), each as a whole or not at all (Write_Whole), and to the console when
-// the message file cannot take it; through the tarno host, to the console as well,
-// unless a file that took it is written through the console's stream. The error stops
-// the run unless the run has already stopped, whose error then stands.
+// the message file cannot take it; through the tarno host, to the console as well, as
+// the files that took it hold it, unless one of them is written through the console's
+// stream. The error stops the run unless the run has already stopped, whose error then
+// stands; its block is shown all the same.
 void Run_File_Error(std::string_view problem, std::string_view solution,
                     ErrorFiles files = ErrorFiles::Report_And_Messages);
 

@@ -451,6 +451,7 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   } catch (...) {
     Internal_Error("unexpected failure");
   }
+  Show_Stopping_Error_Block();
   return End_Of_Run();
 }
 

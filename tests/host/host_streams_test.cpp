@@ -225,13 +225,14 @@ TEST(HostStreams, AFailedWriteOfTheHostsLinesIsSaidAndEndsANormalRunInFailure) {
   struct Case {
     std::vector<std::string> args;
     int exit_status;
-    std::string lines;  // the host's lines, now on standard error
+    std::string lines;  // standard error: the block of an error that ended the run and the host's lines
   };
   const std::string kFull = "tarno: cannot write to the standard output: No space left on device\n";
   const Case cases[] = {
       {{input.string()}, 4, Normal_Lines(dir, 0)},
       {{(dir / "empty.inp").string()},
        1,
+       "\n**** Input Data Error No. 25 ****\n\nLength of input file is 0 bytes. No analysis can be performed.\n\n"
        "Return code 125: the analysis ended due to input error No. 25.\n"
        "Report:       " + (dir / "empty.report.txt").string() + "\n"
        "Plot data:    " + (dir / "empty.plot.txt").string() + "\n"
