@@ -1,6 +1,10 @@
 #include "core/run_files.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <deque>
 #include <vector>
 
 #include "core/errors.h"
@@ -234,6 +238,57 @@ bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
   for (int k = 0; k < 4; ++k)
     if (!kept.names[k].empty() && Clash(file, 4, kept.files[k], k)) return true;
   return false;
+}
+
+namespace {
+
+std::deque<TextFile>& Curve_Reports() {
+  static std::deque<TextFile> files;
+  return files;
+}
+
+// Raises the process's soft limit on open files towards its hard limit; false when it
+// cannot be raised.
+bool Raise_Open_File_Limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return false;
+  const rlim_t wanted = limit.rlim_cur + static_cast<rlim_t>(kMaxMvsEIReportNames) + 64;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted < limit.rlim_max ? wanted : limit.rlim_max;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+}  // namespace
+
+TextFile& Open_Curve_Report(const std::string& name) {
+  std::deque<TextFile>& held = Curve_Reports();
+  TextFile& file = held.emplace_back();
+  if (file.Open(name, '.')) return file;
+  if (file.held_elsewhere()) {
+    for (TextFile& other : held)
+      if (&other != &file && other.is_open() && Is_Same_File(other.path(), name)) {
+        other.Close();
+        file.Open(name, '.');
+        return file;
+      }
+  }
+  while (file.fault() == FileFault::Not_Opened && file.system_error() == EMFILE && Raise_Open_File_Limit())
+    file.Open(name, '.');
+  return file;
+}
+
+bool Finish_Curve_Report(TextFile& file) { return file.Flush_And_Free_Buffer(); }
+
+void Release_Curve_Reports() {
+  std::deque<TextFile>& held = Curve_Reports();
+  for (auto file = held.rbegin(); file != held.rend(); ++file) {
+    // Not open, or its failed write was named when its curve was written.
+    const bool named = !file->is_open() || file->fault() != FileFault::None;
+    if (file->Close() || named) continue;
+    Write_Error_Block(console(), "**** Runtime Error No. 7 ****", "The moment-curvature report file " + Run_File_Fault(*file),
+                      Run_File_Advice(*file));
+    if (!Failed()) i_Error_Number = 207;
+  }
+  held.clear();
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

@@ -63,6 +63,25 @@ std::string Run_File_Cause(std::span<const TextFile* const> files);
 std::string Run_File_Advice(const TextFile& file);
 std::string Run_File_Advice(std::span<const TextFile* const> files);
 
+// The moment-curvature report files of the run. Each stays open from its opening to the
+// end of the run, holding the lock it took (TextFile::Open), as the three outputs do: a
+// second run given the same names stops at the first of them that this run holds, with
+// runtime error 7 naming it, instead of writing over it.
+//
+// Opens the report file at name for the run; the file returned says whether it could be
+// opened. A file that this run holds already under that name or another (a list that
+// names one file twice) is closed first and written anew, as the later curve's file;
+// when the process may open no more files, its limit on open files is raised towards the
+// system's, and the file is opened again.
+TextFile& Open_Curve_Report(const std::string& name);
+// The report's curve is written: its lines reach the file, which stays open; false when
+// a write to it failed.
+bool Finish_Curve_Report(TextFile& file);
+// Closes the run's moment-curvature reports, which releases their locks; a report whose
+// closing fails is named on the console in runtime error 7, whose number the run then
+// takes unless it has already stopped. Called at the end of every run.
+void Release_Curve_Reports();
+
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {
   Report_And_Messages,

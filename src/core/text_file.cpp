@@ -157,6 +157,12 @@ bool TextFile::Flush() {
   return fault_ == FileFault::None;
 }
 
+bool TextFile::Flush_And_Free_Buffer() {
+  const bool ok = Flush();
+  buffer_.reset();
+  return ok;
+}
+
 bool TextFile::Rewind() {
   if (fd_ < 0 || kind_ == FileKind::Console) return false;
   line_.clear();

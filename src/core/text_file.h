@@ -89,6 +89,9 @@ class TextFile {
   bool Close();
   // Hands the ended lines to the file. False when any write to the file has failed.
   bool Flush();
+  // Flushes and gives back the buffer's memory, for a file that stays open, holding its
+  // lock, but takes no more lines; false when a write has failed.
+  bool Flush_And_Free_Buffer();
   // Discards everything written so far and starts the file again: a regular file from its
   // beginning; a stream drops only what has not reached it yet. False when the file
   // cannot be emptied.

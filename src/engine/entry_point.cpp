@@ -418,6 +418,8 @@ int32_t End_Of_Run() {
     }
   } while (!Write_Whole({&report(), &messages()}, Write_Closing_Lines));
   input().Close();
+  // The moment-curvature reports were opened after the outputs and are released first.
+  Release_Curve_Reports();
   // Closed in the reverse order of their opening, which releases their locks: a run that
   // waits for the files takes the report first and fails there until all are free, so
   // that it never empties a report while the plot or the message file is still held.

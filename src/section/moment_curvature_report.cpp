@@ -223,7 +223,8 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
 
   // The file of this curve: the next entry of the names list.
   const int32_t entry = ++g_MCFiles.i_MC_Curves_Written;
-  TextFile file;
+  TextFile unnamed;  // takes the records of a curve that gets no file
+  TextFile* file = &unnamed;
   std::string name;
   if (entry > names.i_Number_of_MvsEI_Report_Names) {
     Write_Notice("No moment-curvature report file was written for Section " + std::to_string(s) + ", axial thrust " +
@@ -241,8 +242,10 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
       Stop_File_Error(s, j, entry, "is one of the run files: " + name, Name_Files_Solution());
       return;
     }
-    if (!file.Open(name, '.')) {
-      Stop_File_Error(s, j, entry, file);
+    // Held open to the end of the run, as the three outputs are.
+    file = &Open_Curve_Report(name);
+    if (!file->is_open()) {
+      Stop_File_Error(s, j, entry, *file);
       return;
     }
   }
@@ -262,9 +265,9 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
     Write_Curve_Point_Record(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                                 : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
                              s, j, i);
-    Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
+    Write_File_Record(*file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
-  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, file);
+  if (file->is_open() && !Finish_Curve_Report(*file)) Stop_File_Error(s, j, entry, *file);
 }
 
 void Write_Moment_Capacity_Summary() {
