@@ -11,6 +11,8 @@
 // starting any small program. Its texts live in fixed buffers; a path that does not fit is
 // refused like a path longer than the engine's 256 characters.
 
+#include <limits.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +54,44 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 normal end (also with warnings), 1 input error, 2 runtime error,\n"
     "3 the engine refused the call, 4 the host itself could not run.\n";
+
+// Says where the guides to the input file and to the output files are, and the examples:
+// in the documentation folder installed with the host (found from the host's own place,
+// as bin/ beside share/), or, for a host that is not installed, in the source tree it was
+// built from.
+void Say_Where_The_Guides_Are() {
+  PathBuffer guides, examples;
+  const auto holds_guides = [](const PathBuffer& folder) {
+    return !folder.overflow() && access(PathBuffer(folder.view()).Join("input-file.md").c_str(), R_OK) == 0;
+  };
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  const std::string_view doc_from_bin = TARNO_DOC_FROM_BIN;
+  PathBuffer doc;
+  if (doc_from_bin.starts_with('/')) {
+    doc = PathBuffer(doc_from_bin);
+  } else if (n > 0) {
+    const std::string_view bin(self, static_cast<std::size_t>(n));
+    doc = PathBuffer(Part(bin, 0, bin.rfind('/'))).Join(doc_from_bin);
+  }
+  char real[PATH_MAX];
+  if (doc.size() > 0 && realpath(doc.c_str(), real) != nullptr && holds_guides(PathBuffer(std::string_view(real)))) {
+    guides = PathBuffer(std::string_view(real));
+    examples = PathBuffer(guides.view()).Join("examples");
+  } else if (const PathBuffer source = PathBuffer(std::string_view(TARNO_SOURCE_DIR)).Join("docs");
+             holds_guides(source)) {
+    guides = source;
+    examples = PathBuffer(std::string_view(TARNO_SOURCE_DIR)).Join("examples");
+  } else {
+    Say_Line("\nThe guides to the input file and to the files a run writes, and examples to start from,");
+    Say_Line("are installed in %s under the installation prefix.", TARNO_INSTALL_DOCDIR);
+    return;
+  }
+  Say_Line("\nThe guides to the input file and to the files a run writes, and examples to start from:");
+  Say_Line("  %s/input-file.md", guides.c_str());
+  Say_Line("  %s/output-files.md", guides.c_str());
+  Say_Line("  %s/", examples.c_str());
+}
 
 int Usage_Failure(const char* format = nullptr, const char* item = nullptr) {
   std::fputs(kUsage, stderr);
@@ -169,6 +209,7 @@ int main(int argc, char** argv) {
     const std::string_view a = argv[k];
     if (a == "--help" || a == "-h") {
       Say_Text(kUsage);
+      Say_Where_The_Guides_Are();
       return Deliver_Lines(0, false);
     }
     if (a == "--comma") {

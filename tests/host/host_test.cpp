@@ -308,12 +308,21 @@ TEST(Host, AWorkingDirectoryThatHasBeenRemovedIsNamedWithTheCause) {
   }
 }
 
-TEST(Host, HelpShowsUsage) {
+// The usage, and where the guides and the examples are: for this host, which is not
+// installed, in the source tree (scripts/test-install checks an installed one).
+TEST(Host, HelpShowsUsageAndWhereTheGuidesAndExamplesAre) {
   TempDir dir;
   const HostResult r = Run_Host(dir, "--help");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_NE(r.out.find("usage: tarno INPUT [--comma] [--report FILE] [--plot FILE] [--messages FILE]"),
             std::string::npos);
+  const fs::path source = fs::path(TARNO_EXAMPLES_DIR).parent_path();
+  EXPECT_NE(r.out.find("The guides to the input file and to the files a run writes, and examples to start from:\n"
+                       "  " + (source / "docs" / "input-file.md").string() + "\n"
+                       "  " + (source / "docs" / "output-files.md").string() + "\n"
+                       "  " + (source / "examples").string() + "/\n"),
+            std::string::npos)
+      << r.out;
 }
 
 }  // namespace
