@@ -1,5 +1,6 @@
 # Installation: the shared library with its soname, the public header, the host, a CMake
-# package (find_package(Tarno8CE CONFIG) gives Tarno8CE::Tarno8CE) and a pkg-config file.
+# package (find_package(Tarno8CE CONFIG) gives Tarno8CE::Tarno8CE), a pkg-config file, and
+# in the documentation folder (share/doc/Tarno8CE) the two guides and the examples.
 include(CMakePackageConfigHelpers)
 
 set(TARNO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tarno8CE)
@@ -9,6 +10,10 @@ install(TARGETS Tarno8CE EXPORT Tarno8CETargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tarno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/tarno/tarno.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarno)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/input-file.md ${PROJECT_SOURCE_DIR}/docs/output-files.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+        FILES_MATCHING PATTERN "*.inp")
 
 install(EXPORT Tarno8CETargets NAMESPACE Tarno8CE:: DESTINATION ${TARNO_CMAKE_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/Tarno8CEConfig.cmake.in

@@ -36,7 +36,25 @@ void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view tex
 std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
 
+int32_t Error_Headline_Number(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos || line[first] != '*') return 0;
+  std::string lower(line.substr(first));
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::size_t at = lower.find("error no. ");
+  if (at == std::string::npos) return 0;
+  int32_t n = 0;
+  std::size_t digit = at + 10;
+  for (; digit < lower.size() && digit < at + 13 && lower[digit] >= '0' && lower[digit] <= '9'; ++digit)
+    n = 10 * n + (lower[digit] - '0');
+  if (digit == at + 10 || n == 0) return 0;
+  return (lower.rfind("runtime", at) != std::string::npos ? 200 : 100) + n;
+}
+
 void Stop_On_Error(std::string_view code, int32_t number) {
+  // The error's block ends here: the lines below belong to the end of the run.
+  for (TextFile* file : {&report(), &plot(), &messages()}) file->End_Kept_Block();
   if (number >= 1 && number <= 199)
     Write(report()).nl(2).a("Tarno ended prematurely due to input error number ").a(code);
   else if (number >= 200)

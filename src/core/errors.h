@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_text.h"
+
 namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
@@ -49,9 +51,11 @@ std::string Runtime_Error_Code(int n);
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 
-// The longest problem or solution line that fits the report's 80 columns behind the
-// block's 10-column labels and indents.
-inline constexpr std::size_t kErrorTextWidth = 70;
+// The error number of the headline of a numbered error block, in any of the forms the
+// blocks take ("**** Input Data Error No. 93 ****", "***** Input Error No. 99 *****",
+// "  ****  Runtime Error No. 10  ****  ", "**** RUNTIME ERROR NO. 5 ****"): 100 + n for
+// input error n, 200 + n for runtime error n; 0 for any other line.
+int32_t Error_Headline_Number(std::string_view line);
 
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).

@@ -6,29 +6,6 @@
 
 namespace tarno {
 
-std::string Wrap_Words(std::string_view text, std::size_t width) {
-  std::string lines;
-  std::size_t line_length = 0;
-  while (!text.empty()) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    text.remove_prefix(start);
-    const std::size_t end = text.find(' ');
-    const std::string_view word = text.substr(0, end);
-    text.remove_prefix(word.size());
-    if (line_length > 0 && line_length + 1 + word.size() > width) {
-      lines += '\n';
-      line_length = 0;
-    } else if (line_length > 0) {
-      lines += ' ';
-      ++line_length;
-    }
-    lines += word;
-    line_length += word.size();
-  }
-  return lines;
-}
-
 FileFound Found_At(const char* path, int system_error) {
   const std::string name = path;
   struct stat st {};
@@ -51,171 +28,150 @@ FileFound Found_At(const char* path, int system_error) {
 
 namespace {
 
-// A cause's sentence for one file and for several.
-struct CauseText {
+// Which use of a file a row of the table serves.
+enum class Uses { Any, Read, Write };
+
+// One cause of the table: the system's error numbers that give it (0 for any), what the
+// name led to (Unknown for anything) and the use, its sentence for one file and for
+// several, and its advice. The advice is its lead and then, when other is set, the
+// sentence that names other in the file's place (Other_Name); a lead that asks to
+// correct the name is left out for a moment-curvature report beside tarno's input, whose
+// name the user never gave.
+struct FaultRow {
+  int errors[2];
+  FileFound found;
+  Uses uses;
   const char* one;
   const char* several;
+  const char* lead;
+  const char* other;
+  bool lead_corrects_the_name = false;
 };
 
-CauseText Cause_Text(FileFaultCause cause, bool read) {
-  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
-    return {"It is a socket, which cannot be opened as a file.",
-            "They are sockets, which cannot be opened as files."};
-  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
-    return {"It is a device that is not there, such as /dev/tty without a terminal.",
-            "They are devices that are not there, such as /dev/tty without a terminal."};
-  if (cause.found == FileFound::Closed_Descriptor)
-    return {"It names a descriptor that is not open.", "They name descriptors that are not open."};
-  if (cause.system_error == EISDIR && cause.found == FileFound::Trailing_Separator)
-    return {"Its name ends in a separator (/), but it is no directory.",
-            "Their names end in a separator (/), but they are no directories."};
-  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read)
-    return {"It does not exist and cannot be created in its directory.",
-            "They do not exist and cannot be created in their directories."};
-  switch (cause.system_error) {
-    case ENOENT:
-      return read ? CauseText{"It does not exist.", "They do not exist."}
-                  : CauseText{"The directory that should hold it does not exist.",
-                              "The directory that should hold them does not exist."};
-    case ENOTDIR:
-      return {"A name on its path is not a directory.", "A name on their paths is not a directory."};
-    case EACCES:
-    case EPERM:
-      return read ? CauseText{"Permission to read it is denied.", "Permission to read them is denied."}
-                  : CauseText{"Permission to write it, or to create it in its directory, is denied.",
-                              "Permission to write them, or to create them in their directories, is denied."};
-    case EROFS:
-      return {"It is on a file system that can only be read.", "They are on a file system that can only be read."};
-    case EISDIR:
-      return {"It is a directory.", "They are directories."};
-    case ENXIO:
-      return {"It is a pipe that no program is reading.", "They are pipes that no program is reading."};
-    case ESPIPE:
-      return {"It is not a regular file but a pipe, a device or a socket.",
-              "They are not regular files but pipes, devices or sockets."};
-    case ENOSPC:
-      return {"No space is left on the device that holds it.", "No space is left on the device that holds them."};
-    case EDQUOT:
-      return {"The disk quota of the device that holds it is used up.",
-              "The disk quota of the device that holds them is used up."};
-    case EFBIG:
-      return {"It has reached the limit on the size of the files that the run may write.",
-              "They have reached the limit on the size of the files that the run may write."};
-    case EPIPE:
-      return {"It is a pipe whose reading program has stopped reading.",
-              "They are pipes whose reading programs have stopped reading."};
-    case EBADF:
-      return read ? CauseText{"It leads to a descriptor that is not open for reading.",
-                              "They lead to descriptors that are not open for reading."}
-                  : CauseText{"It leads to a descriptor that is not open for writing.",
-                              "They lead to descriptors that are not open for writing."};
-    case ENAMETOOLONG:
-      return {"Its path is too long for the system.", "Their paths are too long for the system."};
-    case ELOOP:
-      return {"Its path leads through too many symbolic links.", "Their paths lead through too many symbolic links."};
-    case EMFILE:
-    case ENFILE:
-      return {"The system can open no more files.", "The system can open no more files."};
-    case EIO:
-      return {"The device that holds it reported an input or output error.",
-              "The device that holds them reported an input or output error."};
-    case ETXTBSY:
-      return {"It is a program that is being run.", "They are programs that are being run."};
-    default:
-      return {nullptr, nullptr};
+constexpr const char* kCorrectTheName = "Correct the name of the file, or ";
+constexpr const char* kCreateTheDirectory = "Create the directory, or ";
+constexpr const char* kCheckTheFile = "Check the file and the device that holds it, or ";
+
+// The rows in the order they are tried: a row that names what the file was comes before
+// the row of its error number alone.
+constexpr FaultRow kFaultRows[] = {
+    {{ENXIO}, FileFound::Socket, Uses::Any, "It is a socket, which cannot be opened as a file.",
+     "They are sockets, which cannot be opened as files.", "", "a regular file, a pipe or a device, not a socket"},
+    {{ENXIO}, FileFound::Device, Uses::Any, "It is a device that is not there, such as /dev/tty without a terminal.",
+     "They are devices that are not there, such as /dev/tty without a terminal.",
+     "Start the run where the device is there (from a terminal for /dev/tty), or ", "a regular file"},
+    {{0}, FileFound::Closed_Descriptor, Uses::Read, "It names a descriptor that is not open.",
+     "They name descriptors that are not open.", "Open the descriptor for reading before the run, or ", "a file"},
+    {{0}, FileFound::Closed_Descriptor, Uses::Write, "It names a descriptor that is not open.",
+     "They name descriptors that are not open.", "Open the descriptor for writing before the run, or ", "a file"},
+    {{EISDIR}, FileFound::Trailing_Separator, Uses::Any, "Its name ends in a separator (/), but it is no directory.",
+     "Their names end in a separator (/), but they are no directories.", "",
+     "the file without the separator at the end of its name"},
+    {{ENOENT}, FileFound::Uncreatable, Uses::Write, "It does not exist and cannot be created in its directory.",
+     "They do not exist and cannot be created in their directories.", kCorrectTheName,
+     "a file in a directory where files can be created", true},
+    {{ENOENT}, FileFound::Unknown, Uses::Read, "It does not exist.", "They do not exist.", kCorrectTheName,
+     "a file that exists", true},
+    {{ENOENT}, FileFound::Unknown, Uses::Write, "The directory that should hold it does not exist.",
+     "The directory that should hold them does not exist.", kCreateTheDirectory, "a file in a directory that exists"},
+    {{ENOTDIR}, FileFound::Unknown, Uses::Read, "A name on its path is not a directory.",
+     "A name on their paths is not a directory.", kCorrectTheName, "a file that exists", true},
+    {{ENOTDIR}, FileFound::Unknown, Uses::Write, "A name on its path is not a directory.",
+     "A name on their paths is not a directory.", kCreateTheDirectory, "a file in a directory that exists"},
+    {{EACCES, EPERM}, FileFound::Unknown, Uses::Read, "Permission to read it is denied.",
+     "Permission to read them is denied.", "Allow the file to be read, or ", "a file that can be read"},
+    {{EACCES, EPERM}, FileFound::Unknown, Uses::Write,
+     "Permission to write it, or to create it in its directory, is denied.",
+     "Permission to write them, or to create them in their directories, is denied.",
+     "Allow the file to be written, or ", "a file in a directory that can be written"},
+    {{EROFS}, FileFound::Unknown, Uses::Any, "It is on a file system that can only be read.",
+     "They are on a file system that can only be read.", "", "a file on a file system that can be written"},
+    {{EISDIR}, FileFound::Unknown, Uses::Any, "It is a directory.", "They are directories.", "",
+     "a file, not a directory"},
+    {{ENXIO}, FileFound::Unknown, Uses::Any, "It is a pipe that no program is reading.",
+     "They are pipes that no program is reading.", "Start the program that reads the pipe before the run, or ",
+     "a regular file"},
+    {{ESPIPE}, FileFound::Unknown, Uses::Any, "It is not a regular file but a pipe, a device or a socket.",
+     "They are not regular files but pipes, devices or sockets.", "", "an input data file that is a regular file"},
+    {{ENOSPC}, FileFound::Unknown, Uses::Any, "No space is left on the device that holds it.",
+     "No space is left on the device that holds them.", "Make room on the device that holds the file, or ",
+     "a file on a device that can take it"},
+    {{EDQUOT}, FileFound::Unknown, Uses::Any, "The disk quota of the device that holds it is used up.",
+     "The disk quota of the device that holds them is used up.", "Make room on the device that holds the file, or ",
+     "a file on a device that can take it"},
+    {{EFBIG}, FileFound::Unknown, Uses::Any,
+     "It has reached the limit on the size of the files that the run may write.",
+     "They have reached the limit on the size of the files that the run may write.",
+     "Raise the file-size limit under which the run is started (ulimit -f).", nullptr},
+    {{EPIPE}, FileFound::Unknown, Uses::Any, "It is a pipe whose reading program has stopped reading.",
+     "They are pipes whose reading programs have stopped reading.",
+     "Let the program that reads the pipe read until the run has ended, or ", "a regular file"},
+    {{EBADF}, FileFound::Unknown, Uses::Read, "It leads to a descriptor that is not open for reading.",
+     "They lead to descriptors that are not open for reading.", "Open the descriptor for reading, or ", "a file"},
+    {{EBADF}, FileFound::Unknown, Uses::Write, "It leads to a descriptor that is not open for writing.",
+     "They lead to descriptors that are not open for writing.", "Open the descriptor for writing, or ", "a file"},
+    {{ENAMETOOLONG}, FileFound::Unknown, Uses::Any, "Its path is too long for the system.",
+     "Their paths are too long for the system.", "", "the file by a shorter path, without links"},
+    {{ELOOP}, FileFound::Unknown, Uses::Any, "Its path leads through too many symbolic links.",
+     "Their paths lead through too many symbolic links.", "", "the file by a shorter path, without links"},
+    {{EMFILE, ENFILE}, FileFound::Unknown, Uses::Any, "The system can open no more files.",
+     "The system can open no more files.", "Close other files of the process, or raise its limit on open files.",
+     nullptr},
+    {{EIO}, FileFound::Unknown, Uses::Any, "The device that holds it reported an input or output error.",
+     "The device that holds them reported an input or output error.", kCheckTheFile, "another file"},
+    {{ETXTBSY}, FileFound::Unknown, Uses::Any, "It is a program that is being run.",
+     "They are programs that are being run.", kCheckTheFile, "another file"},
+};
+
+// Any other error number: its sentence names the number.
+constexpr FaultRow kOtherFault = {{0}, FileFound::Unknown, Uses::Any, nullptr, nullptr, kCheckTheFile, "another file"};
+
+// A file that another run holds.
+constexpr FaultRow kHeldFile = {{0},       FileFound::Unknown, Uses::Any, nullptr, nullptr,
+                                "Wait until the other run has ended, or ", "files that no other run is writing"};
+
+const FaultRow& Row_Of(FileFaultCause cause, FileUse use) {
+  const Uses other_use = use == FileUse::Read ? Uses::Write : Uses::Read;
+  for (const FaultRow& row : kFaultRows) {
+    const bool error = row.errors[0] == 0 || row.errors[0] == cause.system_error ||
+                       (row.errors[1] != 0 && row.errors[1] == cause.system_error);
+    if (error && (row.found == FileFound::Unknown || row.found == cause.found) && row.uses != other_use) return row;
   }
+  return kOtherFault;
 }
 
-// The part of the advice that names another file in place of the one that failed:
-// "name in NAMES.DAT " and what to name there; for a moment-curvature report beside
-// tarno's input, the move of the input, whatever the kind of file.
-std::string Another(const NamePlace& place, std::string_view what) {
+// The sentence that names another file in place of the one that failed: "name in
+// NAMES.DAT " and what to name there, or, for a moment-curvature report beside tarno's
+// input, the move of the input, whatever the kind of file. first: the sentence starts
+// with it.
+std::string Other_Name(const NamePlace& place, std::string_view what, bool first) {
   if (place.beside_input)
-    return "move the input file to a folder where its moment-curvature reports can be written (tarno writes "
-           "them beside the input)";
-  return "name " + place.where + " " + std::string(what);
+    return std::string(first ? "Move" : "move") +
+           " the input file to a folder where its moment-curvature reports can be written (tarno writes them beside "
+           "the input)";
+  return std::string(first ? "Name " : "name ") + place.where + " " + std::string(what);
 }
 
-// The same at the start of a sentence.
-std::string Another_First(const NamePlace& place, std::string_view what) {
-  std::string text = Another(place, what);
-  text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
+std::string Advice(const FaultRow& row, const NamePlace& place) {
+  const std::string lead = row.lead_corrects_the_name && place.beside_input ? "" : row.lead;
+  if (row.other == nullptr) return Wrap_Words(lead);
+  return Wrap_Words(lead + Other_Name(place, row.other, lead.empty()) + ".");
 }
 
 }  // namespace
 
 std::string File_Fault_Cause(FileFaultCause cause, FileUse use, bool several) {
-  const CauseText text = Cause_Text(cause, use == FileUse::Read);
-  if (text.one == nullptr) return "The system gave error number " + std::to_string(cause.system_error) + ".";
-  return several ? text.several : text.one;
+  const FaultRow& row = Row_Of(cause, use);
+  if (row.one == nullptr) return "The system gave error number " + std::to_string(cause.system_error) + ".";
+  return Wrap_Words(several ? row.several : row.one);
 }
 
 NamePlace In_List(std::string_view list) { return {"in " + std::string(list), false}; }
 
 std::string File_Fault_Advice(FileFaultCause cause, FileUse use, const NamePlace& place) {
-  const bool read = use == FileUse::Read;
-  if (cause.system_error == ENXIO && cause.found == FileFound::Socket)
-    return Wrap_Words(Another_First(place, "a regular file, a pipe or a device, not a socket") + ".");
-  if (cause.system_error == ENXIO && cause.found == FileFound::Device)
-    return Wrap_Words("Start the run where the device is there (from a terminal for /dev/tty), or " +
-                      Another(place, "a regular file") + ".");
-  if (cause.found == FileFound::Closed_Descriptor)
-    return Wrap_Words(std::string(read ? "Open the descriptor for reading" : "Open the descriptor for writing") +
-                      " before the run, or " + Another(place, "a file") + ".");
-  if (cause.system_error == EISDIR && cause.found == FileFound::Trailing_Separator)
-    return Wrap_Words(Another_First(place, "the file without the separator at the end of its name") + ".");
-  // A moment-curvature report beside tarno's input has no name of the user's to correct.
-  if (cause.system_error == ENOENT && cause.found == FileFound::Uncreatable && !read) {
-    if (place.beside_input) return Wrap_Words(Another_First(place, "") + ".");
-    return Wrap_Words("Correct the name of the file, or " +
-                      Another(place, "a file in a directory where files can be created") + ".");
-  }
-  switch (cause.system_error) {
-    case ENOENT:
-    case ENOTDIR:
-      return Wrap_Words(read ? "Correct the name of the file, or " + Another(place, "a file that exists") + "."
-                             : "Create the directory, or " + Another(place, "a file in a directory that exists") + ".");
-    case EACCES:
-    case EPERM:
-      return Wrap_Words(read ? "Allow the file to be read, or " + Another(place, "a file that can be read") + "."
-                             : "Allow the file to be written, or " +
-                                   Another(place, "a file in a directory that can be written") + ".");
-    case EROFS:
-      return Wrap_Words(Another_First(place, "a file on a file system that can be written") + ".");
-    case EISDIR:
-      return Wrap_Words(Another_First(place, "a file, not a directory") + ".");
-    case ENXIO:
-      return Wrap_Words("Start the program that reads the pipe before the run, or " + Another(place, "a regular file") +
-                        ".");
-    case ESPIPE:
-      return Wrap_Words(Another_First(place, "an input data file that is a regular file") + ".");
-    case ENOSPC:
-    case EDQUOT:
-      return Wrap_Words("Make room on the device that holds the file, or " +
-                        Another(place, "a file on a device that can take it") + ".");
-    case EFBIG:
-      return Wrap_Words("Raise the file-size limit under which the run is started (ulimit -f).");
-    case EPIPE:
-      return Wrap_Words("Let the program that reads the pipe read until the run has ended, or " +
-                        Another(place, "a regular file") + ".");
-    case EBADF:
-      return Wrap_Words(std::string(read ? "Open the descriptor for reading" : "Open the descriptor for writing") +
-                        ", or " + Another(place, "a file") + ".");
-    case ENAMETOOLONG:
-    case ELOOP:
-      return Wrap_Words(Another_First(place, "the file by a shorter path, without links") + ".");
-    case EMFILE:
-    case ENFILE:
-      return Wrap_Words("Close other files of the process, or raise its limit on open files.");
-    default:
-      return Wrap_Words("Check the file and the device that holds it, or " + Another(place, "another file") + ".");
-  }
+  return Advice(Row_Of(cause, use), place);
 }
 
-std::string Held_File_Advice(const NamePlace& place) {
-  return Wrap_Words("Wait until the other run has ended, or " + Another(place, "files that no other run is writing") +
-                    ".");
-}
+std::string Held_File_Advice(const NamePlace& place) { return Advice(kHeldFile, place); }
 
 }  // namespace tarno

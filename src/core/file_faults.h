@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_text.h"
+
 namespace tarno {
 
 enum class FileUse { Read, Write };
@@ -33,7 +35,8 @@ FileFound Found_At(const char* path, int system_error);
 
 // One sentence, ending in a full stop, that says why the file could not be used; with
 // several, why each of several files that failed for this one cause could not ("They are
-// directories.", "The directory that should hold them does not exist.").
+// directories.", "The directory that should hold them does not exist."). Wrapped in
+// lines of at most kErrorTextWidth characters.
 std::string File_Fault_Cause(FileFaultCause cause, FileUse use, bool several = false);
 
 // Where the user names a file, for the advice to name another one in its place: a list
@@ -49,15 +52,11 @@ struct NamePlace {
 // A line of the list file list.
 NamePlace In_List(std::string_view list);
 
-// The advice that fits the cause, for a file named at place; lines of at most 72
-// characters, joined by '\n'.
+// The advice that fits the cause, for a file named at place; lines of at most
+// kErrorTextWidth characters, joined by '\n'.
 std::string File_Fault_Advice(FileFaultCause cause, FileUse use, const NamePlace& place);
 
 // The advice for a file that another run is writing.
 std::string Held_File_Advice(const NamePlace& place);
-
-// The text broken into lines of at most width characters at its blanks (a word longer
-// than the width stands on a line of its own); the lines are joined by '\n'.
-std::string Wrap_Words(std::string_view text, std::size_t width = 72);
 
 }  // namespace tarno

@@ -4,8 +4,9 @@
 // --report, --plot and --messages (or their defaults beside the input) and the
 // moment-curvature reports that the host names beside the input. The blocks of runtime
 // error 7 then name those in their advice, not NAMES.DAT or M_vs_EI_report_names.txt,
-// which the host writes for itself in a private directory, and they reach the standard
-// error as well, where the user who typed the names reads them. A caller of the library
+// which the host writes for itself in a private directory, and the block of every error
+// that ends the run reaches the standard error as well, where the user who typed the
+// command reads it. A caller of the library
 // whose NAMES.DAT has four lines, or any other fifth line, is served as before.
 #pragma once
 

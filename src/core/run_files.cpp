@@ -1,27 +1,40 @@
 #include "core/run_files.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "core/same_file.h"
+#include "model/run_file_lists.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 
 namespace tarno {
 
+namespace {
+
+// The outputs keep their error blocks, from the headline on, for the console.
+bool Starts_Error_Block(std::string_view line) { return Error_Headline_Number(line) != 0; }
+
+}  // namespace
+
 TextFile& report() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
 TextFile& plot() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
 TextFile& messages() {
-  static TextFile file;
+  static TextFile file(Starts_Error_Block);
   return file;
 }
 
@@ -52,15 +65,17 @@ bool Names_From_Host() { return g_RunFiles.b_Names_From_Host; }
 
 namespace {
 
-// Where the user named the files (all of one list): in the list file, or, through the
-// tarno host, with the options that name the outputs, or nowhere for a moment-curvature
-// report, which the host names beside the input.
-NamePlace Place_Of(std::span<const TextFile* const> files, std::string_view list) {
-  if (!Names_From_Host()) return In_List(list);
+// Where the user named the files (all outputs, or all moment-curvature reports): in the
+// list file, or, through the tarno host, with the options that name the outputs, or
+// nowhere for a moment-curvature report, which the host names beside the input.
+NamePlace Place_Of(std::span<const TextFile* const> files) {
+  const auto output = [](const TextFile* file) { return file == &report() || file == &plot() || file == &messages(); };
+  const bool outputs = std::all_of(files.begin(), files.end(), output);
+  if (!Names_From_Host()) return In_List(outputs ? kNamesList : kCurveNamesList);
+  if (!outputs) return {"", true};
   std::string options;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const TextFile* file = files[k];
-    if (file != &report() && file != &plot() && file != &messages()) return {"", true};
     options += k == 0 ? "" : k + 1 == files.size() ? " and " : ", ";
     options += file == &report() ? "--report" : file == &plot() ? "--plot" : "--messages";
   }
@@ -69,7 +84,7 @@ NamePlace Place_Of(std::span<const TextFile* const> files, std::string_view list
 
 }  // namespace
 
-NamePlace Input_File_Place() { return Names_From_Host() ? NamePlace{"as the input", false} : In_List("NAMES.DAT"); }
+NamePlace Input_File_Place() { return Names_From_Host() ? NamePlace{"as the input", false} : In_List(kNamesList); }
 
 std::string Run_File_Cause(std::span<const TextFile* const> files) {
   const TextFile& file = *files.front();
@@ -90,31 +105,80 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause) {
   return fault;
 }
 
-std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list) {
+std::string Run_File_Advice(std::span<const TextFile* const> files) {
   const TextFile& file = *files.front();
-  const NamePlace place = Place_Of(files, list);
+  const NamePlace place = Place_Of(files);
   if (file.held_elsewhere()) return Held_File_Advice(place);
   return File_Fault_Advice(file.cause(), FileUse::Write, place);
 }
 
-std::string Run_File_Advice(const TextFile& file, std::string_view list) {
+std::string Run_File_Advice(const TextFile& file) {
   const TextFile* const one[] = {&file};
-  return Run_File_Advice(one, list);
+  return Run_File_Advice(one);
+}
+
+namespace {
+
+// The block that the file keeps for error number, the last one, or nullptr.
+const std::string* Kept_Block_Of(const TextFile& file, int32_t number) {
+  const std::vector<std::string>& blocks = file.kept_blocks();
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+    if (Error_Headline_Number(std::string_view(*block).substr(0, block->find('\n'))) == number) return &*block;
+  return nullptr;
+}
+
+// Through the tarno host, the block of error number that the files hold reaches the
+// console, as the first of them holds it from its headline to its last line that is not
+// blank, between empty lines: once, so not when one of them is written through the
+// console's stream and shows it there already. False when none of them holds it.
+bool Show_Error_Block(int32_t number, std::span<const TextFile* const> holders) {
+  const std::string* shown = nullptr;
+  for (const TextFile* file : holders) {
+    const std::string* kept = Kept_Block_Of(*file, number);
+    if (kept == nullptr) continue;
+    if (file->writable() && file->Same_File_As(console())) return true;
+    if (shown == nullptr) shown = kept;
+  }
+  if (shown == nullptr) return false;
+  // From the headline to the end of its last line that is not blank; each kept line ends
+  // in a line end.
+  const std::string_view block = *shown;
+  std::size_t end = 0;
+  for (std::size_t start = 0; start < block.size();) {
+    const std::size_t stop = block.find('\n', start);
+    if (block.substr(start, stop - start).find_first_not_of(' ') != std::string_view::npos) end = stop;
+    start = stop + 1;
+  }
+  Write(console()).nl().a(block.substr(0, end)).nl();
+  return true;
+}
+
+}  // namespace
+
+void Show_Stopping_Error_Block() {
+  const int32_t number = i_Error_Number;
+  if (!Names_From_Host() || number < 100 || number > 299 || number == 207) return;
+  const TextFile* const holders[] = {&report(), &messages()};
+  Show_Error_Block(number, holders);
 }
 
 void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
   const auto block = [&](TextFile& file) {
     Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
   };
-  Write_Whole({&report()}, block);
-  if (files == ErrorFiles::Every_Output) Write_Whole({&plot()}, block);
-  Write_Whole({&messages()}, block);
-  // Through the tarno host the user who gave a wrong name reads the block where they typed
-  // it, once: not again when a run file on the console's stream has taken it.
-  const auto shown = [](const TextFile& file) { return file.writable() && file.Same_File_As(console()); };
-  const bool on_console =
-      shown(report()) || shown(messages()) || (files == ErrorFiles::Every_Output && shown(plot()));
-  if (Names_From_Host() ? !on_console : !messages().writable()) block(console());
+  const bool in_report = Write_Whole({&report()}, block);
+  const bool in_plot = files == ErrorFiles::Every_Output && Write_Whole({&plot()}, block);
+  const bool in_messages = Write_Whole({&messages()}, block);
+  if (Names_From_Host()) {
+    // The user who gave a wrong name reads the block where they typed it, as the files
+    // that took it hold it, or as it is when none of them could.
+    std::vector<const TextFile*> holders;
+    for (const auto& [file, took] : {std::pair{&report(), in_report}, {&plot(), in_plot}, {&messages(), in_messages}})
+      if (took && file->writable()) holders.push_back(file);
+    if (!Show_Error_Block(207, holders)) block(console());
+  } else if (!messages().writable()) {
+    block(console());
+  }
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 
@@ -174,6 +238,57 @@ bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
   for (int k = 0; k < 4; ++k)
     if (!kept.names[k].empty() && Clash(file, 4, kept.files[k], k)) return true;
   return false;
+}
+
+namespace {
+
+std::deque<TextFile>& Curve_Reports() {
+  static std::deque<TextFile> files;
+  return files;
+}
+
+// Raises the process's soft limit on open files towards its hard limit; false when it
+// cannot be raised.
+bool Raise_Open_File_Limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return false;
+  const rlim_t wanted = limit.rlim_cur + static_cast<rlim_t>(kMaxMvsEIReportNames) + 64;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted < limit.rlim_max ? wanted : limit.rlim_max;
+  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+}  // namespace
+
+TextFile& Open_Curve_Report(const std::string& name) {
+  std::deque<TextFile>& held = Curve_Reports();
+  TextFile& file = held.emplace_back();
+  if (file.Open(name, '.')) return file;
+  if (file.held_elsewhere()) {
+    for (TextFile& other : held)
+      if (&other != &file && other.is_open() && Is_Same_File(other.path(), name)) {
+        other.Close();
+        file.Open(name, '.');
+        return file;
+      }
+  }
+  while (file.fault() == FileFault::Not_Opened && file.system_error() == EMFILE && Raise_Open_File_Limit())
+    file.Open(name, '.');
+  return file;
+}
+
+bool Finish_Curve_Report(TextFile& file) { return file.Flush_And_Free_Buffer(); }
+
+void Release_Curve_Reports() {
+  std::deque<TextFile>& held = Curve_Reports();
+  for (auto file = held.rbegin(); file != held.rend(); ++file) {
+    // Not open, or its failed write was named when its curve was written.
+    const bool named = !file->is_open() || file->fault() != FileFault::None;
+    if (file->Close() || named) continue;
+    Write_Error_Block(console(), "**** Runtime Error No. 7 ****", "The moment-curvature report file " + Run_File_Fault(*file),
+                      Run_File_Advice(*file));
+    if (!Failed()) i_Error_Number = 207;
+  }
+  held.clear();
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

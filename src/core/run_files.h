@@ -32,8 +32,15 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
 
 // True when the run's names came from the tarno host's command line
 // (core/names_from_host.h): the advice then names what the user gave the host, and the
-// blocks of runtime error 7 reach the console as well.
+// error blocks that end the run reach the console as well.
 bool Names_From_Host();
+
+// Through the tarno host, the block of the error that stopped the run reaches the
+// console, as the report holds it (or the message file, where the report does not), from
+// its headline to its last line, once: not when a run file that holds it is written
+// through the console's stream. Called where the run stops, before its closing lines;
+// runtime error 7 shows each of its blocks as it writes it (Run_File_Error).
+void Show_Stopping_Error_Block();
 
 // Where the input data file was named: NAMES.DAT, or tarno's command line.
 NamePlace Input_File_Place();
@@ -47,13 +54,33 @@ std::string Run_File_Fault(const TextFile& file, bool with_cause = true);
 // one cause ("them"); empty for a file that another run holds.
 std::string Run_File_Cause(const TextFile& file);
 std::string Run_File_Cause(std::span<const TextFile* const> files);
-// The advice that fits that fault, for one file or several of one cause. list is the
-// list file that names them for a caller of the library (NAMES.DAT or
-// M_vs_EI_report_names.txt); through the tarno host the advice names the options that
-// name the outputs (--report, --plot, --messages), and for a moment-curvature report it
-// tells the user to move the input, beside which the host names the reports.
-std::string Run_File_Advice(const TextFile& file, std::string_view list);
-std::string Run_File_Advice(std::span<const TextFile* const> files, std::string_view list);
+// The advice that fits that fault, for one file or several of one cause. For a caller of
+// the library it names the list that names them (NAMES.DAT for the outputs,
+// M_vs_EI_report_names.txt for a moment-curvature report); through the tarno host the
+// advice names the options that name the outputs (--report, --plot, --messages), and for
+// a moment-curvature report it tells the user to move the input, beside which the host
+// names the reports.
+std::string Run_File_Advice(const TextFile& file);
+std::string Run_File_Advice(std::span<const TextFile* const> files);
+
+// The moment-curvature report files of the run. Each stays open from its opening to the
+// end of the run, holding the lock it took (TextFile::Open), as the three outputs do: a
+// second run given the same names stops at the first of them that this run holds, with
+// runtime error 7 naming it, instead of writing over it.
+//
+// Opens the report file at name for the run; the file returned says whether it could be
+// opened. A file that this run holds already under that name or another (a list that
+// names one file twice) is closed first and written anew, as the later curve's file;
+// when the process may open no more files, its limit on open files is raised towards the
+// system's, and the file is opened again.
+TextFile& Open_Curve_Report(const std::string& name);
+// The report's curve is written: its lines reach the file, which stays open; false when
+// a write to it failed.
+bool Finish_Curve_Report(TextFile& file);
+// Closes the run's moment-curvature reports, which releases their locks; a report whose
+// closing fails is named on the console in runtime error 7, whose number the run then
+// takes unless it has already stopped. Called at the end of every run.
+void Release_Curve_Reports();
 
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {
@@ -66,9 +93,10 @@ enum class ErrorFiles {
 // Runtime error 7, a run file or a moment-curvature report file that cannot be opened or
 // written. The block goes to the report and the message file (and the plot file, for
 // Every_Output), each as a whole or not at all (Write_Whole), and to the console when
-// the message file cannot take it; through the tarno host, to the console as well,
-// unless a file that took it is written through the console's stream. The error stops
-// the run unless the run has already stopped, whose error then stands.
+// the message file cannot take it; through the tarno host, to the console as well, as
+// the files that took it hold it, unless one of them is written through the console's
+// stream. The error stops the run unless the run has already stopped, whose error then
+// stands; its block is shown all the same.
 void Run_File_Error(std::string_view problem, std::string_view solution,
                     ErrorFiles files = ErrorFiles::Report_And_Messages);
 

@@ -30,6 +30,7 @@
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/pushover_steps.h"
+#include "model/run_file_lists.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
@@ -104,26 +105,25 @@ void Reset_Run_State() {
   Clear_Unit_Converted_Tables();
 }
 
-constexpr std::string_view kNameRunFilesSolution =
-    "Name four different files in NAMES.DAT, each in a directory that can be\n"
-    "written, and provide the file M_vs_EI_report_names.txt.";
+const std::string kNameRunFilesSolution =
+    Wrap_Words("Name four different files in " + std::string(kNamesList) +
+               ", each in a directory that can be written, and provide the file " + kCurveNamesList + ".");
 // Through the tarno host, which writes both lists for itself.
-constexpr std::string_view kHostRunFilesSolution =
-    "Name with --report, --plot and --messages three different files, none of\n"
-    "them the input file.";
+const std::string kHostRunFilesSolution =
+    Wrap_Words("Name with --report, --plot and --messages three different files, none of them the input file.");
 constexpr std::string_view kHostListSolution =
     "Start the run again: tarno writes this file for each run in a private\n"
     "directory of its own.";
 
 // Reads one line of NAMES.DAT into name. A missing line leaves the name blank; a line
 // that cannot be read, is longer than the field or holds a NUL is corrupted (false).
-bool Read_Name_Line(InputFile& file, FixedText<256>& name) {
+bool Read_Name_Line(InputFile& file, FixedText<kMaxFileNameLength>& name) {
   std::string line;
   if (!file.Next_Line(line)) {
     name = "";
     return true;
   }
-  if (line.size() > 256 || line.find('\0') != std::string::npos) return false;
+  if (line.size() > kMaxFileNameLength || line.find('\0') != std::string::npos) return false;
   name = line;
   return true;
 }
@@ -131,13 +131,13 @@ bool Read_Name_Line(InputFile& file, FixedText<256>& name) {
 void Read_Names_File() {
   g_RunFiles.b_Names_From_Host = false;
   InputFile names;
-  if (!names.Open("NAMES.DAT")) {
-    Write(console()).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file NAMES.DAT is corrupted.");
+  if (!names.Open(kNamesList)) {
+    Write(console()).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file ").a(kNamesList).a(" is corrupted.");
     Stop_On_Error("RUN00002", 202);
     return;
   }
   struct NameLine {
-    FixedText<256>& name;
+    FixedText<kMaxFileNameLength>& name;
     std::string_view corrupted;
     std::string_view blank;
   };
@@ -179,7 +179,7 @@ constexpr std::string_view kWhat[] = {"input data file", "output report file", "
 
 void Stop_Same_Run_Files(const RunFileNames& names, int i, int j) {
   Run_File_Error("The " + std::string(kWhat[i]) + " and the " + std::string(kWhat[j]) +
-                     (Names_From_Host() ? " given to tarno" : " named in NAMES.DAT") +
+                     (Names_From_Host() ? " given to tarno" : " named in " + std::string(kNamesList)) +
                      "\nare the same file: " + names[i],
                  Names_From_Host() ? kHostRunFilesSolution : kNameRunFilesSolution);
 }
@@ -228,7 +228,7 @@ void Stop_On_Run_File_Faults(const std::array<TextFile*, 3>& files, const std::v
     const std::string cause = Run_File_Cause(file);
     if (u + 1 < which.size() && Run_File_Cause(*files[which[u + 1]]) == cause) continue;
     if (!cause.empty()) problem += "\n" + Run_File_Cause(group);
-    const std::string advice = Run_File_Advice(group, "NAMES.DAT");
+    const std::string advice = Run_File_Advice(group);
     if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
     group.clear();
   }
@@ -294,8 +294,8 @@ void Read_MvsEI_Report_Names() {
   InputFile list;
   g_RunFiles.i_Number_of_MvsEI_Report_Names = 0;
   g_RunFiles.s_MvsEI_Report_Name.Clear();
-  if (!list.Open("M_vs_EI_report_names.txt")) {
-    Run_File_Error("The file M_vs_EI_report_names.txt cannot be opened.\n" +
+  if (!list.Open(kCurveNamesList)) {
+    Run_File_Error("The file " + std::string(kCurveNamesList) + " cannot be opened.\n" +
                        File_Fault_Cause(list.open_error(), FileUse::Read),
                    Names_From_Host() ? kHostListSolution : kNameRunFilesSolution);
     return;
@@ -303,7 +303,7 @@ void Read_MvsEI_Report_Names() {
   std::string line;
   while (g_RunFiles.i_Number_of_MvsEI_Report_Names < kMaxMvsEIReportNames && list.Next_Line(line)) {
     const int32_t k = ++g_RunFiles.i_Number_of_MvsEI_Report_Names;
-    g_RunFiles.s_MvsEI_Report_Name(k) = line.size() > 256 ? std::string() : line;
+    g_RunFiles.s_MvsEI_Report_Name(k) = line.size() > kMaxFileNameLength ? std::string() : line;
   }
 }
 
@@ -418,6 +418,8 @@ int32_t End_Of_Run() {
     }
   } while (!Write_Whole({&report(), &messages()}, Write_Closing_Lines));
   input().Close();
+  // The moment-curvature reports were opened after the outputs and are released first.
+  Release_Curve_Reports();
   // Closed in the reverse order of their opening, which releases their locks: a run that
   // waits for the files takes the report first and fails there until all are free, so
   // that it never empties a report while the plot or the message file is still held.
@@ -426,7 +428,7 @@ int32_t End_Of_Run() {
     if (!files[k]->Close() && was_open && !named[k]) {
       Write_Error_Block(console(), "**** Runtime Error No. 7 ****",
                         "The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(*files[k]),
-                        Run_File_Advice(*files[k], "NAMES.DAT"));
+                        Run_File_Advice(*files[k]));
       if (!Failed()) i_Error_Number = 207;
     }
   }
@@ -451,6 +453,7 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   } catch (...) {
     Internal_Error("unexpected failure");
   }
+  Show_Stopping_Error_Block();
   return End_Of_Run();
 }
 

@@ -307,7 +307,7 @@ void Run_Sequence() {
     b_Units_Converted = true;
   Set_Unit_Labels(g_Options.IUNITS);
   if (!report().Rewind()) {
-    Run_File_Error("The output report file " + Run_File_Fault(report()), Run_File_Advice(report(), "NAMES.DAT"));
+    Run_File_Error("The output report file " + Run_File_Fault(report()), Run_File_Advice(report()));
     return;
   }
   PlotRecord()

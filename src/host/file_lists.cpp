@@ -30,12 +30,12 @@ bool Write_List(const char* path, const char* text, std::size_t size) {
 }  // namespace
 
 ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_file, const RunFileNames& run) {
-  // NAMES.DAT: four lines of at most kMaxNameLength characters each, and the line that
+  // NAMES.DAT: four lines of at most kMaxFileNameLength characters each, and the line that
   // tells the engine that the names are the host's.
-  char names[4 * (kMaxNameLength + 1) + sizeof kNamesFromHostLine];
+  char names[4 * (kMaxFileNameLength + 1) + sizeof kNamesFromHostLine];
   std::size_t size = 0;
   for (const PathBuffer& p : run.paths) {
-    const std::size_t n = p.size() <= kMaxNameLength ? p.size() : 0;
+    const std::size_t n = p.size() <= kMaxFileNameLength ? p.size() : 0;
     std::memcpy(names + size, p.c_str(), n);
     size += n;
     names[size++] = '\n';
@@ -43,19 +43,20 @@ ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_fi
   std::memcpy(names + size, kNamesFromHostLine, sizeof kNamesFromHostLine - 1);
   size += sizeof kNamesFromHostLine - 1;
   names[size++] = '\n';
-  if (!Write_List(names_file, names, size)) return {false, "NAMES.DAT", errno};
-  // Each line of the curve list: the base and at most 11 characters more, or nothing when
-  // that is too long.
+  if (!Write_List(names_file, names, size)) return {false, kNamesList, errno};
+  // Each line of the curve list: a name no longer than the last one, or nothing when it
+  // is too long.
   const PathBuffer& base = run.base;
-  const std::size_t longest = base.size() + 11 < kMaxNameLength ? base.size() + 11 : kMaxNameLength;
-  const std::size_t capacity = static_cast<std::size_t>(kMomentCurvatureNames) * (longest + 1);
+  const std::size_t last = Curve_Report_Name(base, kMaxMvsEIReportNames).size();
+  const std::size_t longest = last < kMaxFileNameLength ? last : kMaxFileNameLength;
+  const std::size_t capacity = static_cast<std::size_t>(kMaxMvsEIReportNames) * (longest + 1);
   char* const list = static_cast<char*>(std::malloc(capacity));
-  if (list == nullptr) return {false, "M_vs_EI_report_names.txt", ENOMEM};
+  if (list == nullptr) return {false, kCurveNamesList, ENOMEM};
   size = 0;
   char name[PathBuffer::kCapacity + 12];
-  for (int k = 1; k <= kMomentCurvatureNames; ++k) {
+  for (int k = 1; k <= kMaxMvsEIReportNames; ++k) {
     const std::size_t n = Put_Curve_Report_Name(name, base.view(), k);
-    if (n <= kMaxNameLength) {
+    if (n <= kMaxFileNameLength) {
       std::memcpy(list + size, name, n);
       size += n;
     }
@@ -64,7 +65,7 @@ ListsWritten Write_File_Lists(const char* names_file, const char* curve_names_fi
   const bool ok = Write_List(curve_names_file, list, size);
   const int error = errno;
   std::free(list);
-  if (!ok) return {false, "M_vs_EI_report_names.txt", error};
+  if (!ok) return {false, kCurveNamesList, error};
   return {};
 }
 

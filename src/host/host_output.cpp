@@ -19,9 +19,8 @@ namespace {
 char g_Lines[16 * 1024];
 std::size_t g_Size = 0;
 
-// Where the host's failures are said: standard error, or standard output once
-// Say_Failures_On_Standard_Output has been called.
-std::FILE* g_Failures = nullptr;
+// Where the host's failures are said (Say_Failures_On).
+FailureStream g_Failures = FailureStream::Standard_Error;
 
 void Add(const char* text, std::size_t n) {
   if (n > sizeof g_Lines - g_Size) n = sizeof g_Lines - g_Size;
@@ -60,10 +59,11 @@ int Deliver_Lines(int status, bool to_error) {
   return status == 0 ? kExitHostFailure : status;
 }
 
-void Say_Failures_On_Standard_Output() { g_Failures = stdout; }
+void Say_Failures_On(FailureStream stream) { g_Failures = stream; }
 
 int Fail(const char* format, ...) {
-  std::FILE* const out = g_Failures != nullptr ? g_Failures : stderr;
+  if (g_Failures == FailureStream::Neither) return kExitHostFailure;
+  std::FILE* const out = g_Failures == FailureStream::Standard_Output ? stdout : stderr;
   std::fputs("tarno: ", out);
   va_list args;
   va_start(args, format);

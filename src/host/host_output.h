@@ -30,13 +30,17 @@ void Say_Text(const char* text);
 // with a line that says so.
 int Deliver_Lines(int status, bool to_error);
 
-// A line "tarno: ..." on standard error (Say_Failures_On_Standard_Output excepted);
-// returns kExitHostFailure.
+// A line "tarno: ..." on the stream of Say_Failures_On, standard error unless it was
+// called; returns kExitHostFailure.
 int Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Sends the lines of Fail to standard output from now on: standard error is one of the
-// run's files, which the line would join and whose refusal would then go unseen.
-void Say_Failures_On_Standard_Output();
+// Where the lines of Fail go: standard error; standard output, when standard error is one
+// of the run's files, which the line would join and whose refusal would then go unseen;
+// or neither, when both streams are run files, which a refusal must leave as they are.
+enum class FailureStream { Standard_Error, Standard_Output, Neither };
+
+// Sends the lines of Fail to the stream from now on.
+void Say_Failures_On(FailureStream stream);
 
 // True when the run file of the name would be written through the host's standard
 // output: a name that leads to a descriptor of the same open file (/dev/stdout,

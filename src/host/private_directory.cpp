@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/run_file_lists.h"
+
 namespace tarno::host {
 
 namespace {
@@ -97,7 +99,7 @@ MadeDirectory Make_Private_Directory() {
   PathBuffer work(result.parent.view());
   work.Join("tarno-XXXXXX");
   // The longer of the two files' names must fit as well.
-  if (PathBuffer(work.view()).Join("M_vs_EI_report_names.txt").overflow()) {
+  if (PathBuffer(work.view()).Join(kCurveNamesList).overflow()) {
     result.error = ENAMETOOLONG;
     return result;
   }
@@ -107,8 +109,8 @@ MadeDirectory Make_Private_Directory() {
   result.made = mkdtemp(g_Work.dir) != nullptr;
   result.error = result.made ? 0 : errno;
   if (result.made) {
-    const PathBuffer names = PathBuffer(std::string_view(g_Work.dir)).Join("NAMES.DAT");
-    const PathBuffer list = PathBuffer(std::string_view(g_Work.dir)).Join("M_vs_EI_report_names.txt");
+    const PathBuffer names = PathBuffer(std::string_view(g_Work.dir)).Join(kNamesList);
+    const PathBuffer list = PathBuffer(std::string_view(g_Work.dir)).Join(kCurveNamesList);
     std::memcpy(g_Work.names, names.c_str(), names.size() + 1);
     std::memcpy(g_Work.list, list.c_str(), list.size() + 1);
     g_Made = 1;

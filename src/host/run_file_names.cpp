@@ -40,6 +40,11 @@ PathBuffer Stem_Base(const PathBuffer& path) {
   return parent.back() == '/' ? base.Append(name) : base.Join(name);
 }
 
+PathBuffer Folder_Of(const PathBuffer& path) {
+  const std::size_t slash = path.view().rfind('/');
+  return PathBuffer(Part(path.view(), 0, slash == 0 ? 1 : slash));
+}
+
 NamesFormed Form_Run_File_Names(const std::string_view (&given)[4], RunFileNames& names) {
   NamesFormed formed;
   formed.ok = false;
@@ -93,7 +98,7 @@ int Curve_Report_Number(std::string_view name, std::string_view stem) {
     if (c < '0' || c > '9') return 0;
     k = 10 * k + (c - '0');
   }
-  return k <= kMomentCurvatureNames ? k : 0;
+  return k <= kMaxMvsEIReportNames ? k : 0;
 }
 
 }  // namespace tarno::host

@@ -13,12 +13,9 @@
 #include <string_view>
 
 #include "core/path_buffer.h"
+#include "model/run_file_lists.h"
 
 namespace tarno::host {
-
-// The longest name a list may carry, and how many curve reports the engine may write.
-constexpr std::size_t kMaxNameLength = 256;
-constexpr int kMomentCurvatureNames = 2000;
 
 // True when NAMES.DAT cannot carry the name as it is: a line there loses its trailing
 // blanks and one trailing carriage return, and a line break would split it in two.
@@ -28,6 +25,10 @@ bool Name_Lost_In_List(std::string_view name);
 // trailing separators, then the name up to its last dot (a leading dot, "." and ".."
 // are no extension).
 PathBuffer Stem_Base(const PathBuffer& path);
+
+// The folder of an absolute path: the path up to its last separator ("/" for a path in
+// the root).
+PathBuffer Folder_Of(const PathBuffer& path);
 
 // The four run files (0 input, 1 report, 2 plot, 3 messages), absolute, and the base
 // that names the default outputs and the moment-curvature reports.
@@ -65,10 +66,8 @@ int Curve_Report_Number(std::string_view name, std::string_view stem);
 template <class Visit>
 void Each_Curve_Report(const PathBuffer& base, Visit visit) {
   std::string_view stem = base.view();
-  const std::size_t slash = stem.rfind('/');
-  const PathBuffer dir(std::string_view(stem.data(), slash == 0 ? 1 : slash));
-  stem.remove_prefix(slash + 1);
-  DIR* listing = opendir(dir.c_str());
+  stem.remove_prefix(stem.rfind('/') + 1);
+  DIR* listing = opendir(Folder_Of(base).c_str());
   if (listing == nullptr) return;
   while (const dirent* entry = readdir(listing))
     if (const int k = Curve_Report_Number(entry->d_name, stem); k > 0) visit(k, Curve_Report_Name(base, k));

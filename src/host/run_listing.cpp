@@ -64,7 +64,7 @@ void Say_Meaning(std::int32_t code) {
 // Says the moment-curvature reports that the run wrote: their count, and the first and
 // the last name when there are more than one.
 void Say_Curve_Reports(const PathBuffer& base, const FilesBefore& before) {
-  int count = 0, first = kMomentCurvatureNames + 1, last = 0;
+  int count = 0, first = kMaxMvsEIReportNames + 1, last = 0;
   Each_Curve_Report(base, [&](int k, const PathBuffer& name) {
     if (!Written_During_Call(before.curve_reports[k], name, before.call_start)) return;
     ++count;

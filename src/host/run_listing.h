@@ -32,7 +32,7 @@ struct FileBefore {
 // the time the call began.
 struct FilesBefore {
   FileBefore outputs[4];
-  FileBefore curve_reports[kMomentCurvatureNames + 1];
+  FileBefore curve_reports[kMaxMvsEIReportNames + 1];
   timespec call_start = {};
 };
 

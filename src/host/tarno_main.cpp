@@ -11,6 +11,8 @@
 // starting any small program. Its texts live in fixed buffers; a path that does not fit is
 // refused like a path longer than the engine's 256 characters.
 
+#include <limits.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +54,44 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 normal end (also with warnings), 1 input error, 2 runtime error,\n"
     "3 the engine refused the call, 4 the host itself could not run.\n";
+
+// Says where the guides to the input file and to the output files are, and the examples:
+// in the documentation folder installed with the host (found from the host's own place,
+// as bin/ beside share/), or, for a host that is not installed, in the source tree it was
+// built from.
+void Say_Where_The_Guides_Are() {
+  PathBuffer guides, examples;
+  const auto holds_guides = [](const PathBuffer& folder) {
+    return !folder.overflow() && access(PathBuffer(folder.view()).Join("input-file.md").c_str(), R_OK) == 0;
+  };
+  char self[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  const std::string_view doc_from_bin = TARNO_DOC_FROM_BIN;
+  PathBuffer doc;
+  if (doc_from_bin.starts_with('/')) {
+    doc = PathBuffer(doc_from_bin);
+  } else if (n > 0) {
+    const std::string_view bin(self, static_cast<std::size_t>(n));
+    doc = PathBuffer(Part(bin, 0, bin.rfind('/'))).Join(doc_from_bin);
+  }
+  char real[PATH_MAX];
+  if (doc.size() > 0 && realpath(doc.c_str(), real) != nullptr && holds_guides(PathBuffer(std::string_view(real)))) {
+    guides = PathBuffer(std::string_view(real));
+    examples = PathBuffer(guides.view()).Join("examples");
+  } else if (const PathBuffer source = PathBuffer(std::string_view(TARNO_SOURCE_DIR)).Join("docs");
+             holds_guides(source)) {
+    guides = source;
+    examples = PathBuffer(std::string_view(TARNO_SOURCE_DIR)).Join("examples");
+  } else {
+    Say_Line("\nThe guides to the input file and to the files a run writes, and examples to start from,");
+    Say_Line("are installed in %s under the installation prefix.", TARNO_INSTALL_DOCDIR);
+    return;
+  }
+  Say_Line("\nThe guides to the input file and to the files a run writes, and examples to start from:");
+  Say_Line("  %s/input-file.md", guides.c_str());
+  Say_Line("  %s/output-files.md", guides.c_str());
+  Say_Line("  %s/", examples.c_str());
+}
 
 int Usage_Failure(const char* format = nullptr, const char* item = nullptr) {
   std::fputs(kUsage, stderr);
@@ -169,6 +209,7 @@ int main(int argc, char** argv) {
     const std::string_view a = argv[k];
     if (a == "--help" || a == "-h") {
       Say_Text(kUsage);
+      Say_Where_The_Guides_Are();
       return Deliver_Lines(0, false);
     }
     if (a == "--comma") {
@@ -195,23 +236,33 @@ int main(int argc, char** argv) {
   if (const NamesFormed formed = Form_Run_File_Names(given, names); !formed.ok) {
     if (formed.error != ENAMETOOLONG) return Fail("cannot find the current directory: %s", std::strerror(formed.error));
     const std::string_view name = given[formed.file].empty() ? given[0] : given[formed.file];
-    return Fail("the path %.*s is longer than 256 characters", static_cast<int>(name.size()), name.data());
+    return Fail("the path %.*s is longer than %zu characters", static_cast<int>(name.size()), name.data(),
+                kMaxFileNameLength);
   }
   const PathBuffer (&paths)[4] = names.paths;
   NamedFile named[4];
   for (int k = 0; k < 4; ++k) Look_Up_Name(paths[k].c_str(), named[k]);
   // A refusal goes to standard output when standard error is one of the run's files, so
-  // that it neither joins that file nor goes unseen.
+  // that it neither joins that file nor goes unseen; when both are, to neither of them,
+  // which it would change.
   PathBuffer stream_file[3];
   const bool stream_is_run_file[3] = {false, Stream_Is_Run_File(STDOUT_FILENO, names, named, stream_file[1]),
                                       Stream_Is_Run_File(STDERR_FILENO, names, named, stream_file[2])};
-  if (stream_is_run_file[2] && !stream_is_run_file[1]) Say_Failures_On_Standard_Output();
+  if (stream_is_run_file[2])
+    Say_Failures_On(stream_is_run_file[1] ? FailureStream::Neither : FailureStream::Standard_Output);
 
   for (const PathBuffer& p : paths) {
-    if (p.size() > kMaxNameLength) return Fail("the path %s is longer than 256 characters", p.c_str());
+    if (p.size() > kMaxFileNameLength)
+      return Fail("the path %s is longer than %zu characters", p.c_str(), kMaxFileNameLength);
     if (Name_Lost_In_List(p.view()))
       return Fail("the file name \"%s\" ends in a blank or holds a line break, which the engine cannot take", p.c_str());
   }
+  // The moment-curvature reports are named beside the input, the last of the list with
+  // the longest name: a name that the list cannot carry would leave its curve unwritten.
+  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength)
+    return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
+                "%s; move the input to a folder with a shorter path than %s",
+                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
   // Two run files may be one file only when both are outputs written through streams of
   // their own (one device for two outputs); the input is never an output.
   for (int i = 0; i < 4; ++i)

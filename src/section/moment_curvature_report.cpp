@@ -18,6 +18,7 @@
 #include "model/moment_curvature_report.h"
 #include "model/moment_curvature_table.h"
 #include "model/pile_section.h"
+#include "model/run_file_lists.h"
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
@@ -69,27 +70,29 @@ void Write_Notice(const std::string& text) {
   Write_On_Messages_And_Report([&](TextFile& file) { Write(file).nl().a(text).nl(); });
 }
 
-constexpr std::string_view kNameFilesSolution =
-    "Name in M_vs_EI_report_names.txt files that can be written and that are\n"
-    "none of the four files named in NAMES.DAT.";
-// Through the tarno host, which names the reports beside the input.
-constexpr std::string_view kHostNameFilesSolution =
-    "Name with --report, --plot and --messages files other than the\n"
-    "moment-curvature reports that tarno writes beside the input.";
+// The advice for a report name that is one of the run files.
+std::string Name_Files_Solution() {
+  if (Names_From_Host())  // tarno names the reports beside the input
+    return Wrap_Words(
+        "Name with --report, --plot and --messages files other than the moment-curvature reports that tarno writes "
+        "beside the input.");
+  return Wrap_Words("Name in " + std::string(kCurveNamesList) +
+                    " files that can be written and that are none of the four files named in " + kNamesList + ".");
+}
 
 // Runtime error 7 for the file of the curve of section s at thrust j, entry entry of the
 // list; fault is what went wrong, with the file's name. Through the tarno host the entry
 // is the number in the file's name, and the list is the host's own.
 void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view fault, std::string_view solution) {
   const std::string in_list =
-      Names_From_Host() ? "" : "\n(entry " + std::to_string(entry) + " of M_vs_EI_report_names.txt)";
+      Names_From_Host() ? "" : "\n(entry " + std::to_string(entry) + " of " + kCurveNamesList + ")";
   Run_File_Error("The moment-curvature report file of Section " + std::to_string(s) + ", axial thrust " +
                      std::to_string(j) + in_list + "\n" + std::string(fault),
                  solution);
 }
 
 void Stop_File_Error(int32_t s, int32_t j, int32_t entry, const TextFile& file) {
-  Stop_File_Error(s, j, entry, Run_File_Fault(file), Run_File_Advice(file, "M_vs_EI_report_names.txt"));
+  Stop_File_Error(s, j, entry, Run_File_Fault(file), Run_File_Advice(file));
 }
 
 bool Names_A_Run_File(const std::string& name) {
@@ -220,26 +223,29 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
 
   // The file of this curve: the next entry of the names list.
   const int32_t entry = ++g_MCFiles.i_MC_Curves_Written;
-  TextFile file;
+  TextFile unnamed;  // takes the records of a curve that gets no file
+  TextFile* file = &unnamed;
   std::string name;
   if (entry > names.i_Number_of_MvsEI_Report_Names) {
     Write_Notice("No moment-curvature report file was written for Section " + std::to_string(s) + ", axial thrust " +
-                 std::to_string(j) + ": M_vs_EI_report_names.txt\nlists " +
+                 std::to_string(j) + ": " + kCurveNamesList + "\nlists " +
                  std::to_string(names.i_Number_of_MvsEI_Report_Names) + " names, and this curve's file is entry " +
                  std::to_string(entry) + ".");
   } else if (names.s_MvsEI_Report_Name(entry).is_blank()) {
     Write_Notice("No moment-curvature report file was written for Section " + std::to_string(s) + ", axial thrust " +
                  std::to_string(j) + ": entry " + std::to_string(entry) +
-                 " of M_vs_EI_report_names.txt\nis blank or longer than 256 characters.");
+                 " of " + kCurveNamesList + "\nis blank or longer than " + std::to_string(kMaxFileNameLength) +
+                 " characters.");
   } else {
     name = std::string(names.s_MvsEI_Report_Name(entry).trimmed());
     if (Names_A_Run_File(name)) {
-      Stop_File_Error(s, j, entry, "is one of the run files: " + name,
-                      Names_From_Host() ? kHostNameFilesSolution : kNameFilesSolution);
+      Stop_File_Error(s, j, entry, "is one of the run files: " + name, Name_Files_Solution());
       return;
     }
-    if (!file.Open(name, '.')) {
-      Stop_File_Error(s, j, entry, file);
+    // Held open to the end of the run, as the three outputs are.
+    file = &Open_Curve_Report(name);
+    if (!file->is_open()) {
+      Stop_File_Error(s, j, entry, *file);
       return;
     }
   }
@@ -259,9 +265,9 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
     Write_Curve_Point_Record(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                                 : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
                              s, j, i);
-    Write_File_Record(file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
+    Write_File_Record(*file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
-  if (file.is_open() && !file.Close()) Stop_File_Error(s, j, entry, file);
+  if (file->is_open() && !Finish_Curve_Report(*file)) Stop_File_Error(s, j, entry, *file);
 }
 
 void Write_Moment_Capacity_Summary() {

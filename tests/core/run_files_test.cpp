@@ -22,6 +22,7 @@
 #include "core/errors.h"
 #include "core/text_file.h"
 #include "model/analysis_options.h"
+#include "support/error_blocks.h"
 #include "support/host_child.h"
 #include "support/masked_text.h"
 #include "support/other_open.h"
@@ -100,8 +101,8 @@ TEST(RunFiles, APlotFileLinkedToTheReportIsRefusedBeforeAnythingIsWrittenToIt) {
   const Lines block{"**** Runtime Error No. 7 ****", "",
                     "Problem:  The output report file and the plot output file named in NAMES.DAT",
                     "          are the same file: " + run.report().string(),
-                    "Solution: Name four different files in NAMES.DAT, each in a directory that can be",
-                    "          written, and provide the file M_vs_EI_report_names.txt."};
+                    "Solution: Name four different files in NAMES.DAT, each in a directory that can",
+                    "          be written, and provide the file M_vs_EI_report_names.txt."};
   const Lines report = Read_Lines(run.report()), messages = Read_Lines(run.messages());
   EXPECT_EQ(report, (Lines{"", block[0], block[1], block[2], block[3], block[4], block[5], "", "", "",
                            "Tarno ended prematurely due to runtime error number RUN00007", "",
@@ -251,8 +252,8 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedNamesTheCauseInEveryOtherOutput) {
        {"          It is a directory.", "Solution: Name in NAMES.DAT a file, not a directory."}},
       {"permission denied", &RunNames::plot, "plot output file", "locked/plot.txt",
        {"          Permission to write it, or to create it in its directory, is denied.",
-        "Solution: Allow the file to be written, or name in NAMES.DAT a file in a directory",
-        "          that can be written."}},
+        "Solution: Allow the file to be written, or name in NAMES.DAT a file in a",
+        "          directory that can be written."}},
       {"a pipe without a reader", &RunNames::messages, "runtime message file", "fifo",
        {"          It is a pipe that no program is reading.",
         "Solution: Start the program that reads the pipe before the run, or name in",
@@ -262,18 +263,19 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedNamesTheCauseInEveryOtherOutput) {
         "Solution: Name in NAMES.DAT a regular file, a pipe or a device, not a socket."}},
       {"a terminal device without a terminal", &RunNames::plot, "plot output file", "/dev/tty",
        {"          It is a device that is not there, such as /dev/tty without a terminal.",
-        "Solution: Start the run where the device is there (from a terminal for /dev/tty),",
-        "          or name in NAMES.DAT a regular file."}},
+        "Solution: Start the run where the device is there (from a terminal for",
+        "          /dev/tty), or name in NAMES.DAT a regular file."}},
       {"a descriptor that is not open", &RunNames::report, "output report file", "/dev/fd/" + std::to_string(kClosed),
        {"          It names a descriptor that is not open.",
         "Solution: Open the descriptor for writing before the run, or name in NAMES.DAT a", "          file."}},
       {"a descriptor name with a separator after it", &RunNames::plot, "plot output file", "/dev/stdout/",
        {"          Its name ends in a separator (/), but it is no directory.",
-        "Solution: Name in NAMES.DAT the file without the separator at the end of its name."}},
+        "Solution: Name in NAMES.DAT the file without the separator at the end of its",
+        "          name."}},
       {"a descriptor number with a leading zero", &RunNames::messages, "runtime message file", "/proc/self/fd/01",
        {"          It does not exist and cannot be created in its directory.",
-        "Solution: Correct the name of the file, or name in NAMES.DAT a file in a directory",
-        "          where files can be created."}},
+        "Solution: Correct the name of the file, or name in NAMES.DAT a file in a",
+        "          directory where files can be created."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cause);
@@ -298,6 +300,8 @@ TEST(RunFiles, AnOutputThatCannotBeOpenedNamesTheCauseInEveryOtherOutput) {
                    "Problem:  The " + std::string(c.what) + " cannot be opened for writing: " + (names.*c.file).string()};
     block.insert(block.end(), c.lines.begin(), c.lines.end());
     Expect_Block_In_Other_Outputs(names, c.file, block);
+    // Every line but the one that names the file fits the report's width.
+    test::Expect_Within_Report_Width(Lines(block.begin() + 3, block.end()), c.cause);
     if (c.file == &RunNames::messages)
       EXPECT_EQ(Block_At(test::Lines(end.console), 1, block.size()), block) << end.console;
     else
@@ -386,8 +390,8 @@ TEST(RunFiles, AFileOnAFullDeviceEndsTheRunInRuntimeError7NamingIt) {
     const Lines block{"**** Runtime Error No. 7 ****", "",
                       "Problem:  The " + std::string(c.what) + " could not be written completely: /dev/full",
                       "          No space is left on the device that holds it.",
-                      "Solution: Make room on the device that holds the file, or name in NAMES.DAT a file",
-                      "          on a device that can take it."};
+                      "Solution: Make room on the device that holds the file, or name in NAMES.DAT a",
+                      "          file on a device that can take it."};
     std::string console_block;
     for (const std::string& line : block) console_block += line + "\n";
     if (names.messages == full) {
@@ -468,9 +472,11 @@ size_t Closing_Start(const std::string& text) { return text.rfind("\nThis analys
 enum File { kReport, kPlot, kMessages };
 
 const std::string kSizeLimitCause =
-    "          It has reached the limit on the size of the files that the run may write.\n";
+    "          It has reached the limit on the size of the files that the run may\n"
+    "          write.\n";
 const std::string kSizeLimitCauseOfSeveral =
-    "          They have reached the limit on the size of the files that the run may write.\n";
+    "          They have reached the limit on the size of the files that the run may\n"
+    "          write.\n";
 
 // The runtime error 7 block that names the output files that the file-size limit cut,
 // with one cause for all of them.

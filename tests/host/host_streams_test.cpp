@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,43 @@ TEST(HostStreams, AStandardStreamThatIsOneOfTheRunsFilesIsRefused) {
   }
 }
 
+// Both standard streams on the run's own files, as `tarno a.inp >> a.report.txt 2>&1`
+// leaves them, after an earlier run of a.inp: the refusal has no stream left that is not
+// one of the files it protects, so it writes to neither, and every file of the earlier
+// run stays as it was, byte for byte.
+TEST(HostStreams, WhenBothStandardStreamsAreRunFilesTheRefusalWritesToNeither) {
+  struct Case {
+    const char* what;
+    const char* output;
+    const char* error;
+  };
+  const Case cases[] = {
+      {">> a.report.txt 2>&1", "a.report.txt", "a.report.txt"},
+      {">> a.messages.txt 2>&1", "a.messages.txt", "a.messages.txt"},
+      {">> a.plot.txt 2>> a.messages.txt", "a.plot.txt", "a.messages.txt"},
+      {"> a.mc1.txt 2>> a.report.txt", "a.mc1.txt", "a.report.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path input = Copy_Input(dir);
+    HostOptions earlier({input.string()});
+    ASSERT_EQ(test::Run_Host_Child(earlier).exit_status, 0);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Entries(dir.path())) before[name] = Read_File(dir / name);
+    HostOptions options({input.string()});
+    options.output = HostOutput::Append;
+    options.output_file = dir / c.output;
+    options.error = HostOutput::Append;
+    options.error_file = dir / c.error;
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, 4);
+    std::map<std::string, std::string> after;
+    for (const std::string& name : Entries(dir.path())) after[name] = Read_File(dir / name);
+    EXPECT_EQ(after, before);
+  }
+}
+
 // A run file written through the host's standard output, named as the descriptor in each
 // of its forms, onto a pipe or a log file: the stream holds that file alone, as the run
 // writes it to a regular file, and the host's lines are on standard error, where they name
@@ -187,13 +225,14 @@ TEST(HostStreams, AFailedWriteOfTheHostsLinesIsSaidAndEndsANormalRunInFailure) {
   struct Case {
     std::vector<std::string> args;
     int exit_status;
-    std::string lines;  // the host's lines, now on standard error
+    std::string lines;  // standard error: the block of an error that ended the run and the host's lines
   };
   const std::string kFull = "tarno: cannot write to the standard output: No space left on device\n";
   const Case cases[] = {
       {{input.string()}, 4, Normal_Lines(dir, 0)},
       {{(dir / "empty.inp").string()},
        1,
+       "\n**** Input Data Error No. 25 ****\n\nLength of input file is 0 bytes. No analysis can be performed.\n\n"
        "Return code 125: the analysis ended due to input error No. 25.\n"
        "Report:       " + (dir / "empty.report.txt").string() + "\n"
        "Plot data:    " + (dir / "empty.plot.txt").string() + "\n"

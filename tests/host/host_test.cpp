@@ -210,6 +210,51 @@ TEST(Host, RefusesANameThatNamesDatCannotCarry) {
   EXPECT_FALSE(fs::exists(dir / "pile.report.txt"));
 }
 
+// The moment-curvature reports are named beside the input, and the last of the 2000 names,
+// INPUT-stem.mc2000.txt, is the longest: an input whose folder leaves it more than 256
+// characters is refused before the run, naming the folder, as an output of that length
+// is; one character less and every curve name fits and the run writes its report.
+TEST(Host, AnInputWhoseMomentCurvatureReportNamesWouldPass256CharactersIsRefused) {
+  TempDir dir(test::kShortDir);
+  const fs::path out = dir / "out";
+  fs::create_directory(out);
+  struct Case {
+    std::size_t input_length;  // the input's absolute path, x.inp in its folder
+    bool refused;
+  };
+  const Case cases[] = {{249, false}, {250, true}, {253, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input_length);
+    const std::size_t folder = c.input_length - dir.path().string().size() - 1 - std::string("/x.inp").size();
+    const fs::path input = dir / std::string(folder, 'f') / "x.inp";
+    ASSERT_EQ(input.string().size(), c.input_length);
+    fs::create_directory(input.parent_path());
+    fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", input);
+    const test::HostEnd end = test::Run_Host_Child(test::HostOptions(
+        {input.string(), "--report", (out / "r").string(), "--plot", (out / "p").string(), "--messages",
+         (out / "m").string()}));
+    const fs::path last = input.parent_path() / "x.mc2000.txt";
+    if (c.refused) {
+      EXPECT_EQ(end.exit_status, 4);
+      EXPECT_EQ(end.out, "");
+      EXPECT_EQ(end.err, "tarno: the moment-curvature reports beside the input would have paths longer than 256 "
+                         "characters, up to " + last.string() + "; move the input to a folder with a shorter path than " +
+                             input.parent_path().string() + "\n");
+      EXPECT_TRUE(fs::is_empty(out));
+      EXPECT_FALSE(fs::exists(input.parent_path() / "x.mc1.txt"));
+    } else {
+      EXPECT_EQ(last.string().size(), 256u);
+      EXPECT_EQ(end.exit_status, 0) << end.err;
+      EXPECT_NE(end.out.find("Moment-curvature report: " + (input.parent_path() / "x.mc1.txt").string() + "\n"),
+                std::string::npos)
+          << end.out;
+      EXPECT_TRUE(fs::exists(input.parent_path() / "x.mc1.txt"));
+    }
+    fs::remove_all(input.parent_path());
+    for (const char* file : {"r", "p", "m"}) fs::remove(out / file);
+  }
+}
+
 // A script whose variable is empty gives an empty name: it is refused, and the default
 // file that it would have left the option to is not written over; an empty input name
 // is said to be one, not answered with the usage alone.
@@ -263,12 +308,21 @@ TEST(Host, AWorkingDirectoryThatHasBeenRemovedIsNamedWithTheCause) {
   }
 }
 
-TEST(Host, HelpShowsUsage) {
+// The usage, and where the guides and the examples are: for this host, which is not
+// installed, in the source tree (scripts/test-install checks an installed one).
+TEST(Host, HelpShowsUsageAndWhereTheGuidesAndExamplesAre) {
   TempDir dir;
   const HostResult r = Run_Host(dir, "--help");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_NE(r.out.find("usage: tarno INPUT [--comma] [--report FILE] [--plot FILE] [--messages FILE]"),
             std::string::npos);
+  const fs::path source = fs::path(TARNO_EXAMPLES_DIR).parent_path();
+  EXPECT_NE(r.out.find("The guides to the input file and to the files a run writes, and examples to start from:\n"
+                       "  " + (source / "docs" / "input-file.md").string() + "\n"
+                       "  " + (source / "docs" / "output-files.md").string() + "\n"
+                       "  " + (source / "examples").string() + "/\n"),
+            std::string::npos)
+      << r.out;
 }
 
 }  // namespace

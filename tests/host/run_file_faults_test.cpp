@@ -90,8 +90,8 @@ Lines Held_Block(const std::string& what, const fs::path& path) {
   Lines block = {"", "**** Runtime Error No. 7 ****", "",
                  "Problem:  The " + what + " is being written by another run: " + path.string()};
   if (what == "output report file")
-    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --report files that no",
-                               "          other run is writing."});
+    block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --report files that",
+                               "          no other run is writing."});
   else if (what == "plot output file")
     block.insert(block.end(), {"Solution: Wait until the other run has ended, or name with --plot files that no",
                                "          other run is writing."});
@@ -248,6 +248,48 @@ TEST(RunFileFaults, AMomentCurvatureReportThatAnotherRunHoldsIsLeftAsItIs) {
     EXPECT_EQ(Lines(at, at + static_cast<long>(block.size())), block);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "This analysis ended normally "), lines.end());
   }
+}
+
+// Two inputs of one stem, x.inp and x.dat, run with outputs of their own: their
+// moment-curvature reports have the same names beside them. The first run is held up
+// writing its message file, a pipe that holds one page and that nobody reads, once its
+// section pass has written x.mc1.txt; a second run started then stops at that report,
+// which the first run holds to its end, with runtime error 7 naming it, lists nothing
+// and leaves the report as the first run wrote it. The first run then ends normally and
+// lists the report as its own.
+TEST(RunFileFaults, AMomentCurvatureReportIsHeldToTheEndOfItsRun) {
+  TempDir dir;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", dir / "x.inp");
+  fs::copy_file(dir / "x.inp", dir / "x.dat");
+  const fs::path curve = dir / "x.mc1.txt";
+  test::Fifo messages(dir / "m1.fifo");
+  messages.Open_Reader();
+  if (!messages.Hold_At_Most(4096)) GTEST_SKIP() << "the pipe's size cannot be set";
+  test::HostChild first{test::HostOptions({(dir / "x.inp").string(), "--report", (dir / "r1").string(), "--plot",
+                                           (dir / "p1").string(), "--messages", messages.path().string()})};
+  ASSERT_TRUE(messages.Wait_Full(std::chrono::seconds(30)));
+  ASSERT_TRUE(fs::exists(curve));
+  if (OtherOpen(curve).Lock() == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << dir.path();
+  const std::string first_curve = Read_File(curve);
+
+  const test::HostEnd second = test::Run_Host_Child(test::HostOptions(
+      {(dir / "x.dat").string(), "--report", (dir / "r2").string(), "--plot", (dir / "p2").string(), "--messages",
+       (dir / "m2").string()}));
+  EXPECT_EQ(second.exit_status, 2);
+  EXPECT_EQ(second.out, kReturnCode7 + "\n");
+  EXPECT_EQ(second.err, Text({"", "**** Runtime Error No. 7 ****", "",
+                              "Problem:  The moment-curvature report file of Section 1, axial thrust 1",
+                              "          is being written by another run: " + curve.string(),
+                              "Solution: Wait until the other run has ended, or move the input file to a folder",
+                              "          where its moment-curvature reports can be written (tarno writes them",
+                              "          beside the input).", ""}));
+  EXPECT_EQ(Read_File(curve), first_curve);
+
+  messages.Read_To_End(std::chrono::seconds(30));
+  const test::HostEnd ended = first.Wait(std::chrono::seconds(30));
+  EXPECT_EQ(ended.exit_status, 0) << ended.err;
+  EXPECT_NE(ended.out.find("Moment-curvature report: " + curve.string() + "\n"), std::string::npos) << ended.out;
+  EXPECT_EQ(Read_File(curve), first_curve);
 }
 
 // Two host processes started together on two inputs with the same output names, a few

@@ -58,7 +58,8 @@ TEST(HostSignals, AFileSizeLimitEndsTheRunInRuntimeError7NamingTheReport) {
       "Problem:  The output report file could not be written completely: " +
       report.string() +
       "\n"
-      "          It has reached the limit on the size of the files that the run may write.\n"
+      "          It has reached the limit on the size of the files that the run may\n"
+      "          write.\n"
       "Solution: Raise the file-size limit under which the run is started (ulimit -f).\n\n";
   EXPECT_EQ(end.err, block);
   const std::string messages = Read_File(dir / "x.messages.txt");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/error_blocks.h"
 #include "support/host_child.h"
 #include "support/run_harness.h"
 
@@ -77,16 +78,16 @@ TEST(WrongOutputNames, StandardErrorNamesTheFileTheCauseAndTheOption) {
        {"Create the directory, or name with --report a file in a directory that", "exists."}},
       {"/proc/self/fd/01, a name the system refuses", "--plot", "/proc/self/fd/01", "plot output file",
        "cannot be opened for writing", "It does not exist and cannot be created in its directory.",
-       {"Correct the name of the file, or name with --plot a file in a directory", "where files can be created."}},
+       {"Correct the name of the file, or name with --plot a file in a", "directory where files can be created."}},
       {"a FIFO without a reader", "--messages", pipe, "runtime message file", "cannot be opened for writing",
        "It is a pipe that no program is reading.",
        {"Start the program that reads the pipe before the run, or name with", "--messages a regular file."}},
       {"/dev/full", "--plot", "/dev/full", "plot output file", "could not be written completely",
        "No space is left on the device that holds it.",
-       {"Make room on the device that holds the file, or name with --plot a file", "on a device that can take it."}},
+       {"Make room on the device that holds the file, or name with --plot a", "file on a device that can take it."}},
       {"a descriptor that is not open", "--report", "/dev/fd/9", "output report file", "cannot be opened for writing",
        "It names a descriptor that is not open.",
-       {"Open the descriptor for writing before the run, or name with --report a", "file."}},
+       {"Open the descriptor for writing before the run, or name with --report", "a file."}},
       {"a folder that cannot be written", "--report", locked, "output report file", "cannot be opened for writing",
        "Permission to write it, or to create it in its directory, is denied.",
        {"Allow the file to be written, or name with --report a file in a", "directory that can be written."},
@@ -106,6 +107,10 @@ TEST(WrongOutputNames, StandardErrorNamesTheFileTheCauseAndTheOption) {
     EXPECT_EQ(end.out, kReturnCode7);
     const std::string block = Block({"The " + c.file + " " + c.fault + ": " + c.name, c.cause}, c.solution);
     EXPECT_EQ(end.err, block);
+    // Every line but the one that names the file fits the report's width.
+    std::vector<std::string> lines = test::Lines(end.err);
+    std::erase_if(lines, [&](const std::string& line) { return line.find(c.name) != std::string::npos; });
+    test::Expect_Within_Report_Width(lines, c.what);
     if (std::string(c.option) != "--messages") {
       EXPECT_NE(Read_File(dir / "x.messages.txt").find(block), std::string::npos);
     }

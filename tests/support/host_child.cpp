@@ -149,6 +149,8 @@ void Fifo::Close_Reader() {
   reader_ = -1;
 }
 
+bool Fifo::Hold_At_Most(int bytes) { return reader_ >= 0 && ::fcntl(reader_, F_SETPIPE_SZ, bytes) >= bytes; }
+
 bool Fifo::Wait_Full(std::chrono::milliseconds deadline) {
   // The pipe is filled a page at a time, and a page that a write began may not be
   // filled up: the pipe counts as full when it lacks less than a page and has stopped

@@ -79,6 +79,9 @@ class Fifo {
 
   // Opens the reading end without waiting for a writer.
   void Open_Reader();
+  // Makes the pipe hold no more than bytes (at least a page), so that a writer waits
+  // sooner; false when the system refuses. The reading end must be open.
+  bool Hold_At_Most(int bytes);
   void Close_Reader();
   // Waits until the pipe is full, so that its writer waits for the reader; false when it
   // is not full by the deadline.

@@ -1,0 +1,23 @@
+// The width of the engine's own error texts and the word wrap that keeps them to it.
+//
+// The problem and solution lines of an error block stand behind its 10-column labels
+// ("Problem:  ", "Solution: ") and indents: a text of kErrorTextWidth characters a line
+// keeps the block within the report's 80 columns.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarno {
+
+// The longest problem or solution line that fits the report's 80 columns behind the
+// block's 10-column labels and indents.
+inline constexpr std::size_t kErrorTextWidth = 70;
+
+// The text broken into lines of at most width characters at its blanks (a word longer
+// than the width, such as a long path, stands on a line of its own); the lines are
+// joined by '\n'.
+std::string Wrap_Words(std::string_view text, std::size_t width = kErrorTextWidth);
+
+}  // namespace tarno
