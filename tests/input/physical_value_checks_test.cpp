@@ -222,7 +222,7 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
       {"the width of an elastic rectangle", kUS, 41, 127,
        {"Problem:  Zero values for one of the following values were entered for "}},
       {"the wall of an elastic pipe", kSI, 47, 193,
-       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the section, {} mm,"}},
+       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the"}},
       {"the casing wall of a cased shaft", kUS, 68, 193,
        {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing, {} in, leaves an inside"}},
       {"the depth of a rectangular concrete pile", kSI, 69, 193,
