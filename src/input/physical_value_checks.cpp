@@ -12,6 +12,8 @@
 #include "core/angles.h"
 #include "core/errors.h"
 #include "core/file_faults.h"
+#include "core/fortran_format.h"
+#include "core/sloping_ground.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
 #include "input/read_soil_layers_block.h"
@@ -195,19 +197,6 @@ bool Reads_Friction_Angle(int32_t criterion) {
   return criterion == kSand || criterion == kApiSand || criterion == kCementedSilt;
 }
 
-// The clay criteria, whose sloping-ground factor divides by cos(t + 45 degrees) of the
-// effective slope t.
-bool Clay_Criterion(int32_t criterion) {
-  switch (criterion) {
-    case kSoftClay:
-    case kStiffClayBelowWater:
-    case kStiffClayAboveWater:
-    case kStiffClayWithK:
-    case kSoftClayWithJ: return true;
-    default: return false;
-  }
-}
-
 // The criteria that read the average effective unit weight from the ground surface, and
 // so the unit weights of their own layer and of every layer above it (Piedmont residual
 // soil, loess, the elastic subgrade and user p-y curves read none).
@@ -308,11 +297,11 @@ bool Check_Layer_Values() {
 // The ground slope, the pile batter and the effective slope (the ground slope less the
 // batter), each above -90 and below 90 degrees: steeper than that there is no slope or
 // no batter, and the sines, cosines and tangents of the models would read a wrapped
-// angle as another (an effective slope of 165 degrees as one of -15). Under a clay layer
-// the effective slope must also lie within 45 degrees either way: the clay's
-// sloping-ground factor is infinite or negative beyond. The angles are stored in radians
-// and compared with 90 and 45 degrees converted alike, so that an angle given as 90
-// degrees meets the limit exactly.
+// angle as another (an effective slope of 165 degrees as one of -15). Under a layer whose
+// criterion reads the sloping-ground factors (the clays and cemented c-phi soil) the
+// effective slope must also lie within 45 degrees either way: the factor F2 is infinite
+// or negative beyond. The angles are stored in radians and compared with 90 and 45
+// degrees converted alike, so that an angle given as 90 degrees meets the limit exactly.
 bool Check_Slope_Angles() {
   const double right_angle = Radians(90.0);
   const std::string slope = Value_Text(Degrees(rd_Ground_Slope), "");
@@ -333,16 +322,24 @@ bool Check_Slope_Angles() {
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
   if (!(std::fabs(rd_Effective_Slope) < right_angle)) return stop(effective + std::string(kRange), kRangeSolution);
   // A run of the bending properties alone computes no p-y curve.
-  if (!(std::fabs(rd_Effective_Slope) >= Radians(45.0)) || !fn_Full_Analysis()) return true;
+  if (!(std::fabs(rd_Effective_Slope) >= Radians(kSlopingGroundFactorLimit)) || !fn_Full_Analysis()) return true;
   // The layers that the run's p-y curves take, also those that an earlier call left when
   // this input gives none.
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
   for (int32_t c = 1; c <= layers; ++c) {
-    if (!Clay_Criterion(g_Layers.i_SoilLayer_py_Type(c))) continue;
-    return stop(effective + ", and soil layer " + std::to_string(c) + " uses a clay p-y criterion.\n" +
-                    "Its sloping-ground factor is infinite or negative from 45 degrees on.",
-                "Under clay, give a ground slope and a pile batter that differ by less\n"
-                "than 45 degrees.");
+    const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
+    if (!Reads_Sloping_Ground_Factors(criterion)) continue;
+    const std::string limit = field::I(static_cast<int32_t>(kSlopingGroundFactorLimit), 0) + " degrees";
+    Stop_Unusable_Wrapped("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " +
+                              slope + " less the pile batter " + batter + " degrees, is " +
+                              Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " +
+                              std::to_string(c) + " uses " +
+                              (criterion == kCementedSilt ? "the p-y criterion of cemented c-phi soil"
+                                                          : "a clay p-y criterion") +
+                              ", whose sloping-ground factor is infinite or negative from " + limit + " on.",
+                          "Under clay or cemented c-phi soil, give a ground slope and a pile batter that differ by "
+                          "less than " + limit + ".");
+    return false;
   }
   return true;
 }

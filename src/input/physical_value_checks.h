@@ -21,8 +21,9 @@ namespace tarno {
 //   keeps the criteria's own errors, and their range warnings stay for the angles between.
 // - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
-//   under a layer of a clay criterion the effective slope must lie within 45 degrees,
-//   beyond which the clay's sloping-ground factor is infinite or negative.
+//   under a layer whose criterion reads the sloping-ground factors (the clays and
+//   cemented c-phi soil, core/sloping_ground.h) the effective slope must lie within 45
+//   degrees, beyond which the factor F2 is infinite or negative.
 // - OPTIONS: a printing increment that this input gives for the node tables of the full
 //   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -116,9 +117,11 @@ std::string Sentence(const Lines& problem) {
   return sentence;
 }
 
-// Every line of the report within its 80 columns.
-void Expect_Lines_Fit(const Lines& report) {
-  for (const std::string& line : report) EXPECT_LE(line.size(), 80u) << line;
+// Every line of the error blocks of the report and the message file within the report's
+// 80 columns.
+void Expect_Blocks_Fit(const test::RunResult& r) {
+  test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
+  test::Expect_Error_Blocks_Within_Report_Width(r.messages, "messages");
 }
 
 TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
@@ -201,7 +204,7 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
       EXPECT_EQ(r.code, 193);
       EXPECT_EQ(r.report, Report_Of_Error_93(problem, solution));
       EXPECT_TRUE(Holds(r.messages, Error_93_Block(problem, solution)));
-      Expect_Lines_Fit(r.report);
+      Expect_Blocks_Fit(r);
     }
   }
 }
@@ -297,8 +300,6 @@ Replaced Joined(Replaced a, const Replaced& b) {
 
 const Lines kSlopeSolution = {"Solution: Give a ground slope and a pile batter above -90 and below 90 degrees,",
                               "          whose difference is also above -90 and below 90 degrees."};
-const Lines kClaySlopeSolution = {"Solution: Under clay, give a ground slope and a pile batter that differ by less",
-                                  "          than 45 degrees."};
 
 // The problem of a ground slope or a pile batter outside -90 to 90 degrees.
 Lines Angle_Problem(const std::string& angle, const std::string& degrees) {
@@ -312,14 +313,6 @@ Lines Effective_Slope_Problem(const std::string& slope, const std::string& batte
   return {"Problem:  In the PILE BATTER AND SLOPE data: the effective slope angle, the",
           "          ground slope " + slope + " less the pile batter " + batter + " degrees,",
           "          is " + effective + " degrees" + rest};
-}
-
-Lines Clay_Slope_Problem(const std::string& slope, const std::string& batter, const std::string& effective,
-                         int layer) {
-  Lines lines = Effective_Slope_Problem(slope, batter, effective,
-                                        ", and soil layer " + std::to_string(layer) + " uses a clay p-y criterion.");
-  lines.push_back("          Its sloping-ground factor is infinite or negative from 45 degrees on.");
-  return lines;
 }
 
 // The problems of a friction angle at the top and at the bottom of a layer: the longer
@@ -350,7 +343,6 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
     Lines problem;
     Lines solution;
   };
-  const Replaced clay_layer_2 = Layer_2("1", "60.0 500.0 0.01");
   const std::string kRange = "; it must be above -90 and below 90 degrees.";
   // Ground slopes and batters at a right angle or beyond, on sand, whose tangents would
   // read 170 degrees as -10.
@@ -383,20 +375,6 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
        Effective_Slope_Problem("45.000000", "-45.000000", "90.000000", kRange), kSlopeSolution},
       {"an effective slope of -165 degrees", Slope_And_Batter("-80.0", "85.0"),
        Effective_Slope_Problem("-80.000000", "85.000000", "-165.000000", kRange), kSlopeSolution},
-      // Under clay the effective slope stops at 45 degrees, for every clay criterion.
-      {"an effective slope of 50 degrees over soft clay", Joined(Slope_And_Batter("30.0", "-20.0"), clay_layer_2),
-       Clay_Slope_Problem("30.000000", "-20.000000", "50.000000", 2), kClaySlopeSolution},
-      {"an effective slope of -45 degrees over soft clay", Joined(Slope_And_Batter("-45.0", "0.0"), clay_layer_2),
-       Clay_Slope_Problem("-45.000000", "0.0000", "-45.000000", 2), kClaySlopeSolution},
-      {"stiff clay with free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("2", "60.0 500.0 0.005 500.0")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"stiff clay without free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("3", "60.0 500.0 0.005")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"stiff clay without free water with k",
-       Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("4", "60.0 500.0 0.005 500.0")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"soft clay with J", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("15", "60.0 500.0 0.01 0.5")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
       // The node tables printed every 0th or -1st node: a table of one row.
       {"a printing increment of 0", {{kIncrementLine, "0"}}, Increment_Problem("0"), kIncrementSolution},
       {"a printing increment of -1", {{kIncrementLine, "-1"}}, Increment_Problem("-1"), kIncrementSolution},
@@ -434,8 +412,87 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
     EXPECT_EQ(r.code, 193);
     EXPECT_EQ(r.report, Report_Of_Error_93(c.problem, c.solution));
     EXPECT_TRUE(Holds(r.messages, Error_93_Block(c.problem, c.solution)));
-    Expect_Lines_Fit(r.report);
+    Expect_Blocks_Fit(r);
   }
+}
+
+// The pile of one_layer_values_us.inp: an elastic H-pile in one layer of cemented c-phi
+// soil (friction angle 60 degrees) on level ground, pushed by -60 kips at its free head.
+// The tests replace the layer's criterion line and its two property lines.
+const std::string kOneLayer = "one_layer_values_us.inp";
+constexpr int kOneLayerSlope = 48, kOneLayerBatter = 49, kOneLayerCriterion = 52, kOneLayerTop = 53,
+              kOneLayerBottom = 54, kOneLayerLoad = 57;
+
+// The layer of the one-layer fixture from 0 to 60 ft with another criterion: its index
+// and the properties of its top and bottom lines.
+Replaced One_Layer(const std::string& criterion, const std::string& top, const std::string& bottom) {
+  return {{kOneLayerCriterion, criterion + " 0.0 60.0"}, {kOneLayerTop, top}, {kOneLayerBottom, bottom}};
+}
+
+// The 45-degree rule holds under every layer whose criterion reads the sloping-ground
+// factors, whose F2 is infinite at 45 degrees and negative beyond: the five clays and
+// cemented c-phi soil (which ran at 46 to 59 degrees, its pile deflecting less the
+// steeper the ground). Within 45 degrees they run, and the criteria that read no factor
+// run under steeper ground.
+TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFrom45Degrees) {
+  const struct {
+    const char* name;
+    Replaced layer;
+    const char* named;  // how the message names the criterion; nullptr: it reads no factor
+  } criteria[] = {
+      {"soft clay", One_Layer("1", "115.0 2000.0 0.01", "116.0 2500.0 0.01"), "a clay p-y criterion"},
+      {"soft clay with J", One_Layer("15", "115.0 2000.0 0.01 0.5", "116.0 2500.0 0.01 0.5"), "a clay p-y criterion"},
+      {"stiff clay with free water", One_Layer("2", "115.0 4000.0 0.005 1000.0", "116.0 5000.0 0.005 1000.0"),
+       "a clay p-y criterion"},
+      {"stiff clay without free water", One_Layer("3", "115.0 2000.0 0.005", "116.0 2500.0 0.005"),
+       "a clay p-y criterion"},
+      {"stiff clay without free water, with k", One_Layer("4", "115.0 2000.0 0.005 500.0", "116.0 2500.0 0.005 500.0"),
+       "a clay p-y criterion"},
+      {"cemented c-phi soil", {}, "the p-y criterion of cemented c-phi soil"},
+      {"Reese sand of 60 degrees", One_Layer("5", "115.0 60.0 0.0", "116.0 60.0 0.0"), nullptr},
+      {"an elastic subgrade", One_Layer("13", "115.0 500.0", "116.0 500.0"), nullptr},
+  };
+  const struct {
+    const char* slope;
+    const char* batter;
+    std::string shown;  // the three angles as the message gives them
+    bool steep;         // 45 degrees or more either way
+  } angles[] = {
+      {"45.0", "0.0", "45.000000 less the pile batter 0.0000 degrees, is 45.000000", true},
+      {"-45.0", "0.0", "-45.000000 less the pile batter 0.0000 degrees, is -45.000000", true},
+      {"46.0", "0.0", "46.000000 less the pile batter 0.0000 degrees, is 46.000000", true},
+      {"59.0", "0.0", "59.000000 less the pile batter 0.0000 degrees, is 59.000000", true},
+      {"30.0", "-16.0", "30.000000 less the pile batter -16.000000 degrees, is 46.000000", true},
+      {"44.9", "0.0", "", false},
+      {"50.0", "6.0", "", false},
+  };
+  for (const auto& criterion : criteria)
+    for (const auto& angle : angles) {
+      SCOPED_TRACE(std::string(criterion.name) + " under a ground slope of " + angle.slope + " and a batter of " +
+                   angle.batter);
+      test::EngineRun run(test::RunScope::Whole);
+      const test::RunResult r =
+          run.Run(Fixture_With(kOneLayer, Joined(criterion.layer, {{kOneLayerSlope, angle.slope},
+                                                                    {kOneLayerBatter, angle.batter}})));
+      if (!angle.steep || criterion.named == nullptr) {
+        EXPECT_NE(r.code, 193);
+        EXPECT_FALSE(Holds(r.report, {"**** Input Data Error No. 93 ****"}));
+        continue;
+      }
+      EXPECT_EQ(r.code, 193);
+      for (const Lines* file : {&r.report, &r.messages}) {
+        const auto blocks = test::Error_Blocks(*file);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(test::Block_Sentences(blocks[0]),
+                  std::pair(std::string("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground "
+                                        "slope ") +
+                                angle.shown + " degrees, and soil layer 1 uses " + criterion.named +
+                                ", whose sloping-ground factor is infinite or negative from 45 degrees on.",
+                            std::string("Under clay or cemented c-phi soil, give a ground slope and a pile batter "
+                                        "that differ by less than 45 degrees.")));
+        test::Expect_Error_Blocks_Within_Report_Width(*file);
+      }
+    }
 }
 
 // The angles that a slope, a batter or a sand can have run into the analysis: a steep
