@@ -197,6 +197,9 @@ void Derive_Tapered_Section_Bottom_Values() {
     if (!fn_Is_Elastic_Section(s) || !sec.b_Section_Tapered || shape < kShapeRectangular ||
         shape > kShapeCircularPipe)
       continue;
+    // A width that meets the soil of 0 or less stops the run in the echo (input error 27),
+    // which then prints the values as given: nothing is derived from it.
+    if (!(sec.rd_Elastic_Width_Bottom > 0)) continue;
     const ShapeValues bottom = Closed_Form_Values(shape, sec.rd_Elastic_Width_Bottom, sec.rd_Elastic_Depth_Bottom);
     if (sec.rd_Elastic_Area_Bottom == 0) sec.rd_Elastic_Area_Bottom = pp.rd_Point_Area(2 * s) = bottom.area;
     if (sec.rd_Elastic_I_Bottom == 0) sec.rd_Elastic_I_Bottom = pp.rd_Point_I(2 * s) = bottom.inertia;

@@ -20,7 +20,8 @@ void Compute_Pile_Properties_at_Depth(double x);
 // in its bottom property point, so that the node at the bottom of the section (the tip,
 // or the boundary with the section below), the sections' bending stiffness and the
 // input echo take the derived values. Run once the input has been checked, before it is
-// echoed; a value given other than 0 stays as given.
+// echoed; a value given other than 0 stays as given, and so does a section whose width at
+// the bottom is 0 or less (the echo stops the run at it).
 void Derive_Tapered_Section_Bottom_Values();
 
 // Compute_Pile_Properties_at_Depth at the depth of node k. Within a solve-until-converged

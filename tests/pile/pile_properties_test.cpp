@@ -242,6 +242,8 @@ TEST(PileProperties, TheBottomValuesOfATaperedSectionGivenAs0AreDerivedFromItsBo
       {"an embedded pole, which interpolates its values", kElastic, 6, {40, 18, 5000, 1.5e6, 250, 18},
        {40, 14, 0, 1.5e6, 0, 14}, true, 0, 0},
       {"a drilled shaft", kDrilledShaft, 0, {36, 0, 1000, 3e6, 1000, 36}, {36, 0, 0, 4e6, 0, 36}, true, 0, 0},
+      {"a circle whose width at the bottom is 0, which its width's check stops", kElastic, 2,
+       {30, 0, 30000, 29e6, 700, 30}, {0, 0, 0, 29e6, 0, 0}, true, 0, 0},
   };
   const PilePropertyPoints& pp = g_PropertyPoints;
   for (const SectionCase& c : cases) {
