@@ -5,7 +5,10 @@
 // value that may be 0 runs as before, and a value with a check of its own keeps that
 // check's message. Then the angles of a third pile, on a slope in two sands over
 // cemented c-phi soil: slopes, batters and friction angles that no slope or soil can
-// have, and its printing increment.
+// have, and its printing increment. Then an H-pile in one layer of each criterion in
+// turn: the 45-degree rule of the criteria that read the sloping-ground factors, and the
+// soil values that no soil can have; and the strand and concrete values of a prestressed
+// pile.
 
 #include <gtest/gtest.h>
 
