@@ -14,6 +14,7 @@
 #include "analysis/driver_steps.h"
 #include "pile/lrfd_loads.h"
 #include "pile/node_layout.h"
+#include "pile/pile_properties.h"
 #include "analysis/pile_iteration.h"
 #include "core/errors.h"
 #include "report/non_convergence_report.h"
@@ -316,6 +317,7 @@ void Run_Sequence() {
       .i5(g_Options.b_ComputeKmatrix ? 1 : 0)
       .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   Chain_Soil_Layers();
+  Derive_Tapered_Section_Bottom_Values();
   Write_Input_Echo();
   if (Failed()) return;
   if (US_Units())

@@ -11,7 +11,8 @@
 
 #include "core/angles.h"
 #include "core/errors.h"
-#include "core/file_faults.h"
+#include "core/fortran_format.h"
+#include "core/sloping_ground.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
 #include "input/read_soil_layers_block.h"
@@ -44,6 +45,12 @@ constexpr InputUnit kStress{"psi", "kPa"};
 constexpr InputUnit kCohesion{"psf", "kPa"};
 constexpr InputUnit kUnitWeight{"pcf", "kN/m3"};
 constexpr InputUnit kAngle{"degrees", "degrees"};
+constexpr InputUnit kForce{"lbs", "kN"};
+constexpr InputUnit kSubgradeModulus{"pci", "kN/m3"};
+constexpr InputUnit kBlowCount{"blows/ft", "blows/0.3 m"};
+constexpr InputUnit kPercent{"%", "%"};
+constexpr InputUnit kDeflection{"in", "m"};
+constexpr InputUnit kSoilResistance{"lb/in", "kN/m"};
 constexpr InputUnit kNoUnit{"", ""};
 
 // What a value may be.
@@ -52,35 +59,36 @@ enum class Allowed {
   PositiveOrDerived,  // greater than 0, or 0 for the pile properties to derive it
   NotNegative,        // 0 or more
   FrictionAngle,      // 0 or more and below 90 degrees
+  Fraction,           // 0 or more and below 1
+  Percentage,         // 0 to 100
+  AboveBound,         // greater than the value before it (the bound)
 };
 
-bool Allows(Allowed allowed, double v) {
-  switch (allowed) {
-    case Allowed::Positive: return v > 0;
-    case Allowed::FrictionAngle: return v >= 0 && v < 90;
-    default: return v >= 0;
-  }
-}
-
-std::string_view Rule_Text(Allowed allowed) {
-  switch (allowed) {
-    case Allowed::Positive: return "it must be greater than 0.";
-    case Allowed::PositiveOrDerived:
-      return "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered "
-             "section.";
-    case Allowed::FrictionAngle: return "it must be 0 or more and less than 90 degrees.";
-    default: return "it must be 0 or more.";
-  }
-}
-
 // One value of the input that is checked: what it is ("the area at the bottom"), the
-// value as stored, its unit and what it may be.
+// value as stored, its unit and what it may be; for AboveBound the value it must exceed,
+// as stored, and what that is ("that of point 2"). The solution says what to enter where
+// the block's own does not cover the value.
 struct CheckedValue {
   std::string name;
   double stored = 0;
   InputUnit unit;
   Allowed allowed = Allowed::Positive;
+  std::string_view solution = {};
+  double bound = 0;
+  std::string bound_name = {};
 };
+
+bool Allows(const CheckedValue& v) {
+  const double x = v.stored;
+  switch (v.allowed) {
+    case Allowed::Positive: return x > 0;
+    case Allowed::FrictionAngle: return x >= 0 && x < 90;
+    case Allowed::Fraction: return x >= 0 && x < 1;
+    case Allowed::Percentage: return x >= 0 && x <= 100;
+    case Allowed::AboveBound: return x > v.bound;
+    default: return x >= 0;
+  }
+}
 
 using CheckedValues = std::vector<CheckedValue>;
 
@@ -168,6 +176,18 @@ CheckedValues Section_Values(const PileSection& sec) {
     values.push_back({"the yield stress of the pipe", sec.rd_Casing_Fy, kStress});
     values.push_back({"the elastic modulus of the pipe", sec.rd_Casing_E, kStress});
   }
+  if (fn_Has_Concrete(type))
+    values.push_back({"the maximum aggregate size", sec.rd_Max_Aggregate_Size, kDimension, Allowed::Positive,
+                      "Enter the maximum aggregate size of the concrete greater than 0."});
+  if (fn_Is_Prestressed_Type(type)) {
+    constexpr std::string_view kPrestress =
+        "Enter the initial prestressing force as 0 or more and the prestress loss fraction as 0 or more and less "
+        "than 1 (0.2 for a loss of 20 %).";
+    values.push_back(
+        {"the initial prestressing force", sec.rd_Initial_Prestress_Force, kForce, Allowed::NotNegative, kPrestress});
+    values.push_back(
+        {"the prestress loss fraction", sec.rd_Prestress_Loss_Fraction, kNoUnit, Allowed::Fraction, kPrestress});
+  }
   if (type >= kRectangularConcrete && type <= kCasedShaftWithCore) Add_Bars(sec, values);
   if (type == kElastic || type == kElasticPlastic) Add_Elastic_Values(sec, values);
   return values;
@@ -195,15 +215,16 @@ bool Reads_Friction_Angle(int32_t criterion) {
   return criterion == kSand || criterion == kApiSand || criterion == kCementedSilt;
 }
 
-// The clay criteria, whose sloping-ground factor divides by cos(t + 45 degrees) of the
-// effective slope t.
-bool Clay_Criterion(int32_t criterion) {
+// The criteria whose property lines give a subgrade modulus k (weak rock's Eir in the
+// same field has a check of its own). A k of 0 takes the criterion's default, or at the
+// bottom of a layer the top's.
+bool Reads_Subgrade_Modulus(int32_t criterion) {
   switch (criterion) {
-    case kSoftClay:
     case kStiffClayBelowWater:
-    case kStiffClayAboveWater:
     case kStiffClayWithK:
-    case kSoftClayWithJ: return true;
+    case kSand:
+    case kApiSand:
+    case kCementedSilt: return true;
     default: return false;
   }
 }
@@ -230,13 +251,58 @@ bool Reads_Unit_Weight(int32_t criterion) {
   }
 }
 
+// The test value of a Piedmont residual soil that its test type (given on the top line)
+// chooses; the other three are read and not used. A value of 0 gives no resistance.
+void Add_Piedmont_Test_Value(int32_t c, int32_t point, const std::string& at, CheckedValues& values) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  constexpr std::string_view kSolution = "Enter the field test values of a Piedmont residual soil as 0 or more.";
+  switch (p.i_Field_Test_Type(2 * c - 1)) {
+    case 1:
+      values.push_back({"the SPT N60" + at, p.rd_SPT_N(point), kBlowCount, Allowed::NotNegative, kSolution});
+      break;
+    case 2:
+      values.push_back({"the cone resistance qc" + at, p.rd_CPT_qc(point), kStress, Allowed::NotNegative, kSolution});
+      break;
+    case 3:
+      values.push_back(
+          {"the dilatometer modulus" + at, p.rd_DMT_Modulus(point), kStress, Allowed::NotNegative, kSolution});
+      break;
+    case 4:
+      values.push_back(
+          {"the pressuremeter modulus" + at, p.rd_PMT_Modulus(point), kStress, Allowed::NotNegative, kSolution});
+      break;
+    default:
+      break;
+  }
+}
+
+// The points of a user-input p-y curve: deflections that rise from each point to the
+// next, resistances of 0 or more.
+void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& values) {
+  const UserPYCurve& u = g_UserPY;
+  constexpr std::string_view kSolution =
+      "Enter the points of a user-input p-y curve in the order of rising deflection, with resistances of 0 or "
+      "more.";
+  const int32_t n = std::clamp(u.i_UserPY_NumPoints(curve), 0, kMaxUserPYPoints);
+  for (int32_t i = 1; i <= n; ++i) {
+    const std::string point = " of point " + std::to_string(i) + " of the p-y curve" + at;
+    if (i > 1)
+      values.push_back({"the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::AboveBound,
+                        kSolution, u.rd_UserPY_y(curve, i - 1), "that of point " + std::to_string(i - 1)});
+    values.push_back(
+        {"the resistance p" + point, u.rd_UserPY_p(curve, i), kSoilResistance, Allowed::NotNegative, kSolution});
+  }
+}
+
 // The values of layer c that its criterion, or one below it, reads.
 CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
   const SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
+  const SoilLayers& l = g_Layers;
+  const int32_t criterion = l.i_SoilLayer_py_Type(c);
   CheckedValues values;
   for (const int32_t point : {2 * c - 1, 2 * c}) {
-    const std::string at = point % 2 == 1 ? " at the top" : " at the bottom";
+    const bool top = point % 2 == 1;
+    const std::string at = top ? " at the top" : " at the bottom";
     if (unit_weight_read)
       values.push_back({"the effective unit weight" + at, p.rd_Gamma_Eff(point), kUnitWeight, Allowed::NotNegative});
     if (Reads_Cohesion(criterion))
@@ -245,27 +311,72 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
       values.push_back({"the friction angle" + at, p.rd_Friction_Angle(point), kAngle, Allowed::FrictionAngle});
     if (Reads_Strain(criterion))
       values.push_back({"the strain eps50" + at, p.rd_Epsilon50(point), kNoUnit, Allowed::NotNegative});
+    if (Reads_Subgrade_Modulus(criterion))
+      values.push_back({"the subgrade modulus k" + at, top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kSubgradeModulus,
+                        Allowed::NotNegative, "Enter the subgrade moduli k of the soil layers as 0 or more."});
+    switch (criterion) {
+      case kWeakRock:
+        values.push_back({"the RQD" + at, p.rd_RQD(point), kPercent, Allowed::Percentage,
+                          "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100."});
+        break;
+      case kPiedmont:
+        Add_Piedmont_Test_Value(c, point, at, values);
+        break;
+      case kMassiveRock: {
+        constexpr std::string_view kSolution =
+            "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more: an Em of 0 "
+            "is derived from Ei and GSI.";
+        values.push_back({"the intact rock modulus Ei" + at, p.rd_Intact_Rock_Modulus(point), kStress,
+                          Allowed::NotNegative, kSolution});
+        values.push_back({"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress,
+                          Allowed::NotNegative, kSolution});
+        break;
+      }
+      case kUserPY:
+        Add_User_Curve_Points(point, at, values);
+        break;
+      default:
+        break;
+    }
   }
   return values;
 }
 
+// A value as stored, with its unit as the input gives it: SI section dimensions back in
+// millimetres. The input value was finite, so a product that rounds past the largest
+// number stands for that number.
+std::string Given_Text(double stored, const InputUnit& unit) {
+  const bool us = US_Input();
+  double given = us ? stored : stored * unit.si_factor;
+  if (!std::isfinite(given)) given = std::copysign(std::numeric_limits<double>::max(), stored);
+  return Value_Text(given, us ? unit.us : unit.si);
+}
+
+std::string Rule_Text(const CheckedValue& v) {
+  switch (v.allowed) {
+    case Allowed::Positive: return "it must be greater than 0.";
+    case Allowed::PositiveOrDerived:
+      return "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered "
+             "section.";
+    case Allowed::FrictionAngle: return "it must be 0 or more and less than 90 degrees.";
+    case Allowed::Fraction: return "it must be 0 or more and less than 1.";
+    case Allowed::Percentage: return "it must be 0 or more and at most 100 %.";
+    case Allowed::AboveBound:
+      return "it must be greater than " + v.bound_name + ", " + Given_Text(v.bound, v.unit) + ".";
+    default: return "it must be 0 or more.";
+  }
+}
+
 // Input error 93 for the first value of the list that its rule does not allow. owner
-// names the section or the layer; solution says what to enter. The problem is one
-// sentence, broken into lines that fit the report's 80 columns after the label.
+// names the section or the layer; solution says what to enter, unless the value says it
+// itself. The problem is one sentence.
 bool Check_Values(std::string_view block, const std::string& owner, const CheckedValues& values,
                   std::string_view solution) {
-  const bool us = US_Input();
   for (const CheckedValue& v : values) {
-    if (Allows(v.allowed, v.stored)) continue;
-    // The value as given: SI section dimensions back in millimetres. The input value was
-    // finite, so a product that rounds past the largest number stands for that number.
-    double given = us ? v.stored : v.stored * v.unit.si_factor;
-    if (!std::isfinite(given)) given = std::copysign(std::numeric_limits<double>::max(), v.stored);
-    Input_Error(93,
-                Wrap_Words("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
-                               Value_Text(given, us ? v.unit.us : v.unit.si) + "; " + std::string(Rule_Text(v.allowed)),
-                           kErrorTextWidth),
-                solution);
+    if (Allows(v)) continue;
+    Stop_Unusable_Wrapped("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
+                              Given_Text(v.stored, v.unit) + "; " + Rule_Text(v),
+                          v.solution.empty() ? solution : v.solution);
     return false;
   }
   return true;
@@ -278,8 +389,8 @@ bool Check_Section_Values() {
                                       kMaxPileSections);
   for (int32_t s = 1; s <= sections; ++s)
     if (!Check_Values("SECTIONS", "section " + std::to_string(s), Section_Values(g_Sections(s)),
-                      "Enter every length, dimension, area, moment of inertia, yield stress\n"
-                      "and elastic modulus of a section greater than 0."))
+                      "Enter every length, dimension, area, moment of inertia, yield stress and elastic modulus "
+                      "of a section greater than 0."))
       return false;
   return true;
 }
@@ -298,9 +409,8 @@ bool Check_Layer_Values() {
   for (int32_t c = 1; c <= layers; ++c)
     if (!Check_Values("SOIL LAYERS", "soil layer " + std::to_string(c),
                       Layer_Values(c, unit_weight_read[static_cast<size_t>(c)]),
-                      "Enter the effective unit weights, cohesions and strains eps50 of the\n"
-                      "soil layers as 0 or more, and their friction angles as 0 or more and\n"
-                      "less than 90 degrees."))
+                      "Enter the effective unit weights, cohesions and strains eps50 of the soil layers as 0 or "
+                      "more, and their friction angles as 0 or more and less than 90 degrees."))
       return false;
   return true;
 }
@@ -308,11 +418,11 @@ bool Check_Layer_Values() {
 // The ground slope, the pile batter and the effective slope (the ground slope less the
 // batter), each above -90 and below 90 degrees: steeper than that there is no slope or
 // no batter, and the sines, cosines and tangents of the models would read a wrapped
-// angle as another (an effective slope of 165 degrees as one of -15). Under a clay layer
-// the effective slope must also lie within 45 degrees either way: the clay's
-// sloping-ground factor is infinite or negative beyond. The angles are stored in radians
-// and compared with 90 and 45 degrees converted alike, so that an angle given as 90
-// degrees meets the limit exactly.
+// angle as another (an effective slope of 165 degrees as one of -15). Under a layer whose
+// criterion reads the sloping-ground factors (the clays and cemented c-phi soil) the
+// effective slope must also lie within 45 degrees either way: the factor F2 is infinite
+// or negative beyond. The angles are stored in radians and compared with 90 and 45
+// degrees converted alike, so that an angle given as 90 degrees meets the limit exactly.
 bool Check_Slope_Angles() {
   const double right_angle = Radians(90.0);
   const std::string slope = Value_Text(Degrees(rd_Ground_Slope), "");
@@ -333,16 +443,24 @@ bool Check_Slope_Angles() {
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
   if (!(std::fabs(rd_Effective_Slope) < right_angle)) return stop(effective + std::string(kRange), kRangeSolution);
   // A run of the bending properties alone computes no p-y curve.
-  if (!(std::fabs(rd_Effective_Slope) >= Radians(45.0)) || !fn_Full_Analysis()) return true;
+  if (!(std::fabs(rd_Effective_Slope) >= Radians(kSlopingGroundFactorLimit)) || !fn_Full_Analysis()) return true;
   // The layers that the run's p-y curves take, also those that an earlier call left when
   // this input gives none.
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
   for (int32_t c = 1; c <= layers; ++c) {
-    if (!Clay_Criterion(g_Layers.i_SoilLayer_py_Type(c))) continue;
-    return stop(effective + ", and soil layer " + std::to_string(c) + " uses a clay p-y criterion.\n" +
-                    "Its sloping-ground factor is infinite or negative from 45 degrees on.",
-                "Under clay, give a ground slope and a pile batter that differ by less\n"
-                "than 45 degrees.");
+    const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
+    if (!Reads_Sloping_Ground_Factors(criterion)) continue;
+    const std::string limit = field::I(static_cast<int32_t>(kSlopingGroundFactorLimit), 0) + " degrees";
+    Stop_Unusable_Wrapped("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " +
+                              slope + " less the pile batter " + batter + " degrees, is " +
+                              Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " +
+                              std::to_string(c) + " uses " +
+                              (criterion == kCementedSilt ? "the p-y criterion of cemented c-phi soil"
+                                                          : "a clay p-y criterion") +
+                              ", whose sloping-ground factor is infinite or negative from " + limit + " on.",
+                          "Under clay or cemented c-phi soil, give a ground slope and a pile batter that differ by "
+                          "less than " + limit + ".");
+    return false;
   }
   return true;
 }

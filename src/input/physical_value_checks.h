@@ -10,26 +10,37 @@ namespace tarno {
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
 //   a flange or web thickness, an area or a moment of inertia, a yield stress or an
 //   elastic modulus (of the bars, the casing, the core, the pipe or an elastic section),
-//   and the diameter and area of each bar, must be greater than 0. The bottom area or
-//   moment of inertia of a tapered rectangular, circular or pipe section may be given as
-//   0: the pile properties then derive it from the section's dimensions.
+//   the maximum aggregate size of a concrete section, and the diameter and area of each
+//   bar, must be greater than 0. The bottom area or moment of inertia of a tapered
+//   rectangular, circular or pipe section may be given as 0: the pile properties then
+//   derive it from the section's dimensions. A prestressed section's initial prestressing
+//   force must be 0 or more, its prestress loss fraction 0 or more and below 1.
 // - soil layers: a cohesion (of the clay and cemented criteria), an effective unit
 //   weight (of a layer whose criterion, or the criterion of a layer below it, reads the
-//   average unit weight from the ground surface) and a strain eps50 must be 0 or more; 0
-//   keeps its meaning in each criterion (no cohesion, a default eps50). A friction angle
-//   (of the sands and cemented c-phi soil) must be 0 or more and below 90 degrees; 0
-//   keeps the criteria's own errors, and their range warnings stay for the angles between.
+//   average unit weight from the ground surface), a strain eps50, a subgrade modulus k
+//   (of the stiff clays that read one, the sands and cemented c-phi soil), the test value
+//   that a Piedmont residual soil's test type chooses (SPT N60, cone resistance,
+//   dilatometer or pressuremeter modulus), the intact rock modulus Ei and the rock mass
+//   modulus Em of massive rock and the resistance p of every point of a user-input p-y
+//   curve must be 0 or more; 0 keeps its meaning in each criterion (no cohesion, a
+//   default eps50 or k, a derived Em). A friction angle (of the sands and cemented c-phi
+//   soil) must be 0 or more and below 90 degrees; 0 keeps the criteria's own errors, and
+//   their range warnings stay for the angles between. The RQD of weak rock must lie from
+//   0 to 100 %, and the deflections of a user-input p-y curve must rise from each point
+//   to the next.
 // - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
-//   under a layer of a clay criterion the effective slope must lie within 45 degrees,
-//   beyond which the clay's sloping-ground factor is infinite or negative.
+//   under a layer whose criterion reads the sloping-ground factors (the clays and
+//   cemented c-phi soil, core/sloping_ground.h) the effective slope must lie within 45
+//   degrees, beyond which the factor F2 is infinite or negative.
 // - OPTIONS: a printing increment that this input gives for the node tables of the full
 //   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the
 // outside dimensions that make the pile's width (input error 27), the walls, cores,
 // voids and chamfers of the section analysis, the wall of an elastic pipe, the plastic
-// moments, and the rock strengths and moduli. The strands take their diameters, areas
-// and strengths from the strand table.
+// moments, the rock strengths and weak rock's Eir, and the first points of a user-input
+// p-y curve (the curve's model). The strands take their diameters, areas and strengths
+// from the strand table.
 // The first value that fails, in the order above, stops the run with input error 93,
 // which names the section, the layer or the block, the item and the value in the units
 // of the input. False when the run has stopped.

@@ -5,29 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tarno {
+#include "model/soil_keywords.h"
 
-// The index of a layer's criterion: its keyword's entry in the soil keyword table.
-enum SoilCriterion : int32_t {
-  kSoftClay = 1,
-  kStiffClayBelowWater = 2,
-  kStiffClayAboveWater = 3,
-  kStiffClayWithK = 4,
-  kSand = 5,
-  kApiSand = 6,
-  kLiquefiedSand = 7,
-  kWeakRock = 8,
-  kVuggyLimestone = 9,
-  kPiedmont = 10,
-  kCementedSilt = 11,
-  kLoess = 12,
-  kElasticSubgrade = 13,
-  kUserPY = 14,
-  kSoftClayWithJ = 15,
-  kMassiveRock = 16,
-  kHybridLiquefiedSand = 17,
-  kFrozenSoil = 18,
-};
+namespace tarno {
 
 // Fills the layers, the soil property points (two per layer) and the user p-y curves,
 // the layer count and the ground surface depth. The values are stored as given; the unit

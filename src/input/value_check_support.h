@@ -34,6 +34,11 @@ bool Studies_Run();
 // Input error 93 with the problem and solution.
 void Stop_Unusable(const std::string& problem, const std::string& solution);
 
+// Input error 93 with the problem and solution given as running text, without line
+// breaks: each is broken at its blanks into lines that fit the report's 80 columns
+// behind the block's labels.
+void Stop_Unusable_Wrapped(std::string_view problem, std::string_view solution);
+
 // The units of the input's depths along the pile ("ft" or "m"), forces and deflections.
 std::string_view Depth_Unit();
 std::string_view Force_Unit();

@@ -55,6 +55,12 @@ constexpr bool fn_Is_Voided_Prestressed_Type(int32_t type) {
 // have an axial and a nominal moment capacity of their own.
 constexpr bool fn_Has_Computed_Capacities(int32_t type) { return type < kElastic; }
 
+// The section types of concrete, which read the concrete's properties: every type of the
+// section analysis but the steel pipe.
+constexpr bool fn_Has_Concrete(int32_t type) {
+  return type >= kRectangularConcrete && fn_Has_Computed_Capacities(type) && type != kSteelPipe;
+}
+
 // Every value of a section record but its input bending curves.
 struct PileSectionValues {
   double rd_Section_Length = 0;

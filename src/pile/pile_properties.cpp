@@ -41,6 +41,27 @@ void Take_Point_Values(int32_t j) {
     pp.rd_Width2_at_X = pp.rd_Point_Width2(j);
 }
 
+// The area and moment of inertia of a rectangular, circular or pipe shape from its width
+// or outside diameter and its depth or wall thickness.
+struct ShapeValues {
+  double area = 0;
+  double inertia = 0;
+};
+
+ShapeValues Closed_Form_Values(int32_t shape, double width, double depth) {
+  ShapeValues v;
+  if (shape == kShapeRectangular) {
+    v.area = width * depth;
+    v.inertia = v.area * depth * depth / 12;
+    return v;
+  }
+  const double outside = width;
+  const double inside = shape == kShapeCircular ? 0.0 : outside - 2 * depth;
+  v.area = kPi_4 * (outside * outside - inside * inside);
+  v.inertia = kPi_64 * (outside * outside * outside * outside - inside * inside * inside * inside);
+  return v;
+}
+
 // Replaces the interpolated values between points i-1 and i (section s) by the closed
 // forms of the section's elastic shape.
 void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
@@ -64,10 +85,10 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
         area = pp.rd_Point_Area(i - 1);
       } else {
         const double b = width.at(x);
-        const double d = depth.at(x);
+        const ShapeValues v = Closed_Form_Values(kShapeRectangular, b, depth.at(x));
         diameter = b;
-        area = b * d;
-        inertia = area * d * d / 12;
+        area = v.area;
+        inertia = v.inertia;
       }
       break;
     case kShapeCircular:
@@ -80,11 +101,10 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
         area = pp.rd_Point_Area(i - 1);
       } else {
         const double outside = width.at(x);
-        const double inside =
-            sec.i_Elastic_Shape == kShapeCircular ? 0.0 : outside - 2 * depth.at(x);
+        const ShapeValues v = Closed_Form_Values(sec.i_Elastic_Shape, outside, depth.at(x));
         diameter = outside;
-        area = kPi_4 * (outside * outside - inside * inside);
-        inertia = kPi_64 * (outside * outside * outside * outside - inside * inside * inside * inside);
+        area = v.area;
+        inertia = v.inertia;
       }
       break;
     }
@@ -166,6 +186,24 @@ void Compute_Pile_Properties_at_Depth(double x) {
 
   const int32_t s = i / 2;
   if (fn_Is_Elastic_Section(s)) Apply_Elastic_Shape(s, i, x);
+}
+
+void Derive_Tapered_Section_Bottom_Values() {
+  const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
+  PilePropertyPoints& pp = g_PropertyPoints;
+  for (int32_t s = 1; s <= sections; ++s) {
+    PileSection& sec = g_Sections(s);
+    const int32_t shape = sec.i_Elastic_Shape;
+    if (!fn_Is_Elastic_Section(s) || !sec.b_Section_Tapered || shape < kShapeRectangular ||
+        shape > kShapeCircularPipe)
+      continue;
+    // A width that meets the soil of 0 or less stops the run in the echo (input error 27),
+    // which then prints the values as given: nothing is derived from it.
+    if (!(sec.rd_Elastic_Width_Bottom > 0)) continue;
+    const ShapeValues bottom = Closed_Form_Values(shape, sec.rd_Elastic_Width_Bottom, sec.rd_Elastic_Depth_Bottom);
+    if (sec.rd_Elastic_Area_Bottom == 0) sec.rd_Elastic_Area_Bottom = pp.rd_Point_Area(2 * s) = bottom.area;
+    if (sec.rd_Elastic_I_Bottom == 0) sec.rd_Elastic_I_Bottom = pp.rd_Point_I(2 * s) = bottom.inertia;
+  }
 }
 
 void Compute_Pile_Properties_at_Node(int32_t k) {

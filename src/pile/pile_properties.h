@@ -14,6 +14,16 @@ namespace tarno {
 // elastic shapes for elastic and elastic-plastic sections.
 void Compute_Pile_Properties_at_Depth(double x);
 
+// The bottom area and moment of inertia of every tapered elastic or elastic-plastic
+// section of rectangular, circular or pipe shape that the input gives as 0: the closed
+// forms of its shape at its dimensions at the bottom, stored in the section's record and
+// in its bottom property point, so that the node at the bottom of the section (the tip,
+// or the boundary with the section below), the sections' bending stiffness and the
+// input echo take the derived values. Run once the input has been checked, before it is
+// echoed; a value given other than 0 stays as given, and so does a section whose width at
+// the bottom is 0 or less (the echo stops the run at it).
+void Derive_Tapered_Section_Bottom_Values();
+
 // Compute_Pile_Properties_at_Depth at the depth of node k. Within a solve-until-converged
 // loop (model/py_depth_values.h) the values of the first call at that depth are kept and
 // given back by the calls after it; outside a loop, and for an index outside the node

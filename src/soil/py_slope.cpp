@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/sloping_ground.h"
 #include "model/soil_side.h"
 
 namespace tarno {
@@ -24,27 +25,6 @@ double Wedge_Bracket(const WedgeSoil& w, double d, double f) {
   return w.gamma * w.z *
          (f * w.k0 * w.h * tphi * sb / (tbp * ca) + (tb / tbp) * (w.b / d + w.h * tb * ta / (d * d)) +
           f * w.k0 * w.h * tb * (tphi * sb - ta) - w.ka_wedge * w.b);
-}
-
-// F1 and F2 of an effective slope and a model's cos45: a run has one slope, so the pair
-// is formed again only when the slope or the constant differs from the last call's.
-struct ClayFactorPair {
-  double key[2] = {};  // slope, cos45
-  double f[2] = {};    // F1, F2
-  bool formed = false;
-};
-
-const ClayFactorPair& Clay_Factor_Pair(double slope, double cos45) {
-  static ClayFactorPair last;
-  if (!last.formed || !(last.key[0] == slope) || !(last.key[1] == cos45)) {
-    const double t = std::fabs(slope);
-    last.key[0] = slope;
-    last.key[1] = cos45;
-    last.f[0] = 1 / (1 + std::tan(t));
-    last.f[1] = std::cos(t) * cos45 / std::cos(t + kPi_4);
-    last.formed = true;
-  }
-  return last;
 }
 
 // The factor of a clay rule that applies at the site's deflection.
@@ -88,9 +68,9 @@ double Wedge_Slope_Gate(WedgeVariant variant) {
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s) {
   const double slope = rd_Effective_Slope;
   const double t = std::fabs(slope);
-  const ClayFactorPair& pair = Clay_Factor_Pair(slope, cos45);
-  const double f1 = pair.f[0];
-  const double f2 = pair.f[1];
+  const SlopingGroundFactorPair& pair = Sloping_Ground_Factor_Pair(slope, cos45);
+  const double f1 = pair.f1;
+  const double f2 = pair.f2;
   SlopeFactors out;
   out.sloped = t > 1e-20;
   out.positive = slope > 1e-20 ? f1 : f2;

@@ -26,8 +26,10 @@ struct SlopeFactors {
   double factor() const { return sloped ? applied : 1.0; }
 };
 
-// cos45 is the model's own constant for cos 45 degrees. F2 is finite and positive for t
-// below 45 degrees, which the checks at the END of the input hold under a clay layer.
+// cos45 is the model's own constant for cos 45 degrees. The pair is that of
+// core/sloping_ground.h: F2 is finite and positive for t below 45 degrees, which the
+// checks at the END of the input hold under every layer whose criterion reads the
+// factors (Reads_Sloping_Ground_Factors).
 SlopeFactors Sloping_Ground_Factors(SlopeRule rule, double cos45, const PYSite& s);
 
 // What Sloping_Ground_Factors reads of the site's deflection, as the side of a depth

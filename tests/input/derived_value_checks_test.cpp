@@ -13,6 +13,7 @@
 #include "input/input_fixtures.h"
 #include "model/pile_node.h"
 #include "non_finite_output.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -146,20 +147,41 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
        {"Problem:  SECTIONS block, Section 1: the corner chamfer, 9.500000 in, lies outside 0 to half the width",
         "          of the pile, 18.000000 in.",
         "Solution: Enter a corner chamfer of 0 or more and at most half the width of the pile."}},
+  };
+  for (const Case& c : cases) Expect_Input_Error_93(c);
+  // The END line's checks of elastic sections: their blocks fit the report's width.
+  const Case elastic_cases[] = {
       {"an elastic pipe with a wall of more than half its diameter (checked at the END line)",
        test::Input_File("USCS", test::Sections_Block({"11\n10.0\n3\n29000000.0\n24.0\n24.0\n0.5\n13.0\n36.9\n36.9\n"
                                                       "2549.0\n2549.0\n"})),
-       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the bottom of the section, 13.000000 in,",
-        "          is more than half its outside diameter, 24.000000 in: the inside diameter would be below zero.",
-        "Solution: Enter a wall thickness greater than 0 and at most half the outside diameter."}},
+       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the bottom of",
+        "          the section, 13.000000 in, is more than half its outside diameter,",
+        "          24.000000 in: the inside diameter would be below zero.",
+        "Solution: Enter a wall thickness greater than 0 and at most half the outside",
+        "          diameter."}},
+      {"an elastic pipe with a wall of no thickness at the top, in SI units",
+       "TARNOV8\nOPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\n" +
+           test::Sections_Block({"11\n10.0\n3\n200000000.0\n610.0\n610.0\n0.0\n12.7\n23830.0\n23830.0\n"
+                                 "1.06e9\n1.06e9\n"}) +
+           "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n",
+       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the",
+        "          section, 0.0000 mm, leaves an inside diameter that is not smaller than",
+        "          the outside diameter, 610.000000 mm.",
+        "Solution: Enter a wall thickness greater than 0 and at most half the outside",
+        "          diameter."}},
       {"an embedded pole wider than its drilled hole",
        test::Input_File("USCS", test::Sections_Block({"11\n10.0\n6\n1500000.0\n12.0\n30.0\n113.1\n113.1\n1017.9\n"
                                                       "1017.9\n24.0\n"})),
-       {"Problem:  SECTIONS block, Section 1: the pole's diameter at the bottom of the section, 30.000000 in,",
-        "          is larger than the diameter of the drilled hole that holds it, 24.000000 in.",
+       {"Problem:  SECTIONS block, Section 1: the pole's diameter at the bottom of the",
+        "          section, 30.000000 in, is larger than the diameter of the drilled hole",
+        "          that holds it, 24.000000 in.",
         "Solution: Enter a drilled hole at least as wide as the pole."}},
   };
-  for (const Case& c : cases) Expect_Input_Error_93(c);
+  for (const Case& c : elastic_cases) {
+    const test::RunResult r = Expect_Input_Error_93(c);
+    test::Expect_Error_Blocks_Within_Report_Width(r.report, c.what);
+    test::Expect_Error_Blocks_Within_Report_Width(r.messages, c.what);
+  }
 }
 
 TEST(DerivedValueChecks, GeometryErrorComesBeforeAnyBlockOfTheSection) {
@@ -472,19 +494,23 @@ TEST(DerivedValueChecks, ElasticSectionsAreCheckedForWhatTheAnalysisFormsOfThem)
       {"an elastic-plastic section whose yield curvature overflows",
        Tapered_Pile(
            {{kTaperedType, "12"}, {kTaperedLength, length_and_shears}, {kTaperedModulus, "1e-300\n1e10\n1e10"}}),
-       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000-300 psi and the moment of inertia at the "
-        "top 7854. in^4",
-        "          give a yield curvature, the plastic moment at the top 1.0000E+10 in-lbs over E x I, too large to be "
-        "represented as a number.",
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000-300 psi and the",
+        "          moment of inertia at the top 7854. in^4 give a yield curvature, the",
+        "          plastic moment at the top 1.0000E+10 in-lbs over E x I, too large to",
+        "          be represented as a number.",
         solution_1, solution_2}},
       {"an elastic section whose bending stiffness overflows at the bottom",
        Tapered_Pile({{kTaperedModulus, "1e290"}, {kTaperedInertiaBottom, "1e20"}}),
-       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000+290 psi and the moment of inertia at the "
-        "bottom 1.0000E+20 in^4",
-        "          give a bending stiffness E x I too large to be represented as a number.",
+       {"Problem:  SECTIONS block, Section 1: the elastic modulus 1.0000+290 psi and the",
+        "          moment of inertia at the bottom 1.0000E+20 in^4 give a bending",
+        "          stiffness E x I too large to be represented as a number.",
         solution_1, solution_2}},
   };
-  for (const Case& c : cases) Expect_Input_Error_93(c);
+  for (const Case& c : cases) {
+    const test::RunResult r = Expect_Input_Error_93(c);
+    test::Expect_Error_Blocks_Within_Report_Width(r.report, c.what);
+    test::Expect_Error_Blocks_Within_Report_Width(r.messages, c.what);
+  }
 }
 
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/error_blocks.h"
 #include "support/masked_text.h"
 #include "support/run_harness.h"
 
@@ -67,80 +69,67 @@ Lines Messages_Of_Error_93(const Lines& problem) {
   return lines;
 }
 
-const std::string kSolutionThickness = "Solution: Give every soil layer a bottom depth below its top depth.";
-const std::string kSolutionOverlap =
-    "Solution: Give each soil layer the depth of the bottom of the layer above it as its top depth.";
+// The problem and the solution of input error 93, each one sentence: for a layer whose
+// bottom does not lie below its top, and for layer 2 beginning above the bottom of layer
+// 1, with the depths as the message gives them and the unit of the tolerance.
+std::pair<std::string, std::string> Thickness_Error(int layer, const std::string& top, const std::string& bottom) {
+  return {"In the SOIL LAYERS data: soil layer " + std::to_string(layer) + " has its top at " + top +
+              " and its bottom at " + bottom + ": its bottom must lie below its top by more than 1.0000E-06 in.",
+          "Give every soil layer a bottom depth below its top depth."};
+}
+
+std::pair<std::string, std::string> Overlap_Error(const std::string& top, const std::string& above,
+                                                  const std::string& unit) {
+  return {"In the SOIL LAYERS data: soil layer 2 begins at " + top + ", above the bottom of soil layer 1 at " +
+              above + ": the two layers overlap by more than 1.0000E-06 " + unit + ".",
+          "Give each soil layer the depth of the bottom of the layer above it as its top depth."};
+}
 
 TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
   struct Case {
     const char* what;
     std::string layer_1, layer_2;
     bool si;
-    Lines problem;  // the problem and solution lines of input error 93; empty: the run ends normally
+    // The problem and solution of input error 93, each one sentence; empty: the run ends
+    // normally.
+    std::pair<std::string, std::string> error;
   };
   const Case cases[] = {
       {"an overlap: layer 1 ends at 12 ft, layer 2 begins at 10 ft", "1 0.0 12.0", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 ft, above the bottom",
-        "          of soil layer 1 at 12.000000 ft: the two layers overlap by more than 1.0000E-06 in.",
-        kSolutionOverlap}},
+       Overlap_Error("10.000000 ft", "12.000000 ft", "in")},
       {"a small overlap, by 0.001 ft: no node lies on either depth", "1 0.0 10.001", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 ft, above the bottom",
-        "          of soil layer 1 at 10.001000 ft: the two layers overlap by more than 1.0000E-06 in.",
-        kSolutionOverlap}},
+       Overlap_Error("10.000000 ft", "10.001000 ft", "in")},
       {"an overlap in SI units, in metres", "1 0.0 12.0", "3 10.0 50.0", true,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 10.000000 m, above the bottom",
-        "          of soil layer 1 at 12.000000 m: the two layers overlap by more than 1.0000E-06 m.",
-        kSolutionOverlap}},
+       Overlap_Error("10.000000 m", "12.000000 m", "m")},
       {"an overlap just over the tolerance, by 1.2e-6 in: the depths in digits enough to differ", "1 0.0 10.0",
        "3 9.9999999 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 9.9999999 ft, above the bottom",
-        "          of soil layer 1 at 10.0000000 ft: the two layers overlap by more than 1.0000E-06 in.",
-        kSolutionOverlap}},
+       Overlap_Error("9.9999999 ft", "10.0000000 ft", "in")},
       {"an overlap by 5e-7 ft, 6e-6 in: beyond the tolerance in inches, within 1e-6 ft", "1 0.0 10.0",
        "3 9.9999995 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 begins at 9.999999 ft, above the bottom",
-        "          of soil layer 1 at 10.000000 ft: the two layers overlap by more than 1.0000E-06 in.",
-        kSolutionOverlap}},
+       Overlap_Error("9.999999 ft", "10.000000 ft", "in")},
       {"a negative thickness of 4.8e-7 in: the depths in digits enough to differ", "1 0.0 10.0", "3 10.0 9.99999996",
        false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 has its top at 10.00000000 ft and its bottom",
-        "          at 9.99999996 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(2, "10.00000000 ft", "9.99999996 ft")},
       {"a vanishing thickness in the exponent form: digits enough to differ", "1 1.0e-13 1.00001e-13", "3 10.0 50.0",
        false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 1.00000E-13 ft and its bottom",
-        "          at 1.00001E-13 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "1.00000E-13 ft", "1.00001E-13 ft")},
       {"a layer of no thickness", "1 0.0 0.0", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
-        "          at 0.0000 ft: its bottom must lie below its top by more than 1.0000E-06 in.", kSolutionThickness}},
+       Thickness_Error(1, "0.0000 ft", "0.0000 ft")},
       {"a layer of negative thickness", "1 0.0 -10.0", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
-        "          at -10.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "0.0000 ft", "-10.000000 ft")},
       {"a bottom of -1000 ft, which the report's field of values up to 1000 cannot hold", "1 0.0 -1000.0",
        "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
-        "          at -1.0000E+03 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "0.0000 ft", "-1.0000E+03 ft")},
       {"a vanishing thickness, below the smallest normal number", "1 0.0 1.5e-299", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
-        "          at 1.5000-299 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "0.0000 ft", "1.5000-299 ft")},
       {"a thickness of 6e-7 in, within the tolerance", "1 0.0 5.0e-8", "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 0.0000 ft and its bottom",
-        "          at 5.0000E-08 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "0.0000 ft", "5.0000E-08 ft")},
       {"layer 2 of no thickness that also overlaps layer 1: its own thickness is named", "1 0.0 10.0",
        "3 5.0 5.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 2 has its top at 5.000000 ft and its bottom",
-        "          at 5.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(2, "5.000000 ft", "5.000000 ft")},
       {"layer 1 of no thickness, overlapped by layer 2: the upper layer is named first", "1 20.0 20.0",
        "3 10.0 50.0", false,
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 has its top at 20.000000 ft and its bottom",
-        "          at 20.000000 ft: its bottom must lie below its top by more than 1.0000E-06 in.",
-        kSolutionThickness}},
+       Thickness_Error(1, "20.000000 ft", "20.000000 ft")},
       {"a gap from 8 to 10 ft, a node on the given top of layer 2", "1 0.0 8.0", "3 10.0 50.0", false, {}},
       {"layer 2 given 4.8e-7 in above the bottom of layer 1, within the tolerance", "1 0.0 10.0",
        "3 9.99999996 50.0", false, {}},
@@ -151,14 +140,19 @@ TEST(SoilLayerDepths, EachCaseOfTheDepthsHasItsOutcome) {
     SCOPED_TRACE(c.what);
     test::EngineRun run(test::RunScope::Whole);
     const test::RunResult r = run.Run(Fixture_With(c.layer_1, c.layer_2, c.si));
-    if (c.problem.empty()) {
+    if (c.error.first.empty()) {
       EXPECT_EQ(r.code, 0);
       EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), "This analysis ended normally "), 1);
       continue;
     }
     EXPECT_EQ(r.code, 193);
-    EXPECT_EQ(r.report, Report_Of_Error_93(c.problem));
-    EXPECT_EQ(test::Masked(r.messages), Messages_Of_Error_93(c.problem));
+    const auto blocks = test::Error_Blocks(r.report);
+    ASSERT_EQ(blocks.size(), 1u);
+    const Lines problem(blocks[0].begin() + 2, blocks[0].end());
+    EXPECT_EQ(test::Block_Sentences(blocks[0]), c.error);
+    test::Expect_Error_Blocks_Within_Report_Width(r.report);
+    EXPECT_EQ(r.report, Report_Of_Error_93(problem));
+    EXPECT_EQ(test::Masked(r.messages), Messages_Of_Error_93(problem));
   }
 }
 

@@ -5,7 +5,10 @@
 // value that may be 0 runs as before, and a value with a check of its own keeps that
 // check's message. Then the angles of a third pile, on a slope in two sands over
 // cemented c-phi soil: slopes, batters and friction angles that no slope or soil can
-// have, and its printing increment.
+// have, and its printing increment. Then an H-pile in one layer of each criterion in
+// turn: the 45-degree rule of the criteria that read the sloping-ground factors, and the
+// soil values that no soil can have; and the strand and concrete values of a prestressed
+// pile.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -41,6 +45,8 @@ const std::string kSI = "physical_values_si.inp";
 
 const Lines kSectionSolution = {"Solution: Enter every length, dimension, area, moment of inertia, yield stress",
                                  "          and elastic modulus of a section greater than 0."};
+const std::string kAggregateSolution = "Enter the maximum aggregate size of the concrete greater than 0.";
+const std::string kSubgradeSolution = "Enter the subgrade moduli k of the soil layers as 0 or more.";
 const Lines kLayerSolution = {"Solution: Enter the effective unit weights, cohesions and strains eps50 of the",
                               "          soil layers as 0 or more, and their friction angles as 0 or more and",
                               "          less than 90 degrees."};
@@ -83,6 +89,8 @@ struct Row {
   // The rule of the message, when it is not "it must be greater than 0." (or, for a value
   // that may be 0, "it must be 0 or more.").
   std::string rule = {};
+  // The solution as one sentence, where it is not that of the block's other values.
+  std::string solution = {};
 };
 
 // The problem of the message as one sentence.
@@ -116,9 +124,11 @@ std::string Sentence(const Lines& problem) {
   return sentence;
 }
 
-// Every line of the report within its 80 columns.
-void Expect_Lines_Fit(const Lines& report) {
-  for (const std::string& line : report) EXPECT_LE(line.size(), 80u) << line;
+// Every line of the error blocks of the report and the message file within the report's
+// 80 columns.
+void Expect_Blocks_Fit(const test::RunResult& r) {
+  test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
+  test::Expect_Error_Blocks_Within_Report_Width(r.messages, "messages");
 }
 
 TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
@@ -182,6 +192,18 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
        "", false, 0},
       {"API sand unit weight", kSI, 93, "{} 35.0 0.0", "the effective unit weight at the top of soil layer 2", "kN/m3",
        false, 0},
+      // The maximum aggregate size of a concrete section, and the subgrade modulus k where a
+      // criterion reads it (0 takes its default).
+      {"aggregate size of the cased shaft", kUS, 72, "{}", "the maximum aggregate size of section 3", "in", true, 0, {},
+       kAggregateSolution},
+      {"aggregate size of the rectangular concrete pile, in mm", kSI, 72, "{}",
+       "the maximum aggregate size of section 3", "mm", true, 0, {}, kAggregateSolution},
+      {"sand k at the bottom", kUS, 95, "60.0 36.0 {}", "the subgrade modulus k at the bottom of soil layer 2", "pci",
+       false, 0, {}, kSubgradeSolution},
+      {"stiff clay k at the top, in kN/m3", kSI, 90, "9.0 50.0 0.007 {}",
+       "the subgrade modulus k at the top of soil layer 1", "kN/m3", false, 0, {}, kSubgradeSolution},
+      {"API sand k at the bottom", kSI, 94, "10.0 36.0 {}", "the subgrade modulus k at the bottom of soil layer 2",
+       "kN/m3", false, 0, {}, kSubgradeSolution},
   };
   for (const Row& row : rows) {
     for (const char* value : {"0.0", "-1.0"}) {
@@ -197,11 +219,18 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
       }
       const Lines problem = Problem_Lines(r.report);
       EXPECT_EQ(Sentence(problem), Problem_Of(row, zero ? "0.0000" : "-1.000000"));
-      const Lines& solution = row.item.find("soil layer") != std::string::npos ? kLayerSolution : kSectionSolution;
+      const Lines& standard = row.item.find("soil layer") != std::string::npos ? kLayerSolution : kSectionSolution;
+      const auto blocks = test::Error_Blocks(r.report);
+      ASSERT_EQ(blocks.size(), 1u);
+      const Lines solution(blocks[0].begin() + 2 + static_cast<long>(problem.size()), blocks[0].end());
+      if (row.solution.empty())
+        EXPECT_EQ(solution, standard);
+      else
+        EXPECT_EQ(test::Block_Sentences(blocks[0]).second, row.solution);
       EXPECT_EQ(r.code, 193);
       EXPECT_EQ(r.report, Report_Of_Error_93(problem, solution));
       EXPECT_TRUE(Holds(r.messages, Error_93_Block(problem, solution)));
-      Expect_Lines_Fit(r.report);
+      Expect_Blocks_Fit(r);
     }
   }
 }
@@ -222,7 +251,7 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
       {"the width of an elastic rectangle", kUS, 41, 127,
        {"Problem:  Zero values for one of the following values were entered for "}},
       {"the wall of an elastic pipe", kSI, 47, 193,
-       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the section, {} mm,"}},
+       {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the"}},
       {"the casing wall of a cased shaft", kUS, 68, 193,
        {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing, {} in, leaves an inside"}},
       {"the depth of a rectangular concrete pile", kSI, 69, 193,
@@ -297,8 +326,6 @@ Replaced Joined(Replaced a, const Replaced& b) {
 
 const Lines kSlopeSolution = {"Solution: Give a ground slope and a pile batter above -90 and below 90 degrees,",
                               "          whose difference is also above -90 and below 90 degrees."};
-const Lines kClaySlopeSolution = {"Solution: Under clay, give a ground slope and a pile batter that differ by less",
-                                  "          than 45 degrees."};
 
 // The problem of a ground slope or a pile batter outside -90 to 90 degrees.
 Lines Angle_Problem(const std::string& angle, const std::string& degrees) {
@@ -312,14 +339,6 @@ Lines Effective_Slope_Problem(const std::string& slope, const std::string& batte
   return {"Problem:  In the PILE BATTER AND SLOPE data: the effective slope angle, the",
           "          ground slope " + slope + " less the pile batter " + batter + " degrees,",
           "          is " + effective + " degrees" + rest};
-}
-
-Lines Clay_Slope_Problem(const std::string& slope, const std::string& batter, const std::string& effective,
-                         int layer) {
-  Lines lines = Effective_Slope_Problem(slope, batter, effective,
-                                        ", and soil layer " + std::to_string(layer) + " uses a clay p-y criterion.");
-  lines.push_back("          Its sloping-ground factor is infinite or negative from 45 degrees on.");
-  return lines;
 }
 
 // The problems of a friction angle at the top and at the bottom of a layer: the longer
@@ -350,7 +369,6 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
     Lines problem;
     Lines solution;
   };
-  const Replaced clay_layer_2 = Layer_2("1", "60.0 500.0 0.01");
   const std::string kRange = "; it must be above -90 and below 90 degrees.";
   // Ground slopes and batters at a right angle or beyond, on sand, whose tangents would
   // read 170 degrees as -10.
@@ -383,20 +401,6 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
        Effective_Slope_Problem("45.000000", "-45.000000", "90.000000", kRange), kSlopeSolution},
       {"an effective slope of -165 degrees", Slope_And_Batter("-80.0", "85.0"),
        Effective_Slope_Problem("-80.000000", "85.000000", "-165.000000", kRange), kSlopeSolution},
-      // Under clay the effective slope stops at 45 degrees, for every clay criterion.
-      {"an effective slope of 50 degrees over soft clay", Joined(Slope_And_Batter("30.0", "-20.0"), clay_layer_2),
-       Clay_Slope_Problem("30.000000", "-20.000000", "50.000000", 2), kClaySlopeSolution},
-      {"an effective slope of -45 degrees over soft clay", Joined(Slope_And_Batter("-45.0", "0.0"), clay_layer_2),
-       Clay_Slope_Problem("-45.000000", "0.0000", "-45.000000", 2), kClaySlopeSolution},
-      {"stiff clay with free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("2", "60.0 500.0 0.005 500.0")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"stiff clay without free water", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("3", "60.0 500.0 0.005")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"stiff clay without free water with k",
-       Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("4", "60.0 500.0 0.005 500.0")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
-      {"soft clay with J", Joined(Slope_And_Batter("45.0", "0.0"), Layer_2("15", "60.0 500.0 0.01 0.5")),
-       Clay_Slope_Problem("45.000000", "0.0000", "45.000000", 2), kClaySlopeSolution},
       // The node tables printed every 0th or -1st node: a table of one row.
       {"a printing increment of 0", {{kIncrementLine, "0"}}, Increment_Problem("0"), kIncrementSolution},
       {"a printing increment of -1", {{kIncrementLine, "-1"}}, Increment_Problem("-1"), kIncrementSolution},
@@ -434,8 +438,247 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
     EXPECT_EQ(r.code, 193);
     EXPECT_EQ(r.report, Report_Of_Error_93(c.problem, c.solution));
     EXPECT_TRUE(Holds(r.messages, Error_93_Block(c.problem, c.solution)));
-    Expect_Lines_Fit(r.report);
+    Expect_Blocks_Fit(r);
   }
+}
+
+// The pile of one_layer_values_us.inp: an elastic H-pile in one layer of cemented c-phi
+// soil (friction angle 60 degrees) on level ground, pushed by -60 kips at its free head.
+// The tests replace the layer's criterion line and its two property lines.
+const std::string kOneLayer = "one_layer_values_us.inp";
+constexpr int kOneLayerSlope = 48, kOneLayerBatter = 49, kOneLayerCriterion = 52, kOneLayerTop = 53,
+              kOneLayerBottom = 54, kOneLayerLoad = 57;
+
+// The layer of the one-layer fixture from 0 to 60 ft with another criterion: its index
+// and the properties of its top and bottom lines.
+Replaced One_Layer(const std::string& criterion, const std::string& top, const std::string& bottom) {
+  return {{kOneLayerCriterion, criterion + " 0.0 60.0"}, {kOneLayerTop, top}, {kOneLayerBottom, bottom}};
+}
+
+// The 45-degree rule holds under every layer whose criterion reads the sloping-ground
+// factors, whose F2 is infinite at 45 degrees and negative beyond: the five clays and
+// cemented c-phi soil (which ran at 46 to 59 degrees, its pile deflecting less the
+// steeper the ground). Within 45 degrees they run, and the criteria that read no factor
+// run under steeper ground.
+TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFrom45Degrees) {
+  const struct {
+    const char* name;
+    Replaced layer;
+    const char* named;  // how the message names the criterion; nullptr: it reads no factor
+  } criteria[] = {
+      {"soft clay", One_Layer("1", "115.0 2000.0 0.01", "116.0 2500.0 0.01"), "a clay p-y criterion"},
+      {"soft clay with J", One_Layer("15", "115.0 2000.0 0.01 0.5", "116.0 2500.0 0.01 0.5"), "a clay p-y criterion"},
+      {"stiff clay with free water", One_Layer("2", "115.0 4000.0 0.005 1000.0", "116.0 5000.0 0.005 1000.0"),
+       "a clay p-y criterion"},
+      {"stiff clay without free water", One_Layer("3", "115.0 2000.0 0.005", "116.0 2500.0 0.005"),
+       "a clay p-y criterion"},
+      {"stiff clay without free water, with k", One_Layer("4", "115.0 2000.0 0.005 500.0", "116.0 2500.0 0.005 500.0"),
+       "a clay p-y criterion"},
+      {"cemented c-phi soil", {}, "the p-y criterion of cemented c-phi soil"},
+      {"Reese sand of 60 degrees", One_Layer("5", "115.0 60.0 0.0", "116.0 60.0 0.0"), nullptr},
+      {"an elastic subgrade", One_Layer("13", "115.0 500.0", "116.0 500.0"), nullptr},
+  };
+  const struct {
+    const char* slope;
+    const char* batter;
+    std::string shown;  // the three angles as the message gives them
+    bool steep;         // 45 degrees or more either way
+  } angles[] = {
+      {"45.0", "0.0", "45.000000 less the pile batter 0.0000 degrees, is 45.000000", true},
+      {"-45.0", "0.0", "-45.000000 less the pile batter 0.0000 degrees, is -45.000000", true},
+      {"46.0", "0.0", "46.000000 less the pile batter 0.0000 degrees, is 46.000000", true},
+      {"59.0", "0.0", "59.000000 less the pile batter 0.0000 degrees, is 59.000000", true},
+      {"30.0", "-16.0", "30.000000 less the pile batter -16.000000 degrees, is 46.000000", true},
+      {"44.9", "0.0", "", false},
+      {"50.0", "6.0", "", false},
+  };
+  for (const auto& criterion : criteria)
+    for (const auto& angle : angles) {
+      SCOPED_TRACE(std::string(criterion.name) + " under a ground slope of " + angle.slope + " and a batter of " +
+                   angle.batter);
+      test::EngineRun run(test::RunScope::Whole);
+      const test::RunResult r =
+          run.Run(Fixture_With(kOneLayer, Joined(criterion.layer, {{kOneLayerSlope, angle.slope},
+                                                                    {kOneLayerBatter, angle.batter}})));
+      if (!angle.steep || criterion.named == nullptr) {
+        EXPECT_NE(r.code, 193);
+        EXPECT_FALSE(Holds(r.report, {"**** Input Data Error No. 93 ****"}));
+        continue;
+      }
+      EXPECT_EQ(r.code, 193);
+      for (const Lines* file : {&r.report, &r.messages}) {
+        const auto blocks = test::Error_Blocks(*file);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(test::Block_Sentences(blocks[0]),
+                  std::pair(std::string("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground "
+                                        "slope ") +
+                                angle.shown + " degrees, and soil layer 1 uses " + criterion.named +
+                                ", whose sloping-ground factor is infinite or negative from 45 degrees on.",
+                            std::string("Under clay or cemented c-phi soil, give a ground slope and a pile batter "
+                                        "that differ by less than 45 degrees.")));
+        test::Expect_Error_Blocks_Within_Report_Width(*file);
+      }
+    }
+}
+
+// One run of a fixture with lines replaced, and what it must give: input error 93 with
+// the problem and solution sentences, or, for a value that runs, the return code and no
+// input error 93.
+struct ValueCase {
+  std::string what;
+  Replaced replaced;
+  int code;                 // the run's return code
+  std::string problem = {};  // empty: the value runs
+  std::string solution = {};
+};
+
+void Expect_Outcome(const std::string& fixture, const ValueCase& c) {
+  SCOPED_TRACE(c.what);
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(Fixture_With(fixture, c.replaced));
+  EXPECT_EQ(r.code, c.code);
+  if (c.problem.empty()) {
+    EXPECT_FALSE(Holds(r.report, {"**** Input Data Error No. 93 ****"}));
+    return;
+  }
+  for (const Lines* file : {&r.report, &r.messages}) {
+    const auto blocks = test::Error_Blocks(*file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].front(), "**** Input Data Error No. 93 ****");
+    EXPECT_EQ(test::Block_Sentences(blocks[0]), std::pair(c.problem, c.solution));
+  }
+  Expect_Blocks_Fit(r);
+}
+
+// The values of the soils that no soil can have, where their criterion reads them, each
+// in the layer of the one-layer fixture: they ran into the analysis (an SPT N60 of -5 gave
+// the example's pile 13 times its deflection, an intact rock modulus of -1 warning 331
+// alone, a subgrade modulus of -1 at the bottom of stiff clay with k the top's value). A
+// value of 0 keeps its meaning, and a value that the criterion does not read runs as it
+// did.
+TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
+  const std::string k = "Enter the subgrade moduli k of the soil layers as 0 or more.";
+  const std::string piedmont = "Enter the field test values of a Piedmont residual soil as 0 or more.";
+  const std::string rqd = "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100.";
+  const std::string rock =
+      "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more: an Em of 0 is "
+      "derived from Ei and GSI.";
+  const std::string curve =
+      "Enter the points of a user-input p-y curve in the order of rising deflection, with resistances of 0 or more.";
+  const auto problem = [](const std::string& item, const std::string& rest) {
+    return "In the SOIL LAYERS data: the " + item + " of soil layer 1 is " + rest;
+  };
+  // A massive rock layer (qu 1000 psi, sandstone, nu 0.25, GSI 50) of the moduli given.
+  const auto massive_rock = [](const std::string& top_moduli, const std::string& bottom_moduli) {
+    return One_Layer("16", "115.0 1000.0 10 0.25 50.0 " + top_moduli, "116.0 1000.0 10 0.25 50.0 " + bottom_moduli);
+  };
+  // A weak rock layer (qu 1000 psi, Eir 10000 psi, k_rm 0.0005) of the RQDs given.
+  const auto weak_rock = [](const std::string& top, const std::string& bottom) {
+    return One_Layer("8", "115.0 1000.0 10000.0 " + top + " 0.0005", "116.0 1000.0 10000.0 " + bottom + " 0.0005");
+  };
+  // A user p-y layer whose top curve has the points given and whose bottom curve is fixed.
+  const auto user_curves = [](const std::string& top_points) {
+    return One_Layer("14", "115.0 4\n" + top_points, "116.0 4\n0.0 0.0\n0.1 300.0\n0.5 800.0\n2.0 1150.0");
+  };
+  const ValueCase cases[] = {
+      // Piedmont residual soil: the value of the test type given on the top line.
+      {"an SPT N60 of -5", One_Layer("10", "115.0 1 -5.0 0.0 0.0 0.0", "116.0 1 14.0 0.0 0.0 0.0"), 193,
+       problem("SPT N60 at the top", "-5.000000 blows/ft; it must be 0 or more."), piedmont},
+      {"a cone resistance of -1", One_Layer("10", "115.0 2 10.0 -1.0 0.0 0.0", "116.0 2 14.0 100.0 0.0 0.0"), 193,
+       problem("cone resistance qc at the top", "-1.000000 psi; it must be 0 or more."), piedmont},
+      {"a dilatometer modulus of -1, the bottom line's test type not read",
+       One_Layer("10", "115.0 3 10.0 0.0 -1.0 0.0", "116.0 2 14.0 100.0 0.0 0.0"), 193,
+       problem("dilatometer modulus at the top", "-1.000000 psi; it must be 0 or more."), piedmont},
+      {"a pressuremeter modulus of -1 at the bottom",
+       One_Layer("10", "115.0 4 10.0 0.0 0.0 1000.0", "116.0 4 14.0 100.0 0.0 -1.0"), 193,
+       problem("pressuremeter modulus at the bottom", "-1.000000 psi; it must be 0 or more."), piedmont},
+      {"an SPT N60 of 0 at the top, a curve of no resistance there, and a cone resistance of -1 that SPT does "
+       "not read, under a head load of -20 kips",
+       Joined(One_Layer("10", "115.0 1 0.0 -1.0 0.0 0.0", "116.0 1 30.0 -1.0 0.0 0.0"),
+              {{kOneLayerLoad, "1 1 -20000.0 0.0 150000.0 1"}}),
+       0},
+      // Weak rock: an RQD from 0 to 100 %.
+      {"an RQD of -1", weak_rock("-1.0", "50.0"), 193,
+       problem("RQD at the top", "-1.000000 %; it must be 0 or more and at most 100 %."), rqd},
+      {"an RQD of 101", weak_rock("50.0", "101.0"), 193,
+       problem("RQD at the bottom", "101.000000 %; it must be 0 or more and at most 100 %."), rqd},
+      {"RQDs of 0 and 100", weak_rock("0.0", "100.0"), 0},
+      // Massive rock: Ei and Em of 0 or more; with both 0 the criterion's input error 82,
+      // whose "both equal to zero" now holds.
+      {"an intact rock modulus of -1 at the top", massive_rock("-1.0 0.0", "100000.0 0.0"), 193,
+       problem("intact rock modulus Ei at the top", "-1.000000 psi; it must be 0 or more."), rock},
+      {"a rock mass modulus of -1 at the bottom", massive_rock("100000.0 0.0", "100000.0 -1.0"), 193,
+       problem("rock mass modulus Em at the bottom", "-1.000000 psi; it must be 0 or more."), rock},
+      {"moduli Ei of 1e5 psi, Em 0: computed", massive_rock("100000.0 0.0", "100000.0 0.0"), 0},
+      {"moduli Ei and Em of 0: input error 82", massive_rock("0.0 0.0", "0.0 0.0"), 182},
+      // User p-y curves: rising deflections, resistances of 0 or more.
+      {"a deflection that goes back", user_curves("0.0 0.0\n0.25 80.0\n0.2 120.0\n1.0 160.0"), 193,
+       problem("deflection y of point 3 of the p-y curve at the top",
+               "0.200000 in; it must be greater than that of point 2, 0.250000 in."),
+       curve},
+      {"a deflection that stays", user_curves("0.0 0.0\n0.25 80.0\n0.25 120.0\n1.0 160.0"), 193,
+       problem("deflection y of point 3 of the p-y curve at the top",
+               "0.250000 in; it must be greater than that of point 2, 0.250000 in."),
+       curve},
+      {"a negative resistance", user_curves("0.0 0.0\n0.1 40.0\n0.5 -120.0\n1.0 160.0"), 193,
+       problem("resistance p of point 3 of the p-y curve at the top", "-120.000000 lb/in; it must be 0 or more."),
+       curve},
+      {"rising deflections and a resistance of 0", user_curves("0.0 0.0\n0.1 0.0\n0.5 120.0\n1.0 160.0"), 0},
+      // The subgrade modulus k where a criterion reads it: 0 takes its default (or, at the
+      // bottom of the stiff clays, the top's value).
+      {"k of -1 at the top of stiff clay with free water",
+       One_Layer("2", "115.0 4000.0 0.005 -1.0", "116.0 5000.0 0.005 1000.0"), 193,
+       problem("subgrade modulus k at the top", "-1.000000 pci; it must be 0 or more."), k},
+      {"k of -1 at the bottom of stiff clay with k, which took the top's",
+       One_Layer("4", "115.0 2000.0 0.005 500.0", "116.0 2500.0 0.005 -1.0"), 193,
+       problem("subgrade modulus k at the bottom", "-1.000000 pci; it must be 0 or more."), k},
+      {"k of -1 at the top of Reese sand", One_Layer("5", "115.0 40.0 -1.0", "116.0 40.0 0.0"), 193,
+       problem("subgrade modulus k at the top", "-1.000000 pci; it must be 0 or more."), k},
+      {"k of -1 at the top of API sand", One_Layer("6", "115.0 40.0 -1.0", "116.0 40.0 0.0"), 193,
+       problem("subgrade modulus k at the top", "-1.000000 pci; it must be 0 or more."), k},
+      {"k of -1 at the bottom of cemented c-phi soil",
+       One_Layer("11", "115.0 2000.0 60.0 0.01 100.0", "116.0 2500.0 60.0 0.009 -1.0"), 193,
+       problem("subgrade modulus k at the bottom", "-1.000000 pci; it must be 0 or more."), k},
+      {"k of 0 in stiff clay with k: its default",
+       One_Layer("4", "115.0 2000.0 0.005 0.0", "116.0 2500.0 0.005 0.0"), 0},
+      {"k of 0 in cemented c-phi soil", One_Layer("11", "115.0 2000.0 60.0 0.01 0.0", "116.0 2500.0 60.0 0.009 0.0"),
+       0},
+  };
+  for (const ValueCase& c : cases) Expect_Outcome(kOneLayer, c);
+}
+
+// The concrete and strand values of a prestressed square pile (prestressed_values_us.inp,
+// a run of the bending properties): an initial prestressing force below 0 (which gave the
+// example's pile 5 times its deflection) and a loss fraction outside 0 to below 1 stop at
+// END, and so does a maximum aggregate size of 0 or less; a force or a loss of 0 runs.
+TEST(PhysicalValueChecks, PrestressAndAggregateValuesThatNoSectionCanHaveStopAtEnd) {
+  constexpr int kAggregate = 21, kForce = 28, kLoss = 29;
+  const std::string prestress =
+      "Enter the initial prestressing force as 0 or more and the prestress loss fraction as 0 or more and less than "
+      "1 (0.2 for a loss of 20 %).";
+  const std::string aggregate = "Enter the maximum aggregate size of the concrete greater than 0.";
+  const auto problem = [](const std::string& item, const std::string& rest) {
+    return "In the SECTIONS data: the " + item + " of section 1 is " + rest;
+  };
+  const ValueCase cases[] = {
+      {"the fixture as it is", {}, 0},
+      {"a force of -100000 lbs", {{kForce, "-100000.0"}}, 193,
+       problem("initial prestressing force", "-100000. lbs; it must be 0 or more."), prestress},
+      {"a force of 0", {{kForce, "0.0"}}, 0},
+      {"a loss of -0.1", {{kLoss, "-0.1"}}, 193,
+       problem("prestress loss fraction", "-0.100000; it must be 0 or more and less than 1."), prestress},
+      {"a loss of 1", {{kLoss, "1.0"}}, 193,
+       problem("prestress loss fraction", "1.000000; it must be 0 or more and less than 1."), prestress},
+      {"a loss of 1.05", {{kLoss, "1.05"}}, 193,
+       problem("prestress loss fraction", "1.050000; it must be 0 or more and less than 1."), prestress},
+      {"losses of 0 and 0.99", {{kLoss, "0.0"}}, 0},
+      {"a loss of 0.99", {{kLoss, "0.99"}}, 0},
+      {"an aggregate size of 0", {{kAggregate, "0.0"}}, 193,
+       problem("maximum aggregate size", "0.0000 in; it must be greater than 0."), aggregate},
+      {"an aggregate size of -1", {{kAggregate, "-1.0"}}, 193,
+       problem("maximum aggregate size", "-1.000000 in; it must be greater than 0."), aggregate},
+  };
+  for (const ValueCase& c : cases) Expect_Outcome("prestressed_values_us.inp", c);
 }
 
 // The angles that a slope, a batter or a sand can have run into the analysis: a steep

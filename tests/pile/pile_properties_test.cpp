@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angles.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
+#include "support/masked_text.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
@@ -208,6 +213,108 @@ TEST(PileProperties, OnlyElasticAndElasticPlasticSectionsAreElastic) {
   EXPECT_FALSE(fn_Is_Elastic_Section(3));
   EXPECT_FALSE(fn_Is_Elastic_Section(0));
   EXPECT_FALSE(fn_Is_Elastic_Section(kMaxPileSections + 1));
+}
+
+// A tapered rectangular, circular or pipe section may give its bottom area and moment of
+// inertia as 0: they are derived from its bottom dimensions once, into the record and the
+// bottom point, so that the section's end (here the boundary with the section below) has
+// them as every depth within it has the closed forms. Values given stay as given, and
+// sections that derive nothing (not tapered, a pole, a concrete section) keep their 0.
+TEST(PileProperties, TheBottomValuesOfATaperedSectionGivenAs0AreDerivedFromItsBottomDimensions) {
+  struct SectionCase {
+    std::string what;
+    int32_t type, shape;
+    End top, bottom;
+    bool tapered;
+    double area, inertia;  // the bottom values after the derivation
+  };
+  const double rectangle = 8.0 * 16;
+  const double pipe_inside = 20 - 2 * 0.5;
+  const SectionCase cases[] = {
+      {"a rectangle of both given as 0", kElastic, 1, {12, 0, 5000, 4e6, 240, 12, 20}, {8, 0, 0, 4e6, 0, 8, 16}, true,
+       rectangle, rectangle * 16 * 16 / 12},
+      {"an elastic-plastic pipe whose area is given", kElasticPlastic, 3, {30, 0, 9000, 29e6, 50, 30, 1},
+       {20, 0, 0, 29e6, 40, 20, 0.5}, true, 40, kPi / 64 * (std::pow(20.0, 4) - std::pow(pipe_inside, 4))},
+      {"a circle whose I is given", kElastic, 2, {30, 0, 30000, 29e6, 700, 30}, {20, 0, 8000, 29e6, 0, 20}, true,
+       kPi / 4 * 400, 8000},
+      {"a circle not marked tapered", kElastic, 2, {30, 0, 30000, 29e6, 700, 30}, {20, 0, 0, 29e6, 0, 20}, false, 0,
+       0},
+      {"an embedded pole, which interpolates its values", kElastic, 6, {40, 18, 5000, 1.5e6, 250, 18},
+       {40, 14, 0, 1.5e6, 0, 14}, true, 0, 0},
+      {"a drilled shaft", kDrilledShaft, 0, {36, 0, 1000, 3e6, 1000, 36}, {36, 0, 0, 4e6, 0, 36}, true, 0, 0},
+      {"a circle whose width at the bottom is 0, which its width's check stops", kElastic, 2,
+       {30, 0, 30000, 29e6, 700, 30}, {0, 0, 0, 29e6, 0, 0}, true, 0, 0},
+  };
+  const PilePropertyPoints& pp = g_PropertyPoints;
+  for (const SectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PropertyPile()
+        .Section(c.type, c.shape, 100, c.top, c.bottom)
+        .Section(kElastic, 2, 100, {24, 0, 12345, 29e6, 400, 24}, {24, 0, 12345, 29e6, 400, 24});
+    g_Sections(1).b_Section_Tapered = c.tapered;
+    Derive_Tapered_Section_Bottom_Values();
+    const PileSection& sec = g_Sections(1);
+    EXPECT_NEAR(sec.rd_Elastic_Area_Bottom, c.area, 1e-12 * c.area);
+    EXPECT_NEAR(sec.rd_Elastic_I_Bottom, c.inertia, 1e-12 * c.inertia);
+    EXPECT_EQ(pp.rd_Point_Area(2), sec.rd_Elastic_Area_Bottom);
+    EXPECT_EQ(pp.rd_Point_I(2), sec.rd_Elastic_I_Bottom);
+    // The boundary with the section below takes the bottom point of the upper section.
+    Compute_Pile_Properties_at_Depth(100);
+    EXPECT_EQ(pp.rd_EI_at_X, pp.rd_Point_E(2) * sec.rd_Elastic_I_Bottom);
+    // The section below gave its values: nothing is derived for it.
+    EXPECT_EQ(g_Sections(2).rd_Elastic_I_Bottom, 12345.0);
+  }
+}
+
+// The tapered round pile of tapered_round_elastic_us.inp, 30 in across at the head and 18
+// in at the tip, gives its bottom area and moment of inertia as 0. The tip node took an
+// EI of 0 and the echo printed the zeros; now the pile is the one whose bottom values are
+// given as those of an 18 in circle (to the last digit of the derived numbers): the same
+// report and plot file, node for node, at 80 ft and as a short pile of 12 ft, whose
+// results the tip's EI moved.
+TEST(PileProperties, ATaperedElasticPileWithBottomValuesOf0TakesTheDerivedValuesDownToItsTip) {
+  const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/pile/fixtures/tapered_round_elastic_us.inp";
+  constexpr int kLength = 39, kAreaBottom = 45, kInertiaBottom = 47, kLoad = 61;
+  // The derived moment of inertia: an 18 in circle, as the closed forms give it.
+  const double inertia = kPi / 64 * (18.0 * 18.0 * 18.0 * 18.0);
+  const double e = 3600000.0;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, std::string>> replaced;
+  } piles[] = {
+      {"80 ft", {}},
+      {"12 ft under 2 kips", {{kLength, "12.0"}, {kLoad, "1 1 2000.0 0.0 100000.0 1"}}},
+  };
+  for (const auto& pile : piles) {
+    SCOPED_TRACE(pile.what);
+    std::vector<std::pair<int, std::string>> given = pile.replaced;
+    given.push_back({kAreaBottom, "254.46900494077323"});
+    given.push_back({kInertiaBottom, "5152.9973500506585"});
+    const auto input = [&](const std::vector<std::pair<int, std::string>>& replaced) {
+      std::vector<std::string> lines = test::Read_Lines(fixture);
+      for (const auto& [line, text] : replaced) lines.at(static_cast<size_t>(line - 1)) = text;
+      std::string text;
+      for (const std::string& l : lines) text += l + "\n";
+      return text;
+    };
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult derived = run.Run(input(pile.replaced));
+    const test::RunResult stated = run.Run(input(given));
+    ASSERT_EQ(derived.code, 0);
+    ASSERT_EQ(stated.code, 0);
+    EXPECT_EQ(test::Masked(derived.report), test::Masked(stated.report));
+    EXPECT_EQ(derived.plot, stated.plot);
+    // The tip, node 81: the EI of the 18 in circle.
+    const std::vector<std::string> tip = test::Plot_Records(derived.plot, "Line 10( 81)");
+    ASSERT_EQ(tip.size(), 1u);
+    EXPECT_NEAR(test::Plot_Reals(tip[0], 6)[5], e * inertia, 1e-7 * e * inertia);
+    // The echo prints the derived values.
+    const auto echoed = [&](const std::string& line) {
+      return std::find(derived.report.begin(), derived.report.end(), line) != derived.report.end();
+    };
+    EXPECT_TRUE(echoed("   Bottom Area                                         =   254.469005 sq. in"));
+    EXPECT_TRUE(echoed("   Moment of Inertia at Bottom                         =        5153. in^4"));
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarno::test {
@@ -29,6 +31,21 @@ inline std::vector<std::vector<std::string>> Error_Blocks(const std::vector<std:
     blocks.push_back(std::move(block));
   }
   return blocks;
+}
+
+// The problem and the solution of a block of Error_Blocks, each as one sentence: the
+// labels and the indents taken off, the lines of each joined by blanks.
+inline std::pair<std::string, std::string> Block_Sentences(const std::vector<std::string>& block) {
+  std::pair<std::string, std::string> sentences;
+  std::string* sentence = nullptr;
+  for (const std::string& line : block) {
+    if (line.rfind("Problem:", 0) == 0) sentence = &sentences.first;
+    if (line.rfind("Solution:", 0) == 0) sentence = &sentences.second;
+    if (sentence == nullptr) continue;
+    if (!sentence->empty()) *sentence += ' ';
+    *sentence += line.substr(std::min<std::size_t>(line.size(), 10));
+  }
+  return sentences;
 }
 
 // Fails for every line of the lines that is wider than the report.
