@@ -37,6 +37,9 @@ std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
 
 void Stop_On_Error(std::string_view code, int32_t number) {
+  // The first error ends the run: a second one neither replaces its number nor writes
+  // its own line.
+  if (Failed()) return;
   if (number >= 1 && number <= 199)
     Write(report()).nl(2).a("Tarno ended prematurely due to input error number ").a(code);
   else if (number >= 200)
@@ -117,6 +120,7 @@ void Write_Error_Block(TextFile& file, std::string_view headline, std::string_vi
 }
 
 void Input_Error(int n, std::string_view problem, std::string_view solution) {
+  if (Failed()) return;
   const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);
@@ -124,6 +128,7 @@ void Input_Error(int n, std::string_view problem, std::string_view solution) {
 }
 
 void Runtime_Error(int n, std::string_view problem, std::string_view solution) {
+  if (Failed()) return;
   const std::string headline = "**** Runtime Error No. " + std::to_string(n) + " ****";
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);

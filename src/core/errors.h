@@ -14,7 +14,8 @@
 namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
-// after writing the report's "ended prematurely" line for it.
+// after writing the report's "ended prematurely" line for it. A run that has stopped
+// already keeps its first error: nothing is written and the number stays.
 void Stop_On_Error(std::string_view code, int32_t number);
 
 // Counts one occurrence of a warning; the number is passed negated (-302).
@@ -46,6 +47,7 @@ std::string Runtime_Error_Code(int n);
 //   between empty lines, the problem lines ("Problem:  " then continuation lines indented
 //   by 10 blanks), the solution lines ("Solution: " likewise), an empty line. A '\n' in
 //   the problem or solution text starts a continuation line.
+// Neither writes anything in a run that has stopped already.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 

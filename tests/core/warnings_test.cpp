@@ -105,14 +105,23 @@ TEST_F(Warnings, NumbersOutsideTheRegistryAreRefused) {
 }
 
 TEST_F(Warnings, StopOnErrorWritesTheEndedPrematurelyLines) {
-  Stop_On_Error("RUN00010", 210);
-  EXPECT_EQ(i_Error_Number, 210);
   Stop_On_Error("INP00025", 125);
   EXPECT_EQ(i_Error_Number, 125);
-  EXPECT_EQ(Report_Lines(), (std::vector<std::string>{"", "", "Tarno ended prematurely due to runtime error number RUN00010",
-                                                      "", "", "Tarno ended prematurely due to input error number INP00025",
+  EXPECT_EQ(Report_Lines(), (std::vector<std::string>{"", "", "Tarno ended prematurely due to input error number INP00025",
                                                       "", "**** Input Data Error No. 25 ****", "",
                                                       "Length of input file is 0 bytes. No analysis can be performed."}));
+}
+
+// The first error ends the run: a later one, and its house-form block, write nothing and
+// leave the first number.
+TEST_F(Warnings, ASecondErrorKeepsTheFirst) {
+  Stop_On_Error("RUN00010", 210);
+  Stop_On_Error("INP00025", 125);
+  Input_Error(92, "problem", "solution");
+  Runtime_Error(8, "problem", "solution");
+  EXPECT_EQ(i_Error_Number, 210);
+  EXPECT_EQ(Report_Lines(),
+            (std::vector<std::string>{"", "", "Tarno ended prematurely due to runtime error number RUN00010"}));
 }
 
 TEST_F(Warnings, ErrorCodesFollowTheNumberingRule) {

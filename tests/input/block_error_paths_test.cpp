@@ -108,14 +108,11 @@ TEST(BlockErrorPaths, LRFDCombinations) {
   const Lines block_94 = LRFD_Block(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.",
                                          "", "Number of LRFD load combinations input is 101"});
   Check({"lrfd_101_combinations.inp", 94, progress, block_94, block_94});
-  // Combinations 1 and 3 have factors summing to 0: each gets its block and its stop,
-  // and the block is read to its end.
-  const auto block_72 = [](const std::string& c) {
-    return LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
-                           "The number of the LRFD load combination in error is " + c});
-  };
-  Check({"lrfd_zero_factors.inp", 72, progress, Join({block_72("1"), Stop_Line(72), block_72("3")}),
-         Join({block_72("1"), block_72("3")})});
+  // Combinations 1 and 3 have factors summing to 0: the first stops the run, and the
+  // block is read no further.
+  const Lines block_72 = LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
+                                         "The number of the LRFD load combination in error is 1"});
+  Check({"lrfd_zero_factors.inp", 72, progress, block_72, block_72});
 }
 
 TEST(BlockErrorPaths, SoilMovements) {
