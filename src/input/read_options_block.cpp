@@ -94,17 +94,22 @@ namespace {
 // The code is the first value of the next line that holds anything; an unknown code is
 // input error 99 quoting that line.
 void Read_Interaction_Code(FixedText<11>& code) {
-  DataRead read;
-  read >> code;
+  FixedText<256> code_line;
+  {
+    DataRead read;
+    read >> code;
+    code_line = read.line();
+  }
   const int32_t known = Interaction_Code_Of(code);
   if (known != 0) {
     O().i_Interaction_Code = known;
     return;
   }
-  const FixedText<256> code_line(read.line());
-  Write_On_Messages_And_Report([&code_line](TextFile& file) {
+  // A data line, in which a tab stands for a blank.
+  const QuotedLine quoted{code_line.view(), input().line_number(), false};
+  Write_On_Messages_And_Report([&quoted](TextFile& file) {
     Write(file).a("INPUT ERROR - Unrecognized command for interaction code option");
-    Write_Unrecognized_Line_Block(file, code_line.view());
+    Write_Unrecognized_Line_Block(file, quoted);
   });
   Stop_On_Error("INP00099", 199);
 }

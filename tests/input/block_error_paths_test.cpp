@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -124,8 +126,7 @@ TEST(BlockErrorPaths, SoilMovements) {
 }
 
 TEST(BlockErrorPaths, DataLinesOfABlockSwitchedOffAreError99) {
-  const Lines block{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                    "", "2" + std::string(255, ' '), "", ""};
+  const Lines block = test::Unrecognized_Line_Block("2", 7);
   Check({"soil_movement_off_with_data.inp", 99, {}, block, block});
 }
 

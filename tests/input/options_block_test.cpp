@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "model/analysis_options.h"
 #include "support/run_harness.h"
 
@@ -198,24 +199,25 @@ TEST(OptionsBlock, InteractionCodes) {
 
   // An unknown code is input error 99 quoting the line the code was read from, padded to
   // 256 characters; without a code line that is the line after the option.
+  // The code line is a data line, in which a tab stands for a blank.
   struct Case {
     std::string lines, quoted;
+    long number;
+    Lines further;
   };
   const Case cases[] = {
-      {"ComputeInteraction YES\naashto\n", "aashto"},
-      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO"},
-      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS"},
+      {"ComputeInteraction YES\naashto\n", "aashto", 5, {}},
+      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO", 6, {}},
+      {"ComputeInteraction YES\naci318\tAASHTO\n", "aci318\tAASHTO", 5, {"It holds a tab in column 7."}},
+      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS", 6, {}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Options(c.lines);
     ASSERT_EQ(r.code, 199) << c.lines;
-    const std::string quoted = c.quoted + std::string(256 - c.quoted.size(), ' ');
-    EXPECT_EQ(Head(r.report, 0, 10),
-              (Lines{"INPUT ERROR - Unrecognized command for interaction code option", "", "",
-                     "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-                     quoted, "", ""}))
-        << c.lines;
-    EXPECT_EQ(Head(r.messages, 2, 10), Head(r.report, 0, 10)) << c.lines;
+    Lines block{"INPUT ERROR - Unrecognized command for interaction code option"};
+    for (const std::string& line : test::Unrecognized_Line_Block(c.quoted, c.number, c.further)) block.push_back(line);
+    EXPECT_EQ(Head(r.report, 0, block.size()), block) << c.lines;
+    EXPECT_EQ(Head(r.messages, 2, block.size()), block) << c.lines;
   }
 }
 
