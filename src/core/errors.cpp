@@ -68,6 +68,38 @@ void Record_Warning(int32_t number) {
   if (c + 1 > g_Warnings.i_Highest_Count) g_Warnings.i_Highest_Count = c + 1;
 }
 
+void Record_Warning_With_Note(int32_t number, std::string_view note) {
+  const int32_t a = number < 0 ? -number : number;
+  if (a < 1 || a > kMaxWarningNumber) return;
+  Record_Warning(number);
+  WarningRegistry& w = g_Warnings;
+  if (w.i_Number_of_Notes < kMaxWarningNotes) {
+    w.s_Warning_Note(w.i_Number_of_Notes + 1) = note;
+    w.i_Warning_Note_Number(w.i_Number_of_Notes + 1) = a;
+  }
+  ++w.i_Number_of_Notes;
+}
+
+namespace {
+
+// The notes kept of warning number w, one line each, then an empty line; when fewer are
+// kept than it was recorded, a line says how many are listed.
+void Write_Warning_Notes(int32_t w) {
+  const WarningRegistry& r = g_Warnings;
+  const int32_t kept = r.i_Number_of_Notes < kMaxWarningNotes ? r.i_Number_of_Notes : kMaxWarningNotes;
+  int32_t listed = 0;
+  for (int32_t k = 1; k <= kept; ++k) {
+    if (r.i_Warning_Note_Number(k) != w) continue;
+    Write(report()).a(r.s_Warning_Note(k).trimmed());
+    ++listed;
+  }
+  if (listed == 0) return;
+  if (listed < r.i_Warning_Count(w)) Write(report()).a("(").i(listed).a(" of them are listed.)");
+  End_Report_Line();
+}
+
+}  // namespace
+
 void Write_Warning_Summary() {
   // No count beyond the highest number recorded is above 0.
   const int32_t highest = g_Warnings.i_Highest_Number;
@@ -86,6 +118,7 @@ void Write_Warning_Summary() {
     Write(report()).a("The following warning was reported ").i(count).a(" times").nl();
     const std::string_view text = Warning_Text(w);
     if (!text.empty()) Write(report()).a(text);
+    Write_Warning_Notes(w);
   }
 }
 

@@ -22,7 +22,13 @@ void Stop_On_Error(std::string_view code, int32_t number);
 // Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
 void Record_Warning(int32_t number);
 
-// Writes "Summary of Warning Messages" with each recorded number, its count and text.
+// Records the warning as Record_Warning does, with a note of one line that names what
+// this occurrence concerns ("Line 7: Loading Cycle"); the summary lists the notes under
+// the warning's text. A run keeps the first kMaxWarningNotes notes and counts the rest.
+void Record_Warning_With_Note(int32_t number, std::string_view note);
+
+// Writes "Summary of Warning Messages" with each recorded number, its count and text,
+// and under the text the notes recorded with it.
 void Write_Warning_Summary();
 
 // The run's return code once the warning summary has counted the warning kinds: the

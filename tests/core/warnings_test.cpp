@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/warning_catalogue.h"
 #include "core/run_files.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
@@ -82,6 +84,35 @@ TEST_F(Warnings, ANumberWithoutTextGetsOnlyItsCountLine) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5], "The following warning was reported 1 times");
   EXPECT_EQ(lines[6], "");
+}
+
+// The notes recorded with a warning stand under its text, one line each and in the
+// order recorded; a run keeps the first 50 of them and says so.
+TEST_F(Warnings, NotesStandUnderTheirWarningsText) {
+  Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line 7: Loading Cycle");
+  Record_Warning(-302);
+  Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line 9: Units: USCS");
+  Write_Warning_Summary();
+  EXPECT_EQ(Run_Return_Code(), -300);
+  std::vector<std::string> lines = Report_Lines();
+  const auto text = std::find(lines.begin(), lines.end(), "The following warning was reported 2 times");
+  ASSERT_NE(text, lines.end());
+  EXPECT_EQ(std::vector<std::string>(text, lines.end()),
+            (std::vector<std::string>{
+                "The following warning was reported 2 times", "", "**** Warning - Possible Input Data Error ****", "",
+                "A line of the OPTIONS block is not one of its option lines and was passed",
+                "over: it set no option, and the options it may have been meant for keep",
+                "their values. Each such line, with its line number in the input data file:",
+                "Line 7: Loading Cycle", "Line 9: Units: USCS", ""}));
+
+  SetUp();
+  for (int k = 1; k <= kMaxWarningNotes + 2; ++k)
+    Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line " + std::to_string(k) + ": x");
+  Write_Warning_Summary();
+  EXPECT_EQ(Run_Return_Code(), -kWarningUnknownOptionLine);
+  lines = Report_Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"Line 49: x", "Line 50: x", "(50 of them are listed.)", ""}));
 }
 
 TEST_F(Warnings, CountStopsAtTenThousand) {
