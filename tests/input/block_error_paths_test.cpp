@@ -195,6 +195,40 @@ TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
   Check({"loading_cut_by_eof.inp", 91, {"Reading pile head loading data"}, block, block});
 }
 
+// A soil line "50,0 400,0 0,02" written with decimal commas is read as 50, 0 and 400: the
+// unit weight, a cohesion of 0 and an eps50 of 400. The rest of the line holds a comma
+// between two digits, and the read stops with input error 91 naming the line.
+TEST(BlockErrorPaths, ADataLineWithDecimalCommasIsError91) {
+  const Lines block{"",
+                    "**** Input Data Error No. 91 ****",
+                    "",
+                    "Problem:  A data line of the SOIL LAYERS data holds a comma between two digits",
+                    "          (\"400,0\") where its read leaves values unread: the comma was read as a",
+                    "          separator, and the values after it went to the wrong fields.",
+                    "          The line as read, line 9 of the input data file:",
+                    "          50,0 400,0 0,02",
+                    "Solution: Write the decimal mark of every number with a point (400.0, not",
+                    "          400,0): the input data file takes a decimal point whatever the decimal",
+                    "          mark of the report.",
+                    ""};
+  Check({"soil_line_decimal_commas.inp", 91, {"Reading soil layering data"}, block, block});
+  test::EngineRun run;
+  test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("soil_line_decimal_commas.inp")).report);
+}
+
+// Values separated by commas alone are read as before: the example's soil line written
+// "50.0,400.0,0.02" gives the example's files.
+TEST(BlockErrorPaths, ValuesSeparatedByCommasAloneAreReadAsBefore) {
+  const std::string example = std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp";
+  ASSERT_EQ(test::Read_Lines(example).at(50), "50.0 400.0 0.02");
+  test::EngineRun as_given(test::RunScope::Whole), with_commas(test::RunScope::Whole);
+  const auto given = as_given.Run(test::Read_File(example));
+  const auto commas = with_commas.Run(test::File_With_Lines(example, {{51, "50.0,400.0,0.02"}}));
+  ASSERT_EQ(given.code, 0);
+  EXPECT_EQ(commas.code, 0);
+  EXPECT_EQ(commas.plot, given.plot);
+}
+
 TEST(BlockErrorPaths, NoUnitsLineIsError92AtEnd) {
   const Lines block{"",
                     "**** Input Data Error No. 92 ****",
