@@ -233,11 +233,15 @@ TEST(BlockErrorPaths, NoUnitsLineIsError92AtEnd) {
   const Lines block{"",
                     "**** Input Data Error No. 92 ****",
                     "",
-                    "Problem:  The unit system of the OPTIONS block is 0: no Units line has chosen it.",
-                    "          The allowed range is 1 (Units USCS) to 2 (Units SI).",
+                    "Problem:  The input data file has no Units line in its OPTIONS block: its unit",
+                    "          system is not chosen. Every input data file chooses its own; the",
+                    "          choice of an earlier run is not kept.",
+                    "          The allowed choices are 1 (Units USCS) and 2 (Units SI).",
                     "Solution: Add the line Units USCS or Units SI to the OPTIONS block.",
                     ""};
   Check({"no_units_line.inp", 92, {}, block, block});
+  test::EngineRun run;
+  test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("no_units_line.inp")).report);
 }
 
 }  // namespace

@@ -294,6 +294,16 @@ TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
   EXPECT_EQ(r.report.end()[-2], "This analysis ended normally ");
 }
 
+// An error of the same input keeps the warning, and its summary names the line that
+// caused the error: a Units line that the block did not take, whatever unit system an
+// earlier run chose.
+TEST(OptionsBlock, TheWarningNamesALineThatAnErrorOfTheInputFollowsFrom) {
+  ASSERT_EQ(Run_Options("Units USCS\n").code, 0);
+  const auto r = Run_Options("Units: USCS\n");
+  ASSERT_EQ(r.code, 192);
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: Units: USCS"), r.report.end());
+}
+
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
   auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");  // the cycles line is missing
   EXPECT_EQ(r.code, 191);
