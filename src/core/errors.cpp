@@ -53,6 +53,9 @@ int32_t Error_Headline_Number(std::string_view line) {
 }
 
 void Stop_On_Error(std::string_view code, int32_t number) {
+  // The first error ends the run: a second one neither replaces its number nor writes
+  // its own line.
+  if (Failed()) return;
   // The error's block ends here: the lines below belong to the end of the run.
   for (TextFile* file : {&report(), &plot(), &messages()}) file->End_Kept_Block();
   if (number >= 1 && number <= 199)
@@ -83,6 +86,38 @@ void Record_Warning(int32_t number) {
   if (c + 1 > g_Warnings.i_Highest_Count) g_Warnings.i_Highest_Count = c + 1;
 }
 
+void Record_Warning_With_Note(int32_t number, std::string_view note) {
+  const int32_t a = number < 0 ? -number : number;
+  if (a < 1 || a > kMaxWarningNumber) return;
+  Record_Warning(number);
+  WarningRegistry& w = g_Warnings;
+  if (w.i_Number_of_Notes < kMaxWarningNotes) {
+    w.s_Warning_Note(w.i_Number_of_Notes + 1) = note;
+    w.i_Warning_Note_Number(w.i_Number_of_Notes + 1) = a;
+  }
+  ++w.i_Number_of_Notes;
+}
+
+namespace {
+
+// The notes kept of warning number w, one line each, then an empty line; when fewer are
+// kept than it was recorded, a line says how many are listed.
+void Write_Warning_Notes(int32_t w) {
+  const WarningRegistry& r = g_Warnings;
+  const int32_t kept = r.i_Number_of_Notes < kMaxWarningNotes ? r.i_Number_of_Notes : kMaxWarningNotes;
+  int32_t listed = 0;
+  for (int32_t k = 1; k <= kept; ++k) {
+    if (r.i_Warning_Note_Number(k) != w) continue;
+    Write(report()).a(r.s_Warning_Note(k).trimmed());
+    ++listed;
+  }
+  if (listed == 0) return;
+  if (listed < r.i_Warning_Count(w)) Write(report()).a("(").i(listed).a(" of them are listed.)");
+  End_Report_Line();
+}
+
+}  // namespace
+
 void Write_Warning_Summary() {
   // No count beyond the highest number recorded is above 0.
   const int32_t highest = g_Warnings.i_Highest_Number;
@@ -101,6 +136,7 @@ void Write_Warning_Summary() {
     Write(report()).a("The following warning was reported ").i(count).a(" times").nl();
     const std::string_view text = Warning_Text(w);
     if (!text.empty()) Write(report()).a(text);
+    Write_Warning_Notes(w);
   }
 }
 
@@ -135,6 +171,7 @@ void Write_Error_Block(TextFile& file, std::string_view headline, std::string_vi
 }
 
 void Input_Error(int n, std::string_view problem, std::string_view solution) {
+  if (Failed()) return;
   const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);
@@ -142,6 +179,7 @@ void Input_Error(int n, std::string_view problem, std::string_view solution) {
 }
 
 void Runtime_Error(int n, std::string_view problem, std::string_view solution) {
+  if (Failed()) return;
   const std::string headline = "**** Runtime Error No. " + std::to_string(n) + " ****";
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);

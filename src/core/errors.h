@@ -16,14 +16,21 @@
 namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
-// after writing the report's "ended prematurely" line for it.
+// after writing the report's "ended prematurely" line for it. A run that has stopped
+// already keeps its first error: nothing is written and the number stays.
 void Stop_On_Error(std::string_view code, int32_t number);
 
 // Counts one occurrence of a warning; the number is passed negated (-302).
 // Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
 void Record_Warning(int32_t number);
 
-// Writes "Summary of Warning Messages" with each recorded number, its count and text.
+// Records the warning as Record_Warning does, with a note of one line that names what
+// this occurrence concerns ("Line 7: Loading Cycle"); the summary lists the notes under
+// the warning's text. A run keeps the first kMaxWarningNotes notes and counts the rest.
+void Record_Warning_With_Note(int32_t number, std::string_view note);
+
+// Writes "Summary of Warning Messages" with each recorded number, its count and text,
+// and under the text the notes recorded with it.
 void Write_Warning_Summary();
 
 // The run's return code once the warning summary has counted the warning kinds: the
@@ -48,6 +55,7 @@ std::string Runtime_Error_Code(int n);
 //   between empty lines, the problem lines ("Problem:  " then continuation lines indented
 //   by 10 blanks), the solution lines ("Solution: " likewise), an empty line. A '\n' in
 //   the problem or solution text starts a continuation line.
+// Neither writes anything in a run that has stopped already.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 

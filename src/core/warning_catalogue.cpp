@@ -79,6 +79,12 @@ constexpr CatalogueEntry kCatalogue[] = {
          "          analysis exceeds the structural capacity of the pile. The maximum \n"
          "          compression loading has been reduced to the axial compression \n"
          "          capacity of the pile.\n"},
+    {kWarningUnknownOptionLine,
+         "**** Warning - Possible Input Data Error ****\n"
+         "\n"
+         "A line of the OPTIONS block is not one of its option lines and was passed\n"
+         "over: it set no option, and the options it may have been meant for keep\n"
+         "their values. Each such line, with its line number in the input data file:"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -6,6 +6,10 @@
 
 namespace tarno {
 
+// The engine's own warning: a line of the OPTIONS block that is not an option line, which
+// the block passes over. Each occurrence is recorded with a note naming the line.
+inline constexpr int32_t kWarningUnknownOptionLine = 390;
+
 // The text of warning number w in the line notation ('\n' ends a line), or an empty
 // view when w has no text.
 std::string_view Warning_Text(int32_t w);

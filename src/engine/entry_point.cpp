@@ -87,6 +87,8 @@ void Reset_Run_State() {
   g_Options.b_PrintFullReport = true;
   g_Options.b_PrintNarrowReport = false;
   g_Options.b_Loading_Cyclic = false;
+  // Every input chooses its unit system: a Units line of an earlier call is not kept.
+  g_Options.IUNITS = 0;
   rd_J_Default = 0.5;
   g_PropertyPoints.i_Number_of_Property_Points = 0;
   Clear_Pile_State();

@@ -86,29 +86,27 @@ void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double
     Bar_Circle_Error(40, "Problem:  Input pile diameter is less than zero.", "Solution: Correct the pile geometry data.");
     return;
   }
-  bool failed = false;
   if (c <= 0) {
     Bar_Circle_Error(41, "Problem:  Clear cover over rebar is less than zero.", kCorrectData);
-    failed = true;
+    return;
   }
   const bool bundles_fit = nb >= 1 && nb <= kMaxBars;
   const bool bundle_size_fits = m >= 1 && m <= 3;
   // More than 300 bars in all cannot be held either.
   if (!bundles_fit || (bundle_size_fits && static_cast<int64_t>(nb) * m > kMaxBars)) {
     Bar_Circle_Error(42, "Problem:  Number of bar bundles is less than zero or greater than 300.", kCorrectData);
-    failed = true;
+    return;
   }
   if (!bundle_size_fits) {
     Bar_Circle_Error(43, "Problem:  Number of bars per bundle is less than zero or greater than 3.", kCorrectData);
-    failed = true;
+    return;
   }
   if (std::fabs(db) > 100) db = 0;
   const double R = (D - db) / 2 - c;
   if (R <= 0) {
     Bar_Circle_Error(44, "Problem:  Computed diameter of rebar circle is less than or equal to zero.", kCorrectData);
-    failed = true;
+    return;
   }
-  if (failed) return;
   const double phi = (db / R) / 2;  // half the angle between the bars of a bundle
   X.fill(0.0);
   Y.fill(0.0);

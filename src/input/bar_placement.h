@@ -18,10 +18,11 @@ using BarCoordinates = Table1<double, kMaxBars>;
 // and written back. Status true when the bars are placed.
 //
 // Bad data are runtime errors 39 to 44: each writes its block to the report and stores
-// 200 + n in the error number (without the closing lines of Stop_On_Error). 39 (db > D)
-// and 40 (D <= 0) stop at once; 41 (c <= 0), 42 (nb outside 1..300, or more than 300
-// bars in all), 43 (m outside 1..3) and 44 (radius <= 0) are all reported, and then no
-// bar is placed. On any error X and Y are left as they were and the status is false.
+// 200 + n in the error number (without the closing lines of Stop_On_Error), in this
+// order: 39 (db > D), 40 (D <= 0), 41 (c <= 0), 42 (nb outside 1..300, or more than 300
+// bars in all), 43 (m outside 1..3), 44 (radius <= 0). The first that applies stops the
+// placement: no second block is written and no bar is placed. On any error X and Y are
+// left as they were and the status is false.
 void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double D, double c, double& db,
                                     int32_t nb, int32_t m, bool& status);
 

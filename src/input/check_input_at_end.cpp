@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/error_text.h"
 #include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -14,8 +15,11 @@ void Check_Required_Choices() {
   const AnalysisOptions& o = g_Options;
   if (o.IUNITS != g_Run.i_Units_USCS && o.IUNITS != g_Run.i_Units_SI) {
     Input_Error(92,
-                "The unit system of the OPTIONS block is " + field::I(o.IUNITS, 0) +
-                    ": no Units line has chosen it.\nThe allowed range is 1 (Units USCS) to 2 (Units SI).",
+                Wrap_Words("The input data file has no Units line in its OPTIONS block: its unit system is "
+                           "not chosen. Every input data file chooses its own; the choice of an earlier run "
+                           "is not kept.",
+                           kErrorTextWidth) +
+                    "\nThe allowed choices are 1 (Units USCS) and 2 (Units SI).",
                 "Add the line Units USCS or Units SI to the OPTIONS block.");
   }
 }

@@ -3,7 +3,8 @@
 
 namespace tarno {
 
-// Stops with input error 92 when no "Units" line has chosen the unit system.
+// Stops with input error 92 when no "Units" line of this input has chosen the unit
+// system: each call starts without one, whatever an earlier call chose.
 void Check_Required_Choices();
 
 // Stops with input error 92 when the load cases that the run would take cannot be

@@ -11,8 +11,11 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
+#include "core/error_text.h"
+#include "model/run_state.h"
 
 namespace tarno {
 namespace {
@@ -199,6 +202,7 @@ std::string DataRead::Next_Token(bool text) {
           throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
       } while (next.find_first_not_of(" \t") == std::string::npos);
       line_ = next;
+      line_number_ = input().line_number();
       pos_ = 0;
       started_ = true;
       continue;
@@ -229,6 +233,35 @@ std::string DataRead::Next_Token(bool text) {
 
 void DataRead::Bad_Value(const std::string& token) const {
   throw InputReadError{InputReadError::Kind::BadValue, token, line_, input().line_number()};
+}
+
+namespace {
+
+// The first comma of the line from position `from` on that stands between two digits,
+// with the digits and points around it ("400,0" of "50,0 400,0 0,02"); empty when there
+// is none.
+std::string Number_With_Decimal_Comma(const std::string& line, std::size_t from) {
+  for (std::size_t c = from < 1 ? 1 : from; c + 1 < line.size(); ++c) {
+    if (line[c] != ',' || !Is_Digit(line[c - 1]) || !Is_Digit(line[c + 1])) continue;
+    const auto in_number = [&line](std::size_t i) { return Is_Digit(line[i]) || line[i] == '.'; };
+    std::size_t first = c - 1;
+    while (first > 0 && in_number(first - 1)) --first;
+    std::size_t last = c + 1;
+    while (last + 1 < line.size() && in_number(last + 1)) ++last;
+    return line.substr(first, last - first + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+DataRead::~DataRead() noexcept(false) {
+  if (!started_ || Failed() || std::uncaught_exceptions() > unwinding_) return;
+  // A comma that the read has passed separated two of its values; one in the rest of the
+  // line, with a digit after it that the read leaves unread, was meant as a decimal mark.
+  std::string number = Number_With_Decimal_Comma(line_, pos_);
+  if (!number.empty())
+    throw InputReadError{InputReadError::Kind::DecimalComma, std::move(number), line_, line_number_};
 }
 
 DataRead& DataRead::operator>>(int32_t& value) {
@@ -269,6 +302,27 @@ void Stop_On_Read_Error(const InputReadError& error) {
                 "The input data file ends before its END line, while the\n" + block + " data were being read.\n" +
                     Last_Filled_Line_Text(),
                 kCompleteTheFile);
+    return;
+  }
+  if (error.kind == InputReadError::Kind::DecimalComma) {
+    // The number as it must be written, where the comma is its only mark.
+    std::string with_point = error.value;
+    for (char& c : with_point)
+      if (c == ',') c = '.';
+    const std::string example =
+        error.value.find('.') == std::string::npos ? " (" + with_point + ", not " + error.value + ")" : "";
+    Input_Error(91,
+                Wrap_Words("A data line of the " + block + " data holds a comma between two digits (\"" +
+                               error.value +
+                               "\") where its read leaves values unread: the comma was read as a separator, "
+                               "and the values after it went to the wrong fields.",
+                           kErrorTextWidth) +
+                    "\nThe line as read, line " + std::to_string(error.line_number) + " of the input data file:\n" +
+                    error.line,
+                Wrap_Words("Write the decimal mark of every number with a point" + example +
+                               ": the input data file takes a decimal point whatever the decimal mark of the "
+                               "report.",
+                           kErrorTextWidth));
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";

@@ -10,13 +10,17 @@
 // decimal mark is always the point. A value that cannot be read as what its field needs
 // (also NaN, Inf, repeat counts such as 3*0.5, a slash, an empty value between two commas,
 // a real where an integer is needed) and an end of file inside a read both throw
-// InputReadError, which the block loop turns into an orderly input error.
+// InputReadError, which the block loop turns into an orderly input error. So does a read
+// whose last line holds a comma between two digits in the part it leaves unread: a
+// number written with a decimal comma (50,0) has been read as two values, and the values
+// after it have gone to the wrong fields.
 //
 // One trailing carriage return is stripped from every line.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -25,9 +29,9 @@
 namespace tarno {
 
 struct InputReadError {
-  enum class Kind { EndOfFile, BadValue };
+  enum class Kind { EndOfFile, BadValue, DecimalComma };
   Kind kind;
-  std::string value;  // the value that could not be read
+  std::string value;  // the value that could not be read; the number with a decimal comma
   std::string line;   // the line as read
   long line_number;
 };
@@ -96,9 +100,13 @@ FixedText<7> Read_Header_Word();
 
 class DataRead {
  public:
-  DataRead() = default;
+  DataRead() : unwinding_(std::uncaught_exceptions()) {}
   DataRead(const DataRead&) = delete;
   DataRead& operator=(const DataRead&) = delete;
+  // The end of the read, where the rest of its last line is discarded: throws
+  // InputReadError (DecimalComma) when that rest holds a comma between two digits. Not
+  // while an exception unwinds the read, nor once the run has stopped.
+  ~DataRead() noexcept(false);
 
   DataRead& operator>>(int32_t& value);
   DataRead& operator>>(double& value);
@@ -119,11 +127,14 @@ class DataRead {
   std::size_t pos_ = 0;
   bool started_ = false;
   bool comma_pending_ = true;  // a comma now would leave a value empty
+  long line_number_ = 0;       // the number of line_ in the file
+  int unwinding_;              // the exceptions in flight when the read began
 };
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
-// cannot be read is quoted with its line; an end of the file names the block being read
-// and quotes the file's last line that is not blank.
+// cannot be read is quoted with its line, and so is a number with a decimal comma; an end
+// of the file names the block being read and quotes the file's last line that is not
+// blank.
 void Stop_On_Read_Error(const InputReadError& error);
 
 // Input error 91 for a file that ends where the block loop expects a block keyword or

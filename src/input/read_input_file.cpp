@@ -47,13 +47,28 @@ constexpr InputBlock kBlocks[] = {
 }  // namespace
 
 void Write_Quoted_Line_Block(TextFile& file, std::string_view headline, std::string_view text,
-                             std::string_view line) {
-  Write(file).nl(2).a(headline).nl(2).a(text).nl(2).a(line).nl(2);
+                             std::string_view line, std::string_view under) {
+  Write w(file);
+  w.nl(2).a(headline).nl(2).a(text).nl(2).a(line);
+  if (!under.empty()) w.nl().a(under);
+  w.nl(2);
 }
 
-void Write_Unrecognized_Line_Block(TextFile& file, std::string_view line) {
+QuotedLine Last_Keyword_Line(const FixedText<256>& line) { return {line.view(), input().line_number(), true}; }
+
+std::string Line_Number_Text(long number) {
+  return "This is line " + std::to_string(number) + " of the input data file.";
+}
+
+void Write_Unrecognized_Line_Block(TextFile& file, const QuotedLine& line, std::string_view advice) {
+  std::string under = Line_Number_Text(line.number);
+  // A tab looks like blanks in the quoted line, but a keyword line does not take it as one.
+  if (const auto tab = line.text.find('\t'); tab != std::string_view::npos)
+    under += "\nIt holds a tab in column " + std::to_string(tab + 1) +
+             (line.keyword ? ": a keyword line takes blanks, not tabs." : ".");
+  if (!advice.empty()) under += "\n" + std::string(advice);
   Write_Quoted_Line_Block(file, "***** Input Error No. 99 *****", "The following line is unrecognized or is out-of-order",
-                          line);
+                          line.text, under);
 }
 
 void Read_Title() {
@@ -95,8 +110,9 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       at_end();
       return;
     }
-    Write_Unrecognized_Line_Block(report(), line.view());
-    Write_Unrecognized_Line_Block(messages(), line.view());
+    const QuotedLine quoted = Last_Keyword_Line(line);
+    Write_Unrecognized_Line_Block(report(), quoted);
+    Write_Unrecognized_Line_Block(messages(), quoted);
     Stop_On_Error("INP00099", 199);
     return;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/fixed_text.h"
@@ -33,12 +34,32 @@ void Finish_Input_At_End();
 void Read_Title();
 
 // A block that quotes a line as read (all 256 characters): two empty lines, the
-// headline, an empty line, the text, an empty line, the line and two empty lines.
+// headline, an empty line, the text, an empty line, the line, the lines under it if any
+// ('\n' between them) and two empty lines.
 class TextFile;
 void Write_Quoted_Line_Block(TextFile& file, std::string_view headline, std::string_view text,
-                             std::string_view line);
+                             std::string_view line, std::string_view under = {});
 
-// The input error 99 block: "***** Input Error No. 99 *****" quoting an unrecognized line.
-void Write_Unrecognized_Line_Block(TextFile& file, std::string_view line);
+// A line of the input data file as an error block quotes it: the line as read and its
+// number in the file; a keyword line is one that is read as text, in which a tab is no
+// blank.
+struct QuotedLine {
+  std::string_view text;
+  long number = 0;
+  bool keyword = true;
+};
+
+// The line the block loop or a block reader has just read as a keyword line.
+QuotedLine Last_Keyword_Line(const FixedText<256>& line);
+
+// The input error 99 block: "***** Input Error No. 99 *****" quoting an unrecognized line
+// as read (all 256 characters); under it, the line's number in the input data file, the
+// column of its first tab where it holds one, and the advice lines, if any ('\n' between
+// them); then two empty lines.
+void Write_Unrecognized_Line_Block(TextFile& file, const QuotedLine& line, std::string_view advice = {});
+
+// The line under a quoted line that gives its number: "This is line 12 of the input data
+// file."
+std::string Line_Number_Text(long number);
 
 }  // namespace tarno

@@ -117,9 +117,11 @@ void Read_LRFD_Factors_And_Cases() {
     combinations.rd_LRFD_Shear_Resistance_Factor(c) = shear_factor <= 0 ? 0.75 : shear_factor;
     double sum = 0;
     for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) sum += combinations.rd_LRFD_Load_Factor(k, c);
-    if (sum <= 0)
+    if (sum <= 0) {
       Stop_On_LRFD_Error(72, {"", "All input load factors for LRFD analysis are zero.", "",
                               "The number of the LRFD load combination in error is " + I0(c)});
+      return;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
+#include "core/warning_catalogue.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_input_file.h"
@@ -94,122 +95,192 @@ namespace {
 // The code is the first value of the next line that holds anything; an unknown code is
 // input error 99 quoting that line.
 void Read_Interaction_Code(FixedText<11>& code) {
-  DataRead read;
-  read >> code;
+  FixedText<256> code_line;
+  {
+    DataRead read;
+    read >> code;
+    code_line = read.line();
+  }
   const int32_t known = Interaction_Code_Of(code);
   if (known != 0) {
     O().i_Interaction_Code = known;
     return;
   }
-  const FixedText<256> code_line(read.line());
-  Write_On_Messages_And_Report([&code_line](TextFile& file) {
+  // A data line, in which a tab stands for a blank.
+  const QuotedLine quoted{code_line.view(), input().line_number(), false};
+  Write_On_Messages_And_Report([&quoted](TextFile& file) {
     Write(file).a("INPUT ERROR - Unrecognized command for interaction code option");
-    Write_Unrecognized_Line_Block(file, code_line.view());
+    Write_Unrecognized_Line_Block(file, quoted);
   });
   Stop_On_Error("INP00099", 199);
 }
 
-// Sets the fields of one option line and reads its value line, if it has one.
-void Apply_Option_Line(const FixedText<256>& line, FixedText<11>& code) {
-  const auto is = [&line](std::string_view keyword) { return Is_Keyword(line, keyword); };
-  if (is("Units USCS")) {
-    O().IUNITS = 1;
-  } else if (is("Units SI")) {
-    O().IUNITS = 2;
-  } else if (is("UseLRFD YES")) {
-    O().b_UseLRFD = true;
-  } else if (is("UseLRFD NO")) {
-    O().b_UseLRFD = false;
-  } else if (is("ComputeEIOnly YES")) {
-    O().i_Analysis_Type = 2;
-  } else if (is("ComputeEIOnly NO")) {
-    O().i_Analysis_Type = 3;
-  } else if (is("Loading STATIC")) {
-    O().b_Loading_Cyclic = false;
-  } else if (is("Loading CYCLIC")) {
-    O().b_Loading_Cyclic = true;
-    DataRead() >> O().rd_Number_of_Cycles;
-  } else if (is("UsePYModifiers YES")) {
-    O().b_UsePYModifiers = true;
-    O().i_Num_PYMod_Rows = 1;
-  } else if (is("UsePYModifiers NO")) {
-    O().b_UsePYModifiers = false;
-    O().i_Num_PYMod_Rows = 0;
-  } else if (is("UseTipShear YES")) {
-    O().b_UseTipShear = true;
-  } else if (is("UseTipShear NO")) {
-    O().b_UseTipShear = false;
-  } else if (is("UseDistributedLoading ONE")) {
-    O().b_UseDistributedLoading_One = true;
-    O().b_UseDistributedLoading_All = false;
-  } else if (is("UseDistributedLoading ALL")) {
-    O().b_UseDistributedLoading_One = false;
-    O().b_UseDistributedLoading_All = true;
-  } else if (is("UseDistributedLoading NO")) {
-    O().b_UseDistributedLoading_One = false;
-    O().b_UseDistributedLoading_All = false;
-  } else if (is("UseSoilMovement ONE")) {
-    O().b_UseSoilMovement_One = true;
-    O().b_UseSoilMovement_All = false;
-  } else if (is("UseSoilMovement ALL")) {
-    O().b_UseSoilMovement_One = false;
-    O().b_UseSoilMovement_All = true;
-  } else if (is("UseSoilMovement NO")) {
-    O().b_UseSoilMovement_One = false;
-    O().b_UseSoilMovement_All = false;
-  } else if (is("ComputeKmatrix YES")) {
-    O().b_ComputeKmatrix = true;
-  } else if (is("ComputeKmatrix NO")) {
-    O().b_ComputeKmatrix = false;
-  } else if (is("ComputePushover YES")) {
-    O().b_ComputePushover = true;
-  } else if (is("ComputePushover NO")) {
-    O().b_ComputePushover = false;
-  } else if (is("ComputePileBuckling YES")) {
-    O().b_ComputePileBuckling = true;
-  } else if (is("ComputePileBuckling NO")) {
-    O().b_ComputePileBuckling = false;
-  } else if (is("NumberPileIncrements")) {
-    DataRead() >> O().i_NumberPileIncrements;
-    Check_Pile_Increments();
-  } else if (is("IterationsLimit")) {
-    DataRead() >> O().i_IterationsLimit;
-    Check_Iterations_Limit(81);
-  } else if (is("MaxDeflectionLimit")) {
-    DataRead() >> O().rd_MaxDeflectionLimit;
-    Check_Deflection_Limit();
-  } else if (is("ConvergenceTolerance")) {
-    DataRead() >> O().rd_ConvergenceTolerance;
-    Check_Convergence_Tolerance();
-  } else if (is("PrintPYCurves YES")) {
-    O().ib_PrintPYCurves = 1;
-    O().b_PrintPYCurves = true;
-  } else if (is("PrintPYCurves NO")) {
-    O().ib_PrintPYCurves = 0;
-    O().b_PrintPYCurves = false;
-  } else if (is("PrintSummaryOnly YES")) {
-    O().b_PrintSummaryOnly = true;
-    O().b_PrintFullReport = false;
-  } else if (is("PrintSummaryOnly NO")) {
-    O().b_PrintSummaryOnly = false;
-    O().b_PrintFullReport = true;
-    DataRead() >> O().i_Printing_Increment;
-    g_InputText.b_Printing_Increment_Given = true;
-  } else if (is("PrintNarrowReport YES")) {
-    O().b_PrintNarrowReport = true;
-  } else if (is("PrintNarrowReport NO")) {
-    O().b_PrintNarrowReport = false;
-  } else if (is("ComputeShearCapacity YES")) {
-    O().b_ComputeShearCapacity = true;
-  } else if (is("ComputeShearCapacity NO")) {
-    O().b_ComputeShearCapacity = false;
-  } else if (is("ComputeInteraction YES")) {
-    O().b_ComputeInteraction = true;
-    Read_Interaction_Code(code);
-  } else if (is("ComputeInteraction NO")) {
-    O().b_ComputeInteraction = false;
+// An option line and what it does: it sets its fields and reads its value line, if it
+// has one (code is the caller's buffer of the interaction code).
+struct OptionLine {
+  std::string_view line;
+  void (*apply)(FixedText<11>& code);
+};
+
+// In the order in which a line is compared with them.
+constexpr OptionLine kOptionLines[] = {
+    {"Units USCS", [](FixedText<11>&) { O().IUNITS = 1; }},
+    {"Units SI", [](FixedText<11>&) { O().IUNITS = 2; }},
+    {"UseLRFD YES", [](FixedText<11>&) { O().b_UseLRFD = true; }},
+    {"UseLRFD NO", [](FixedText<11>&) { O().b_UseLRFD = false; }},
+    {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = 2; }},
+    {"ComputeEIOnly NO", [](FixedText<11>&) { O().i_Analysis_Type = 3; }},
+    {"Loading STATIC", [](FixedText<11>&) { O().b_Loading_Cyclic = false; }},
+    {"Loading CYCLIC",
+     [](FixedText<11>&) {
+       O().b_Loading_Cyclic = true;
+       DataRead() >> O().rd_Number_of_Cycles;
+     }},
+    {"UsePYModifiers YES",
+     [](FixedText<11>&) {
+       O().b_UsePYModifiers = true;
+       O().i_Num_PYMod_Rows = 1;
+     }},
+    {"UsePYModifiers NO",
+     [](FixedText<11>&) {
+       O().b_UsePYModifiers = false;
+       O().i_Num_PYMod_Rows = 0;
+     }},
+    {"UseTipShear YES", [](FixedText<11>&) { O().b_UseTipShear = true; }},
+    {"UseTipShear NO", [](FixedText<11>&) { O().b_UseTipShear = false; }},
+    {"UseDistributedLoading ONE",
+     [](FixedText<11>&) {
+       O().b_UseDistributedLoading_One = true;
+       O().b_UseDistributedLoading_All = false;
+     }},
+    {"UseDistributedLoading ALL",
+     [](FixedText<11>&) {
+       O().b_UseDistributedLoading_One = false;
+       O().b_UseDistributedLoading_All = true;
+     }},
+    {"UseDistributedLoading NO",
+     [](FixedText<11>&) {
+       O().b_UseDistributedLoading_One = false;
+       O().b_UseDistributedLoading_All = false;
+     }},
+    {"UseSoilMovement ONE",
+     [](FixedText<11>&) {
+       O().b_UseSoilMovement_One = true;
+       O().b_UseSoilMovement_All = false;
+     }},
+    {"UseSoilMovement ALL",
+     [](FixedText<11>&) {
+       O().b_UseSoilMovement_One = false;
+       O().b_UseSoilMovement_All = true;
+     }},
+    {"UseSoilMovement NO",
+     [](FixedText<11>&) {
+       O().b_UseSoilMovement_One = false;
+       O().b_UseSoilMovement_All = false;
+     }},
+    {"ComputeKmatrix YES", [](FixedText<11>&) { O().b_ComputeKmatrix = true; }},
+    {"ComputeKmatrix NO", [](FixedText<11>&) { O().b_ComputeKmatrix = false; }},
+    {"ComputePushover YES", [](FixedText<11>&) { O().b_ComputePushover = true; }},
+    {"ComputePushover NO", [](FixedText<11>&) { O().b_ComputePushover = false; }},
+    {"ComputePileBuckling YES", [](FixedText<11>&) { O().b_ComputePileBuckling = true; }},
+    {"ComputePileBuckling NO", [](FixedText<11>&) { O().b_ComputePileBuckling = false; }},
+    {"NumberPileIncrements",
+     [](FixedText<11>&) {
+       DataRead() >> O().i_NumberPileIncrements;
+       Check_Pile_Increments();
+     }},
+    {"IterationsLimit",
+     [](FixedText<11>&) {
+       DataRead() >> O().i_IterationsLimit;
+       Check_Iterations_Limit(81);
+     }},
+    {"MaxDeflectionLimit",
+     [](FixedText<11>&) {
+       DataRead() >> O().rd_MaxDeflectionLimit;
+       Check_Deflection_Limit();
+     }},
+    {"ConvergenceTolerance",
+     [](FixedText<11>&) {
+       DataRead() >> O().rd_ConvergenceTolerance;
+       Check_Convergence_Tolerance();
+     }},
+    {"PrintPYCurves YES",
+     [](FixedText<11>&) {
+       O().ib_PrintPYCurves = 1;
+       O().b_PrintPYCurves = true;
+     }},
+    {"PrintPYCurves NO",
+     [](FixedText<11>&) {
+       O().ib_PrintPYCurves = 0;
+       O().b_PrintPYCurves = false;
+     }},
+    {"PrintSummaryOnly YES",
+     [](FixedText<11>&) {
+       O().b_PrintSummaryOnly = true;
+       O().b_PrintFullReport = false;
+     }},
+    {"PrintSummaryOnly NO",
+     [](FixedText<11>&) {
+       O().b_PrintSummaryOnly = false;
+       O().b_PrintFullReport = true;
+       DataRead() >> O().i_Printing_Increment;
+       g_InputText.b_Printing_Increment_Given = true;
+     }},
+    {"PrintNarrowReport YES", [](FixedText<11>&) { O().b_PrintNarrowReport = true; }},
+    {"PrintNarrowReport NO", [](FixedText<11>&) { O().b_PrintNarrowReport = false; }},
+    {"ComputeShearCapacity YES", [](FixedText<11>&) { O().b_ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity NO", [](FixedText<11>&) { O().b_ComputeShearCapacity = false; }},
+    {"ComputeInteraction YES",
+     [](FixedText<11>& code) {
+       O().b_ComputeInteraction = true;
+       Read_Interaction_Code(code);
+     }},
+    {"ComputeInteraction NO", [](FixedText<11>&) { O().b_ComputeInteraction = false; }},
+};
+
+constexpr std::string_view kEndOptions = "END OPTIONS";
+
+// The letters of a line in upper case, without its blanks and tabs: two lines that differ
+// only in letter case, blanks or tabs have the same letters.
+std::string Letters_Of(std::string_view line) {
+  std::string letters;
+  for (const char c : line) {
+    if (c == ' ' || c == '\t') continue;
+    letters += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  // Any other line is not an option line and is passed over: the options keep their values.
+  return letters;
+}
+
+// The option line (or END OPTIONS) that the line would be but for its letter case, blanks
+// or tabs; empty when there is none.
+std::string_view Option_Line_Meant(const FixedText<256>& line) {
+  const std::string letters = Letters_Of(line.view());
+  if (letters == Letters_Of(kEndOptions)) return kEndOptions;
+  for (const OptionLine& option : kOptionLines)
+    if (letters == Letters_Of(option.line)) return option.line;
+  return {};
+}
+
+// A line that is no option line. One that would be an option line but for its letter
+// case, blanks or tabs stops the run with input error 99, with the line as it must be
+// written: passed over, it would leave its option as it was without a word (a static
+// analysis for "Loading Cyclic"). Any other line that holds anything is passed over as
+// the block passes over every line it does not know, with a warning that names it.
+void Refuse_Unknown_Line(const FixedText<256>& line) {
+  const std::string_view meant = Option_Line_Meant(line);
+  if (!meant.empty()) {
+    const QuotedLine quoted = Last_Keyword_Line(line);
+    const std::string advice =
+        std::string(meant == kEndOptions ? "Write it exactly as the line \"" : "Write it exactly as the option line \"") +
+        std::string(meant) + "\", from column 1.";
+    Write_Unrecognized_Line_Block(report(), quoted, advice);
+    Write_Unrecognized_Line_Block(messages(), quoted, advice);
+    Stop_On_Error("INP00099", 199);
+    return;
+  }
+  if (line.view().find_first_not_of(" \t") == std::string_view::npos) return;
+  Record_Warning_With_Note(-kWarningUnknownOptionLine,
+                           "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed()));
 }
 
 }  // namespace
@@ -218,8 +289,17 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
   Write(messages()).a("Reading analysis options");
   for (;;) {
     line = Read_Keyword_Line();
-    if (Is_Keyword(line, "END OPTIONS")) return;
-    Apply_Option_Line(line, code);
+    if (Is_Keyword(line, kEndOptions)) return;
+    const OptionLine* option = nullptr;
+    for (const OptionLine& o : kOptionLines)
+      if (Is_Keyword(line, o.line)) {
+        option = &o;
+        break;
+      }
+    if (option != nullptr)
+      option->apply(code);
+    else
+      Refuse_Unknown_Line(line);
     if (Failed()) return;
   }
 }

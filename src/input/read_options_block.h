@@ -7,7 +7,10 @@
 
 namespace tarno {
 
-// Reads option lines up to and including "END OPTIONS". Unknown lines are ignored.
+// Reads option lines up to and including "END OPTIONS". A line that would be an option
+// line (or END OPTIONS) but for its letter case, blanks or tabs stops the run with input
+// error 99, which says how the line must be written; any other line that is no option
+// line is passed over with warning 390, which names it and its line number.
 void Read_Options_Block();
 
 // The same, with the caller's buffers for the option line and the interaction code.

@@ -75,7 +75,7 @@ int32_t Section_Number() { return g_Pile.i_Current_Section; }
 // to_messages is set, on the message file. The current format follows it in each file
 // with the input error 99 block quoting the line and stops with input error 99; the
 // earlier generations write the message on the report only and stop with input error 95.
-void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool to_messages, std::string_view line) {
+void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool to_messages, const QuotedLine& line) {
   const bool quoted = errors == LineErrorStyle::Quoted99;
   for (TextFile* file : {&report(), &messages()}) {
     const bool to_report = file == &report();
@@ -89,7 +89,7 @@ void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool t
     Stop_On_Error("INP00095", 195);
 }
 
-void Read_Concrete_Curve(const FixedText<256>& option_line, LineErrorStyle errors) {
+void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
   PileSection& sec = Current_Section();
   int32_t m = 0;
   DataRead() >> m;
@@ -108,7 +108,7 @@ void Read_Concrete_Curve(const FixedText<256>& option_line, LineErrorStyle error
                           "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
                           "Expecting line no. " +
                               field::I(i, 0) + " but line no. " + field::I(number, 0) + " was read\n\n",
-                          true, option_line.view());
+                          true, option_line);
       return;
     }
     sec.rd_Concrete_Curve_Strain(i) = strain;
@@ -324,18 +324,18 @@ void Read_Concrete_Lines(LineErrorStyle errors) {
     DataRead() >> sec.rd_Concrete_Tensile_Override;
   } else {
     Stop_Concrete_Input(errors, "INPUT ERROR - Unrecognized command for concrete tensile strength option", false,
-                        tensile.view());
+                        Last_Keyword_Line(tensile));
     return;
   }
   const FixedText<256> curve = Read_Keyword_Line();
   if (Is_Keyword(curve, "Input stress-strain curve for concrete")) {
     sec.b_Input_Concrete_Curve = true;
-    Read_Concrete_Curve(curve, errors);
+    Read_Concrete_Curve(Last_Keyword_Line(curve), errors);
   } else if (Is_Keyword(curve, "Use internal stress-strain curve for concrete")) {
     sec.b_Input_Concrete_Curve = false;
   } else {
     Stop_Concrete_Input(errors, "INPUT ERROR - Unrecognized input for concrete stress-strain option", true,
-                        curve.view());
+                        Last_Keyword_Line(curve));
   }
 }
 

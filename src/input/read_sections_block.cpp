@@ -9,6 +9,7 @@
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/read_elastic_sections.h"
+#include "input/read_input_file.h"
 #include "input/read_section_materials.h"
 #include "input/section_input.h"
 #include "model/input_text.h"
@@ -33,8 +34,17 @@ void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors)
     Stop_On_Error("INP00095", 195);
     return;
   }
+  // The line of the section number has just been read.
+  const std::string place = Line_Number_Text(input().line_number());
   for (TextFile* file : {&report(), &messages()})
-    Write(*file).nl(2).a("***** Input Error No. 99 *****").nl(2).a("The input line was unrecognized or is out-of-order").nl();
+    Write(*file)
+        .nl(2)
+        .a("***** Input Error No. 99 *****")
+        .nl(2)
+        .a("The input line was unrecognized or is out-of-order")
+        .nl()
+        .a(place)
+        .nl();
   Stop_On_Error("INP00099", 199);
 }
 

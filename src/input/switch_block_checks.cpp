@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/file_faults.h"
+#include "core/error_text.h"
 #include "core/fortran_format.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/errors.h"
-#include "core/file_faults.h"
+#include "core/error_text.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"

@@ -281,26 +281,28 @@ bool Cross_Check_Input() {
          Check_Modifiers_Start_Below_Ground() && Check_Number_Of_Cycles();
 }
 
+// The chapters of a full analysis, in their order, each where the options ask for it. A
+// chapter that finds an input error stops the run: the echo ends with its block, and no
+// later chapter is written.
 void Echo_Lateral_Analysis_Chapters() {
   const AnalysisOptions& o = g_Options;
-  if (o.b_ComputeKmatrix) Echo_Stiffness_Control_Data();
-  if (o.b_ComputePushover) Echo_Pushover_Control_Data();
-  if (o.b_ComputePileBuckling) Echo_Buckling_Control_Data();
-  Echo_Slope_And_Batter();
-  Echo_Soil_Layers();
-  if (o.b_UsePYModifiers) Echo_PY_Modifiers();
-  if (o.b_UseSoilMovement_One || o.b_UseSoilMovement_All) Echo_Soil_Movements();
-  if (o.b_Loading_Cyclic)
-    Echo_Cyclic_Loading();
-  else
-    Echo_Static_Loading();
-  Echo_Distributed_Loads();
-  if (o.b_UseLRFD)
-    Echo_LRFD_Loads();
-  else
-    Echo_Pile_Head_Loading();
-  if (o.b_UseTipShear) Echo_Tip_Shear_Curve();
-  if (o.ib_PrintPYCurves == 1) Echo_PY_Output_Depths();
+  const auto echo = [](bool wanted, void (*chapter)()) {
+    if (wanted && !Failed()) chapter();
+  };
+  echo(o.b_ComputeKmatrix, Echo_Stiffness_Control_Data);
+  echo(o.b_ComputePushover, Echo_Pushover_Control_Data);
+  echo(o.b_ComputePileBuckling, Echo_Buckling_Control_Data);
+  echo(true, Echo_Slope_And_Batter);
+  echo(true, Echo_Soil_Layers);
+  echo(o.b_UsePYModifiers, Echo_PY_Modifiers);
+  echo(o.b_UseSoilMovement_One || o.b_UseSoilMovement_All, Echo_Soil_Movements);
+  echo(o.b_Loading_Cyclic, Echo_Cyclic_Loading);
+  echo(!o.b_Loading_Cyclic, Echo_Static_Loading);
+  echo(true, Echo_Distributed_Loads);
+  echo(o.b_UseLRFD, Echo_LRFD_Loads);
+  echo(!o.b_UseLRFD, Echo_Pile_Head_Loading);
+  echo(o.b_UseTipShear, Echo_Tip_Shear_Curve);
+  echo(o.ib_PrintPYCurves == 1, Echo_PY_Output_Depths);
 }
 
 }  // namespace
@@ -394,8 +396,9 @@ void Write_Input_Echo() {
   Echo_Problem_Title();
   Echo_Program_Options();
   Echo_Pile_Structure();
+  if (Failed()) return;
   if (fn_Full_Analysis()) Echo_Lateral_Analysis_Chapters();
-  if (!Cross_Check_Input()) return;
+  if (Failed() || !Cross_Check_Input()) return;
   Write(messages()).a("Output of input data completed").nl();
 }
 

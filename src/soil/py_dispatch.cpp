@@ -72,7 +72,7 @@ void Run_Layer_Chain(bool nan_cleanup) {
     if (g_Layers.i_TopNodeInLayer(c) == 0) continue;
     const PYModelEntry* m = Run_Layer_Model(c);
     if (m == nullptr) continue;
-    if (m != &g_PY_Models[kPYUserPY] && Failed()) return;
+    if (Failed()) return;
     switch (m->layer_class) {
       case PYLayerClass::Soil:
         Mark_Below_Rock(c);

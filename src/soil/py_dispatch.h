@@ -6,7 +6,7 @@
 //     came before it; after a rock-class model likewise, and the rock count grows;
 //   - a user-curve layer and a layer without a model are neither marked nor counted;
 //   - a model that sets the error number ends the pass at once, without marking or
-//     counting its layer, except the user-curve model, after which the pass goes on.
+//     counting its layer: no later layer is evaluated.
 // Marks are only ever set here, never cleared.
 #pragma once
 

@@ -462,7 +462,7 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
 const std::string kShaftFarFromBuckling =
     "TARNOV8\nTITLE\nDrilled shaft far from buckling\n-\n-\n-\n-\n"
     "OPTIONS\nUnits USCS\nComputeEIOnly NO\nComputePileBuckling YES\nNumberPileIncrements\n50\nIterationsLimit\n500\n"
-    "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintSummaryOnly YES\n1\nEND OPTIONS\n"
+    "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintSummaryOnly YES\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n1\n60.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
     "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
     "60000.0\n29000000.0\n8\n1\n1.0\n0.79\n3.0\n0.0\n"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/warning_catalogue.h"
 #include "core/run_files.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
@@ -84,6 +86,35 @@ TEST_F(Warnings, ANumberWithoutTextGetsOnlyItsCountLine) {
   EXPECT_EQ(lines[6], "");
 }
 
+// The notes recorded with a warning stand under its text, one line each and in the
+// order recorded; a run keeps the first 50 of them and says so.
+TEST_F(Warnings, NotesStandUnderTheirWarningsText) {
+  Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line 7: Loading Cycle");
+  Record_Warning(-302);
+  Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line 9: Units: USCS");
+  Write_Warning_Summary();
+  EXPECT_EQ(Run_Return_Code(), -300);
+  std::vector<std::string> lines = Report_Lines();
+  const auto text = std::find(lines.begin(), lines.end(), "The following warning was reported 2 times");
+  ASSERT_NE(text, lines.end());
+  EXPECT_EQ(std::vector<std::string>(text, lines.end()),
+            (std::vector<std::string>{
+                "The following warning was reported 2 times", "", "**** Warning - Possible Input Data Error ****", "",
+                "A line of the OPTIONS block is not one of its option lines and was passed",
+                "over: it set no option, and the options it may have been meant for keep",
+                "their values. Each such line, with its line number in the input data file:",
+                "Line 7: Loading Cycle", "Line 9: Units: USCS", ""}));
+
+  SetUp();
+  for (int k = 1; k <= kMaxWarningNotes + 2; ++k)
+    Record_Warning_With_Note(-kWarningUnknownOptionLine, "Line " + std::to_string(k) + ": x");
+  Write_Warning_Summary();
+  EXPECT_EQ(Run_Return_Code(), -kWarningUnknownOptionLine);
+  lines = Report_Lines();
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"Line 49: x", "Line 50: x", "(50 of them are listed.)", ""}));
+}
+
 TEST_F(Warnings, CountStopsAtTenThousand) {
   for (int k = 0; k < 10005; ++k) Record_Warning(-316);
   EXPECT_EQ(g_Warnings.i_Warning_Count(316), 10000);
@@ -105,14 +136,23 @@ TEST_F(Warnings, NumbersOutsideTheRegistryAreRefused) {
 }
 
 TEST_F(Warnings, StopOnErrorWritesTheEndedPrematurelyLines) {
-  Stop_On_Error("RUN00010", 210);
-  EXPECT_EQ(i_Error_Number, 210);
   Stop_On_Error("INP00025", 125);
   EXPECT_EQ(i_Error_Number, 125);
-  EXPECT_EQ(Report_Lines(), (std::vector<std::string>{"", "", "Tarno ended prematurely due to runtime error number RUN00010",
-                                                      "", "", "Tarno ended prematurely due to input error number INP00025",
+  EXPECT_EQ(Report_Lines(), (std::vector<std::string>{"", "", "Tarno ended prematurely due to input error number INP00025",
                                                       "", "**** Input Data Error No. 25 ****", "",
                                                       "Length of input file is 0 bytes. No analysis can be performed."}));
+}
+
+// The first error ends the run: a later one, and its house-form block, write nothing and
+// leave the first number.
+TEST_F(Warnings, ASecondErrorKeepsTheFirst) {
+  Stop_On_Error("RUN00010", 210);
+  Stop_On_Error("INP00025", 125);
+  Input_Error(92, "problem", "solution");
+  Runtime_Error(8, "problem", "solution");
+  EXPECT_EQ(i_Error_Number, 210);
+  EXPECT_EQ(Report_Lines(),
+            (std::vector<std::string>{"", "", "Tarno ended prematurely due to runtime error number RUN00010"}));
 }
 
 TEST_F(Warnings, ErrorCodesFollowTheNumberingRule) {

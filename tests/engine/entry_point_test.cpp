@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/analysis_options.h"
 #include "model/run_files.h"
+#include "support/error_blocks.h"
+#include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
 #include "tarno/tarno.h"
 
@@ -14,7 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::EngineRun;
+using test::File_With_Lines;
 using test::Read_File;
+using test::Read_Lines;
+using test::RunResult;
 using test::Write_File;
 using Lines = std::vector<std::string>;
 
@@ -22,7 +28,7 @@ using Lines = std::vector<std::string>;
 const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
 // The smallest input that ends normally: the unit system and a title.
 const std::string kMinimalInput = "TARNOV8\n" + kUnits + "TITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
-// A title and nothing else: the run goes on with the options of the previous call.
+// A title and nothing else: no Units line, and the other options of the previous call.
 const std::string kTitleOnly = "TARNOV8\nTITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
 
 bool Starts_With(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
@@ -260,7 +266,40 @@ TEST(EntryPoint, MomentCurvatureNamesAreReadInFileOrder) {
   EXPECT_EQ(g_RunFiles.s_MvsEI_Report_Name(2000).trimmed(), "m2000");
 }
 
-TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndKeepsTheRest) {
+// An SI input without its Units line, after a US customary run in the same process, is
+// not analysed in pounds and inches: it stops at END with input error 92, as it does
+// alone. With its line it runs.
+TEST(EntryPoint, EveryInputChoosesItsOwnUnitSystem) {
+  const std::string examples = TARNO_EXAMPLES_DIR;
+  const std::string si = examples + "/pipe-pile-stiffness-pushover-buckling-si.inp";
+  ASSERT_EQ(Read_Lines(si).at(8), "Units SI");
+  const std::string without_units = File_With_Lines(si, {{9, "UseLRFD NO"}});
+  const auto problem = [](const RunResult& r) {
+    const auto head = std::find(r.report.begin(), r.report.end(), "**** Input Data Error No. 92 ****");
+    return head + 2 < r.report.end() ? *(head + 2) : std::string();
+  };
+  const std::string no_units_line =
+      "Problem:  The input data file has no Units line in its OPTIONS block: its unit";
+  EngineRun run;
+  ASSERT_EQ(run.Run(Read_File(examples + "/steel-pipe-soft-clay.inp")).code, 0);
+  ASSERT_EQ(g_Options.IUNITS, 1);
+  const RunResult after_us = run.Run(without_units);
+  EXPECT_EQ(after_us.code, 192);
+  EXPECT_EQ(problem(after_us), no_units_line);
+  test::Expect_Error_Blocks_Within_Report_Width(after_us.report);
+
+  test::Reset_Engine_To_Fresh_Process();
+  EngineRun alone;
+  const RunResult fresh = alone.Run(without_units);
+  EXPECT_EQ(fresh.code, 192);
+  EXPECT_EQ(fresh.report, after_us.report);
+  EXPECT_EQ(alone.Run(Read_File(si)).code, 0);
+  EXPECT_EQ(g_Options.IUNITS, 2);
+}
+
+// The unit system is reset as well: an input without a Units line stops at END, whatever
+// an earlier call chose.
+TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndTheUnitsAndKeepsTheRest) {
   EngineRun run;
   g_Options.b_PrintSummaryOnly = true;
   g_Options.b_PrintFullReport = false;
@@ -269,14 +308,16 @@ TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndKeepsTheRest) {
   g_Options.IUNITS = 2;
   g_Options.i_IterationsLimit = 77;
   g_Options.i_Analysis_Type = 2;  // the bending properties alone, which need no load case
-  ASSERT_EQ(run.Run(kTitleOnly).code, 0);
+  ASSERT_EQ(run.Run(kTitleOnly).code, 192);
   EXPECT_FALSE(g_Options.b_PrintSummaryOnly);
   EXPECT_TRUE(g_Options.b_PrintFullReport);
   EXPECT_FALSE(g_Options.b_PrintNarrowReport);
   EXPECT_FALSE(g_Options.b_Loading_Cyclic);
-  EXPECT_EQ(g_Options.IUNITS, 2);
+  EXPECT_EQ(g_Options.IUNITS, 0);
   EXPECT_EQ(g_Options.i_IterationsLimit, 77);
   EXPECT_EQ(g_Options.i_Analysis_Type, 2);
+  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n").code, 0);
+  EXPECT_EQ(g_Options.IUNITS, 2);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(BarPlacement, BadDataSetTheRuntimeErrorAndPlaceNothing) {
       {36, 3, 1, 8, 4, 243},    // four bars to a bundle
       {36, 3, 1, 8, 0, 243},
       {6, 3, 1, 8, 1, 244},  // radius (6 - 1)/2 - 3 < 0
-      {36, 3, 1, 301, 4, 243},  // several errors: the last one is kept
+      {36, 0, 1, 301, 4, 241},  // several faults: the first stops the placement
+      {36, 3, 1, 301, 4, 242},
   };
   for (const Case& c : cases) {
     i_Error_Number = 0;

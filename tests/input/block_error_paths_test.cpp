@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -108,14 +110,11 @@ TEST(BlockErrorPaths, LRFDCombinations) {
   const Lines block_94 = LRFD_Block(94, {"", "Number of LRFD load combinations outside of the valid range of 1 to 100.",
                                          "", "Number of LRFD load combinations input is 101"});
   Check({"lrfd_101_combinations.inp", 94, progress, block_94, block_94});
-  // Combinations 1 and 3 have factors summing to 0: each gets its block and its stop,
-  // and the block is read to its end.
-  const auto block_72 = [](const std::string& c) {
-    return LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
-                           "The number of the LRFD load combination in error is " + c});
-  };
-  Check({"lrfd_zero_factors.inp", 72, progress, Join({block_72("1"), Stop_Line(72), block_72("3")}),
-         Join({block_72("1"), block_72("3")})});
+  // Combinations 1 and 3 have factors summing to 0: the first stops the run, and the
+  // block is read no further.
+  const Lines block_72 = LRFD_Block(72, {"", "All input load factors for LRFD analysis are zero.", "",
+                                         "The number of the LRFD load combination in error is 1"});
+  Check({"lrfd_zero_factors.inp", 72, progress, block_72, block_72});
 }
 
 TEST(BlockErrorPaths, SoilMovements) {
@@ -127,8 +126,7 @@ TEST(BlockErrorPaths, SoilMovements) {
 }
 
 TEST(BlockErrorPaths, DataLinesOfABlockSwitchedOffAreError99) {
-  const Lines block{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                    "", "2" + std::string(255, ' '), "", ""};
+  const Lines block = test::Unrecognized_Line_Block("2", 7);
   Check({"soil_movement_off_with_data.inp", 99, {}, block, block});
 }
 
@@ -197,15 +195,53 @@ TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
   Check({"loading_cut_by_eof.inp", 91, {"Reading pile head loading data"}, block, block});
 }
 
+// A soil line "50,0 400,0 0,02" written with decimal commas is read as 50, 0 and 400: the
+// unit weight, a cohesion of 0 and an eps50 of 400. The rest of the line holds a comma
+// between two digits, and the read stops with input error 91 naming the line.
+TEST(BlockErrorPaths, ADataLineWithDecimalCommasIsError91) {
+  const Lines block{"",
+                    "**** Input Data Error No. 91 ****",
+                    "",
+                    "Problem:  A data line of the SOIL LAYERS data holds a comma between two digits",
+                    "          (\"400,0\") where its read leaves values unread: the comma was read as a",
+                    "          separator, and the values after it went to the wrong fields.",
+                    "          The line as read, line 9 of the input data file:",
+                    "          50,0 400,0 0,02",
+                    "Solution: Write the decimal mark of every number with a point (400.0, not",
+                    "          400,0): the input data file takes a decimal point whatever the decimal",
+                    "          mark of the report.",
+                    ""};
+  Check({"soil_line_decimal_commas.inp", 91, {"Reading soil layering data"}, block, block});
+  test::EngineRun run;
+  test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("soil_line_decimal_commas.inp")).report);
+}
+
+// Values separated by commas alone are read as before: the example's soil line written
+// "50.0,400.0,0.02" gives the example's files.
+TEST(BlockErrorPaths, ValuesSeparatedByCommasAloneAreReadAsBefore) {
+  const std::string example = std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp";
+  ASSERT_EQ(test::Read_Lines(example).at(50), "50.0 400.0 0.02");
+  test::EngineRun as_given(test::RunScope::Whole), with_commas(test::RunScope::Whole);
+  const auto given = as_given.Run(test::Read_File(example));
+  const auto commas = with_commas.Run(test::File_With_Lines(example, {{51, "50.0,400.0,0.02"}}));
+  ASSERT_EQ(given.code, 0);
+  EXPECT_EQ(commas.code, 0);
+  EXPECT_EQ(commas.plot, given.plot);
+}
+
 TEST(BlockErrorPaths, NoUnitsLineIsError92AtEnd) {
   const Lines block{"",
                     "**** Input Data Error No. 92 ****",
                     "",
-                    "Problem:  The unit system of the OPTIONS block is 0: no Units line has chosen it.",
-                    "          The allowed range is 1 (Units USCS) to 2 (Units SI).",
+                    "Problem:  The input data file has no Units line in its OPTIONS block: its unit",
+                    "          system is not chosen. Every input data file chooses its own; the",
+                    "          choice of an earlier run is not kept.",
+                    "          The allowed choices are 1 (Units USCS) and 2 (Units SI).",
                     "Solution: Add the line Units USCS or Units SI to the OPTIONS block.",
                     ""};
   Check({"no_units_line.inp", 92, {}, block, block});
+  test::EngineRun run;
+  test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("no_units_line.inp")).report);
 }
 
 }  // namespace

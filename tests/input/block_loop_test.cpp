@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "model/input_text.h"
 #include "support/run_harness.h"
 
@@ -17,23 +18,35 @@ const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
 // The options of a run that ends normally without a pile: the bending properties alone.
 const std::string kBendingOnly = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
 
-// The error 99 block as it appears in both files, quoting the line padded to 256.
-Lines Unrecognized_Block(const std::string& line) {
-  return {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-          line + std::string(256 - line.size(), ' '), "", ""};
-}
+using test::Unrecognized_Line_Block;
 
+// The block quotes the line as read, with its line number; a tab, which looks like blanks
+// in the quoted line, is named with its column.
 TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
-  for (const std::string line : {" TITLE", "Title", "TITLE:", "TITLE\t", "OPTIONS x"}) {
+  struct Case {
+    std::string line;
+    Lines further;
+  };
+  const Case cases[] = {
+      {" TITLE", {}},
+      {"Title", {}},
+      {"TITLE:", {}},
+      {"TITLE\t", {"It holds a tab in column 6: a keyword line takes blanks, not tabs."}},
+      {"OPTIONS x", {}},
+      {"\tOPTIONS", {"It holds a tab in column 1: a keyword line takes blanks, not tabs."}},
+  };
+  for (const Case& c : cases) {
     EngineRun run;
-    const auto r = run.Run("TARNOV8\n" + line + "\nEND\n");
-    EXPECT_EQ(r.code, 199) << line;
-    ASSERT_GE(r.report.size(), 9u);
-    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 9), Unrecognized_Block(line)) << line;
-    EXPECT_EQ(r.report[11], "Tarno ended prematurely due to input error number INP00099");
-    EXPECT_EQ(r.report[13], "The analysis ended due to input error No. 99.");
+    const auto r = run.Run("TARNOV8\n" + c.line + "\nEND\n");
+    EXPECT_EQ(r.code, 199) << c.line;
+    const Lines block = Unrecognized_Line_Block(c.line, 2, c.further);
+    ASSERT_GE(r.report.size(), block.size() + 5);
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block) << c.line;
+    EXPECT_EQ(r.report[block.size() + 2], "Tarno ended prematurely due to input error number INP00099");
+    EXPECT_EQ(r.report[block.size() + 4], "The analysis ended due to input error No. 99.");
     // The message file: the progress line, then the same block.
-    EXPECT_EQ(Lines(r.messages.begin() + 1, r.messages.begin() + 10), Unrecognized_Block(line)) << line;
+    EXPECT_EQ(Lines(r.messages.begin() + 1, r.messages.begin() + 1 + static_cast<long>(block.size())), block)
+        << c.line;
   }
 }
 
@@ -54,7 +67,7 @@ TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
   EngineRun run;
   const auto r = run.Run("TARNOV8\n" + kTitle + "\nEND\n");
   EXPECT_EQ(r.code, 199);
-  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 9), Unrecognized_Block(""));
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 10), Unrecognized_Line_Block("", 8));
 }
 
 TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/input_file.h"
+#include "model/run_state.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -31,7 +32,7 @@ TEST_F(DataReads, ValuesGoOnToFollowingLinesSkippingBlankOnes) {
 }
 
 TEST_F(DataReads, EachReadStartsOnANewLineAndDiscardsTheRest) {
-  Use("1 2 3\n4,5\nEND\n");
+  Use("1 2 3\n4, 5\nEND\n");
   int32_t a = 0, b = 0;
   DataRead() >> a;
   DataRead() >> b;
@@ -83,6 +84,71 @@ TEST_F(DataReads, UnreadableValuesThrowWithTheValueAndTheLine) {
       EXPECT_EQ(e.line_number, 1);
     }
   }
+}
+
+// A comma between two digits in the rest of the line that a read leaves unread is a
+// decimal comma: the number has been read as two values, and the end of the read throws,
+// naming the number. Commas that the read has passed, and a rest without such a comma,
+// are separators as before.
+TEST_F(DataReads, ACommaBetweenDigitsThatTheReadLeavesUnreadIsADecimalComma) {
+  struct Case {
+    const char* line;
+    int values;         // reals the read takes
+    const char* named;  // the number of the error; empty: no error
+  };
+  const Case cases[] = {
+      {"50,0 400,0 0,02", 3, "400,0"},  // read as 50, 0 and 400
+      {"50,0 400,0 0,02", 4, "0,02"},
+      {"50,0 400,0 0,02", 5, "0,02"},    // the comma after the last value read
+      {"50,0 400,0 0,02", 6, ""},        // every value taken
+      {"50.0,400.0,0.02", 3, ""},
+      {"1,5", 1, "1,5"},
+      {"1, 5", 1, ""},
+      {"1 ,5", 1, ""},
+      {"1,5e3 7", 1, "1,5"},
+      {"1.5,2.5,3.5 4", 2, "2.5,3.5"},
+      {"1 2 3,", 2, ""},
+      {"1 2 x,5", 2, ""},
+  };
+  for (const Case& c : cases) {
+    Use(std::string(c.line) + "\n\n7\n");
+    std::string named;
+    try {
+      DataRead read;
+      double v = 0;
+      for (int k = 0; k < c.values; ++k) read >> v;
+    } catch (const InputReadError& e) {
+      EXPECT_EQ(e.kind, InputReadError::Kind::DecimalComma) << c.line;
+      EXPECT_EQ(e.line, c.line);
+      EXPECT_EQ(e.line_number, 1);
+      named = e.value;
+    }
+    EXPECT_EQ(named, c.named) << c.line << " read " << c.values;
+    if (named.empty()) {
+      double next = 0;
+      DataRead() >> next;  // the rest of the line was discarded
+      EXPECT_EQ(next, 7.0) << c.line;
+    }
+  }
+}
+
+// A value that cannot be read is named as such, even where the line also holds a decimal
+// comma; and a read that ends in a run that has stopped adds nothing to its error.
+TEST_F(DataReads, ADecimalCommaGivesWayToAnEarlierError) {
+  Use("1,5 abc 2,5\n");
+  try {
+    double a = 0, b = 0, c = 0;
+    DataRead() >> a >> b >> c;
+    ADD_FAILURE() << "no error";
+  } catch (const InputReadError& e) {
+    EXPECT_EQ(e.kind, InputReadError::Kind::BadValue);
+    EXPECT_EQ(e.value, "abc");
+  }
+  Use("1,5\n");
+  i_Error_Number = 192;
+  double a = 0;
+  EXPECT_NO_THROW(DataRead() >> a);
+  i_Error_Number = 0;
 }
 
 TEST_F(DataReads, EndOfFileInsideAReadThrows) {

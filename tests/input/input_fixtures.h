@@ -16,6 +16,19 @@ inline std::vector<std::string> Slice(const std::vector<std::string>& lines, std
 // A keyword line as the error blocks quote it: padded to 256 characters.
 inline std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
 
+// The input error 99 block as both run files hold it: two empty lines, the headline and
+// its text, the line padded to 256 characters; under it the line's number in the input
+// data file and any further lines of the engine's; then two empty lines.
+inline std::vector<std::string> Unrecognized_Line_Block(const std::string& line, long number,
+                                                        const std::vector<std::string>& further = {}) {
+  std::vector<std::string> block{"", "", "***** Input Error No. 99 *****", "",
+                                 "The following line is unrecognized or is out-of-order", "", Padded(line),
+                                 "This is line " + std::to_string(number) + " of the input data file."};
+  block.insert(block.end(), further.begin(), further.end());
+  block.insert(block.end(), {"", ""});
+  return block;
+}
+
 // A whole input file of the bending properties alone: the header, OPTIONS with the unit
 // system ("USCS" or "SI"), the blocks, an axial thrust of 0 for the sections that need
 // one, and END.

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "model/analysis_options.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -79,12 +81,12 @@ TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
       "Units SI\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
       "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
       "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
-      "ComputeShearCapacity NO\nComputeInteraction NO\nUnits  SI\nunits SI\nSomething else\n");
+      "ComputeShearCapacity NO\nComputeInteraction NO\nSomething else\n");
   // Every line has been read when END refuses a full analysis without a load case.
   ASSERT_EQ(r.code, 192);
   EXPECT_EQ(Problem_Of_92(r), "Problem:  The full analysis has no load case to solve:");
   const AnalysisOptions& o = g_Options;
-  EXPECT_EQ(o.IUNITS, 1);  // the misspelt lines are passed over
+  EXPECT_EQ(o.IUNITS, 1);
   EXPECT_FALSE(o.b_UseLRFD);
   EXPECT_EQ(o.i_Analysis_Type, 3);
   EXPECT_FALSE(o.b_Loading_Cyclic);
@@ -198,25 +200,108 @@ TEST(OptionsBlock, InteractionCodes) {
 
   // An unknown code is input error 99 quoting the line the code was read from, padded to
   // 256 characters; without a code line that is the line after the option.
+  // The code line is a data line, in which a tab stands for a blank.
   struct Case {
     std::string lines, quoted;
+    long number;
+    Lines further;
   };
   const Case cases[] = {
-      {"ComputeInteraction YES\naashto\n", "aashto"},
-      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO"},
-      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS"},
+      {"ComputeInteraction YES\naashto\n", "aashto", 5, {}},
+      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO", 6, {}},
+      {"ComputeInteraction YES\naci318\tAASHTO\n", "aci318\tAASHTO", 5, {"It holds a tab in column 7."}},
+      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS", 6, {}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Options(c.lines);
     ASSERT_EQ(r.code, 199) << c.lines;
-    const std::string quoted = c.quoted + std::string(256 - c.quoted.size(), ' ');
-    EXPECT_EQ(Head(r.report, 0, 10),
-              (Lines{"INPUT ERROR - Unrecognized command for interaction code option", "", "",
-                     "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-                     quoted, "", ""}))
-        << c.lines;
-    EXPECT_EQ(Head(r.messages, 2, 10), Head(r.report, 0, 10)) << c.lines;
+    Lines block{"INPUT ERROR - Unrecognized command for interaction code option"};
+    for (const std::string& line : test::Unrecognized_Line_Block(c.quoted, c.number, c.further)) block.push_back(line);
+    EXPECT_EQ(Head(r.report, 0, block.size()), block) << c.lines;
+    EXPECT_EQ(Head(r.messages, 2, block.size()), block) << c.lines;
   }
+}
+
+std::string Fixture(const std::string& name) {
+  return test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/" + name);
+}
+
+// The lines of the report that the engine writes under the quoted line of an input error
+// 99 block: the line's number and what follows it, up to the block's end.
+Lines Lines_Under_Quoted_Line(const Lines& report) {
+  const auto quoted = std::find_if(report.begin(), report.end(), [](const std::string& l) { return l.size() == 256; });
+  if (quoted == report.end()) return {};
+  return Lines(quoted + 1, std::find(quoted + 1, report.end(), ""));
+}
+
+// A line that would be an option line (or END OPTIONS) but for its letter case, blanks or
+// tabs stops the block at once with input error 99: passed over, it would leave its
+// option as it was (a static analysis for "Loading Cyclic"). The block quotes the line
+// with its number and says how it must be written; the lines after it are not read (the
+// increments line would be input error 55).
+TEST(OptionsBlock, ALineThatIsAnOptionLineButForCaseOrBlanksIsError99) {
+  const auto r = test::EngineRun().Run(Fixture("options_line_in_other_case.inp"));
+  ASSERT_EQ(r.code, 199);
+  const Lines block = test::Unrecognized_Line_Block(
+      "Loading Cyclic", 4, {"Write it exactly as the option line \"Loading CYCLIC\", from column 1."});
+  EXPECT_EQ(Head(r.report, 0, block.size()), block);
+  EXPECT_EQ(Head(r.messages, 2, block.size()), block);
+  EXPECT_FALSE(g_Options.b_Loading_Cyclic);
+
+  const std::string tab_in = "It holds a tab in column ";
+  const std::string blanks = ": a keyword line takes blanks, not tabs.";
+  struct Case {
+    std::string line;
+    Lines further;
+  };
+  const Case cases[] = {
+      {"Loading  CYCLIC", {"Write it exactly as the option line \"Loading CYCLIC\", from column 1."}},
+      {"Units\tUSCS", {tab_in + "6" + blanks, "Write it exactly as the option line \"Units USCS\", from column 1."}},
+      {"Units SI\t", {tab_in + "9" + blanks, "Write it exactly as the option line \"Units SI\", from column 1."}},
+      {"Units  USCS", {"Write it exactly as the option line \"Units USCS\", from column 1."}},
+      {"UseLRFD Yes", {"Write it exactly as the option line \"UseLRFD YES\", from column 1."}},
+      {" ComputeEIOnly NO", {"Write it exactly as the option line \"ComputeEIOnly NO\", from column 1."}},
+      {"UseDistributedLoading one",
+       {"Write it exactly as the option line \"UseDistributedLoading ONE\", from column 1."}},
+      {"numberpileincrements", {"Write it exactly as the option line \"NumberPileIncrements\", from column 1."}},
+      {"End Options", {"Write it exactly as the line \"END OPTIONS\", from column 1."}},
+  };
+  for (const Case& c : cases) {
+    const auto run = Run_Options(c.line + "\nNumberPileIncrements\n39\nUnits USCS\n");
+    ASSERT_EQ(run.code, 199) << c.line;
+    const Lines want = test::Unrecognized_Line_Block(c.line, 4, c.further);
+    EXPECT_EQ(Head(run.report, 0, want.size()), want) << c.line;
+    EXPECT_EQ(Head(run.messages, 2, want.size()), want) << c.line;
+    test::Expect_Within_Report_Width(Lines_Under_Quoted_Line(run.report), c.line);
+  }
+}
+
+// Any other line that is not an option line is passed over, as the block passes over
+// every line it does not know, with warning 390: the warning summary names each such line
+// with its number. Blank lines are passed over without a word.
+TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
+  const auto r = test::EngineRun(test::RunScope::Whole).Run(Fixture("options_unknown_lines.inp"));
+  ASSERT_EQ(r.code, -390);
+  EXPECT_FALSE(g_Options.b_Loading_Cyclic);
+  const auto summary = std::find(r.report.begin(), r.report.end(), "The following warning was reported 3 times");
+  ASSERT_NE(summary, r.report.end());
+  EXPECT_EQ(Lines(summary, summary + 11),
+            (Lines{"The following warning was reported 3 times", "", "**** Warning - Possible Input Data Error ****",
+                   "", "A line of the OPTIONS block is not one of its option lines and was passed",
+                   "over: it set no option, and the options it may have been meant for keep",
+                   "their values. Each such line, with its line number in the input data file:",
+                   "Line 5: Loading Cycle", "Line 6: 100", "Line 8: PrintReport YES", ""}));
+  EXPECT_EQ(r.report.end()[-2], "This analysis ended normally ");
+}
+
+// An error of the same input keeps the warning, and its summary names the line that
+// caused the error: a Units line that the block did not take, whatever unit system an
+// earlier run chose.
+TEST(OptionsBlock, TheWarningNamesALineThatAnErrorOfTheInputFollowsFrom) {
+  ASSERT_EQ(Run_Options("Units USCS\n").code, 0);
+  const auto r = Run_Options("Units: USCS\n");
+  ASSERT_EQ(r.code, 192);
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: Units: USCS"), r.report.end());
 }
 
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {

@@ -20,11 +20,7 @@ using Lines = std::vector<std::string>;
 using test::Padded;
 using test::Slice;
 
-// The input error 99 block quoting a line.
-Lines Block_99(const std::string& line) {
-  return {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-          Padded(line), "", ""};
-}
+using test::Unrecognized_Line_Block;
 
 // One section of the given lines, followed by a SOIL LAYERS block, so that a reader that
 // takes too many or too few lines fails the run.
@@ -71,21 +67,21 @@ TEST(ConcreteReader, AnUnknownTensileKeywordIsError99QuotingTheLine) {
   const auto r = Run_Section("1\n20.0\n0.0\n36.0\n4000.0\n0.75\nUse default tensile strength\n");
   EXPECT_EQ(r.code, 199);
   Lines want{"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"};
-  const Lines block = Block_99("Use default tensile strength");
+  const Lines block = Unrecognized_Line_Block("Use default tensile strength", 15);
   want.insert(want.end(), block.begin(), block.end());
   EXPECT_EQ(Slice(r.report, 0, want.size()), want);
   EXPECT_EQ(Slice(r.messages, 4, block.size()), block);
 }
 
 TEST(ConcreteReader, CurveErrors) {
-  // A point out of sequence: the sequence lines and the block quoting the option line, in
-  // both files.
+  // A point out of sequence: the sequence lines and the block quoting the option line,
+  // line 16, in both files.
   auto r = Run_Section("1\n20.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
                        "Input stress-strain curve for concrete\n2\n1 0.0 0.0\n3 0.002 4000.0\n");
   EXPECT_EQ(r.code, 199);
   Lines want{"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
              "Expecting line no. 2 but line no. 3 was read", "", ""};
-  const Lines block = Block_99("Input stress-strain curve for concrete");
+  const Lines block = Unrecognized_Line_Block("Input stress-strain curve for concrete", 16);
   want.insert(want.end(), block.begin(), block.end());
   EXPECT_EQ(Slice(r.report, 0, want.size()), want);
   EXPECT_EQ(Slice(r.messages, 4, want.size()), want);
@@ -93,7 +89,7 @@ TEST(ConcreteReader, CurveErrors) {
   r = Run_Section("1\n20.0\n0.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\nUse internal curve\n");
   EXPECT_EQ(r.code, 199);
   want = {"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"};
-  const Lines b2 = Block_99("Use internal curve");
+  const Lines b2 = Unrecognized_Line_Block("Use internal curve", 16);
   want.insert(want.end(), b2.begin(), b2.end());
   EXPECT_EQ(Slice(r.report, 0, want.size()), want);
   EXPECT_EQ(Slice(r.messages, 4, want.size()), want);

@@ -198,8 +198,9 @@ TEST(SectionsBlock, SectionOutOfOrderStopsWithError99) {
   EngineRun run;
   const auto bad = run.Run(Input_File("USCS", "SECTIONS\n1\n2\n11\n"));
   EXPECT_EQ(bad.code, 199);
+  // The line of the section number, line 8, is named under the block's text.
   const Lines block{"", "", "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order",
-                    ""};
+                    "This is line 8 of the input data file.", ""};
   Lines want{"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 1, but section number 2 was found"};
   want.insert(want.end(), block.begin(), block.end());
   EXPECT_EQ(Slice(bad.report, 0, want.size()), want);

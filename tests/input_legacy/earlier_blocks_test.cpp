@@ -1,9 +1,11 @@
 // The keyword loops of the earlier generations and the blocks they read by older rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "input_legacy/earlier_fixtures.h"
 #include "input_legacy/earlier_input.h"
 #include "input_legacy/reader_harness.h"
@@ -27,25 +29,25 @@ const std::string kGen1 = Earlier_Options(16);
 using test::Generation;
 constexpr const auto& kGenerations = test::kEarlierGenerations;
 
-std::string Padded(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
+// The number of the line that follows the text.
+long Next_Line_Number(const std::string& text) { return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
-// The input error 99 block for the line, as the report begins with it.
-void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, const std::string& what) {
+// The input error 99 block for line `number`, as the report begins with it.
+void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, long number, const std::string& what) {
   EXPECT_EQ(r.error, 199) << what;
-  ASSERT_GE(r.report.size(), 12u) << what;
-  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 12),
-            (Lines{"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                   "", Padded(line), "", "", "", "", "Tarno ended prematurely due to input error number INP00099"}))
-      << what;
+  Lines want = test::Unrecognized_Line_Block(line, number);
+  want.insert(want.end(), {"", "", "Tarno ended prematurely due to input error number INP00099"});
+  ASSERT_GE(r.report.size(), want.size()) << what;
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(want.size())), want) << what;
 }
 
 TEST(EarlierBlocks, AnUnknownKeywordLineIsInputError99OnBothFiles) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nTITLES\nEND\n");
-    Expect_Unrecognized(r, "TITLES", g.name);
-    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading title data", "", "", "***** Input Error No. 99 *****",
-                                 "", "The following line is unrecognized or is out-of-order", "", Padded("TITLES"),
-                                 "", ""}));
+    Expect_Unrecognized(r, "TITLES", 7, g.name);
+    Lines messages{"Input of data begun", "Reading title data"};
+    for (const std::string& line : test::Unrecognized_Line_Block("TITLES", 7)) messages.push_back(line);
+    EXPECT_EQ(r.messages, messages);
   }
 }
 
@@ -54,9 +56,9 @@ TEST(EarlierBlocks, AnUnknownKeywordLineIsInputError99OnBothFiles) {
 TEST(EarlierBlocks, TheOldestGenerationHasNoControlBlocks) {
   for (const std::string keyword :
        {"FOUNDATION STIFFNESS", "PILE PUSHOVER ANALYSIS DATA", "PILE BUCKLING ANALYSIS DATA"}) {
-    const auto r = Read_Text(Read_Input_File_Gen1,
-                             Earlier_Options(16, {{3, "ComputeKmatrix YES"}}) + keyword + "\n0\n10\n0\nEND\n");
-    Expect_Unrecognized(r, keyword, keyword);
+    const std::string options = Earlier_Options(16, {{3, "ComputeKmatrix YES"}});
+    const auto r = Read_Text(Read_Input_File_Gen1, options + keyword + "\n0\n10\n0\nEND\n");
+    Expect_Unrecognized(r, keyword, Next_Line_Number(options), keyword);
   }
 }
 
@@ -78,8 +80,9 @@ TEST(EarlierBlocks, ABlockSwitchedOffByItsOptionReadsNoLine) {
   };
   for (const Case& c : cases) {
     const test::Reader reader = c.option_lines == 18 ? Read_Input_File_Gen2 : Read_Input_File_Gen1;
-    const auto r = Read_Text(reader, Earlier_Options(c.option_lines) + c.block + "END\n");
-    Expect_Unrecognized(r, c.first_line, c.block);
+    const std::string options = Earlier_Options(c.option_lines);
+    const auto r = Read_Text(reader, options + c.block + "END\n");
+    Expect_Unrecognized(r, c.first_line, Next_Line_Number(options) + 1, c.block);
   }
 }
 

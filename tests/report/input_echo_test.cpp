@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,8 @@ void Expect_Block(const Captured& out, const Lines& block) {
 TEST(InputEchoChecks, PropertyPointCountOutsideTwoToForty) {
   Read_Input(Fixture_Text("sections_us.inp"));
   g_PropertyPoints.i_Number_of_Property_Points = 41;
+  // Every point of the table has a diameter, so that the chapter's own check passes.
+  for (int32_t k = 1; k <= kMaxPropertyPoints; ++k) g_PropertyPoints.rd_Point_Diameter(k) = 24.0;
   Captured out = Echo();
   EXPECT_EQ(i_Error_Number, 117);
   Expect_Block(out, {"", "", "**** Input Data Error No. 17 ****", "",
@@ -358,27 +361,27 @@ TEST(InputEchoChecks, ModifiersMustStartAtOrBelowTheGroundSurface) {
                      "          ground surface.", ""});
 }
 
-// The loading chapter reports error 28 for the same number of cycles; the chapters go
-// on, and the cross-check ends the echo with error 22.
-TEST(InputEchoChecks, TooFewCyclesEndWithErrorTwentyTwo) {
+// The loading chapter reports error 28 for the number of cycles and stops the run: no
+// later chapter is written, and the cross-check of the same value (error 22) is not made.
+TEST(InputEchoChecks, TooFewCyclesEndAtErrorTwentyEight) {
   Read_Input(Lateral_Input("Loading CYCLIC\n1.5\n", "0.0", "60.0"));
   const Captured out = Echo();
-  EXPECT_EQ(i_Error_Number, 122);
+  EXPECT_EQ(i_Error_Number, 128);
   Expect_Block(out, {"**** Input Data Error No. 28 ****"});
-  Expect_Block(out, {"**** Input Data Error No. 22 ****", "",
-                     "Loading was specified as cyclic, but the number of cycles of ",
-                     "loading was specified as            1 (must range from 2 to 5000).", ""});
-  // The chapters after the loading type are still written.
-  EXPECT_FALSE(Chapter(out.report, "Pile-head Loading and Pile-head Fixity Conditions").empty());
+  EXPECT_EQ(std::count(out.report.begin(), out.report.end(), "**** Input Data Error No. 22 ****"), 0);
+  EXPECT_TRUE(Chapter(out.report, "Pile-head Loading and Pile-head Fixity Conditions").empty());
 }
 
-// An error inside a chapter leaves the other chapters and the checks to run, and the
-// echo ends with its closing line.
-TEST(InputEchoChecks, ChapterErrorDoesNotStopTheEcho) {
-  Read_Input(Lateral_Input("UseTipShear YES\n", "0.0", "60.0", "TIP SHEAR\n2\n1 0.5 0.0\n2 1.0 10.0\n"));
+// An error inside a chapter ends the echo there: the chapters after it and the
+// cross-checks are not written, nor the echo's closing line.
+TEST(InputEchoChecks, AChapterErrorEndsTheEcho) {
+  Read_Input(Lateral_Input("UseTipShear YES\nPrintPYCurves YES\n", "0.0", "60.0",
+                           "TIP SHEAR\n2\n1 0.5 0.0\n2 1.0 10.0\nDEPTHS OF PRINTED P-Y CURVES\n1\n1 70.0\n"));
   const Captured out = Echo();
   EXPECT_EQ(i_Error_Number, 150);
-  EXPECT_EQ(out.messages[out.messages.size() - 2], "Output of input data completed");
+  EXPECT_NE(out.messages[out.messages.size() - 2], "Output of input data completed");
+  EXPECT_TRUE(Chapter(out.report, "Specified Depths for Output of p-y Curves").empty());
+  EXPECT_EQ(out.report.back(), "Tarno ended prematurely due to input error number INP00050");
 }
 
 }  // namespace

@@ -130,14 +130,13 @@ TEST_F(PYPasses, AnErrorEndsThePassWithoutCountingItsLayer) {
   EXPECT_TRUE(std::isnan(g_Nodes.rd_Node_Es(1)));  // the clean-up did not run
 }
 
-TEST_F(PYPasses, TheUserCurveModelDoesNotEndThePass) {
+// The user-curve model checks its curves: its error ends the pass like any other model's.
+TEST_F(PYPasses, TheUserCurveModelsErrorEndsThePassToo) {
   Set_Soil_Layers({{kUserPYType, 0, 100}, {kSandType, 100, 200}, {kSandType, 200, 300}});
   Lay_Out_Soil_Pile(30, 300, 24, 24);
   g_error_of_layer[1] = 193;
   Compute_PY_Iteration_Pass();
-  // The pass goes on past the user curve and stops after the next model, which sees the
-  // error number set.
-  EXPECT_EQ(Layers_Called(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Layers_Called(), (std::vector<int32_t>{1}));
   EXPECT_EQ(i_Error_Number, 193);
 }
 
