@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/buckling_fit_check.h"
 #include "analysis/driver_harness.h"
 #include "core/fortran_format.h"
 #include "core/units.h"
@@ -22,6 +23,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -362,6 +364,42 @@ TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial
     EXPECT_FALSE(Has_Text(files.Messages(), "buckling trial"));
     EXPECT_TRUE(files.Plot().empty());
   }
+}
+
+// The fit is checked before the chapter: quotients of the changes of the head deflection
+// over thrusts that are not finite name the maximum compression load, sums of squares
+// below the normal numbers the pile-head loading; usable terms pass. (Trials that start
+// from rest at thrusts too small to move the pile deflect alike: no input of ordinary
+// numbers reaches the quotients, but the fit does not rely on it.)
+TEST_F(PileBuckling, AFitThatCannotBeRepresentedIsInputError93NamingItsCause) {
+  BucklingFitTerms usable;
+  usable.sxx = usable.syy = usable.dx_max = usable.dy_max = 1;
+  usable.a = 1e-6;
+  usable.b = 1e-9;
+  BucklingFitTerms quotients = usable;
+  quotients.quotients_finite = false;
+  BucklingFitTerms sums = usable;
+  sums.sxx = 1e-320;
+  // The first problem line of the block, none for terms that pass.
+  const auto expect_check = [](const char* what, const BucklingFitTerms& terms, const std::string& problem) {
+    SCOPED_TRACE(what);
+    test::RunFileCapture files;
+    i_Error_Number = 0;
+    Set_Buckling(0, 11, 1000, 0, 1.0e6);
+    EXPECT_EQ(Check_Buckling_Fit(terms), problem.empty());
+    EXPECT_EQ(i_Error_Number, problem.empty() ? 0 : 193);
+    if (problem.empty()) return;
+    const auto report = test::From_Line(files.Report(), "Problem:  ");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], problem);
+    test::Expect_Error_Blocks_Within_Report_Width(files.Report(), what);
+  };
+  expect_check("usable terms", usable, "");
+  expect_check("a quotient that is not finite", quotients,
+               "Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load");
+  expect_check("a sum below the normal numbers", sums,
+               "Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head loading,");
+  i_Error_Number = 0;
 }
 
 TEST_F(PileBuckling, ReportLinesOfTheChapter) {

@@ -374,7 +374,8 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
   const Lines head_loading_too_small_tail = {
       "          changes the head deflection too little from trial to trial for the",
       "          hyperbolic fit to be represented as numbers.",
-      "Solution: Give a pile-head loading that deflects the pile head by a usable amount."};
+      "Solution: Give a pile-head loading that deflects the pile head by a usable",
+      "          amount."};
   const auto head_loading = [&](const std::string& first, const std::string& second) {
     Lines block = {"Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head loading,",
                    "          shear " + first + " and " + second + ","};
