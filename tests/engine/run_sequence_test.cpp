@@ -282,6 +282,30 @@ TEST(RunSequence, NoConvergenceWithinTheLimitIsRuntimeError10WithTheLastIteratio
   EXPECT_TRUE(Plot_Records(r.plot, "Line 6").empty());
 }
 
+// Every load case starts from a pile at rest, the fictitious node above the head
+// included: the second case of the steel pipe in soft clay (a fixed head) gives the same
+// node results and head line after the first case (a free head) as alone, where its first
+// bending-stiffness update once read the head curvature that the first case left.
+TEST(RunSequence, ALoadCaseGivesTheSameResultsAloneAndAfterAnotherCase) {
+  const std::string example =
+      test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  const std::string two_cases = "LOADING\n2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n";
+  const std::size_t at = example.find(two_cases);
+  ASSERT_NE(at, std::string::npos);
+  std::string alone = example;
+  alone.replace(at, two_cases.size(), "LOADING\n1\n1 2 20000.0 0.0 100000.0 1\n");
+  const auto both = EngineRun(RunScope::Whole).Run(example);
+  const auto second = EngineRun(RunScope::Whole).Run(alone);
+  ASSERT_EQ(both.code, 0);
+  ASSERT_EQ(second.code, 0);
+  const Lines nodes_alone = Plot_Records(second.plot, "Line 10(");
+  const Lines nodes_both = Plot_Records(both.plot, "Line 10(");
+  ASSERT_EQ(nodes_both.size(), 2 * nodes_alone.size());
+  EXPECT_EQ(Lines(nodes_both.begin() + static_cast<std::ptrdiff_t>(nodes_alone.size()), nodes_both.end()),
+            nodes_alone);
+  EXPECT_EQ(Plot_Records(both.plot, "Line 13:").at(1), Plot_Records(second.plot, "Line 13:").at(0));
+}
+
 // The tags of the plot records in file order, each run of one tag counted once.
 Lines Tag_Sequence(const Lines& plot) {
   Lines tags;

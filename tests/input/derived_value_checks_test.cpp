@@ -390,14 +390,6 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "          The thrusts of its 8 axial loads are too small for the",
         "          hyperbolic fit, which divides by them, to be represented as numbers.",
         "Solution: Give a maximum compression load of a usable size, in kN."}},
-      {"a maximum compression load of 1e-300 kN: quotients whose squares overflow",
-       Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}),
-       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
-        "          is 1.0000-300 kN.",
-        "          The hyperbolic fit divides the changes of the head deflection by the",
-        "          thrusts of the trials, and with these thrusts it cannot be represented",
-        "          as numbers.",
-        "Solution: Give a maximum compression load of a usable size, in kN."}},
       {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
        Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
       {"a pile-head shear of 1e-300 kN: products of two head deflections fall to zero",
@@ -439,9 +431,11 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
 }
 
 // The checks leave usable values alone: the fixture itself, a head shear of 1e-140 kN
-// (head deflections far below ordinary ones whose squares are still normal numbers), and
-// a maximum compression load of 1e308 kN, which the buckling analysis lowers to the
-// pile's axial capacity (with its warning, the return code).
+// (head deflections far below ordinary ones whose squares are still normal numbers), a
+// maximum compression load of 1e-300 kN (trials that each start from rest deflect alike
+// at such thrusts, and the fit has no change to divide), and a maximum compression load
+// of 1e308 kN, which the buckling analysis lowers to the pile's axial capacity (with its
+// warning, the return code).
 TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   struct Usable {
     const char* what;
@@ -451,6 +445,7 @@ TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   const Usable cases[] = {
       {"the fixture", Pipe_Studies(), 0},
       {"a pile-head shear of 1e-140 kN", Pipe_Studies({{kBucklingShear, "1e-140"}}), 0},
+      {"a maximum compression load of 1e-300 kN", Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}), 0},
       {"a maximum compression load of 1e308 kN", Pipe_Studies({{kBucklingMaxCompression, "1e308"}}), -356},
   };
   for (const auto& [what, input, code] : cases) {
