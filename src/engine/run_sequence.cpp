@@ -39,6 +39,7 @@
 #include "report/load_case_results.h"
 #include "report/pile_head_summary.h"
 #include "section/section_properties.h"
+#include "section/study_thrusts.h"
 #include "soil/layering_correction.h"
 #include "soil/py_dispatch.h"
 
@@ -250,11 +251,16 @@ void Run_Full_Analysis() {
   Write_Plot_Line_2();
   Lay_Out_Pile_Nodes();
   if (Failed()) return;
+  // The section pass makes the curve list as pile section 1 takes its thrusts; without
+  // it the list is the load cases' thrusts, each with its entry, which the LRFD
+  // performance table reads.
   if (fn_Nonlinear_Bending()) {
     Assign_Nodes_To_Sections(g_Nodes.i_Number_of_Nodes);
     Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
                          "Completed computation of nonlinear bending stiffness for section ", true);
     if (Failed()) return;
+  } else {
+    Make_Curve_List();
   }
   const int32_t kept_print_py_curves = g_Options.ib_PrintPYCurves;
   g_Options.ib_PrintPYCurves = 0;
