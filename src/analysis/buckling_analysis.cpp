@@ -8,7 +8,10 @@
 // converge, reaches the deflection limit, has no finite solution or lies outside the axial
 // range of a section; the trials recorded until then are reported and fitted, and the
 // chapter says which trial ended them and why. Trials whose head deflections are all 0
-// show no buckling, and the chapter says so instead of estimating a capacity.
+// show no buckling, and the chapter says so instead of estimating a capacity (the plot
+// file's capacity is then 0). Every trial starts from a pile at rest and, on a pile whose
+// studies take their own thrusts, reads the curve of its own thrust. The plot file
+// carries every trial of the chapter's table.
 //
 // The controls of the trials (the fixity, the number of axial loads, a positive maximum,
 // a lateral load that deflects the pile, thrusts that can be represented) were checked at
@@ -28,6 +31,7 @@
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_iteration.h"
 #include "core/errors.h"
+#include "core/file_faults.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -429,7 +433,11 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
           .a("pile.")
           .nl();
     else if (capacity == pmax)
-      Write(report()).nl().a("Axial Buckling capacity is limited by the maximum compression loading of the analysis.").nl();
+      Write(report())
+          .nl()
+          .a(Wrap_Words("Axial Buckling capacity is limited by the maximum compression loading of the analysis.",
+                        kErrorTextWidth))
+          .nl();
     if (capacity == peak)
       Write(report())
           .nl()
@@ -446,15 +454,17 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   Write_Notes();
   bt.rd_Buckling_Capacity = capacity;
 
+  // The plot file carries every trial of the chapter's table, the rows after a change of
+  // sign of the head deflection, which the fit leaves out, among them.
   const bool us = US_Units();
   PlotRecord()
-      .i5(m)
+      .i5(rows)
       .es(capacity)
       .es(bt.rd_Buckling_Fit_Slope_a)
       .es(bt.rd_Buckling_Fit_Intercept_b)
       .label(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                 : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
-  for (int32_t i = 1; i <= m; ++i)
+  for (int32_t i = 1; i <= rows; ++i)
     PlotRecord()
         .es(bt.rd_Buckling_Axial_Thrust(i))
         .es(bt.rd_Buckling_Head_Deflection(i))

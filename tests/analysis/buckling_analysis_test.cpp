@@ -60,9 +60,9 @@ bool Has_Text(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 const std::string kLimitedByCapacity = "Axial Buckling capacity is limited by the axial structural capacity of the ";
-// A maximum that the input gave and nothing lowered.
-const std::string kLimitedByMaximum =
-    "Axial Buckling capacity is limited by the maximum compression loading of the analysis.";
+// A maximum that the input gave and nothing lowered: one sentence on two lines.
+const std::string kLimitedByMaximum = "Axial Buckling capacity is limited by the maximum compression loading";
+const std::string kLimitedByMaximumEnd = "of the analysis.";
 const std::string kLimitedByPeak = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
 
 // A value line of the report: the label, "= " from column 56, the value through the
@@ -117,6 +117,8 @@ TEST_F(PileBuckling, TheFittedCapacityOfElasticPilesMatchesTheirClosedForms) {
   }
 }
 
+// The plot file carries every row of the chapter's table, the rows that are not fitted
+// among them.
 TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitted) {
   struct Case {
     double pmax;     // in units of sqrt(kEI)
@@ -153,9 +155,9 @@ TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitte
     EXPECT_FALSE(Has_Text(report, "NaN"));
     EXPECT_FALSE(Has_Text(report, "Inf"));
     const auto plot = files.Plot();
-    ASSERT_EQ(plot.size(), 1u + c.fitted);
-    EXPECT_EQ(plot[0].substr(0, 5), field::I(c.fitted, 5));
-    EXPECT_EQ(test::Plot_Records(plot, "Line 18:").size(), static_cast<std::size_t>(c.fitted));
+    ASSERT_EQ(plot.size(), 1u + c.rows);
+    EXPECT_EQ(plot[0].substr(0, 5), field::I(c.rows, 5));
+    EXPECT_EQ(test::Plot_Records(plot, "Line 18:").size(), static_cast<std::size_t>(c.rows));
   }
 }
 
@@ -465,7 +467,8 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
                     {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]", "",
                      "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(fitted, 12) + " " +
                          c.force,
-                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByMaximum, "",
+                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByMaximum,
+                     kLimitedByMaximumEnd, "",
                      "", kLimitedByPeak, "buckling analysis.", "",
                      Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, c.force),
                      Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, c.force),
@@ -478,6 +481,7 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report[i], expected[i]) << "line " << i;
     EXPECT_EQ(report.back(), "");
     EXPECT_EQ(report[report.size() - 2], "axial thrust for which a solution was reported. ");
+    test::Expect_Within_Report_Width(report, "the buckling chapter");
     const auto plot = files.Plot();
     ASSERT_EQ(plot.size(), 6u);
     EXPECT_EQ(plot[0].substr(0, 50), "    5" + field::ES(pmax, 15, 7) + field::ES(bt.rd_Buckling_Fit_Slope_a, 15, 7) +
