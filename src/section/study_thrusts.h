@@ -35,14 +35,15 @@ int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
 bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 
 // Makes the curve list of a full analysis, the one writer of it: the load cases' thrusts
-// (g_AxialThrusts: Part 1.113's list, the distinct factored thrusts of an LRFD run, or
-// the thrusts of a pile section 1 that gives its curves), each its own curve, and, where
-// the studies take their own thrusts, each once beside them the push-over's axial thrust
-// and the thrust of every buckling trial up to the first that lies outside the axial
-// range of pile section 1 (the maximum that the trials rise to lowered to its axial
-// capacity), which ends the trials. Section 1's capacities must be known: the section
-// pass makes the list as it hands pile section 1 its thrusts, and a full analysis
-// without a section pass makes it before the load cases. Once per call.
+// (g_AxialThrusts: the distinct thrusts of the load cases, those of the factored
+// combinations of an LRFD run, or the thrusts of a pile section 1 that gives its
+// curves), each its own curve, and, where the studies take their own thrusts, each once
+// beside them the push-over's axial thrust and the thrust of every buckling trial up to
+// the first that lies outside the axial range of pile section 1 (the maximum that the
+// trials rise to lowered to its axial capacity), which ends the trials. Section 1's
+// capacities must be known: the section pass makes the list as it hands pile section 1
+// its thrusts, and a full analysis without a section pass makes it before the load
+// cases. Once per call.
 void Make_Curve_List();
 
 // Hands the current section its thrusts in the working set: in a full analysis the
