@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/errors.h"
-#include "core/file_faults.h"
+#include "core/error_text.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
