@@ -192,7 +192,7 @@ ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set) {
   const CurveThrusts& c = g_CurveThrusts;
   const int32_t n = std::clamp(c.i_Number_of_Load_Thrusts, 0, kMaxUniqueThrusts);
   if (n < 1) return {};
-  const auto t = [&c](int32_t i) { return c.Load_Thrust(i); };
+  const auto t = [&](int32_t i) { return c.Load_Thrust(i); };
   const int32_t i = std::max(1, fn_Place_In_Ascending(t, n, p));
   const auto& curve = c.i_Curve_of_Load_Thrust;
   const bool between = i < n && p > t(1) && t(i + 1) != t(i);
