@@ -1,7 +1,9 @@
-// The whole run: TarnoRun on an example input, and on the heaviest run the input allows
+// The whole run: TarnoRun on an example input, on a buckling study of 101 trials that all
+// converge, each with a moment-curvature curve at its own thrust
+// (bench/buckling-101-trials.inp), and on the heaviest run the input allows
 // (bench/heaviest-run.inp: 20 reinforced-concrete sections, 100 load cases of distinct
 // thrusts, 500 increments, the stiffness, push-over and buckling studies), in a temporary
-// run directory. The heaviest run writes its 2000 moment-curvature files there too.
+// run directory. The runs write their moment-curvature files there too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -44,6 +46,8 @@ void Whole_Run(benchmark::State& state, const fs::path& input, int report_names)
 }  // namespace
 
 BENCHMARK_CAPTURE(Whole_Run, steel_pipe_soft_clay, fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole_Run, buckling_101_trials, fs::path(TARNO_BENCH_DIR) / "buckling-101-trials.inp", 110)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Whole_Run, heaviest_run, fs::path(TARNO_BENCH_DIR) / "heaviest-run.inp", 2000)
     ->Unit(benchmark::kMillisecond)

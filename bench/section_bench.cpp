@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/angles.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
@@ -29,7 +30,7 @@ void Set_Up_Shaft() {
   s.rd_Steel_E = 29e6;
   s.i_Number_of_Bars = 12;
   for (int32_t i = 1; i <= 12; ++i) {
-    const double angle = 2 * kSectionPi * (i - 1) / 12;
+    const double angle = 2 * kPi * (i - 1) / 12;
     s.rd_Bar_X(i) = 14.5 * std::cos(angle);
     s.rd_Bar_Y(i) = 14.5 * std::sin(angle);
     s.rd_Bar_Diameter(i) = 1.128;

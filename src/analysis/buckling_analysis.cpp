@@ -8,7 +8,10 @@
 // converge, reaches the deflection limit, has no finite solution or lies outside the axial
 // range of a section; the trials recorded until then are reported and fitted, and the
 // chapter says which trial ended them and why. Trials whose head deflections are all 0
-// show no buckling, and the chapter says so instead of estimating a capacity.
+// show no buckling, and the chapter says so instead of estimating a capacity (the plot
+// file's capacity is then 0). Every trial starts from a pile at rest and, on a pile whose
+// studies take their own thrusts, reads the curve of its own thrust. The plot file
+// carries every trial of the chapter's table.
 //
 // The controls of the trials (the fixity, the number of axial loads, a positive maximum,
 // a lateral load that deflects the pile, thrusts that can be represented) were checked at
@@ -27,6 +30,7 @@
 #include "analysis/driver_steps.h"
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_iteration.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
@@ -44,6 +48,7 @@
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/unit_labels.h"
+#include "pile/distributed_loads.h"
 #include "section/study_thrusts.h"
 #include "soil/py_dispatch.h"
 
@@ -86,23 +91,12 @@ void Lower_To_Structural_Capacity(double capacity) {
   Record_Warning(-356);
 }
 
-// The head loading of every trial into its load-case row.
-void Set_Trial_Row(int32_t t, double thrust) {
-  const BucklingControl& b = g_BucklingControl;
+// The head loading of trial t into its load-case row.
+void Set_Trial_Row(int32_t t, double thrust, const BucklingTrialLoads& loads) {
   LoadCase& rows = g_LoadCases;
-  rows.i_Load_Type(t) = b.i_Buckling_Fixity + 1;
-  rows.rd_Load_Condition_1(t) = b.rd_Buckling_Head_Shear_Input;
-  switch (b.i_Buckling_Fixity) {
-    case 0:
-      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Moment_Input;
-      break;
-    case 1:
-      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Slope_Input;
-      break;
-    default:
-      rows.rd_Load_Condition_2(t) = b.rd_Buckling_Head_Rot_Stiffness_Input;
-      break;
-  }
+  rows.i_Load_Type(t) = loads.load_type;
+  rows.rd_Load_Condition_1(t) = loads.head_shear;
+  rows.rd_Load_Condition_2(t) = loads.head_second;
   rows.rd_Axial_Thrust_Force(t) = thrust;
 }
 
@@ -117,14 +111,18 @@ void Record_Trial(double thrust) {
   bt.rd_Buckling_Max_Shear(s) = g_NodeResponse.rd_Max_Shear;
 }
 
-StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust, ThrustCurveSet curves) {
+// Trial t: the pile laid out with the trials' distributed load and soil movement (the
+// common profile, soil movement case 0), its head loading at the thrust.
+StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust, ThrustCurveSet curves, const BucklingTrialLoads& loads) {
   g_SolutionStep.rd_Tip_Shear = 0;
-  Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, StepLoads::DistributedProfile, 0);
+  const bool distributed = loads.distributed_profile != kNoDistributedProfile;
+  i_DistLoad_Profile = distributed ? loads.distributed_profile : 0;
+  Lay_Out_Step_Nodes(g_Pile.rd_Pile_Length, distributed ? StepLoads::DistributedProfile : StepLoads::None, 0);
   if (Failed()) return StudyTrialEnd::Stopped;
   Write(messages()).a("Computing lateral response of pile buckling trial ").i(t);
   Compute_PY_All_Layers(1);
   if (Failed()) return StudyTrialEnd::Stopped;
-  Set_Trial_Row(t, thrust);
+  Set_Trial_Row(t, thrust, loads);
   Set_Head_Condition_From_Row(t);
   const StudyTrialEnd end = Solve_Study_Trial(curves);
   if (end == StudyTrialEnd::Record) Record_Trial(thrust);
@@ -435,7 +433,11 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
           .a("pile.")
           .nl();
     else if (capacity == pmax)
-      Write(report()).nl().a("Axial Buckling capacity is limited by the maximum compression loading of the analysis.").nl();
+      Write(report())
+          .nl()
+          .a(Wrap_Words("Axial Buckling capacity is limited by the maximum compression loading of the analysis.",
+                        kErrorTextWidth))
+          .nl();
     if (capacity == peak)
       Write(report())
           .nl()
@@ -452,15 +454,17 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   Write_Notes();
   bt.rd_Buckling_Capacity = capacity;
 
+  // The plot file carries every trial of the chapter's table, the rows after a change of
+  // sign of the head deflection, which the fit leaves out, among them.
   const bool us = US_Units();
   PlotRecord()
-      .i5(m)
+      .i5(rows)
       .es(capacity)
       .es(bt.rd_Buckling_Fit_Slope_a)
       .es(bt.rd_Buckling_Fit_Intercept_b)
       .label(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                 : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
-  for (int32_t i = 1; i <= m; ++i)
+  for (int32_t i = 1; i <= rows; ++i)
     PlotRecord()
         .es(bt.rd_Buckling_Axial_Thrust(i))
         .es(bt.rd_Buckling_Head_Deflection(i))
@@ -483,8 +487,10 @@ void Run_Pile_Buckling_Analysis() {
   const BucklingControl& b = g_BucklingControl;
   const int32_t n = b.i_Buckling_Num_Loads;
   g_BucklingTrials.i_Buckling_Num_Trials = 0;
-  // The trials read curves at their own thrusts when the section pass computed them.
+  // The trials read curves at their own thrusts when the section pass computed them, and
+  // carry the loads decided for them.
   const ThrustCurveSet curves = Study_Curve_Set();
+  const BucklingTrialLoads loads = Buckling_Trial_Loads();
   const bool own_thrusts = curves == ThrustCurveSet::AllCurves;
   TrialsEnd end;
   for (int32_t t = 1; t <= n; ++t) {
@@ -495,7 +501,7 @@ void Run_Pile_Buckling_Analysis() {
       end = {TrialsEnded::OutsideAxialRange, t, thrust, outside};
       break;
     }
-    const StudyTrialEnd trial = Run_Buckling_Trial(t, thrust, curves);
+    const StudyTrialEnd trial = Run_Buckling_Trial(t, thrust, curves, loads);
     if (trial == StudyTrialEnd::Stopped) return;
     if (fn_Ends_Series(trial)) {
       end = {From_Trial_End(trial), t, thrust, 0};

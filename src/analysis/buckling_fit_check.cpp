@@ -37,7 +37,7 @@ bool Check_Buckling_Fit(const BucklingFitTerms& t) {
                       Value_Text(b.rd_Buckling_Head_Shear_Input, force) + " and " + second +
                       ",\nchanges the head deflection too little from trial to trial for the\n"
                       "hyperbolic fit to be represented as numbers.",
-                  "Give a pile-head loading that deflects the pile head by a usable amount.");
+                  "Give a pile-head loading that deflects the pile head by a usable\namount.");
     return false;
   }
   Stop_Unusable(Buckling_Item_Text("maximum compression load", Value_Text(b.rd_Buckling_Max_Compression, force)) +

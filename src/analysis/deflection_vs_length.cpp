@@ -13,6 +13,7 @@
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_steps.h"
 #include "analysis/pile_iteration.h"
+#include "analysis/pile_solver.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -141,7 +142,7 @@ void Run_Deflection_vs_Pile_Length(int32_t c) {
   for (int32_t t = 1; t <= kMaxLengthTrials; ++t) {
     const double lt = (1.0 - 0.05 * (t - 1)) * l0;
     g_Nodes.rd_Node_Load_Term.fill(0.0);
-    g_Nodes.rd_Node_Deflection.fill(0.0);
+    Set_Pile_At_Rest();
     if (lt < rd_Ground_Surface_Depth + 0.05 * l0) break;
     const StudyTrialEnd end = Run_Length_Trial(c, t, lt);
     if (end == StudyTrialEnd::Stopped) return;

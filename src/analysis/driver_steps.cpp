@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/node_response.h"
+#include "analysis/pile_solver.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
@@ -29,7 +30,7 @@ namespace tarno {
 void Lay_Out_Step_Nodes_And_Loads(double length, StepLoads loads, int32_t soil_movement_case) {
   PileNodeTable& nodes = g_Nodes;
   nodes.rd_Node_Load_Term.fill(0.0);
-  nodes.rd_Node_Deflection.fill(0.0);
+  Set_Pile_At_Rest();
   g_Pile.rd_Pile_Length = length;
   Lay_Out_Pile_Nodes();
   if (Failed()) return;

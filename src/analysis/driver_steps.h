@@ -18,11 +18,12 @@ enum class StepLoads {
 };
 
 // Lays the nodes of a step out on a pile of the given length (stored as rd_Pile_Length):
-// every node's load term and deflection 0, the nodes at (k - 1) L / N with their vertical
-// depths, the load terms, the pile properties with the bending stiffness and the
-// reference stiffness of the EI update, the section and layer maps, in LRFD runs the LRFD
-// nodal load tables (with their report tables), and the soil movement of load case
-// soil_movement_case (0: the common profile only). Stops as the layout does.
+// every node's load term 0 and the pile at rest (Set_Pile_At_Rest), the nodes at
+// (k - 1) L / N with their vertical depths, the load terms, the pile properties with the
+// bending stiffness and the reference stiffness of the EI update, the section and layer
+// maps, in LRFD runs the LRFD nodal load tables (with their report tables), and the soil
+// movement of load case soil_movement_case (0: the common profile only). Stops as the
+// layout does.
 void Lay_Out_Step_Nodes_And_Loads(double length, StepLoads loads, int32_t soil_movement_case);
 
 // The same, then the starting moduli with the "Vuggy LS" layers' models, as the analysis

@@ -80,10 +80,10 @@ int32_t Section_at_Node(int32_t k) {
 
 // The point u of curve (s, j) with c(u) < phi <= c(u + 1), on a curve whose curvatures
 // rise strictly, so that there is one: the bisection's answer. Within a solve loop each
-// node keeps the point found last for each of its two curves (thrusts j and j + 1 have
-// different parities), which the next pass tests first: deflections that settle keep
-// their node on the same segment.
-int32_t Segment_On_Rising_Curve(int32_t k, int32_t s, int32_t j, int32_t points, double phi) {
+// node keeps, for each of the two curves of its update (the lower and the upper), the
+// curve and the point found last on it, which the next pass tests first: deflections
+// that settle keep their node on the same segment.
+int32_t Segment_On_Rising_Curve(int32_t k, int32_t s, int32_t j, NodeCurve which, int32_t points, double phi) {
   const MomentCurvatureTable& t = g_MCTable;
   const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
   struct Known {
@@ -94,7 +94,7 @@ int32_t Segment_On_Rising_Curve(int32_t k, int32_t s, int32_t j, int32_t points,
   };
   static Table2_1<Known, 2, kMaxNodes> known;
   const PYDepthValues& loop = g_PYDepthValues;
-  Known* e = loop.b_Keeping && k >= 1 && k <= kMaxNodes ? &known(1 + j % 2, k) : nullptr;
+  Known* e = loop.b_Keeping && k >= 1 && k <= kMaxNodes ? &known(which == NodeCurve::Upper ? 2 : 1, k) : nullptr;
   if (e != nullptr && e->generation == loop.i_Generation && e->s == s && e->j == j && c(e->u) < phi &&
       phi <= c(e->u + 1))
     return e->u;
@@ -141,7 +141,7 @@ double Between_Curves(ThrustCurves c, double p, double v1, double v2) {
 
 }  // namespace
 
-double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
+double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which) {
   PileNodeTable& nodes = g_Nodes;
   if (!Curve_Exists(s, j)) {
     Stop_Without_Curve(s, j);
@@ -165,7 +165,7 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j) {
   // phi, less one.
   int32_t u = points - 1;
   if (!std::isnan(phi) && Curvatures_Rise(s, j, points)) {
-    u = Segment_On_Rising_Curve(k, s, j, points, phi);
+    u = Segment_On_Rising_Curve(k, s, j, which, points, phi);
   } else {
     for (int32_t i = 1; i <= points - 2; ++i) {
       if (c(i) < phi && phi <= c(i + 1)) {
@@ -189,12 +189,12 @@ ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set) {
     if (j == n || c.rd_Curve_Thrust(j) == p) return {j, 0};
     return {j, j + 1};
   }
-  const UniqueAxialThrusts& list = g_AxialThrusts;
-  const int32_t n = std::clamp(list.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
+  const CurveThrusts& c = g_CurveThrusts;
+  const int32_t n = std::clamp(c.i_Number_of_Load_Thrusts, 0, kMaxUniqueThrusts);
   if (n < 1) return {};
-  const auto& t = list.rd_Unique_Axial_Thrust;
+  const auto t = [&](int32_t i) { return c.Load_Thrust(i); };
   const int32_t i = std::max(1, fn_Place_In_Ascending(t, n, p));
-  const auto& curve = g_CurveThrusts.i_Curve_of_Load_Thrust;
+  const auto& curve = c.i_Curve_of_Load_Thrust;
   const bool between = i < n && p > t(1) && t(i + 1) != t(i);
   return {curve(i), between ? curve(i + 1) : 0};
 }
@@ -227,8 +227,7 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double f = Table_To_Solver();
   // A study's thrust beyond a section's range has no curve of that section.
-  const bool upper_of_load_case =
-      upper != 0 && list.Is_Load_Curve(upper, g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts);
+  const bool upper_of_load_case = list.Load_Entry(upper) > 0;
   int32_t s = 0;
   for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
     const int32_t own_section = nodes.i_SectionOfNode(k);
@@ -276,7 +275,7 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
       return;
     }
     const double initial1 = nodes.rd_Node_EI_Initial(k);
-    const double ei2 = fn_Secant_EI_at_Node(k, s, upper);
+    const double ei2 = fn_Secant_EI_at_Node(k, s, upper, NodeCurve::Upper);
     nodes.rd_Node_EI(k) = Between_Curves(curves, p, ei1, ei2);
     nodes.rd_Node_EI_Initial(k) = Between_Curves(curves, p, initial1, nodes.rd_Node_EI_Initial(k));
   }

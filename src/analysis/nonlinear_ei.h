@@ -50,10 +50,15 @@ void Update_Nodal_EI(ThrustCurves curves, double p);
 // around it among all curves; in the solver's units as the table keeps it.
 double fn_Nominal_Moment_At_Thrust(int32_t s, double p);
 
+// Which of the two curves of a node's update a reading is of: the lower curve (or the
+// only one) or the upper, between which the node's values are interpolated in thrust.
+enum class NodeCurve { Lower, Upper };
+
 // The secant bending stiffness of node k on the curve of section s at thrust curve j, in
 // the solver's units, from the node's curvature (taken from the deflections); the
 // initial stiffness while the node's moment is within the curve's first point. Sets the
-// node's initial stiffness to the curve's first one.
-double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j);
+// node's initial stiffness to the curve's first one. Within a solve loop the segment of
+// the curve that the node lies on is kept for the next pass, for each of its two curves.
+double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which = NodeCurve::Lower);
 
 }  // namespace tarno

@@ -269,6 +269,12 @@ void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_
 
 void Clear_Pile_Solver_Work() { Reset_To_Fresh(s_Work); }
 
+void Set_Pile_At_Rest() {
+  g_Nodes.rd_Node_Deflection.fill(0.0);
+  g_SolutionStep.rd_Y_Above_Head_1 = 0;
+  g_SolutionStep.rd_Y_Above_Head_2 = 0;
+}
+
 void Solve_Pile_Deflections(int32_t iteration) {
   PileNodeTable& nodes = g_Nodes;
   SolutionStep& st = g_SolutionStep;

@@ -19,6 +19,13 @@ using HeadVector = Table1<double, 5>;
 // measures afresh. On a failure the error is set and no deflection is changed.
 void Solve_Pile_Deflections(int32_t iteration);
 
+// The pile at rest, from which every solution step starts (a load case, an LRFD
+// combination, each step of the studies, each buckling trial): the deflection of every
+// node and of the two fictitious nodes above the head 0. The first bending-stiffness
+// update of a step reads the head's curvature through the fictitious node, so that one
+// left at the previous step's value would start the step from that step's bending.
+void Set_Pile_At_Rest();
+
 // The solver's working storage, the head system with its right-hand side and solution
 // among it, back to zero as in a fresh process: a run starts from it, so that neither the
 // dump of runtime error 11 nor the test for a system that overflowed reads what an

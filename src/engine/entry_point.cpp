@@ -26,6 +26,7 @@
 #include "model/buckling_trials.h"
 #include "model/case_results.h"
 #include "model/length_trials.h"
+#include "model/load_case.h"
 #include "model/lrfd.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
@@ -83,6 +84,9 @@ void Clear_Pile_State() {
 void Reset_Run_State() {
   g_Warnings.Clear();
   i_Error_Number = 0;
+  // The curve list and its map of the load cases' thrusts are made anew by every full
+  // analysis: none is read from an earlier call.
+  g_CurveThrusts.Clear();
   g_Options.b_PrintSummaryOnly = false;
   g_Options.b_PrintFullReport = true;
   g_Options.b_PrintNarrowReport = false;

@@ -39,6 +39,7 @@
 #include "report/load_case_results.h"
 #include "report/pile_head_summary.h"
 #include "section/section_properties.h"
+#include "section/study_thrusts.h"
 #include "soil/layering_correction.h"
 #include "soil/py_dispatch.h"
 
@@ -100,10 +101,10 @@ void Set_Head_Condition(int32_t c) {
   step.rd_Head_Moment = g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(c);
 }
 
-// The block of runtime error 9 in one file. The run-time message file's copy spaces its
-// lines differently: no empty line after the problem, one after the limit and after the
-// first solution line.
-void Write_Excess_Deflection_Block(TextFile& file, bool message_copy) {
+// The block of runtime error 9 of load case c in one file; its problem ends with the line
+// that names the case. The run-time message file's copy spaces its lines differently: no
+// empty line after the problem, one after the limit and after the first solution line.
+void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c) {
   const std::string_view unit = g_Labels.s_Label_Length.view();
   const int32_t after_problem = message_copy ? 0 : 1, after_limit = message_copy ? 1 : 0;
   Write(file).nl(2).a("**** Runtime Error No. 9 ****").nl();
@@ -122,17 +123,21 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy) {
       .a(" ")
       .a(unit)
       .nl(after_limit);
-  Write(file).a("          This error may be due to overloading the pile or bad input data.").nl();
+  Write(file).a("          This error may be due to overloading the pile or bad input data.");
+  // The case in lines indented as the problem's.
+  std::string stopped = Stopped_Case_Text(c);
+  for (std::size_t at = 0; (at = stopped.find('\n', at)) != std::string::npos; at += 11) stopped.insert(at + 1, 10, ' ');
+  Write(file).x(10).a(stopped).nl();
   Write(file)
       .a("Solution: Please check input values for pile loading and soil properties for accuracy ")
       .nl(after_limit);
   Write(file).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
 }
 
-// Runtime error 9: the head deflection reached the excess deflection limit.
-void Stop_Excess_Deflection() {
-  Write_Excess_Deflection_Block(report(), false);
-  Write_Excess_Deflection_Block(messages(), true);
+// Runtime error 9: the head deflection of load case c reached the excess deflection limit.
+void Stop_Excess_Deflection(int32_t c) {
+  Write_Excess_Deflection_Block(report(), false, c);
+  Write_Excess_Deflection_Block(messages(), true, c);
   Stop_On_Error("RUN00009", 209);
 }
 
@@ -213,12 +218,12 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
     case PileIterationEnd::NonFinite:  // not asked for: undefined values are error 28 here
       return;
     case PileIterationEnd::DeflectionLimit:
-      Stop_Excess_Deflection();
+      Stop_Excess_Deflection(c);
       return;
     case PileIterationEnd::IterationLimit:
       // The run ends here for every head condition: the return code would be the same
       // after the remaining cases, whose results could not be reported.
-      Write_Nonconvergence_Report(g_SolutionStep.rd_Max_Deflection_Change, g_SolutionStep.rd_Change_of_Max_Change,
+      Write_Nonconvergence_Report(c, g_SolutionStep.rd_Max_Deflection_Change, g_SolutionStep.rd_Change_of_Max_Change,
                                   result.smallest_change);
       Stop_On_Error("RUN00010", 210);
       return;
@@ -250,11 +255,16 @@ void Run_Full_Analysis() {
   Write_Plot_Line_2();
   Lay_Out_Pile_Nodes();
   if (Failed()) return;
+  // The section pass makes the curve list as pile section 1 takes its thrusts; without
+  // it the list is the load cases' thrusts, each with its entry, which the LRFD
+  // performance table reads.
   if (fn_Nonlinear_Bending()) {
     Assign_Nodes_To_Sections(g_Nodes.i_Number_of_Nodes);
     Compute_All_Sections("Starting computation of nonlinear bending stiffness for section ",
                          "Completed computation of nonlinear bending stiffness for section ", true);
     if (Failed()) return;
+  } else {
+    Make_Curve_List();
   }
   const int32_t kept_print_py_curves = g_Options.ib_PrintPYCurves;
   g_Options.ib_PrintPYCurves = 0;

@@ -63,25 +63,21 @@ bool Buckling_Control_In_Range(std::string_view item, int32_t value, int32_t lo,
   return false;
 }
 
-// The distributed load that the buckling trials carry: none in an LRFD run, else the
-// profile of the last load case analysed (with UseDistributedLoading ALL) or the common
-// profile (ONE), when a point of it gives a load.
-bool Distributed_Load_On_Trials() {
-  const AnalysisOptions& o = g_Options;
-  if (o.b_UseLRFD || !(o.b_UseDistributedLoading_One || o.b_UseDistributedLoading_All)) return false;
-  const int32_t last_case = std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases));
-  const int32_t p = o.b_UseDistributedLoading_One ? 0 : last_case;
+// Whether the distributed-load profile that the buckling trials carry gives a load at a
+// point.
+bool Distributed_Load_On_Trials(const BucklingTrialLoads& loads) {
+  const int32_t p = loads.distributed_profile;
+  if (p == kNoDistributedProfile) return false;
   const int32_t n = std::clamp(g_DistLoads.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints);
   for (int32_t i = 1; i <= n; ++i)
     if (g_DistLoads.rd_DistLoad_Value(i, p) != 0) return true;
   return false;
 }
 
-// The soil movement that the buckling trials carry: the common profile of
-// UseSoilMovement ONE, when a point of it moves the soil.
-bool Soil_Movement_On_Trials() {
+// Whether the soil movement that the buckling trials carry moves the soil at a point.
+bool Soil_Movement_On_Trials(const BucklingTrialLoads& loads) {
   const SoilMovementProfile& m = g_SoilMovements;
-  if (!g_Options.b_UseSoilMovement_One || m.Points(0) < 2) return false;
+  if (!loads.soil_movement || m.Points(0) < 2) return false;
   for (int32_t i = 1; i <= m.Points(0); ++i)
     if (m.rd_SoilMove_Value(i, 0) != 0) return true;
   return false;
@@ -90,27 +86,25 @@ bool Soil_Movement_On_Trials() {
 // Input error 92 for a pile head that the trials do not load: a pile that nothing
 // deflects stays straight under any thrust, and its trials cannot show buckling.
 bool Check_Buckling_Lateral_Load() {
+  const BucklingTrialLoads loads = Buckling_Trial_Loads();
+  if (loads.head_loaded || Distributed_Load_On_Trials(loads) || Soil_Movement_On_Trials(loads)) return true;
   const BucklingControl& b = g_BucklingControl;
   const bool us = US_Input();
-  const std::string shear = "shear = " + Value_Text(b.rd_Buckling_Head_Shear_Input, Force_Unit());
+  const std::string shear = "shear = " + Value_Text(loads.head_shear, Force_Unit());
   std::string head, second;
   switch (b.i_Buckling_Fixity) {
     case 0:
-      if (b.rd_Buckling_Head_Shear_Input != 0 || b.rd_Buckling_Head_Moment_Input != 0) return true;
-      head = shear + " and moment = " + Value_Text(b.rd_Buckling_Head_Moment_Input, us ? "in-lbs" : "kN-m") + ".";
+      head = shear + " and moment = " + Value_Text(loads.head_second, us ? "in-lbs" : "kN-m") + ".";
       second = " or a moment";
       break;
     case 1:
-      if (b.rd_Buckling_Head_Shear_Input != 0 || b.rd_Buckling_Head_Slope_Input != 0) return true;
-      head = shear + " and slope = " + Value_Text(b.rd_Buckling_Head_Slope_Input, "radians") + ".";
+      head = shear + " and slope = " + Value_Text(loads.head_second, "radians") + ".";
       second = " or a slope";
       break;
     default:
-      if (b.rd_Buckling_Head_Shear_Input != 0) return true;
       head = shear + " (the rotational restraint does not load the head).";
       break;
   }
-  if (Distributed_Load_On_Trials() || Soil_Movement_On_Trials()) return true;
   Input_Error(92,
               "The PILE BUCKLING ANALYSIS DATA block gives its trials no lateral load\n"
               "at the pile head, pile-head condition " +
@@ -124,6 +118,28 @@ bool Check_Buckling_Lateral_Load() {
 }
 
 }  // namespace
+
+BucklingTrialLoads Buckling_Trial_Loads() {
+  const AnalysisOptions& o = g_Options;
+  const BucklingControl& b = g_BucklingControl;
+  BucklingTrialLoads loads;
+  loads.load_type = kShearAndMoment + b.i_Buckling_Fixity;
+  loads.head_shear = b.rd_Buckling_Head_Shear_Input;
+  switch (b.i_Buckling_Fixity) {
+    case 0: loads.head_second = b.rd_Buckling_Head_Moment_Input; break;
+    case 1: loads.head_second = b.rd_Buckling_Head_Slope_Input; break;
+    default: loads.head_second = b.rd_Buckling_Head_Rot_Stiffness_Input; break;
+  }
+  // A rotational restraint holds the head; it does not load it.
+  loads.head_loaded = loads.head_shear != 0 || (b.i_Buckling_Fixity <= 1 && loads.head_second != 0);
+  const int32_t last_case = std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, static_cast<int32_t>(kMaxLoadCases));
+  if (!o.b_UseLRFD && o.b_UseDistributedLoading_One)
+    loads.distributed_profile = 0;
+  else if (!o.b_UseLRFD && o.b_UseDistributedLoading_All && last_case >= 1)
+    loads.distributed_profile = last_case;
+  loads.soil_movement = o.b_UseSoilMovement_One;
+  return loads;
+}
 
 std::string Buckling_Item_Text(std::string_view item, const std::string& value) {
   const std::string first = "PILE BUCKLING ANALYSIS DATA block: the " + std::string(item);

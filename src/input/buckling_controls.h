@@ -8,6 +8,23 @@
 
 namespace tarno {
 
+// What the buckling trials carry besides their thrusts, decided in one place for the END
+// line's check and for the trials: the pile-head condition of the PILE BUCKLING ANALYSIS
+// DATA block as a load type (fixity + 1) with its shear and its second value, the
+// distributed-load profile (none in an LRFD run; the common profile with
+// UseDistributedLoading ONE, that of the last load case with ALL) and the soil movement
+// (the common profile of UseSoilMovement ONE).
+inline constexpr int32_t kNoDistributedProfile = -1;
+struct BucklingTrialLoads {
+  int32_t load_type = 0;
+  double head_shear = 0;
+  double head_second = 0;  // the moment (fixity 0), the slope (1) or the rotational stiffness (2)
+  bool head_loaded = false;  // a shear, or a moment or slope, that loads the head
+  int32_t distributed_profile = kNoDistributedProfile;
+  bool soil_movement = false;
+};
+BucklingTrialLoads Buckling_Trial_Loads();
+
 // At the END line, the controls of the buckling trials of a full analysis that asks for
 // them (ComputePileBuckling YES with its PILE BUCKLING ANALYSIS DATA block; a missing
 // block is the switch checks' error): input error 92 for a fixity outside 0 to 2, a

@@ -1,9 +1,9 @@
 // Pile-head load cases, distributed lateral loads and the list of distinct axial thrusts.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
+#include "model/analysis_controls.h"
 #include "model/case_results.h"
 #include "model/table.h"
 
@@ -72,46 +72,40 @@ struct UniqueAxialThrusts {
   }
 };
 
-// Most thrusts that the studies add beside the load cases': the push-over's and the
-// buckling trials' (thinned to kMaxBucklingCurveThrusts).
-inline constexpr int32_t kMaxBucklingCurveThrusts = 20;
-inline constexpr int32_t kMaxStudyThrusts = 1 + kMaxBucklingCurveThrusts;
+// Most thrusts that the studies add beside the load cases': the push-over's and that of
+// every buckling trial.
+inline constexpr int32_t kMaxStudyThrusts = 1 + kMaxControlPoints;
 inline constexpr int32_t kMaxCurveThrusts = kMaxUniqueThrusts + kMaxStudyThrusts;
 
-// The ascending distinct thrusts at which the section pass computes the moment-curvature
-// curves of every section (curve j belongs to thrust j), in the units of the load cases'
-// list: the load cases' thrusts and, beside them, those of the push-over analysis and
-// the buckling trials, which read their bending stiffness at their own thrusts. Entry i
-// of the load cases' list has its curve i_Curve_of_Load_Thrust(i).
+// The ascending distinct thrusts at which the section pass of a full analysis computes
+// the moment-curvature curves of every section (curve j belongs to thrust j), in the
+// units of the load cases' list: the load cases' thrusts and, beside them, the push-over
+// analysis's and those of the buckling trials within the axial range of pile section 1,
+// which read their bending stiffness at their own thrusts. Made once per call by
+// Make_Curve_List and cleared with the run state.
 struct CurveThrusts {
   int32_t i_Number_of_Curve_Thrusts = 0;
   Table1<double, kMaxCurveThrusts> rd_Curve_Thrust{};
+  // The load cases' list: its entry i has curve i_Curve_of_Load_Thrust(i), and curve j
+  // belongs to entry i_Load_Entry_of_Curve(j) (0: a thrust that only a study has).
+  int32_t i_Number_of_Load_Thrusts = 0;
   Table1<int32_t, kMaxUniqueThrusts> i_Curve_of_Load_Thrust{};
+  Table1<int32_t, kMaxCurveThrusts> i_Load_Entry_of_Curve{};
   int32_t i_Number_of_Study_Thrusts = 0;  // curves of thrusts that no load case has
   int32_t i_Pushover_Curve = 0;           // the push-over's curve; 0 without one
 
-  // The load cases' thrusts alone, each its own curve.
-  void Take_Load_Thrusts(const UniqueAxialThrusts& load) {
-    const int32_t n = std::clamp(load.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
-    rd_Curve_Thrust.fill(0);
-    i_Curve_of_Load_Thrust.fill(0);
-    for (int32_t i = 1; i <= n; ++i) {
-      rd_Curve_Thrust(i) = load.rd_Unique_Axial_Thrust(i);
-      i_Curve_of_Load_Thrust(i) = i;
-    }
-    i_Number_of_Curve_Thrusts = n;
-    i_Number_of_Study_Thrusts = 0;
-    i_Pushover_Curve = 0;
+  // The entry of the load cases' list that curve j belongs to; 0 for a study's alone or
+  // a j that is no curve of the list.
+  int32_t Load_Entry(int32_t j) const {
+    return j >= 1 && j <= i_Number_of_Curve_Thrusts && j <= kMaxCurveThrusts ? i_Load_Entry_of_Curve(j) : 0;
   }
+  // The thrust of entry i of the load cases' list (1 <= i <= i_Number_of_Load_Thrusts).
+  double Load_Thrust(int32_t i) const { return rd_Curve_Thrust(i_Curve_of_Load_Thrust(i)); }
 
-  // Whether curve j belongs to a thrust of the load cases.
-  bool Is_Load_Curve(int32_t j, int32_t load_thrusts) const {
-    for (int32_t i = 1; i <= load_thrusts && i <= kMaxUniqueThrusts; ++i)
-      if (i_Curve_of_Load_Thrust(i) == j) return true;
-    return false;
+  void Clear() {
+    static const CurveThrusts empty{};
+    *this = empty;
   }
-
-  void Clear() { Take_Load_Thrusts(UniqueAxialThrusts{}); }
 };
 
 inline constinit LoadCase g_LoadCases;

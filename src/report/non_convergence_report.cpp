@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
 #include "model/analysis_options.h"
+#include "model/lrfd.h"
 #include "model/run_state.h"
 #include "model/unit_labels.h"
 
@@ -15,7 +17,8 @@ namespace tarno {
 
 namespace {
 
-void Write_Nonconvergence_Block(TextFile& file, double last_change, double change_of_change, double smallest_change) {
+void Write_Nonconvergence_Block(TextFile& file, int32_t c, double last_change, double change_of_change,
+                                double smallest_change) {
   const double d = last_change;
   const double t = g_Options.rd_ConvergenceTolerance;
   const int32_t m = g_Options.i_IterationsLimit;
@@ -25,6 +28,7 @@ void Write_Nonconvergence_Block(TextFile& file, double last_change, double chang
 
   Write(file).nl(2).a(dashes36).nl().a("  ****  Runtime Error No. 10  ****  ").nl().a(dashes36).nl();
   Write(file).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
+  Write(file).a(Stopped_Case_Text(c)).nl();
   Write(file).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
   Write(file)
       .a("Maximum change in nodal deflections from prior iteration = ")
@@ -136,9 +140,22 @@ void Write_Nonconvergence_Block(TextFile& file, double last_change, double chang
 
 }  // namespace
 
-void Write_Nonconvergence_Report(double last_change, double change_of_change, double smallest_change) {
+std::string Stopped_Case_Text(int32_t c) {
+  std::string text = "The analysis stopped in ";
+  if (g_Options.b_UseLRFD) {
+    text += "LRFD load combination " + std::to_string(c);
+    const std::string_view name =
+        c >= 1 && c <= kMaxLrfdCombinations ? g_LrfdCombinations.s_LRFD_Combination_Name(c).trimmed() : "";
+    if (!name.empty()) text += ", " + std::string(name);
+  } else {
+    text += "load case " + std::to_string(c);
+  }
+  return Wrap_Words(text + ".", kErrorTextWidth);
+}
+
+void Write_Nonconvergence_Report(int32_t c, double last_change, double change_of_change, double smallest_change) {
   Write_On_Messages_And_Report([&](TextFile& file) {
-    Write_Nonconvergence_Block(file, last_change, change_of_change, smallest_change);
+    Write_Nonconvergence_Block(file, c, last_change, change_of_change, smallest_change);
   });
 }
 

@@ -3,12 +3,23 @@
 // advice on the iterations limit and the convergence tolerance.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace tarno {
 
-// last_change: the last largest change of deflection (dYmax, never negative);
-// change_of_change: the last Delta dYmax; smallest_change: the smallest dYmax of the case.
-// Reads the tolerance, the iterations limit, the unit system and the length label. The
-// report goes to the message file and to the output report, as every error block does.
-void Write_Nonconvergence_Report(double last_change, double change_of_change, double smallest_change);
+// The sentence of runtime errors 9 and 10 that names where the run stopped: "The analysis
+// stopped in load case c." or, in an LRFD run, "... in LRFD load combination c, " and the
+// combination's name; wrapped at the width of the engine's texts, the lines joined by
+// '\n'.
+std::string Stopped_Case_Text(int32_t c);
+
+// The report of load case (or LRFD combination) c. last_change: the last largest change
+// of deflection (dYmax, never negative); change_of_change: the last Delta dYmax;
+// smallest_change: the smallest dYmax of the case. Reads the tolerance, the iterations
+// limit, the unit system and the length label. After its first line it names the case
+// (Stopped_Case_Text). The report goes to the message file and to the output report, as
+// every error block does.
+void Write_Nonconvergence_Report(int32_t c, double last_change, double change_of_change, double smallest_change);
 
 }  // namespace tarno

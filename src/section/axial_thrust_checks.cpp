@@ -15,7 +15,6 @@
 #include "model/pile_section.h"
 #include "model/unit_labels.h"
 #include "section/moment_curvature_report.h"
-#include "section/study_thrusts.h"
 
 namespace tarno {
 
@@ -71,12 +70,13 @@ void Select_Section_Thrusts() {
   SectionWorkingSet& w = g_SectionWork;
   const double pc = g_Capacities.rd_Nom_Axial_Capacity;
   const double pt = g_Capacities.rd_Nom_Tensile_Capacity;
-  int32_t count = std::clamp(w.i_Section_Thrust_Count, 0, kMaxSectionThrusts);
+  const int32_t count = std::clamp(w.i_Section_Thrust_Count, 0, kMaxSectionThrusts);
   auto& list = w.rd_Section_Thrust_List;
   w.b_Thrust_Without_Curve.fill(false);
 
   if (!fn_Full_Analysis()) {
-    // The thrusts outside the range are dropped for this section and every later one.
+    // The thrusts outside the range are dropped for this section and every later one:
+    // the run's list keeps those that remain.
     UniqueAxialThrusts& kept_thrusts = g_AxialThrusts;
     int32_t kept = 0;
     for (int32_t j = 1; j <= count; ++j) {
@@ -88,37 +88,24 @@ void Select_Section_Thrusts() {
     kept_thrusts.rd_Unique_Axial_Thrust.fill(0);
     for (int32_t j = 1; j <= std::min(kept, kMaxUniqueThrusts); ++j) kept_thrusts.rd_Unique_Axial_Thrust(j) = list(j);
     kept_thrusts.i_Number_of_Unique_Axial_Thrusts = kept;
-    g_CurveThrusts.Take_Load_Thrusts(kept_thrusts);
     Write_EI_Only_Thrust_Count(kept != count);
     return;
   }
   if (!fn_Nonlinear_Bending()) return;
-  if (g_Pile.i_Current_Section == 1) {
-    // The capacities of pile section 1 are known now: they bound the buckling trials.
-    Add_Study_Thrusts();
-    if (g_CurveThrusts.i_Number_of_Study_Thrusts > 0) {
-      Hand_Over_Section_Thrusts();
-      count = std::clamp(w.i_Section_Thrust_Count, 0, kMaxSectionThrusts);
-    }
-  }
   const bool lrfd = fn_Lateral_LRFD_Run();
   const CurveThrusts& curves = g_CurveThrusts;
-  // The entry of the load cases' list that each curve belongs to, 0 for a study's alone.
-  int32_t load_entry[kMaxSectionThrusts + 1] = {};
-  const int32_t load_thrusts = std::clamp(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
-  for (int32_t i = 1; i <= load_thrusts; ++i) {
-    const int32_t j = curves.i_Curve_of_Load_Thrust(i);
-    if (j >= 1 && j <= count) load_entry[j] = i;
-  }
   for (int32_t j = 1; j <= count; ++j) {
     const double t = list(j);
-    if (load_entry[j] > 0) {
+    // A load case's thrust must lie within the capacities; a study's alone that lies
+    // outside them has no curve of the section, but for the push-over's, which stops.
+    const int32_t entry = curves.Load_Entry(j);
+    if (entry > 0) {
       if (t > pc) {
-        Write_Axial_Thrust_Error(lrfd ? 26 : 24, load_entry[j], t, pc);
+        Write_Axial_Thrust_Error(lrfd ? 26 : 24, entry, t, pc);
         return;
       }
       if (t < pt) {
-        Write_Axial_Thrust_Error(lrfd ? 27 : 25, load_entry[j], t, pt);
+        Write_Axial_Thrust_Error(lrfd ? 27 : 25, entry, t, pt);
         return;
       }
       continue;

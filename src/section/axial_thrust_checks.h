@@ -7,10 +7,9 @@
 namespace tarno {
 
 // In a bending-properties-only run, keeps the thrusts of the section's list that lie
-// strictly between the tensile and the compressive capacity (the section's list, the
-// run's thrust list and its curve list shrink to them, for this section and every later
-// one). In a full analysis with nonlinear bending, where pile section 1 first adds the
-// studies' thrusts to the curve list, every load case's thrust must lie within the
+// strictly between the tensile and the compressive capacity (the section's list and the
+// run's thrust list shrink to them, for this section and every later one). In a full
+// analysis with nonlinear bending every load case's thrust must lie within the
 // capacities and the push-over's strictly between them: the first that does not stops
 // the run with runtime error 24 or 25 (26 or 27 in an LRFD run). A buckling trial's
 // thrust outside that range gets no curve of the section. Writes the thrust count lines.

@@ -66,7 +66,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
   int32_t curves = w.i_Section_Thrust_Count;
   if (curves < 0) curves = 0;
   if (curves > kMaxSectionThrusts) curves = kMaxSectionThrusts;
-  if (k == 1) PlotRecord().i5(g_CurveThrusts.i_Number_of_Curve_Thrusts).label(labels.count);
+  if (k == 1) PlotRecord().i5(curves).label(labels.count);
   for (int32_t j = 1; j <= curves; ++j) {
     for (int32_t i = 1; i <= kMaxMCPoints; ++i) {
       double curvature = 0, moment = 0, ei = 0;
@@ -80,7 +80,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
     PlotRecord()
         .i5(kMaxMCPoints)
         .x10()
-        .es(g_CurveThrusts.rd_Curve_Thrust(j))
+        .es(w.rd_Section_Thrust_List(j))
         .es(t.rd_MC_Moment(k, j, kMaxMCPoints))
         .label(us ? labels.curve_us : labels.curve_si);
     for (int32_t i = 1; i <= kMaxMCPoints; ++i)

@@ -24,6 +24,7 @@
 #include "section/moment_curvature_report.h"
 #include "section/section_report_blocks.h"
 #include "section/section_setup.h"
+#include "section/study_thrusts.h"
 
 namespace tarno {
 namespace {
@@ -335,6 +336,9 @@ void Compute_Moment_Curvature(int32_t mode) {
     sec.rd_Nom_Axial_Capacity_Sec = g_Capacities.rd_Nom_Axial_Capacity * kilo;
     sec.rd_Nom_Tensile_Capacity_Sec = g_Capacities.rd_Nom_Tensile_Capacity * kilo;
   }
+  // The section's capacities are known now: pile section 1 bounds the studies' thrusts
+  // by them as it takes its thrusts.
+  Hand_Over_Section_Thrusts();
   if (shape != kShapeSteelPipe) Write_Concrete_Properties();
   Select_Section_Thrusts();
   if (Failed()) return;

@@ -254,7 +254,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   PlotRecord()
       .i5(n)
       .x10()
-      .es(g_CurveThrusts.rd_Curve_Thrust(j))
+      .es(g_SectionWork.rd_Section_Thrust_List(j))
       .es(t.rd_NomMomentCap(s, j) / kilo)
       .label(us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
                 : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ")

@@ -154,22 +154,23 @@ bool Input_Curve_Usable(int32_t k, int32_t j, const InputCurve& c) {
 
 // The pile analysis reads every section's curve j at thrust j of the one thrust list of
 // the run. The curves of this section replace that list: where another section's curves
-// follow the list handed over, both lists must be the same.
+// follow the run's list, both lists must be the same.
 bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
-  const SectionWorkingSet& w = g_SectionWork;
+  const UniqueAxialThrusts& run = g_AxialThrusts;
   const bool others = g_Options.b_UseLRFD ? g_Pile.i_Number_of_Sections > 1 : k > 1;
   if (!others) return true;
   const int32_t nt = sec.i_Input_Num_Thrusts;
-  bool same = nt == w.i_Section_Thrust_Count;
+  bool same = nt == run.i_Number_of_Unique_Axial_Thrusts;
   for (int32_t j = 1; same && j <= nt; ++j) {
     const double a = sec.rd_Input_Thrust(j) / kilo;
-    const double b = w.rd_Section_Thrust_List(j);
+    const double b = run.rd_Unique_Axial_Thrust(j);
     same = std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
   }
   if (same) return true;
   Input_Error(93,
               "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given for " +
-                  std::to_string(nt) + " axial thrusts\nthat are not the " + std::to_string(w.i_Section_Thrust_Count) +
+                  std::to_string(nt) + " axial thrusts\nthat are not the " +
+                  std::to_string(run.i_Number_of_Unique_Axial_Thrusts) +
                   " axial thrusts of the other sections of the pile; the pile analysis\nreads the curves of every "
                   "section at one list of thrusts.",
               "Give the bending curves of the section for the axial thrusts of the pile-head\nloadings, or describe "
@@ -196,9 +197,11 @@ void Build_Input_Bending_Curves(int32_t k) {
   if (!Thrusts_Agree_With_Pile(k, sec, kilo)) return;
 
   if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
+  // The section's thrusts replace the run's list for the rest of the run; pile section 1
+  // makes the curve list from them as it takes them.
   run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
   for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
-  g_CurveThrusts.Take_Load_Thrusts(run);
+  Hand_Over_Section_Thrusts();
   if (nt <= 0) return;
 
   for (int32_t j = 1; j <= nt; ++j) {
@@ -243,7 +246,7 @@ void Build_Input_Bending_Curves(int32_t k) {
     PlotRecord()
         .i5(n)
         .x10()
-        .es(g_CurveThrusts.rd_Curve_Thrust(j))
+        .es(run.rd_Unique_Axial_Thrust(j))
         .es(t.rd_NomMomentCap(k, j) / kilo)
         .label(us_labels
                    ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
@@ -295,20 +298,21 @@ void Compute_Section_Properties() {
     Write_Section_Blocks(sec, spacing);
     if (Failed()) return;
   }
-  // A section 1 without computed capacities does not bound the studies' thrusts: they
-  // join the curve list before its curves. (A section 1 with capacities adds them once
-  // these are known, as its thrusts are checked.)
-  if (k == 1) Start_Curve_Thrusts();
-  Hand_Over_Section_Thrusts();
-
-  if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid)
+  // The section takes its thrusts once its axial capacities are known (pile section 1
+  // bounds the studies' thrusts by them): the moment-curvature driver takes them after
+  // its set-up, which computes a prestressed section's; a section that gives its curves,
+  // once its own thrusts have replaced the run's.
+  if (type >= kRectangularConcrete && type <= kOctagonalPrestressedVoid) {
     Compute_Moment_Curvature(g_SectionWork.i_MC_Mode);
-  else if (type == kElastic)
+  } else if (type == kElastic) {
+    Hand_Over_Section_Thrusts();
     Compute_Elastic_Section_Stiffness(k);
-  else if (type == kElasticPlastic)
+  } else if (type == kElasticPlastic) {
+    Hand_Over_Section_Thrusts();
     Compute_Elastic_Plastic_Section_Stiffness(k);
-  else if (type == kUserBendingCurves)
+  } else if (type == kUserBendingCurves) {
     Build_Input_Bending_Curves(k);
+  }
 }
 
 }  // namespace tarno

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ascending_place.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -18,48 +17,6 @@ namespace {
 double Force_To_List() { return g_Options.IUNITS == g_Run.i_Units_USCS ? 1000.0 : 1.0; }
 
 int32_t Pile_Sections() { return std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections); }
-
-// Adds thrust v (list units) for a study, in its place among the curves, and returns its
-// curve; a thrust already listed keeps its curve. The load cases' curves above it move
-// up by one with the push-over's.
-int32_t Insert_Study_Thrust(double v) {
-  CurveThrusts& c = g_CurveThrusts;
-  const int32_t n = c.i_Number_of_Curve_Thrusts;
-  const int32_t place = fn_Place_In_Ascending(c.rd_Curve_Thrust, n, v);
-  if (place >= 1 && c.rd_Curve_Thrust(place) == v) return place;
-  if (n >= kMaxCurveThrusts) return 0;  // the studies add at most kMaxStudyThrusts
-  const int32_t at = place + 1;
-  for (int32_t k = n; k >= at; --k) c.rd_Curve_Thrust(k + 1) = c.rd_Curve_Thrust(k);
-  c.rd_Curve_Thrust(at) = v;
-  for (int32_t i = 1; i <= kMaxUniqueThrusts; ++i)
-    if (c.i_Curve_of_Load_Thrust(i) >= at) ++c.i_Curve_of_Load_Thrust(i);
-  if (c.i_Pushover_Curve >= at) ++c.i_Pushover_Curve;
-  c.i_Number_of_Curve_Thrusts = n + 1;
-  ++c.i_Number_of_Study_Thrusts;
-  return at;
-}
-
-// The buckling trials that join the curve list: the trials up to the first whose thrust
-// lies outside the axial range of pile section 1 (that trial ends the series), thinned
-// to at most kMaxBucklingCurveThrusts.
-void Add_Buckling_Thrusts() {
-  // The END line of the input has checked the controls of a buckling analysis asked for.
-  if (!g_Options.b_ComputePileBuckling) return;
-  const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
-  const double pmax = fn_Buckling_Maximum_Compression();
-  const double kilo = Force_To_List();
-  double trial[kMaxControlPoints + 1] = {};
-  int32_t count = 0;
-  for (int32_t t = 1; t <= n; ++t) {
-    const double thrust = Buckling_Trial_Thrust(t, n, pmax);
-    if (!std::isfinite(thrust) || !fn_Within_Axial_Ranges(thrust, 1)) break;
-    trial[count++] = thrust / kilo;
-  }
-  int32_t picked[kMaxBucklingCurveThrusts] = {};
-  const int32_t keep = std::min(count, kMaxBucklingCurveThrusts);
-  Thin_Evenly(count, keep, picked);
-  for (int32_t m = 0; m < keep; ++m) Insert_Study_Thrust(trial[picked[m] - 1]);
-}
 
 }  // namespace
 
@@ -101,36 +58,71 @@ bool fn_Within_Axial_Ranges(double thrust, int32_t last_section) {
   return fn_Section_Outside_Axial_Range(thrust, last_section) == 0;
 }
 
-void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked) {
-  if (keep <= 0) return;
-  if (keep == 1) {
-    picked[0] = 1;
-    return;
+// The studies' thrusts join the load cases' in ascending order, each once; a study
+// thrust equal to a load case's takes that curve, which keeps the load case's value.
+void Make_Curve_List() {
+  CurveThrusts& c = g_CurveThrusts;
+  c.Clear();
+  const UniqueAxialThrusts& load = g_AxialThrusts;
+  const int32_t n = std::clamp(load.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
+  double study[kMaxStudyThrusts] = {};
+  int32_t added = 0;
+  double pushover = std::nan("");
+  if (fn_Studies_Take_Own_Thrusts()) {
+    const double kilo = Force_To_List();
+    if (g_Options.b_ComputePushover && std::isfinite(g_PushoverControl.rd_PO_Axial_Thrust)) {
+      pushover = g_PushoverControl.rd_PO_Axial_Thrust / kilo;
+      study[added++] = pushover;
+    }
+    // The END line of the input has checked the controls of a buckling analysis asked
+    // for; a trial outside the axial range of pile section 1 ends the trials.
+    if (g_Options.b_ComputePileBuckling) {
+      const int32_t trials = std::min(g_BucklingControl.i_Buckling_Num_Loads, kMaxControlPoints);
+      const double pmax = fn_Buckling_Maximum_Compression();
+      for (int32_t t = 1; t <= trials; ++t) {
+        const double thrust = Buckling_Trial_Thrust(t, trials, pmax);
+        if (!std::isfinite(thrust) || !fn_Within_Axial_Ranges(thrust, 1)) break;
+        study[added++] = thrust / kilo;
+      }
+    }
+    std::sort(study, study + added);
+    added = static_cast<int32_t>(std::unique(study, study + added) - study);
   }
-  // Position 1 + m (count - 1) / (keep - 1), rounded to the nearest whole number.
-  const int64_t span = count - 1, steps = keep - 1;
-  for (int64_t m = 0; m < keep; ++m) picked[m] = static_cast<int32_t>(1 + (2 * m * span + steps) / (2 * steps));
-}
-
-void Start_Curve_Thrusts() {
-  g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
-  if (!fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type)) Add_Study_Thrusts();
-}
-
-void Add_Study_Thrusts() {
-  CurveThrusts& curves = g_CurveThrusts;
-  curves.Take_Load_Thrusts(g_AxialThrusts);
-  if (!fn_Studies_Take_Own_Thrusts()) return;
-  if (g_Options.b_ComputePushover && std::isfinite(g_PushoverControl.rd_PO_Axial_Thrust))
-    curves.i_Pushover_Curve = Insert_Study_Thrust(g_PushoverControl.rd_PO_Axial_Thrust / Force_To_List());
-  Add_Buckling_Thrusts();
+  // Merged in ascending order, a load case's thrust first on a tie.
+  int32_t j = 0, i = 1, k = 0;
+  while (i <= n || k < added) {
+    const bool from_load = i <= n && (k >= added || !(study[k] < load.rd_Unique_Axial_Thrust(i)));
+    ++j;
+    if (from_load) {
+      c.rd_Curve_Thrust(j) = load.rd_Unique_Axial_Thrust(i);
+      c.i_Curve_of_Load_Thrust(i) = j;
+      c.i_Load_Entry_of_Curve(j) = i;
+      if (k < added && study[k] == load.rd_Unique_Axial_Thrust(i)) ++k;
+      ++i;
+    } else {
+      c.rd_Curve_Thrust(j) = study[k++];
+    }
+    if (c.rd_Curve_Thrust(j) == pushover) c.i_Pushover_Curve = j;
+  }
+  c.i_Number_of_Curve_Thrusts = j;
+  c.i_Number_of_Load_Thrusts = n;
+  c.i_Number_of_Study_Thrusts = j - n;
 }
 
 void Hand_Over_Section_Thrusts() {
   SectionWorkingSet& w = g_SectionWork;
-  const CurveThrusts& curves = g_CurveThrusts;
-  w.i_Section_Thrust_Count = curves.i_Number_of_Curve_Thrusts;
-  for (int32_t j = 1; j <= kMaxSectionThrusts; ++j) w.rd_Section_Thrust_List(j) = curves.rd_Curve_Thrust(j);
+  w.rd_Section_Thrust_List.fill(0.0);
+  if (fn_Full_Analysis()) {
+    if (g_Pile.i_Current_Section == 1) Make_Curve_List();
+    const CurveThrusts& curves = g_CurveThrusts;
+    w.i_Section_Thrust_Count = curves.i_Number_of_Curve_Thrusts;
+    for (int32_t j = 1; j <= curves.i_Number_of_Curve_Thrusts; ++j) w.rd_Section_Thrust_List(j) = curves.rd_Curve_Thrust(j);
+  } else {
+    const UniqueAxialThrusts& run = g_AxialThrusts;
+    const int32_t n = std::clamp(run.i_Number_of_Unique_Axial_Thrusts, 0, kMaxUniqueThrusts);
+    w.i_Section_Thrust_Count = n;
+    for (int32_t j = 1; j <= n; ++j) w.rd_Section_Thrust_List(j) = run.rd_Unique_Axial_Thrust(j);
+  }
   w.i_MC_Mode = 1;
 }
 

@@ -1,9 +1,9 @@
 // The run's curve list: the thrusts at which the section pass computes every section's
 // moment-curvature curves. It holds the load cases' thrusts, each with its curve, and
-// beside them the axial thrusts of the push-over analysis and of the buckling trials, so
-// that these studies read their bending stiffness at their own thrusts instead of at the
-// nearest load case's. The studies never take a load case's place: the load cases' list
-// stays as the input built it.
+// beside them the axial thrusts of the push-over analysis and of every buckling trial, so
+// that these studies read their bending stiffness at their own thrusts instead of
+// between the load cases'. The studies never take a load case's place: the load cases'
+// list stays as the input built it.
 #pragma once
 
 #include <cstdint>
@@ -34,25 +34,22 @@ int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
 // compressive capacity of every section 1 to last_section with computed capacities.
 bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 
-// Positions 1..keep of candidates 1..count thinned evenly: the first and the last kept
-// (keep >= 2), the others spread between them. keep is at most count; positions go to
-// picked[0 .. keep - 1].
-void Thin_Evenly(int32_t count, int32_t keep, int32_t* picked);
+// Makes the curve list of a full analysis, the one writer of it: the load cases' thrusts
+// (g_AxialThrusts: the distinct thrusts of the load cases, those of the factored
+// combinations of an LRFD run, or the thrusts of a pile section 1 that gives its
+// curves), each its own curve, and, where the studies take their own thrusts, each once
+// beside them the push-over's axial thrust and the thrust of every buckling trial up to
+// the first that lies outside the axial range of pile section 1 (the maximum that the
+// trials rise to lowered to its axial capacity), which ends the trials. Section 1's
+// capacities must be known: the section pass makes the list as it hands pile section 1
+// its thrusts, and a full analysis without a section pass makes it before the load
+// cases. Once per call.
+void Make_Curve_List();
 
-// Starts the curve list of the run's section pass at the load cases' thrusts, each its
-// own curve; when pile section 1 has no computed capacities to bound the studies'
-// thrusts, these join it at once. Called as the section pass begins with section 1.
-void Start_Curve_Thrusts();
-
-// Sets the curve list to the load cases' thrusts and adds, each once, the push-over's
-// axial thrust and the buckling trials within the axial range of pile section 1 (its
-// capacities are those of the section pass under way), thinned evenly to at most
-// kMaxBucklingCurveThrusts with the first and the last kept, however many thrusts the
-// load cases take. Without studies that take their own thrusts the list is the load
-// cases' alone.
-void Add_Study_Thrusts();
-
-// Copies the curve list into the working set of the current section.
+// Hands the current section its thrusts in the working set: in a full analysis the
+// curve list (which pile section 1 first makes, its capacities being known by then), in
+// a bending-properties-only run the run's thrust list as the sections before it have
+// left it.
 void Hand_Over_Section_Thrusts();
 
 }  // namespace tarno

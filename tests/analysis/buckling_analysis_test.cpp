@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/buckling_fit_check.h"
 #include "analysis/driver_harness.h"
 #include "core/fortran_format.h"
 #include "core/units.h"
@@ -22,6 +23,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -58,9 +60,9 @@ bool Has_Text(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 const std::string kLimitedByCapacity = "Axial Buckling capacity is limited by the axial structural capacity of the ";
-// A maximum that the input gave and nothing lowered.
-const std::string kLimitedByMaximum =
-    "Axial Buckling capacity is limited by the maximum compression loading of the analysis.";
+// A maximum that the input gave and nothing lowered: one sentence on two lines.
+const std::string kLimitedByMaximum = "Axial Buckling capacity is limited by the maximum compression loading";
+const std::string kLimitedByMaximumEnd = "of the analysis.";
 const std::string kLimitedByPeak = "Axial Buckling capacity is limited by the peak axial thrust reached in the ";
 
 // A value line of the report: the label, "= " from column 56, the value through the
@@ -115,6 +117,8 @@ TEST_F(PileBuckling, TheFittedCapacityOfElasticPilesMatchesTheirClosedForms) {
   }
 }
 
+// The plot file carries every row of the chapter's table, the rows that are not fitted
+// among them.
 TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitted) {
   struct Case {
     double pmax;     // in units of sqrt(kEI)
@@ -151,9 +155,9 @@ TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitte
     EXPECT_FALSE(Has_Text(report, "NaN"));
     EXPECT_FALSE(Has_Text(report, "Inf"));
     const auto plot = files.Plot();
-    ASSERT_EQ(plot.size(), 1u + c.fitted);
-    EXPECT_EQ(plot[0].substr(0, 5), field::I(c.fitted, 5));
-    EXPECT_EQ(test::Plot_Records(plot, "Line 18:").size(), static_cast<std::size_t>(c.fitted));
+    ASSERT_EQ(plot.size(), 1u + c.rows);
+    EXPECT_EQ(plot[0].substr(0, 5), field::I(c.rows, 5));
+    EXPECT_EQ(test::Plot_Records(plot, "Line 18:").size(), static_cast<std::size_t>(c.rows));
   }
 }
 
@@ -364,6 +368,42 @@ TEST_F(PileBuckling, ThrustsThatCannotBeRepresentedAreInputError93BeforeAnyTrial
   }
 }
 
+// The fit is checked before the chapter: quotients of the changes of the head deflection
+// over thrusts that are not finite name the maximum compression load, sums of squares
+// below the normal numbers the pile-head loading; usable terms pass. (Trials that start
+// from rest at thrusts too small to move the pile deflect alike: no input of ordinary
+// numbers reaches the quotients, but the fit does not rely on it.)
+TEST_F(PileBuckling, AFitThatCannotBeRepresentedIsInputError93NamingItsCause) {
+  BucklingFitTerms usable;
+  usable.sxx = usable.syy = usable.dx_max = usable.dy_max = 1;
+  usable.a = 1e-6;
+  usable.b = 1e-9;
+  BucklingFitTerms quotients = usable;
+  quotients.quotients_finite = false;
+  BucklingFitTerms sums = usable;
+  sums.sxx = 1e-320;
+  // The first problem line of the block, none for terms that pass.
+  const auto expect_check = [](const char* what, const BucklingFitTerms& terms, const std::string& problem) {
+    SCOPED_TRACE(what);
+    test::RunFileCapture files;
+    i_Error_Number = 0;
+    Set_Buckling(0, 11, 1000, 0, 1.0e6);
+    EXPECT_EQ(Check_Buckling_Fit(terms), problem.empty());
+    EXPECT_EQ(i_Error_Number, problem.empty() ? 0 : 193);
+    if (problem.empty()) return;
+    const auto report = test::From_Line(files.Report(), "Problem:  ");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], problem);
+    test::Expect_Error_Blocks_Within_Report_Width(files.Report(), what);
+  };
+  expect_check("usable terms", usable, "");
+  expect_check("a quotient that is not finite", quotients,
+               "Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load");
+  expect_check("a sum below the normal numbers", sums,
+               "Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head loading,");
+  i_Error_Number = 0;
+}
+
 TEST_F(PileBuckling, ReportLinesOfTheChapter) {
   struct Case {
     int32_t units;
@@ -427,7 +467,8 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
                     {"", "", "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]", "",
                      "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(fitted, 12) + " " +
                          c.force,
-                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByMaximum, "",
+                     Value_Line("Maximum axial thrust from analysis", pmax, c.force), "", kLimitedByMaximum,
+                     kLimitedByMaximumEnd, "",
                      "", kLimitedByPeak, "buckling analysis.", "",
                      Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, c.force),
                      Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, c.force),
@@ -440,6 +481,7 @@ TEST_F(PileBuckling, ReportLinesOfTheChapter) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report[i], expected[i]) << "line " << i;
     EXPECT_EQ(report.back(), "");
     EXPECT_EQ(report[report.size() - 2], "axial thrust for which a solution was reported. ");
+    test::Expect_Within_Report_Width(report, "the buckling chapter");
     const auto plot = files.Plot();
     ASSERT_EQ(plot.size(), 6u);
     EXPECT_EQ(plot[0].substr(0, 50), "    5" + field::ES(pmax, 15, 7) + field::ES(bt.rd_Buckling_Fit_Slope_a, 15, 7) +

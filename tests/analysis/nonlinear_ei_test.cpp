@@ -24,6 +24,7 @@
 #include "section/section_working_set.h"
 #include "support/allocation_counter.h"
 #include "section/section_test_support.h"
+#include "section/study_thrusts.h"
 
 namespace tarno {
 namespace {
@@ -56,20 +57,23 @@ class NonlinearEI : public ::testing::Test {
     int32_t n = 0;
     for (double t : list) g_AxialThrusts.rd_Unique_Axial_Thrust(++n) = t;
     g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = n;
-    g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
+    Make_Curve_List();
   }
   // The curves' thrusts, of which the load cases' are those at the curves given.
   static void Curves(std::initializer_list<double> list, std::initializer_list<int32_t> load_curves) {
     CurveThrusts& c = g_CurveThrusts;
+    c.Clear();
     int32_t n = 0;
     for (double t : list) c.rd_Curve_Thrust(++n) = t;
     c.i_Number_of_Curve_Thrusts = n;
     int32_t m = 0;
     for (int32_t j : load_curves) {
       c.i_Curve_of_Load_Thrust(++m) = j;
+      c.i_Load_Entry_of_Curve(j) = m;
       g_AxialThrusts.rd_Unique_Axial_Thrust(m) = c.rd_Curve_Thrust(j);
     }
     g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = m;
+    c.i_Number_of_Load_Thrusts = m;
     c.i_Number_of_Study_Thrusts = n - m;
   }
   // A pile of 101 nodes whose single section is of the type given.

@@ -1,13 +1,16 @@
 // Whole runs of a steel pipe's buckling trials (fixtures/buckling_pipe_us.inp): the line
 // under the trial table that says at which trial and thrust the trials ended and why,
-// the capacity that follows from the trials made, and the chapter of trials that never
-// deflect the pile head, which estimates no capacity.
+// the capacity that follows from the trials made, the chapter of trials that never
+// deflect the pile head, which estimates no capacity, and the plot file's record of every
+// trial of the chapter.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +30,9 @@ using test::Buckling_Pipe;
 using test::kPipeDistributedSwitch;
 using test::kPipeLoadCase;
 using test::kPipeMaxCompression;
+using test::kPipeBucklingBlock;
 using test::kPipeShear;
+using test::kPipeSoilMovementSwitch;
 
 // The report lines after the trial table up to the utilisation line, which follows them.
 Lines After_Table(const Lines& report) {
@@ -141,7 +146,65 @@ TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   }
   const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
   ASSERT_EQ(line17a.size(), 1u);
-  EXPECT_EQ(line17a[0].substr(0, 20), "    1  0.0000000E+00");
+  EXPECT_EQ(line17a[0].substr(0, 20), "   10  0.0000000E+00");
+}
+
+// The rows of the chapter's trial table.
+Lines Trial_Rows(const Lines& report) {
+  const std::string rule = "------------   ------------   ------------   ------------   ------------";
+  const auto dashes = std::find(report.begin(), report.end(), rule);
+  if (dashes == report.end()) return {};
+  const auto end = std::find(dashes + 1, report.end(), "");
+  return Lines(dashes + 1, end);
+}
+
+// Where the chapter prints trials, the plot file carries them too: one "Line 18" record
+// per row of the chapter's table, with its thrust and head deflection, and "Line 17a"
+// counting them, its capacity 0 where no trial deflected the head (trials that a soil
+// movement below the tip loads through the END line's check but never moves, once one
+// "Line 18" of zeros), the concluded capacity otherwise.
+TEST(BucklingChapter, ThePlotFileCarriesEveryTrialOfTheChapter) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::size_t trials;
+    bool capacity;
+  };
+  const Case cases[] = {
+      {"a soil movement below the tip and no head load",
+       Buckling_Pipe({{kPipeSoilMovementSwitch, "UseSoilMovement ONE"},
+                      {kPipeBucklingBlock, "SOIL MOVEMENTS\n2\n1 800.0 1.0\n2 900.0 1.0\nPILE BUCKLING ANALYSIS DATA"},
+                      {kPipeShear, "0.0"},
+                      {kPipeMaxCompression, "1000000.0"}}),
+       10, false},
+      {"trials that end at the deflection limit", Buckling_Pipe(), 8, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, 0);
+    const Lines table = Trial_Rows(r.report);
+    const Lines rows = test::Plot_Records(r.plot, "Line 18:");
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(table.size(), c.trials);
+    ASSERT_EQ(rows.size(), c.trials);
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 5), std::string(5 - std::to_string(c.trials).size(), ' ') + std::to_string(c.trials));
+    const double capacity = test::Plot_Reals(line17a[0].substr(5), 1)[0];
+    EXPECT_EQ(capacity > 0, c.capacity) << capacity;
+    if (c.capacity) {
+      EXPECT_NEAR(capacity, Value_Of(r.report, "Maximum axial thrust from analysis"), 1.0);
+    }
+    for (std::size_t t = 0; t < c.trials; ++t) {
+      const std::vector<double> record = test::Plot_Reals(rows[t], 2);
+      std::istringstream row(table[t]);
+      double number = 0, thrust = 0, deflection = 0;
+      row >> number >> thrust >> deflection;
+      EXPECT_EQ(number, static_cast<double>(t + 1));
+      EXPECT_NEAR(record[0], thrust, 0.5 + 1e-9 * thrust) << table[t];
+      EXPECT_NEAR(record[1], deflection, 5e-5 + 1e-5 * std::fabs(deflection)) << table[t];
+    }
+  }
 }
 
 }  // namespace

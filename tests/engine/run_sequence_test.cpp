@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -280,6 +283,101 @@ TEST(RunSequence, NoConvergenceWithinTheLimitIsRuntimeError10WithTheLastIteratio
   EXPECT_EQ(copies, (Lines{"Iteration 26,    Y(top) ", "Iteration 27,    Y(top) ", "Iteration 28,    Y(top) ",
                            "Iteration 29,    Y(top) ", "Iteration 30,    Y(top) "}));
   EXPECT_TRUE(Plot_Records(r.plot, "Line 6").empty());
+}
+
+// Every load case starts from a pile at rest, the fictitious node above the head
+// included: the second case of the steel pipe in soft clay (a fixed head) gives the same
+// node results and head line after the first case (a free head) as alone, where its first
+// bending-stiffness update once read the head curvature that the first case left.
+TEST(RunSequence, ALoadCaseGivesTheSameResultsAloneAndAfterAnotherCase) {
+  const std::string example =
+      test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  const std::string two_cases = "LOADING\n2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n";
+  const std::size_t at = example.find(two_cases);
+  ASSERT_NE(at, std::string::npos);
+  std::string alone = example;
+  alone.replace(at, two_cases.size(), "LOADING\n1\n1 2 20000.0 0.0 100000.0 1\n");
+  const auto both = EngineRun(RunScope::Whole).Run(example);
+  const auto second = EngineRun(RunScope::Whole).Run(alone);
+  ASSERT_EQ(both.code, 0);
+  ASSERT_EQ(second.code, 0);
+  const Lines nodes_alone = Plot_Records(second.plot, "Line 10(");
+  const Lines nodes_both = Plot_Records(both.plot, "Line 10(");
+  ASSERT_EQ(nodes_both.size(), 2 * nodes_alone.size());
+  EXPECT_EQ(Lines(nodes_both.begin() + static_cast<std::ptrdiff_t>(nodes_alone.size()), nodes_both.end()),
+            nodes_alone);
+  EXPECT_EQ(Plot_Records(both.plot, "Line 13:").at(1), Plot_Records(second.plot, "Line 13:").at(0));
+}
+
+// Runtime errors 9 and 10 say in which load case or LRFD combination (its number and name)
+// they stopped the run, in lines of the engine's width, in the report and in the message
+// file: the second case of the steel pipe in soft clay, whose first case converges (in 28
+// iterations at a tolerance of 1e-6 in), and combination 2 of the LRFD shaft ("Strength
+// III", or a name too long for one line; for the iterations limit a load factor of 2.0 on
+// its second load group), whose first combination converges.
+TEST(RunSequence, RuntimeErrors9And10NameTheLoadCaseOrTheLrfdCombination) {
+  const auto example = [](const std::string& name, std::initializer_list<std::pair<std::string, std::string>> edits) {
+    std::string text = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
+    for (const auto& [from, to] : edits) {
+      const std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  const std::string swapped = "1 2 20000.0 0.0 100000.0 1\n2 1 20000.0 0.0 100000.0 1\n";
+  const std::string cases_in_order = "1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n";
+  const std::string long_name =
+      "Strength III, wind on the structure at its design speed with the load factors of the owner's own rules";
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    Lines stopped;  // the lines that name the case, as the block holds them
+  };
+  const Case cases[] = {
+      {"the deflection limit in load case 2",
+       example("steel-pipe-soft-clay.inp", {{cases_in_order, swapped}, {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.5"}}),
+       209, {"          The analysis stopped in load case 2."}},
+      {"the iterations limit in load case 2",
+       example("steel-pipe-soft-clay.inp", {{cases_in_order, swapped},
+                                            {"IterationsLimit\n100", "IterationsLimit\n30"},
+                                            {"ConvergenceTolerance\n1.0E-5", "ConvergenceTolerance\n1.0E-6"}}),
+       210, {"The analysis stopped in load case 2."}},
+      {"the deflection limit in LRFD combination 2",
+       example("lrfd-drilled-shaft.inp", {{"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.15"}}), 209,
+       {"          The analysis stopped in LRFD load combination 2, Strength III."}},
+      {"the iterations limit in LRFD combination 2",
+       example("lrfd-drilled-shaft.inp", {{"IterationsLimit\n200", "IterationsLimit\n30"},
+                                          {"ConvergenceTolerance\n1.0E-5", "ConvergenceTolerance\n1.0E-9"},
+                                          {"2 1.25 0 0 0 1.4 ", "2 1.25 0 0 0 2.0 "}}),
+       210,
+       {"The analysis stopped in LRFD load combination 2, Strength III."}},
+      {"the deflection limit in LRFD combination 2 of a long name",
+       example("lrfd-drilled-shaft.inp",
+               {{"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.15"}, {"Strength III\n", long_name + "\n"}}),
+       209,
+       {"          The analysis stopped in LRFD load combination 2, Strength III, wind on",
+        "          the structure at its design speed with the load factors of the owner's",
+        "          own rules."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, c.code);
+    const std::string headline = c.code == 209 ? "**** Runtime Error No. 9 ****" : "  ****  Runtime Error No. 10  ****  ";
+    for (const Lines* file : {&r.report, &r.messages}) {
+      const auto block = std::find(file->begin(), file->end(), headline);
+      ASSERT_NE(block, file->end());
+      const auto first = std::find(block, file->end(), c.stopped[0]);
+      ASSERT_NE(first, file->end());
+      ASSERT_GE(static_cast<std::size_t>(file->end() - first), c.stopped.size());
+      const Lines stopped(first, first + static_cast<std::ptrdiff_t>(c.stopped.size()));
+      EXPECT_EQ(stopped, c.stopped);
+      test::Expect_Within_Report_Width(stopped, c.what);
+      EXPECT_EQ(std::count(block, file->end(), c.stopped[0]), 1);
+    }
+  }
 }
 
 // The tags of the plot records in file order, each run of one tag counted once.

@@ -197,5 +197,45 @@ TEST(StateBetweenCalls, ASingularHeadSystemOfFourUnknownsEndsAsInAFreshProcess) 
   }
 }
 
+// The LRFD performance table of a run: from its heading to the line that counts the
+// combinations that passed or failed.
+Lines Lrfd_Performance(const Lines& report) {
+  const auto first = std::find_if(report.begin(), report.end(), [](const std::string& line) {
+    return line.find("LRFD Performance by Load Case Combination") != std::string::npos;
+  });
+  const auto last = std::find_if(first, report.end(), [](const std::string& line) {
+    return line.find("LRFD load combinations have") != std::string::npos;
+  });
+  EXPECT_NE(last, report.end());
+  return last == report.end() ? Lines{} : Lines(first, last + 1);
+}
+
+// An LRFD run of elastic sections without a "ComputeEIOnly" line has no section pass: its
+// combinations find the curve list and its map of their thrusts made for the call all
+// the same. The LRFD shaft with the elastic H-pile section (type 11) of the Piedmont
+// example ends normally in a fresh state, with its performance table; after the
+// nonlinear clay example, whose "ComputeEIOnly NO" the call keeps, the section pass makes
+// the map of this call's thrusts, and the table is the same.
+TEST(StateBetweenCalls, AnLrfdRunWithoutASectionPassFindsTheMapOfItsThrusts) {
+  const std::string shaft = Example("lrfd-drilled-shaft.inp");
+  const std::string h_pile = Example("h-pile-piedmont-residual-soil.inp");
+  const auto block = [](const std::string& text) {
+    return text.substr(text.find("SECTIONS\n"), text.find("PILE BATTER AND SLOPE\n") - text.find("SECTIONS\n"));
+  };
+  std::string input = shaft;
+  input.replace(input.find(block(shaft)), block(shaft).size(), block(h_pile));
+  input.erase(input.find("ComputeEIOnly NO\n"), std::string("ComputeEIOnly NO\n").size());
+  EngineRun run(RunScope::Whole);
+  const RunResult fresh = run.Run(input);
+  ASSERT_EQ(fresh.code, 0);
+  const Lines table = Lrfd_Performance(fresh.report);
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table.back(), "All LRFD load combinations have passed for all pile sections.");
+  ASSERT_EQ(run.Run(Example("steel-pipe-soft-clay.inp")).code, 0);
+  const RunResult after = run.Run(input);
+  EXPECT_EQ(after.code, 0);
+  EXPECT_EQ(Lrfd_Performance(after.report), table);
+}
+
 }  // namespace
 }  // namespace tarno

@@ -160,9 +160,9 @@ double Capacity_At(const Lines& plot, double kips) {
 }
 
 // However many thrusts the load cases take, the studies keep theirs: with 100 load cases
-// at distinct thrusts beside 50 buckling trials, twenty trials join the curves, each
-// trial stays within the nominal moment at its own thrust, and the capacity stays below
-// the thrust at which the same pile fails as a load case.
+// at distinct thrusts beside 50 buckling trials, each of the 49 trials within the squash
+// load joins the curves, each trial stays within the nominal moment at its own thrust,
+// and the capacity stays below the thrust at which the same pile fails as a load case.
 TEST(StudyThrustRuns, TheTrialsKeepTheirThrustsBesideAHundredLoadCases) {
   std::string input = Replaced(Example("steel-pipe-soft-clay.inp"), "ComputePileBuckling NO", "ComputePileBuckling YES");
   input = With_Block(With_Load_Cases(input, 100, "20000.0", 1000.5, 1000.0),
@@ -172,8 +172,8 @@ TEST(StudyThrustRuns, TheTrialsKeepTheirThrustsBesideAHundredLoadCases) {
   const auto count = std::find(run.report.begin(), run.report.end(),
                                "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 100");
   ASSERT_LT(count + 1, run.report.end());
-  EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 20");
-  EXPECT_EQ(Plot_Records(run.plot, "Line 4acd").size(), 120u);
+  EXPECT_EQ(count[1], "Number of Axial Thrust Force Values Added for Push-over and Buckling Analyses = 49");
+  EXPECT_EQ(Plot_Records(run.plot, "Line 4acd").size(), 149u);
 
   const Lines trials = Plot_Records(run.plot, "Line 18:");
   ASSERT_GE(trials.size(), 10u);
@@ -184,6 +184,78 @@ TEST(StudyThrustRuns, TheTrialsKeepTheirThrustsBesideAHundredLoadCases) {
     EXPECT_LE(std::fabs(v[2]), capacity * 1000 * (1 + 1e-6)) << "trial at " << v[0] << " lbs";
   }
   Expect_Capacity_Below_Failing_Load_Case(run, "1040000.0");
+}
+
+// The pipe of fixtures/fixed_head_pipe_buckling_si.inp: fifty buckling trials of a fixed
+// head (fixity 1, or 2 with a rotational restraint of 1e6 kN-m/rad) under a 100 kN
+// shear, rising to the squash load of 15300.7 kN, beside one load case or beside 100 load
+// cases of the trials' head loading at distinct thrusts from 0 to 10679 kN.
+std::string Fixed_Head_Pipe(int32_t fixity, int32_t load_cases = 1) {
+  std::string text = test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/fixed_head_pipe_buckling_si.inp");
+  if (fixity == 2) text = Replaced(text, "PILE BUCKLING ANALYSIS DATA\n1\n", "PILE BUCKLING ANALYSIS DATA\n2\n");
+  if (load_cases == 1) return text;
+  std::string cases = "LOADING\n" + std::to_string(load_cases) + "\n";
+  char row[96];
+  for (int32_t c = 1; c <= load_cases; ++c) {
+    std::snprintf(row, sizeof row, "%d %d 100.0 %s %.3f 1\n", c, fixity + 1, fixity == 2 ? "1000000.0" : "0.0",
+                  10679.0 * (c - 1) / (load_cases - 1));
+    cases += row;
+  }
+  return Replaced(text, "LOADING\n1\n1 1 100.0 0.0 2000.0 1\n", cases);
+}
+
+// The same pile as one load case of the trials' head loading at the thrust (kN), without
+// the trials.
+RunResult Fixed_Head_Pipe_As_Load_Case(int32_t fixity, double thrust) {
+  std::string text = Replaced(Fixed_Head_Pipe(fixity), "ComputePileBuckling YES", "ComputePileBuckling NO");
+  text.erase(text.find("PILE BUCKLING ANALYSIS DATA"), text.rfind("END") - text.find("PILE BUCKLING ANALYSIS DATA"));
+  char row[96];
+  std::snprintf(row, sizeof row, "LOADING\n1\n1 %d 100.0 %s %.9g 1\n", fixity + 1, fixity == 2 ? "1000000.0" : "0.0",
+                thrust);
+  return Run_Whole(Replaced(text, "LOADING\n1\n1 1 100.0 0.0 2000.0 1\n", row));
+}
+
+// Every trial starts from a pile at rest and reads the curve of its own thrust, so it
+// is the load case of its head loading at its thrust: the trials end at the first thrust
+// at which that load case fails (no convergence, or the deflection limit), and the
+// capacity, the last thrust recorded, converges as a load case with the head deflection
+// of its trial. Once the trials started from the previous trial's deflected head and
+// ended at 11554 kN, where the load case converges.
+TEST(StudyThrustRuns, TheFixedHeadTrialsEndWhereTheSamePileFailsAsALoadCase) {
+  for (const int32_t fixity : {1, 2}) {
+    SCOPED_TRACE(fixity);
+    const RunResult run = Run_Whole(Fixed_Head_Pipe(fixity));
+    ASSERT_EQ(run.code, -356);
+    const Lines rows = Plot_Records(run.plot, "Line 18:");
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_LT(rows.size(), 49u);  // the trials end before the squash load
+    const double step = Plot_Reals(rows[1], 1)[0];
+    const std::string ended = "The trials ended at trial " + std::to_string(rows.size() + 1) + " of 50, at an axial thrust of ";
+    EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(),
+                            [&](const std::string& line) { return line.rfind(ended, 0) == 0; }));
+    const int32_t failing = Fixed_Head_Pipe_As_Load_Case(fixity, step * static_cast<double>(rows.size())).code;
+    EXPECT_TRUE(failing == 209 || failing == 210) << failing;
+
+    const Lines capacity = Plot_Records(run.plot, "Line 17a");
+    ASSERT_EQ(capacity.size(), 1u);
+    const std::vector<double> last = Plot_Reals(rows.back(), 2);
+    EXPECT_EQ(Plot_Reals(capacity[0].substr(5), 1)[0], last[0]);
+    const RunResult load_case = Fixed_Head_Pipe_As_Load_Case(fixity, last[0]);
+    ASSERT_EQ(load_case.code, 0);
+    const double y = Plot_Reals(Plot_Records(load_case.plot, "Line 13:").at(0), 2)[1];
+    EXPECT_NEAR(last[1], y, 1e-5 * std::fabs(y));
+  }
+}
+
+// The trials read their curves at their own thrusts, whatever thrusts the load cases
+// take: beside 100 load cases the trials, their fit and the capacity are those beside one.
+TEST(StudyThrustRuns, TheBucklingCapacityDoesNotDependOnTheLoadCasesThrusts) {
+  const RunResult one = Run_Whole(Fixed_Head_Pipe(1));
+  const RunResult hundred = Run_Whole(Fixed_Head_Pipe(1, 100));
+  ASSERT_EQ(one.code, -356);
+  ASSERT_EQ(hundred.code, -356);
+  EXPECT_EQ(Plot_Records(hundred.plot, "Line 18:"), Plot_Records(one.plot, "Line 18:"));
+  EXPECT_EQ(Plot_Records(hundred.plot, "Line 17a"), Plot_Records(one.plot, "Line 17a"));
 }
 
 // A push-over thrust beyond the pipe's axial capacity of 15300.7 kN is checked however

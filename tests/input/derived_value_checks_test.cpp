@@ -374,7 +374,8 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
   const Lines head_loading_too_small_tail = {
       "          changes the head deflection too little from trial to trial for the",
       "          hyperbolic fit to be represented as numbers.",
-      "Solution: Give a pile-head loading that deflects the pile head by a usable amount."};
+      "Solution: Give a pile-head loading that deflects the pile head by a usable",
+      "          amount."};
   const auto head_loading = [&](const std::string& first, const std::string& second) {
     Lines block = {"Problem:  PILE BUCKLING ANALYSIS DATA block: the pile-head loading,",
                    "          shear " + first + " and " + second + ","};
@@ -388,14 +389,6 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "          is 1.0000-308 kN.",
         "          The thrusts of its 8 axial loads are too small for the",
         "          hyperbolic fit, which divides by them, to be represented as numbers.",
-        "Solution: Give a maximum compression load of a usable size, in kN."}},
-      {"a maximum compression load of 1e-300 kN: quotients whose squares overflow",
-       Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}),
-       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the maximum compression load",
-        "          is 1.0000-300 kN.",
-        "          The hyperbolic fit divides the changes of the head deflection by the",
-        "          thrusts of the trials, and with these thrusts it cannot be represented",
-        "          as numbers.",
         "Solution: Give a maximum compression load of a usable size, in kN."}},
       {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
        Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
@@ -438,9 +431,11 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
 }
 
 // The checks leave usable values alone: the fixture itself, a head shear of 1e-140 kN
-// (head deflections far below ordinary ones whose squares are still normal numbers), and
-// a maximum compression load of 1e308 kN, which the buckling analysis lowers to the
-// pile's axial capacity (with its warning, the return code).
+// (head deflections far below ordinary ones whose squares are still normal numbers), a
+// maximum compression load of 1e-300 kN (trials that each start from rest deflect alike
+// at such thrusts, and the fit has no change to divide), and a maximum compression load
+// of 1e308 kN, which the buckling analysis lowers to the pile's axial capacity (with its
+// warning, the return code).
 TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   struct Usable {
     const char* what;
@@ -450,6 +445,7 @@ TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   const Usable cases[] = {
       {"the fixture", Pipe_Studies(), 0},
       {"a pile-head shear of 1e-140 kN", Pipe_Studies({{kBucklingShear, "1e-140"}}), 0},
+      {"a maximum compression load of 1e-300 kN", Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}), 0},
       {"a maximum compression load of 1e308 kN", Pipe_Studies({{kBucklingMaxCompression, "1e308"}}), -356},
   };
   for (const auto& [what, input, code] : cases) {

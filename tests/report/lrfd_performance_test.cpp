@@ -19,6 +19,7 @@
 #include "model/warning_registry.h"
 #include "report/pile_head_summary.h"
 #include "report/results_test_support.h"
+#include "section/study_thrusts.h"
 
 namespace tarno::test {
 namespace {
@@ -86,7 +87,7 @@ class LrfdPerformanceTest : public ResultsTest {
     g_LrfdFactoredLoads.i_LRFD_Thrust_Index(1) = 1;
     g_LrfdFactoredLoads.i_LRFD_Thrust_Index(2) = 1;
     g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
-    g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
+    Make_Curve_List();
     g_CaseSummary.rd_Case_Head_Deflection(1) = 0.35;
     g_CaseSummary.rd_Case_Head_Rotation(1) = -0.004;
 

@@ -16,11 +16,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The report lines of one non-convergence report, from the estimate on (the figures and
-// headings before it are checked once, in the first test).
+// The report lines of one non-convergence report of load case 1, from the estimate on
+// (the figures and headings before it are checked once, in the first test).
 struct Report {
   Lines all;
-  Lines from_estimate() const { return Lines(all.begin() + 25, all.end()); }
+  Lines from_estimate() const { return Lines(all.begin() + 27, all.end()); }
 };
 
 Report Write_For(int32_t units, double tolerance, int32_t limit, double d, double delta, double smallest) {
@@ -30,7 +30,7 @@ Report Write_For(int32_t units, double tolerance, int32_t limit, double d, doubl
   g_Options.i_IterationsLimit = limit;
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
   EXPECT_TRUE(report().Open((dir / "r.txt").string(), '.'));
-  Write_Nonconvergence_Report(d, delta, smallest);
+  Write_Nonconvergence_Report(1, d, delta, smallest);
   report().Close();
   return {test::Read_Lines(dir / "r.txt")};
 }
@@ -41,7 +41,7 @@ TEST(NonconvergenceReport, FiguresHeadingsAndTheNotLikelyParagraph) {
   EXPECT_EQ(r.all,
             (Lines{"", "", d36, "  ****  Runtime Error No. 10  ****  ", d36, "",
                    "The analysis failed to converge within the limit of 100 iterations.", "",
-                   "Maximum change in nodal deflections                      =   5.0000E-01 in", "",
+                   "The analysis stopped in load case 1.", "", "Maximum change in nodal deflections                      =   5.0000E-01 in", "",
                    "Maximum change in nodal deflections from prior iteration =   5.0000E-02 in", "",
                    "Minimum change in nodal deflections in all interations   =   1.0000E-01 in", "",
                    "Specified convergence tolerance on nodal deflections     =   1.0000E-02 in", "", "", d77,
@@ -101,7 +101,7 @@ TEST(NonconvergenceReport, NoChangeOfTheChangeCannotBeEstimated) {
 
 TEST(NonconvergenceReport, AnEstimateAbove1000AndAnOverloadedPile) {
   const Report r = Write_For(1, 1e-5, 100, 0.5, 1e-4, 0.5);  // e about 5100
-  const Lines tail(r.all.begin() + 28, r.all.end());
+  const Lines tail(r.all.begin() + 30, r.all.end());
   EXPECT_EQ(tail, (Lines{"The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
                          "solution can only be obtained if the convergence tolerance is increased in value.", "",
                          "The analysis of convergence performance found that it is not possible to obtain a ",
@@ -111,7 +111,7 @@ TEST(NonconvergenceReport, AnEstimateAbove1000AndAnOverloadedPile) {
 
 TEST(NonconvergenceReport, NoAdviceWithoutAUnitSystem) {
   const Report r = Write_For(0, 1e-5, 100, 0.5, 1e-4, 0.5);
-  EXPECT_EQ(r.all.size(), 28u);
+  EXPECT_EQ(r.all.size(), 30u);
   EXPECT_EQ(r.all.back(), "");
 }
 

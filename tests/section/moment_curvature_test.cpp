@@ -235,15 +235,21 @@ TEST_F(MomentCurvature, BendingPropertiesOnlyKeepsTheThrustsWithinTheCapacities)
   EXPECT_GT(g_MCTable.i_MC_NumPoints(1, 2), 1);
 }
 
-TEST_F(MomentCurvature, ChecksCoverTheSectionsOwnThrusts) {
-  // The run's list may hold other thrusts (another section's input curves replaced it);
-  // the checks and the curves are those of the thrusts handed to this section.
+TEST_F(MomentCurvature, ChecksCoverTheCurveListThatPileSection1Made) {
+  // A later section takes the curve list as pile section 1 made it: the run's list, which
+  // a section that gives its own curves may have replaced since, does not reach its
+  // checks and curves.
   test::Steel_Pipe(Section());
+  g_Sections(2) = Section();
+  g_Pile.i_Number_of_Sections = 2;
+  g_Pile.i_Current_Section = 2;
   test::Prepare_Section();
-  test::Set_Thrusts({0, 100, 1e6});
-  g_SectionWork.i_Section_Thrust_Count = 2;
+  test::Set_Thrusts({0, 100});
+  g_AxialThrusts.rd_Unique_Axial_Thrust(3) = 1e6;
+  g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 3;
   Compute_Moment_Curvature(1);
   EXPECT_FALSE(Failed());
+  EXPECT_EQ(g_SectionWork.i_Section_Thrust_Count, 2);
   EXPECT_GT(Points(2), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "model/warning_registry.h"
 #include "section/section_capacities.h"
 #include "section/section_working_set.h"
+#include "section/study_thrusts.h"
 
 namespace tarno::test {
 
@@ -65,7 +66,7 @@ void Set_Thrusts(std::initializer_list<double> thrusts) {
   }
   g_SectionWork.i_Section_Thrust_Count = n;
   g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = n;
-  g_CurveThrusts.Take_Load_Thrusts(g_AxialThrusts);
+  Make_Curve_List();
 }
 
 void Place_Bars_On_Circle(PileSection& section, int32_t n, double r, double db, double ab) {

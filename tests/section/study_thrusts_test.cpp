@@ -1,7 +1,7 @@
-// The studies' thrusts in the run's curve list: the even thinning of the buckling
-// trials, the merge beside the load cases' thrusts with each load case's curve, the
-// axial range of pile section 1 that ends the trials, and the curves of the LRFD
-// combinations' thrusts.
+// The run's curve list: the studies' thrusts merged beside the load cases' with each load
+// case's curve and each curve's load entry, every buckling trial with a curve of its own,
+// the axial range of pile section 1 that ends the trials, the curves of the LRFD
+// combinations' thrusts, and the thrusts each section is handed.
 
 #include "section/study_thrusts.h"
 
@@ -57,38 +57,27 @@ class StudyThrusts : public ::testing::Test {
   static std::vector<std::pair<double, char>> Curves() {
     std::vector<std::pair<double, char>> curves;
     const CurveThrusts& c = g_CurveThrusts;
-    const int32_t load = g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts;
     for (int32_t j = 1; j <= c.i_Number_of_Curve_Thrusts; ++j)
-      curves.emplace_back(c.rd_Curve_Thrust(j), c.Is_Load_Curve(j, load) ? 'L' : j == c.i_Pushover_Curve ? 'P' : 'B');
+      curves.emplace_back(c.rd_Curve_Thrust(j), c.Load_Entry(j) > 0 ? 'L' : j == c.i_Pushover_Curve ? 'P' : 'B');
     return curves;
   }
-  // Every load case's entry reads the curve of its own thrust.
+  // Every load case's entry reads the curve of its own thrust, and that curve names the
+  // entry; every other curve names none.
   static void Expect_Load_Cases_On_Their_Curves() {
     const UniqueAxialThrusts& load = g_AxialThrusts;
-    for (int32_t i = 1; i <= load.i_Number_of_Unique_Axial_Thrusts; ++i)
-      EXPECT_EQ(g_CurveThrusts.rd_Curve_Thrust(g_CurveThrusts.i_Curve_of_Load_Thrust(i)), load.rd_Unique_Axial_Thrust(i))
-          << "load case thrust entry " << i;
+    const CurveThrusts& c = g_CurveThrusts;
+    EXPECT_EQ(c.i_Number_of_Load_Thrusts, load.i_Number_of_Unique_Axial_Thrusts);
+    EXPECT_EQ(c.i_Number_of_Study_Thrusts, c.i_Number_of_Curve_Thrusts - c.i_Number_of_Load_Thrusts);
+    int32_t named = 0;
+    for (int32_t i = 1; i <= load.i_Number_of_Unique_Axial_Thrusts; ++i) {
+      const int32_t j = c.i_Curve_of_Load_Thrust(i);
+      EXPECT_EQ(c.rd_Curve_Thrust(j), load.rd_Unique_Axial_Thrust(i)) << "load case thrust entry " << i;
+      EXPECT_EQ(c.Load_Entry(j), i) << "curve " << j;
+    }
+    for (int32_t j = 1; j <= c.i_Number_of_Curve_Thrusts; ++j) named += c.Load_Entry(j) > 0 ? 1 : 0;
+    EXPECT_EQ(named, load.i_Number_of_Unique_Axial_Thrusts);
   }
 };
-
-TEST_F(StudyThrusts, ThinningKeepsTheFirstAndTheLastAndSpreadsTheRestEvenly) {
-  struct Case {
-    int32_t count, keep;
-    std::vector<int32_t> picked;
-  };
-  const std::vector<Case> cases = {
-      {10, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {101, 20, {1, 6, 12, 17, 22, 27, 33, 38, 43, 48, 54, 59, 64, 69, 75, 80, 85, 90, 96, 101}},
-      {21, 3, {1, 11, 21}},
-      {2, 2, {1, 2}},
-      {7, 1, {1}},
-  };
-  for (const Case& c : cases) {
-    std::vector<int32_t> picked(static_cast<std::size_t>(c.keep));
-    Thin_Evenly(c.count, c.keep, picked.data());
-    EXPECT_EQ(picked, c.picked) << c.count << " thinned to " << c.keep;
-  }
-}
 
 TEST_F(StudyThrusts, EachStudyThrustJoinsTheCurvesOnceBesideTheLoadCases) {
   // Load cases at 0 and 100 kips; a push-over at 250 kips; five trials up to 400 kips:
@@ -96,7 +85,7 @@ TEST_F(StudyThrusts, EachStudyThrustJoinsTheCurvesOnceBesideTheLoadCases) {
   List({0, 100});
   Pushover(250e3);
   Buckling(5, 400e3);
-  Add_Study_Thrusts();
+  Make_Curve_List();
   const std::vector<std::pair<double, char>> expected = {{0, 'L'},   {100, 'L'}, {200, 'B'},
                                                          {250, 'P'}, {300, 'B'}, {400, 'B'}};
   EXPECT_EQ(Curves(), expected);
@@ -110,12 +99,12 @@ TEST_F(StudyThrusts, EachStudyThrustJoinsTheCurvesOnceBesideTheLoadCases) {
   // A push-over on a trial's thrust shares its curve; on a load case's, the load case's.
   List({0});
   Pushover(200e3);
-  Add_Study_Thrusts();
+  Make_Curve_List();
   const std::vector<std::pair<double, char>> shared = {{0, 'L'}, {100, 'B'}, {200, 'P'}, {300, 'B'}, {400, 'B'}};
   EXPECT_EQ(Curves(), shared);
   List({0, 100});
   Pushover(100e3);
-  Add_Study_Thrusts();
+  Make_Curve_List();
   EXPECT_EQ(g_CurveThrusts.i_Pushover_Curve, 2);
   EXPECT_EQ(g_CurveThrusts.i_Number_of_Study_Thrusts, 3);  // 200, 300, 400
 }
@@ -127,7 +116,7 @@ TEST_F(StudyThrusts, TrialsFromTheFirstOutsidePileSection1sRangeDoNotJoin) {
   Buckling(5, 2000e3);
   EXPECT_EQ(fn_Buckling_Cap(), 1000e3);
   EXPECT_EQ(fn_Buckling_Maximum_Compression(), 1000e3);
-  Add_Study_Thrusts();
+  Make_Curve_List();
   const std::vector<std::pair<double, char>> expected = {{0, 'B'}, {100, 'L'}, {250, 'B'}, {500, 'B'}, {750, 'B'}};
   EXPECT_EQ(Curves(), expected);
   Expect_Load_Cases_On_Their_Curves();
@@ -136,7 +125,7 @@ TEST_F(StudyThrusts, TrialsFromTheFirstOutsidePileSection1sRangeDoNotJoin) {
   EXPECT_FALSE(fn_Within_Axial_Ranges(-1000e3, 1));
 }
 
-TEST_F(StudyThrusts, TheTrialsAreThinnedToTwentyHoweverManyThrustsTheLoadCasesTake) {
+TEST_F(StudyThrusts, EveryTrialHasACurveHoweverManyThrustsTheLoadCasesTake) {
   Buckling(101, 500e3);  // trials every 5 kips
   Pushover(2.5e3);
   for (const int32_t load_thrusts : {1, 99, 100}) {
@@ -145,17 +134,28 @@ TEST_F(StudyThrusts, TheTrialsAreThinnedToTwentyHoweverManyThrustsTheLoadCasesTa
     list.Clear();
     for (int32_t i = 1; i <= load_thrusts; ++i) list.rd_Unique_Axial_Thrust(i) = -1001.5 + i;
     list.i_Number_of_Unique_Axial_Thrusts = load_thrusts;
-    Add_Study_Thrusts();
+    Make_Curve_List();
     const CurveThrusts& c = g_CurveThrusts;
-    EXPECT_EQ(c.i_Number_of_Study_Thrusts, 1 + kMaxBucklingCurveThrusts);
-    EXPECT_EQ(c.i_Number_of_Curve_Thrusts, load_thrusts + 1 + kMaxBucklingCurveThrusts);
+    EXPECT_EQ(c.i_Number_of_Study_Thrusts, 1 + 101);
+    EXPECT_EQ(c.i_Number_of_Curve_Thrusts, load_thrusts + 1 + 101);
     EXPECT_EQ(c.rd_Curve_Thrust(load_thrusts + 1), 0.0);  // the first trial
     EXPECT_EQ(c.rd_Curve_Thrust(load_thrusts + 2), 2.5);  // the push-over
+    EXPECT_EQ(c.rd_Curve_Thrust(load_thrusts + 3), 5.0);  // the second trial
     EXPECT_EQ(c.rd_Curve_Thrust(c.i_Number_of_Curve_Thrusts), 500.0);  // the last trial
     EXPECT_EQ(c.i_Pushover_Curve, load_thrusts + 2);
     EXPECT_EQ(list.i_Number_of_Unique_Axial_Thrusts, load_thrusts);
     Expect_Load_Cases_On_Their_Curves();
   }
+  // The longest list of all: a hundred load cases between the trials' thrusts and a
+  // push-over on none of them.
+  UniqueAxialThrusts& list = g_AxialThrusts;
+  for (int32_t i = 1; i <= 100; ++i) list.rd_Unique_Axial_Thrust(i) = 5.0 * i - 2.0;
+  list.i_Number_of_Unique_Axial_Thrusts = 100;
+  Make_Curve_List();
+  EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, kMaxCurveThrusts);
+  for (int32_t j = 2; j <= kMaxCurveThrusts; ++j)
+    EXPECT_LT(g_CurveThrusts.rd_Curve_Thrust(j - 1), g_CurveThrusts.rd_Curve_Thrust(j)) << j;
+  Expect_Load_Cases_On_Their_Curves();
 }
 
 TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
@@ -173,7 +173,7 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
     for (std::size_t s = 0; s < c.types.size(); ++s) g_Sections(static_cast<int32_t>(s + 1)).i_Section_Type = c.types[s];
     EXPECT_EQ(fn_Studies_Take_Own_Thrusts(), c.own) << c.types.size() << " sections, first of type " << c.types[0];
     List({100});
-    Add_Study_Thrusts();
+    Make_Curve_List();
     EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, c.own ? 2 : 1);
     EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1);
   }
@@ -189,16 +189,36 @@ TEST_F(StudyThrusts, LrfdCombinationsKeepTheCurvesOfTheirThrusts) {
   List({50, 300});  // the factored thrusts, as the LRFD echo hands them over
   Pushover(100e3);
   Buckling(2, 400e3);
-  Add_Study_Thrusts();
-  // 0 (trial), 50, 100 (push-over), 300, 400 (trial); the factored thrusts' entries 1
-  // and 2, which the combinations name, read curves 2 and 4.
+  // Pile section 1 makes the list as it takes its thrusts: 0 (trial), 50, 100
+  // (push-over), 300, 400 (trial); the factored thrusts' entries 1 and 2, which the
+  // combinations name, read curves 2 and 4.
+  g_Pile.i_Current_Section = 1;
+  Hand_Over_Section_Thrusts();
   const std::vector<std::pair<double, char>> expected = {{0, 'B'}, {50, 'L'}, {100, 'P'}, {300, 'L'}, {400, 'B'}};
   EXPECT_EQ(Curves(), expected);
   EXPECT_EQ(g_CurveThrusts.i_Curve_of_Load_Thrust(1), 2);
   EXPECT_EQ(g_CurveThrusts.i_Curve_of_Load_Thrust(2), 4);
-  Hand_Over_Section_Thrusts();
   EXPECT_EQ(g_SectionWork.i_Section_Thrust_Count, 5);
   EXPECT_EQ(g_SectionWork.rd_Section_Thrust_List(3), 100.0);
+  // A later section takes the list as section 1 made it.
+  List({50});
+  g_Pile.i_Current_Section = 2;
+  Hand_Over_Section_Thrusts();
+  EXPECT_EQ(g_SectionWork.i_Section_Thrust_Count, 5);
+  EXPECT_EQ(g_SectionWork.rd_Section_Thrust_List(5), 400.0);
+}
+
+TEST_F(StudyThrusts, ABendingPropertiesOnlyRunHandsEachSectionTheRunsList) {
+  // The list as the sections before have left it; no curve list is made.
+  g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
+  Pushover(100e3);
+  List({-20, 10, 30});
+  g_Pile.i_Current_Section = 1;
+  Hand_Over_Section_Thrusts();
+  EXPECT_EQ(g_SectionWork.i_Section_Thrust_Count, 3);
+  EXPECT_EQ(g_SectionWork.rd_Section_Thrust_List(1), -20.0);
+  EXPECT_EQ(g_SectionWork.rd_Section_Thrust_List(4), 0.0);
+  EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, 0);
 }
 
 }  // namespace
