@@ -20,4 +20,11 @@ inline constexpr std::size_t kErrorTextWidth = 70;
 // joined by '\n'.
 std::string Wrap_Words(std::string_view text, std::size_t width = kErrorTextWidth);
 
+// The text of lines joined by '\n' with every paragraph that holds a line wider than
+// width flowed again at width by Wrap_Words; the other paragraphs stand as written, so
+// that a text whose lines fit is returned unchanged. A paragraph ends with its line that
+// ends in '.' or ':' (a sentence, or the words before a value or a list): the other line
+// breaks of a text are those of a sentence broken by hand, which the flow may move.
+std::string Fit_Text(std::string_view text, std::size_t width = kErrorTextWidth);
+
 }  // namespace tarno
