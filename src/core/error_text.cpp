@@ -60,4 +60,9 @@ std::string Fit_Text(std::string_view text, std::size_t width) {
   return fitted;
 }
 
+std::string Behind_Subject(std::string_view subject, std::string_view text, std::size_t width) {
+  const bool fits = subject.size() + 1 + text.substr(0, text.find('\n')).size() <= width;
+  return std::string(subject) + (fits ? " " : "\n") + std::string(text);
+}
+
 }  // namespace tarno

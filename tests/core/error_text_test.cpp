@@ -1,5 +1,5 @@
-// The word wrap of the engine's own error texts and the fit that keeps a hand-broken text
-// within the report's width.
+// The word wrap of the engine's own error texts, the fit that keeps a hand-broken text
+// within the report's width, and the break after a text's subject.
 #include "core/error_text.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,22 @@ TEST(ErrorText, FitFlowsOnlyTheParagraphsThatHoldALineTooWide) {
        "one two\nthree\nfour.\nfive six\nseven."},
   };
   for (const Case& c : cases) EXPECT_EQ(Fit_Text(c.text, 10), c.fitted) << c.what;
+}
+
+// A text stands behind its subject while its first line fits there, and starts the next
+// line otherwise; only the first line counts, as the lines below are the text's own.
+TEST(ErrorText, ATextTooLongForItsSubjectsLineStartsTheNext) {
+  struct Case {
+    const char* what;
+    std::string text, placed;
+  };
+  const Case cases[] = {
+      {"a text that fits", "b c.", "In a: b c."},
+      {"a text one character too long", "b cd.", "In a:\nb cd."},
+      {"a first line that fits, the next not", "b c\nd e f g h i j", "In a: b c\nd e f g h i j"},
+      {"a first line too long", "bcdef\ng", "In a:\nbcdef\ng"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Behind_Subject("In a:", c.text, 10), c.placed) << c.what;
 }
 
 }  // namespace
