@@ -7,6 +7,7 @@
 #include "analysis/node_response.h"
 #include "analysis/pile_solver.h"
 #include "core/errors.h"
+#include "core/error_text.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -165,10 +166,11 @@ double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n)
 bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_t value, int32_t lo,
                            int32_t hi) {
   if (value >= lo && value <= hi) return true;
-  Input_Error(92,
-              std::string(block) + " block: the " + std::string(item) + " is " + field::I(value, 0) +
-                  ".\nThe allowed range is " + field::I(lo, 0) + " to " + field::I(hi, 0) + ".",
-              "Correct the " + std::string(block) + " data.");
+  Input_Error(
+      92,
+      Behind_Subject(std::string(block) + " block:", "the " + std::string(item) + " is " + field::I(value, 0) + ".") +
+          "\nThe allowed range is " + field::I(lo, 0) + " to " + field::I(hi, 0) + ".",
+      "Correct the " + std::string(block) + " data.");
   return false;
 }
 

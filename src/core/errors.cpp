@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/warning_catalogue.h"
@@ -170,19 +171,31 @@ void Write_Error_Block(TextFile& file, std::string_view headline, std::string_vi
   Write_Labelled_Lines(w, "Solution: ", solution);
 }
 
-void Input_Error(int n, std::string_view problem, std::string_view solution) {
-  if (Failed()) return;
-  const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
+namespace {
+
+void Write_House_Error(std::string_view headline, std::string_view problem, std::string_view solution) {
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);
+}
+
+}  // namespace
+
+void Input_Error(int n, std::string_view problem, std::string_view solution) {
+  if (Failed()) return;
+  Write_House_Error("**** Input Data Error No. " + std::to_string(n) + " ****", Fit_Text(problem), Fit_Text(solution));
+  Stop_On_Error(Input_Error_Code(n), 100 + n);
+}
+
+void Input_Error_Quoting(int n, std::string_view problem, std::string_view quoted, std::string_view solution) {
+  if (Failed()) return;
+  Write_House_Error("**** Input Data Error No. " + std::to_string(n) + " ****",
+                    Fit_Text(problem) + "\n" + std::string(quoted), Fit_Text(solution));
   Stop_On_Error(Input_Error_Code(n), 100 + n);
 }
 
 void Runtime_Error(int n, std::string_view problem, std::string_view solution) {
   if (Failed()) return;
-  const std::string headline = "**** Runtime Error No. " + std::to_string(n) + " ****";
-  Write_Error_Block(report(), headline, problem, solution);
-  Write_Error_Block(messages(), headline, problem, solution);
+  Write_House_Error("**** Runtime Error No. " + std::to_string(n) + " ****", Fit_Text(problem), Fit_Text(solution));
   Stop_On_Error(Runtime_Error_Code(n), 200 + n);
 }
 

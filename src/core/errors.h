@@ -55,9 +55,16 @@ std::string Runtime_Error_Code(int n);
 //   between empty lines, the problem lines ("Problem:  " then continuation lines indented
 //   by 10 blanks), the solution lines ("Solution: " likewise), an empty line. A '\n' in
 //   the problem or solution text starts a continuation line.
+// These are the engine's own errors: their texts keep to the report's 80 columns. A
+// paragraph of the problem or the solution that holds a line wider than kErrorTextWidth
+// is flowed again at that width (Fit_Text); texts whose lines fit stand as written.
 // Neither writes anything in a run that has stopped already.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
+
+// Input_Error for a problem that ends by quoting a line of the input as it was read: the
+// quoted line follows the fitted problem text on a line of its own, as it stands.
+void Input_Error_Quoting(int n, std::string_view problem, std::string_view quoted, std::string_view solution);
 
 // The error number of the headline of a numbered error block, in any of the forms the
 // blocks take ("**** Input Data Error No. 93 ****", "***** Input Error No. 99 *****",

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/error_text.h"
 #include "core/units.h"
 #include "input/buckling_controls.h"
 #include "input/elastic_section_checks.h"
@@ -38,9 +39,9 @@ bool Depth_Representable(double inches) {
 bool Depth_Convertible(double v) { return Depth_Representable(US_Input() ? v * kInchesPerFoot : v); }
 
 void Stop_Depth_Too_Large(std::string_view block, const std::string& item, const std::string& value) {
-  Stop_Unusable("In the " + std::string(block) + " data: " + item + value +
-                    ".\nIt is too large for the depths and lengths the analysis derives from it (in inches)\n"
-                    "to be represented as numbers.",
+  Stop_Unusable(In_The_Data(block, item + value +
+                                       ".\nIt is too large for the depths and lengths the analysis derives from\n"
+                                       "it (in inches) to be represented as numbers."),
                 "Give the depths and lengths in " + std::string(US_Input() ? "feet" : "metres") + ".");
 }
 
@@ -202,10 +203,10 @@ bool Check_Stiffness_Values() {
        {std::tuple{"maximum pile-head deflection", k.rd_Kmatrix_Max_Deflection, Deflection_Unit()},
         std::tuple{"maximum pile-head rotation", k.rd_Kmatrix_Max_Rotation, std::string_view("radians")}}) {
     if (v == 0 || (Usable_Magnitude(v) && Usable_Magnitude(v / n))) continue;
-    Stop_Unusable("In the FOUNDATION STIFFNESS data: the " + std::string(name) + " = " + Value_Text(v, unit) +
-                      ".\nWith its " + std::to_string(n) +
-                      " load levels, the reactions and the stiffnesses derived from it cannot be\n"
-                      "represented as numbers.",
+    Stop_Unusable(In_The_Data("FOUNDATION STIFFNESS", "the " + std::string(name) + " = " + Value_Text(v, unit) +
+                                                          ".\nWith its " + std::to_string(n) +
+                                                          " load levels, the reactions and the stiffnesses "
+                                                          "derived\nfrom it cannot be represented as numbers."),
                   "Give the maximum pile-head deflection and rotation as 0 or as numbers of a usable size.");
     return false;
   }
@@ -221,7 +222,7 @@ bool Check_Pushover_Values() {
   Stop_Unusable("In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head deflection = " +
                     Value_Text(p.rd_PO_Max_Deflection, Deflection_Unit()) + " and\nthe minimum = " +
                     Value_Text(p.rd_PO_Min_Deflection, Deflection_Unit()) +
-                    ".\nThe deflections of the series between them cannot be represented as numbers.",
+                    ".\nThe deflections of the series between them\ncannot be represented as numbers.",
                 "Give the pile-head deflections as numbers of a usable size.");
   return false;
 }
@@ -266,10 +267,12 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
   consider("subgrade modulus k", "lb/in3", "kN/m3", 2 * layer, l.rd_k_Bottom(layer));
   std::string named;
   if (extreme.point > 0)
-    named = "\nIts most extreme property: the " + std::string(extreme.name) + " at the " +
-            (extreme.point % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string((extreme.point + 1) / 2) +
-            ",\n" + Value_Text(extreme.value, us ? extreme.unit_us : extreme.unit_si) +
-            " in the units of the analysis.";
+    named = "\n" + Behind_Subject("Its most extreme property:",
+                                  "the " + std::string(extreme.name) + " at the " +
+                                      (extreme.point % 2 == 1 ? "top" : "bottom") + " of soil layer " +
+                                      std::to_string((extreme.point + 1) / 2) + ",\n" +
+                                      Value_Text(extreme.value, us ? extreme.unit_us : extreme.unit_si) +
+                                      " in the units of the analysis.");
   Stop_Unusable("In the SOIL LAYERS data: soil layer " + std::to_string(c) + " gives " + std::string(quantity) +
                     "\na value that cannot be represented as a number." + named,
                 "Check the unit weights, strengths and other properties of the layer and of the\n"

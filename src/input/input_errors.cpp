@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "core/error_text.h"
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -61,9 +62,12 @@ std::pair<std::string, std::string> Value_Texts_Apart(double a, double b, std::s
   return {first + with, second + with};
 }
 
+std::string In_The_Data(std::string_view block, std::string_view text) {
+  return Behind_Subject("In the " + std::string(block) + " data:", text);
+}
+
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {
-  Input_Error(92, "In the " + Input_Block() + " data: " + std::string(problem) + "\n" + std::string(allowed),
-              "Correct the input data.");
+  Input_Error(92, In_The_Data(Input_Block(), problem) + "\n" + std::string(allowed), "Correct the input data.");
 }
 
 bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi) {
@@ -74,8 +78,9 @@ bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi
 }
 
 void Stop_Input_Unusable(std::string_view item, std::string_view why) {
-  Input_Error(93, "In the " + Input_Block() + " data: " + std::string(item) + "\n" + std::string(why),
-              "Correct the input data.");
+  // The item ends with its value, without a full stop: the two are fitted apart, so that
+  // a flow never runs the reason on behind the value.
+  Input_Error(93, Fit_Text(In_The_Data(Input_Block(), item)) + "\n" + Fit_Text(why), "Correct the input data.");
 }
 
 }  // namespace tarno

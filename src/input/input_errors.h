@@ -26,6 +26,10 @@ void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_li
 // value and the allowed range.
 bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi);
 
+// The text of a problem in the block's data behind "In the <block> data:", on that line or
+// from the next (Behind_Subject).
+std::string In_The_Data(std::string_view block, std::string_view text);
+
 // Input error 92 with its own text: the problem after the block's name, then the allowed
 // range or codes.
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed);

@@ -284,11 +284,11 @@ DataRead& DataRead::operator>>(double& value) {
 
 namespace {
 
-// The end of an input error 91 problem text for a file that ends too early: its last line
-// that is not blank, with its number.
+// The end of an input error 91 problem text for a file that ends too early: the number of
+// its last line that is not blank, which the block quotes after it.
 std::string Last_Filled_Line_Text() {
   return "Its last line that is not blank is line " + std::to_string(input().last_filled_line_number()) +
-         " of the input data file:\n" + input().last_filled_line();
+         " of the input data file:";
 }
 
 constexpr std::string_view kCompleteTheFile = "Complete the input data and end the file with a line END.";
@@ -298,10 +298,10 @@ constexpr std::string_view kCompleteTheFile = "Complete the input data and end t
 void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
   if (error.kind == InputReadError::Kind::EndOfFile) {
-    Input_Error(91,
-                "The input data file ends before its END line, while the\n" + block + " data were being read.\n" +
-                    Last_Filled_Line_Text(),
-                kCompleteTheFile);
+    Input_Error_Quoting(91,
+                        "The input data file ends before its END line, while the\n" + block +
+                            " data were being read.\n" + Last_Filled_Line_Text(),
+                        input().last_filled_line(), kCompleteTheFile);
     return;
   }
   if (error.kind == InputReadError::Kind::DecimalComma) {
@@ -311,36 +311,37 @@ void Stop_On_Read_Error(const InputReadError& error) {
       if (c == ',') c = '.';
     const std::string example =
         error.value.find('.') == std::string::npos ? " (" + with_point + ", not " + error.value + ")" : "";
-    Input_Error(91,
-                Wrap_Words("A data line of the " + block + " data holds a comma between two digits (\"" +
-                               error.value +
-                               "\") where its read leaves values unread: the comma was read as a separator, "
-                               "and the values after it went to the wrong fields.",
-                           kErrorTextWidth) +
-                    "\nThe line as read, line " + std::to_string(error.line_number) + " of the input data file:\n" +
-                    error.line,
-                Wrap_Words("Write the decimal mark of every number with a point" + example +
-                               ": the input data file takes a decimal point whatever the decimal mark of the "
-                               "report.",
-                           kErrorTextWidth));
+    Input_Error_Quoting(91,
+                        Wrap_Words("A data line of the " + block + " data holds a comma between two digits (\"" +
+                                       error.value +
+                                       "\") where its read leaves values unread: the comma was read as a "
+                                       "separator, and the values after it went to the wrong fields.",
+                                   kErrorTextWidth) +
+                            "\nThe line as read, line " + std::to_string(error.line_number) +
+                            " of the input data file:",
+                        error.line,
+                        Wrap_Words("Write the decimal mark of every number with a point" + example +
+                                       ": the input data file takes a decimal point whatever the decimal mark of "
+                                       "the report.",
+                                   kErrorTextWidth));
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
-  Input_Error(91,
-              "A data value of the " + block + " data cannot be read\n" +
-                  "as the number its field needs: " + shown + ".\nThe line as read, line " +
-                  std::to_string(error.line_number) + " of the input data file:\n" + error.line,
-              "Correct the value in the input data file.");
+  Input_Error_Quoting(91,
+                      "A data value of the " + block + " data cannot be read\n" + "as the number its field needs: " +
+                          shown + ".\nThe line as read, line " + std::to_string(error.line_number) +
+                          " of the input data file:",
+                      error.line, "Correct the value in the input data file.");
 }
 
 void Stop_On_End_Between_Blocks(std::string_view last_block) {
   const std::string after =
       last_block.empty() ? std::string("the header line") : "the " + std::string(last_block) + " data";
-  Input_Error(91,
-              "The input data file ends before its END line, where a block keyword or\n"
-              "END was expected after " +
-                  after + ".\n" + Last_Filled_Line_Text(),
-              kCompleteTheFile);
+  Input_Error_Quoting(91,
+                      "The input data file ends before its END line, where a block keyword or\n"
+                      "END was expected after " +
+                          after + ".\n" + Last_Filled_Line_Text(),
+                      input().last_filled_line(), kCompleteTheFile);
 }
 
 }  // namespace tarno

@@ -51,9 +51,9 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
   int32_t n = 0;
   DataRead() >> p.rd_Gamma_Eff(point) >> n;
   const std::string where = point % 2 == 1 ? "top" : "bottom";
-  if (!Count_In_Range("number of points of the user p-y curve at the " + where + " of layer " +
-                             std::to_string(c),
-                         n, 0, kMaxUserPYPoints))
+  // The item is broken by hand: its sentence is wider than the report behind the block's name.
+  if (!Count_In_Range("number of points of the user p-y curve\nat the " + where + " of layer " + std::to_string(c), n,
+                      0, kMaxUserPYPoints))
     return;
   u.i_UserPY_NumPoints(point) = n;
   for (int32_t i = 1; i <= n; ++i) DataRead() >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);

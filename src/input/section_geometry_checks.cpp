@@ -66,6 +66,11 @@ bool Inside_Polygon_Outline(const SectionWorkingSet& w, double x, double y) {
   return true;
 }
 
+// The end of the problem of a wall thicker than half its outside diameter.
+std::string More_Than_Half(const std::string& outside) {
+  return ", is more than half its outside diameter,\n" + outside + ": the inside diameter would be below zero.";
+}
+
 std::string_view Outside_Dimension_Name(int32_t type) {
   switch (type) {
     case kDrilledShaft: return "the diameter of the shaft";
@@ -95,39 +100,34 @@ bool Check_Outline(const SectionUnderCheck& c) {
   if (c.type >= kCasedShaft && c.type <= kSteelPipe) {
     const std::string_view what = c.type == kSteelPipe ? "pipe" : "casing";
     const double t = sec.rd_Casing_Wall;
+    const std::string wall = "the wall thickness of the " + std::string(what) + ",\n" + Dimension_Text(t);
+    const std::string solution = "Enter a wall thickness greater than 0 and at most half\nthe outside diameter.";
     if (!(t > 0))
-      return c.Stop("the wall thickness of the " + std::string(what) + ", " + Dimension_Text(t) +
-                        ", leaves an inside\ndiameter that is not smaller than its outside diameter, " +
+      return c.Stop(wall + ", leaves an inside diameter that is not smaller than\nits outside diameter, " +
                         Dimension_Text(d) + ".",
-                    "Enter a wall thickness greater than 0 and at most half the outside diameter.");
-    if (t > 0.5 * d)
-      return c.Stop("the wall thickness of the " + std::string(what) + ", " + Dimension_Text(t) +
-                        ", is more than half\nits outside diameter, " + Dimension_Text(d) +
-                        ": the inside diameter would be below zero.",
-                    "Enter a wall thickness greater than 0 and at most half the outside diameter.");
+                    solution);
+    if (t > 0.5 * d) return c.Stop(wall + More_Than_Half(Dimension_Text(d)), solution);
   }
   if (c.type == kCasedShaftWithCore) {
     const double inside = d - 2.0 * sec.rd_Casing_Wall;
     const double core = sec.rd_Core_OD, wall = sec.rd_Core_Wall;
     if (core < 0 || core >= inside)
-      return c.Stop("the outside diameter of the core, " + Dimension_Text(core) +
+      return c.Stop("the outside diameter of the core,\n" + Dimension_Text(core) +
                         (core < 0 ? ", is below zero."
-                                  : ",\nis not smaller than the inside diameter of the casing that holds it, " +
+                                  : ", is not smaller than the inside diameter of the casing\nthat holds it, " +
                                         Dimension_Text(inside) + "."),
                     "Enter a core that fits inside the casing.");
     if (wall < 0 || wall > 0.5 * core)
-      return c.Stop("the wall thickness of the core, " + Dimension_Text(wall) +
-                        (wall < 0 ? ", is below zero."
-                                  : ", is more than half\nits outside diameter, " + Dimension_Text(core) +
-                                        ": the inside diameter would be below zero."),
-                    "Enter a core wall thickness of 0 or more and at most half the core's outside diameter.");
+      return c.Stop("the wall thickness of the core,\n" + Dimension_Text(wall) +
+                        (wall < 0 ? ", is below zero." : More_Than_Half(Dimension_Text(core))),
+                    "Enter a core wall thickness of 0 or more and at most half\nthe core's outside diameter.");
   }
   if (c.type == kSquarePrestressed || c.type == kSquarePrestressedVoid) {
     const double chamfer = sec.rd_Corner_Chamfer;
     if (chamfer < 0 || chamfer > 0.5 * d)
       return c.Stop("the corner chamfer, " + Dimension_Text(chamfer) +
-                        ", lies outside 0 to half the width\nof the pile, " + Dimension_Text(d) + ".",
-                    "Enter a corner chamfer of 0 or more and at most half the width of the pile.");
+                        ",\nlies outside 0 to half the width of the pile, " + Dimension_Text(d) + ".",
+                    "Enter a corner chamfer of 0 or more and at most half\nthe width of the pile.");
   }
   return true;
 }
@@ -162,7 +162,7 @@ std::string Misplaced_Centre(const SectionUnderCheck& c, double x, double y) {
     case kCasedShaft:
     case kCasedShaftWithCore:
       if (r > half - sec.rd_Casing_Wall)
-        return "lies in the wall of the casing or outside it (inside diameter " +
+        return "lies in the wall of the casing or outside it\n(inside diameter " +
                Dimension_Text(c.diameter - 2.0 * sec.rd_Casing_Wall) + ")";
       if (c.type == kCasedShaftWithCore && r < 0.5 * sec.rd_Core_OD)
         return "lies inside the core (outside diameter " + Dimension_Text(sec.rd_Core_OD) + ")";
@@ -193,7 +193,7 @@ bool Check_Bar_Positions(const SectionUnderCheck& c) {
                     "Enter a cover that leaves the " + what + "s inside the section.");
     const std::string where = Misplaced_Centre(c, x, y);
     if (where.empty()) continue;
-    return c.Stop("the centre of " + what + " " + std::to_string(i) + ", at x = " + Coordinate_Text(x) +
+    return c.Stop("the centre of " + what + " " + std::to_string(i) + ",\nat x = " + Coordinate_Text(x) +
                       " and y = " + Coordinate_Text(y) + ",\n" + where + ".",
                   "Place every " + what + " inside the concrete of the section.");
   }
@@ -270,17 +270,18 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   if (c.type <= kCasedShaftWithCore && w.i_Work_Number_of_Bars > 0)
     steel({"the yield stress of the bars", sec.rd_Rebar_Fy, w.rd_Work_Steel_Strength},
           {"the elastic modulus of the bars", sec.rd_Steel_E, w.rd_Work_Steel_E});
+  // The problem of a value that the section analysis cannot divide by or multiply with.
+  const auto unusable = [](std::string_view name, const std::string& value) {
+    return std::string(name) + " is\n" + value +
+           "; the quantities the section analysis derives\nfrom it cannot be represented as numbers.";
+  };
   for (const SectionValue& v : dimensions)
     if (!Usable_Magnitude(v.working))
-      return c.Stop(std::string(v.name) + " is " + Dimension_Text(v.input) +
-                        ";\nthe quantities the section analysis derives from it cannot be represented as numbers.",
+      return c.Stop(unusable(v.name, Dimension_Text(v.input)),
                     "Enter the dimensions of the section in " + std::string(us ? "inches." : "millimetres."));
   const auto advice = [&] { return "Enter the stresses and moduli of the section in " + std::string(stress) + "."; };
   for (const SectionValue& v : materials)
-    if (!Usable_Magnitude(v.working))
-      return c.Stop(std::string(v.name) + " is " + Value_Text(v.input, stress) +
-                        ";\nthe quantities the section analysis derives from it cannot be represented as numbers.",
-                    advice());
+    if (!Usable_Magnitude(v.working)) return c.Stop(unusable(v.name, Value_Text(v.input, stress)), advice());
 
   // The bars and strands: each area usable, and their sum.
   const bool strands = fn_Is_Prestressed_Type(c.type);
@@ -293,9 +294,8 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
     const double d = strands ? sec.rd_Bar_Diameter(i) : w.rd_Work_Bar_Diameter(i);
     const std::string what = std::string(strands ? "strand " : "bar ") + std::to_string(i);
     if (!Usable_Magnitude(a) || !Usable_Magnitude(d))
-      return c.Stop("the " + std::string(Usable_Magnitude(a) ? "diameter" : "area") + " of " + what + " is " +
-                        (Usable_Magnitude(a) ? Dimension_Text(d) : Area_Text(a)) +
-                        ";\nthe quantities the section analysis derives from it cannot be represented as numbers.",
+      return c.Stop(unusable("the " + std::string(Usable_Magnitude(a) ? "diameter" : "area") + " of " + what,
+                             Usable_Magnitude(a) ? Dimension_Text(d) : Area_Text(a)),
                     "Enter the diameters and areas of the bars in " +
                         std::string(us ? "inches and square inches." : "millimetres and square millimetres."));
     bar_area += std::fabs(a);
@@ -307,8 +307,8 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
                              : std::fabs(c.diameter);
   const double aggregate = sec.rd_Max_Aggregate_Size;
   if (c.type != kSteelPipe && aggregate != 0 && !Representable(outside / aggregate))
-    return c.Stop("the maximum aggregate size is " + Dimension_Text(aggregate) +
-                      ";\nthe ratio of the bar spacing to it cannot be represented as a number.",
+    return c.Stop("the maximum aggregate size is\n" + Dimension_Text(aggregate) +
+                      "; the ratio of the bar spacing to it\ncannot be represented as a number.",
                   "Enter the maximum aggregate size in " + std::string(us ? "inches." : "millimetres."));
   const double box = c.type == kRectangularConcrete ? sec.rd_Section_Depth * sec.rd_Section_Width
                                                     : c.diameter * c.diameter;
@@ -328,20 +328,20 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
   const double lever = std::max(1.0, outside);
   const double inertia_bound = area_bound * lever * lever;
   if (!Representable(inertia_bound))
-    return c.Stop("its largest outside dimension is " + Dimension_Text(outside) +
-                      ";\nthe areas and moments of inertia of the section cannot be represented as numbers.",
+    return c.Stop("its largest outside dimension is\n" + Dimension_Text(outside) +
+                      "; the areas and moments of inertia of the section\ncannot be represented as numbers.",
                   "Enter the dimensions of the section in " + std::string(us ? "inches." : "millimetres."));
   for (const SectionValue& v : materials)
     if (!Representable(v.working * inertia_bound))
-      return c.Stop(std::string(v.name) + " is " + Value_Text(v.input, stress) +
-                        ";\nwith the section's dimensions the capacities and bending stiffnesses derived from it\n"
-                        "cannot be represented as numbers.",
+      return c.Stop(std::string(v.name) + " is\n" + Value_Text(v.input, stress) +
+                        "; with the section's dimensions the capacities and\n"
+                        "bending stiffnesses derived from it cannot be represented as numbers.",
                     advice());
   // Strains: the yield strain of each steel, its strength over its modulus.
   for (const auto& [strength, modulus] : std::span(steels).first(steel_count)) {
     if (modulus.working == 0) continue;
     if (!Representable(strength.working / modulus.working))
-      return c.Stop(std::string(modulus.name) + " is " + Value_Text(modulus.input, stress) + " for " +
+      return c.Stop(std::string(modulus.name) + " is\n" + Value_Text(modulus.input, stress) + " for " +
                         std::string(strength.name) + " of " + Value_Text(strength.input, stress) +
                         ";\nthe yield strain, their quotient, cannot be represented as a number.",
                     advice());
@@ -351,7 +351,7 @@ bool Check_Section_Magnitudes(const SectionUnderCheck& c) {
     const double loss = sec.rd_Prestress_Loss_Fraction;
     const std::string force_unit = us ? "lbs" : "kN";
     if (!Usable_Magnitude(force) || !Representable(force * std::max(1.0, std::fabs(1.0 - loss)) * lever))
-      return c.Stop("the initial prestressing force is " + Value_Text(force, force_unit) +
+      return c.Stop("the initial prestressing force is\n" + Value_Text(force, force_unit) +
                         (std::fabs(loss) > 1 ? " with a loss fraction of " + Number_Text(loss) : std::string()) +
                         ";\nthe prestress derived from it cannot be represented as a number.",
                     "Enter the initial prestressing force in " + force_unit + " and the loss as a fraction.");

@@ -106,7 +106,7 @@ void Finish_Earlier_Input_At_End() {
   if (units < 1 || units > 3) {
     Input_Error(92,
                 "The unit system is " + field::I(units, 0) +
-                    ": the input data have no OPTIONS block to choose it.\n"
+                    ": the input data have no OPTIONS block\nto choose it.\n"
                     "The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
                 "Add the OPTIONS block, which begins with the Units line.");
     return;

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
+#include "input/input_errors.h"
 #include "model/soil_profile.h"
 
 namespace tarno {
@@ -90,10 +91,10 @@ bool Set_Hoek_Brown_mi(int32_t c) {
   const int32_t t = p.i_HB_Rock_Type(2 * c - 1);
   if (t < kFirstRockType || t > kLastRockType) {
     Input_Error(92,
-                "In the SOIL LAYERS data: the rock type code of massive rock layer " + field::I(c, 0) + " is " +
-                    field::I(t, 0) +
-                    ".\nThe allowed codes are 1 to 42 (named rock types) and 43 to 71 (unclassified\n"
-                    "rock with the Hoek-Brown constant mi = code - 39).",
+                In_The_Data("SOIL LAYERS", "the rock type code of massive rock layer " + field::I(c, 0) + " is " +
+                                               field::I(t, 0) +
+                                               ".\nThe allowed codes are 1 to 42 (named rock types) and 43 to 71\n"
+                                               "(unclassified rock with the Hoek-Brown constant mi = code - 39)."),
                 "Correct the rock type code of the layer.");
     return false;
   }

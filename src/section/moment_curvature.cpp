@@ -56,7 +56,7 @@ bool Pipe_Values_Usable(const Pipe& p) {
                   field::ES(g_SectionWork.rd_Pipe_Fy, 0, 4) + ", a modulus of " + field::ES(g_SectionWork.rd_Pipe_E, 0, 4) +
                   ",\na wall area of " + field::ES(p.area, 0, 4) + " and a radius of " + field::ES(p.radius, 0, 4) +
                   "; its bending curves need all four greater than 0.",
-              "Enter the diameter, wall thickness, yield stress and modulus of the pipe.");
+              "Enter the diameter, wall thickness, yield stress and modulus\nof the pipe.");
   return false;
 }
 

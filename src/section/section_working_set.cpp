@@ -132,8 +132,9 @@ bool Section_Values_Usable(int32_t k, const PileSection& sec) {
     return false;
   }
   if (fn_Is_Prestressed_Type(type) && (sec.i_Number_of_Strands < 0 || sec.i_Number_of_Strands > kMaxBars)) {
-    Input_Error(92, "SECTIONS block, " + section + ": " + std::to_string(sec.i_Number_of_Strands) +
-                        " strands; a section holds 0 to " + std::to_string(kMaxBars) + " strands.",
+    Input_Error(92,
+                "SECTIONS block, " + section + ": " + std::to_string(sec.i_Number_of_Strands) +
+                    " strands;\na section holds 0 to " + std::to_string(kMaxBars) + " strands.",
                 "Enter at most " + std::to_string(kMaxBars) + " strands.");
     return false;
   }

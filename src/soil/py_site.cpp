@@ -9,6 +9,7 @@
 #include "pile/lrfd_loads.h"
 #include "model/load_case.h"
 #include "core/errors.h"
+#include "core/error_text.h"
 #include "input/derived_value_checks.h"
 #include "pile/pile_properties.h"
 #include "input/input_errors.h"
@@ -151,8 +152,8 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   g_PYWork.i_PY_Layer = c;
   if (!(s.ymult > 0)) {
     Input_Error(93,
-                "The y-multiplier at the depth " + Number_Text(s.xv) + " below the pile head is " +
-                    Number_Text(s.ymult) + ".\nThe p-y curves divide their deflections by it.",
+                Behind_Subject("The y-multiplier at the depth " + Number_Text(s.xv) + " below the pile head",
+                               "is " + Number_Text(s.ymult) + ".\nThe p-y curves divide their deflections by it."),
                 "Give y-multipliers greater than zero in the p- and y-multiplier table.");
     return false;
   }

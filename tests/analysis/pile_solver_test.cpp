@@ -18,6 +18,7 @@
 #include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/tip_shear.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -249,9 +250,11 @@ TEST(PileSolverHead, AnUnknownHeadConditionIsAnInternalError) {
   EXPECT_EQ(i_Error_Number, 208);
   report().Close();
   const std::vector<std::string> lines = test::Read_Lines(dir / "report.txt");
-  ASSERT_GE(lines.size(), 4u);
+  ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "**** Runtime Error No. 8 ****");
-  EXPECT_EQ(lines[3], "Problem:  The pile-head boundary condition type is 0; the pile solution knows types 1 to 5.");
+  EXPECT_EQ(lines[3], "Problem:  The pile-head boundary condition type is 0; the pile solution knows");
+  EXPECT_EQ(lines[4], "          types 1 to 5.");
+  test::Expect_Error_Blocks_Within_Report_Width(lines);
   i_Error_Number = 0;
 }
 

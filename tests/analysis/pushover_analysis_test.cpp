@@ -4,6 +4,7 @@
 // rejected codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -62,10 +64,8 @@ void Set_Pushover(int32_t fixity, int32_t distribution, int32_t n, double min_y,
   g_Options.b_ComputePushover = true;
 }
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
+bool Has_Lines(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+  return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
 }
 
 class Pushover : public ::testing::Test {
@@ -273,22 +273,27 @@ TEST_F(Pushover, WithoutTheOptionNothingIsSolved) {
 TEST_F(Pushover, CodesTheAnalysisCannotWorkWithAreInputError92) {
   struct Case {
     int32_t fixity, distribution, n;
-    std::string problem;
+    std::vector<std::string> problem;
   };
   const std::vector<Case> cases = {
-      {3, 0, 2, "Problem:  PILE PUSHOVER ANALYSIS DATA block: the pile-head fixity condition is 3."},
-      {0, 3, 2, "Problem:  PILE PUSHOVER ANALYSIS DATA block: the distribution of pile-head deflections is 3."},
-      {2, 0, 102, "Problem:  PILE PUSHOVER ANALYSIS DATA block: the number of pushover points is 102."},
+      {3, 0, 2,
+       {"Problem:  PILE PUSHOVER ANALYSIS DATA block:", "          the pile-head fixity condition is 3."}},
+      {0, 3, 2,
+       {"Problem:  PILE PUSHOVER ANALYSIS DATA block:", "          the distribution of pile-head deflections is 3."}},
+      {2, 0, 102,
+       {"Problem:  PILE PUSHOVER ANALYSIS DATA block:", "          the number of pushover points is 102."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.problem);
+    SCOPED_TRACE(c.problem.back());
     test::RunFileCapture files;
     SetUp();
     Set_Pushover(c.fixity, c.distribution, c.n, 0.1, 0.3);
     Run_Pushover_Analysis();
     EXPECT_EQ(i_Error_Number, 192);
     EXPECT_TRUE(g_kept.empty());
-    EXPECT_TRUE(Has_Line(files.Report(), c.problem));
+    const std::vector<std::string> report = files.Report();
+    EXPECT_TRUE(Has_Lines(report, c.problem));
+    test::Expect_Error_Blocks_Within_Report_Width(report);
   }
 }
 

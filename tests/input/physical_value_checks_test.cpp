@@ -253,7 +253,8 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
       {"the wall of an elastic pipe", kSI, 47, 193,
        {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the"}},
       {"the casing wall of a cased shaft", kUS, 68, 193,
-       {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing, {} in, leaves an inside"}},
+       {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing,",
+        "          {} in, leaves an inside diameter that is not smaller than"}},
       {"the depth of a rectangular concrete pile", kSI, 69, 193,
        {"Problem:  SECTIONS block, Section 3: the depth of the section is {} mm."}},
   };

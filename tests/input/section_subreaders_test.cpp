@@ -179,8 +179,9 @@ TEST(RebarReader, PlacementErrorsOfTheCircle) {
 TEST(RebarReader, MoreThan300BarsAreInputError92) {
   auto r = Run_Section(Shaft(Circle("150", "3", "1.0", "0.0")));
   EXPECT_EQ(r.code, 192);
-  EXPECT_EQ(r.report[3], "Problem:  In the SECTIONS data: the number of bars of the bar circle of section 1 (150 "
-                         "bundles of 3) is 450.");
+  EXPECT_EQ(Slice(r.report, 3, 3), (Lines{"Problem:  In the SECTIONS data:",
+                                          "          the number of bars of the bar circle of section 1 (150 bundles of 3)",
+                                          "          is 450."}));
   r = Run_Section(Shaft("Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
                         "29000000.0\n301\n"));
   EXPECT_EQ(r.code, 192);
@@ -313,32 +314,31 @@ TEST(StrandReader, Errors) {
   struct Case {
     std::string strands;
     int32_t code;
-    std::string line;  // report line 0 for 95, problem line 3 for 92 and 93
+    Lines lines;  // from report line 0 for 95, from the problem line 3 for 92 and 93
   };
   const Case cases[] = {
       {"Manually-positioned strands\n1\n2\n0.0\n0.0\n1 3 0.0 0.0\n3 3 0.0 0.0\n", 195,
-       "INPUT ERROR - Input lines out-of-order for strand no. "},
-      {"Automatic strands\n", 195, "INPUT ERROR - Unrecognized input for strand no. "},
+       {"INPUT ERROR - Input lines out-of-order for strand no. "}},
+      {"Automatic strands\n", 195, {"INPUT ERROR - Unrecognized input for strand no. "}},
       {Autoposition("1", "8", "16", "1.75", "1"), 192,
-       "Problem:  In the SECTIONS data: the size code of strand 1 of section 1 is 8."},
+       {"Problem:  In the SECTIONS data: the size code of strand 1 of section 1 is 8."}},
       {"Manually-positioned strands\n2\n1\n0.0\n0.0\n1 5 0.0 0.0\n", 192,
-       "Problem:  In the SECTIONS data: the size code of strand 1 of section 1 is 5."},
+       {"Problem:  In the SECTIONS data: the size code of strand 1 of section 1 is 5."}},
       {Autoposition("6", "0", "16", "1.75", "1"), 192,
-       "Problem:  In the SECTIONS data: the strand type code of section 1 is 6."},
+       {"Problem:  In the SECTIONS data: the strand type code of section 1 is 6."}},
       {Autoposition("1", "3", "16", "1.75", "3"), 192,
-       "Problem:  In the SECTIONS data: the strand placement pattern of section 1 is 3."},
+       {"Problem:  In the SECTIONS data: the strand placement pattern of section 1 is 3."}},
       {Autoposition("1", "3", "301", "1.75", "0"), 192,
-       "Problem:  In the SECTIONS data: the number of strands of section 1 is 301."},
+       {"Problem:  In the SECTIONS data: the number of strands of section 1 is 301."}},
       {Autoposition("1", "3", "3", "1.75", "1"), 193,
-       "Problem:  In the SECTIONS data: section 1 places 3 strands on a square (pattern 1)."},
-      {Autoposition("1", "3", "8", "30.0", "0"), 244,
-       "**** RUNTIME ERROR NO. 44 ****"},
+       {"Problem:  In the SECTIONS data:", "          section 1 places 3 strands on a square (pattern 1)."}},
+      {Autoposition("1", "3", "8", "30.0", "0"), 244, {"**** RUNTIME ERROR NO. 44 ****"}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Section(Square_Pile("24.0", c.strands));
     EXPECT_EQ(r.code, c.code) << c.strands;
     ASSERT_GE(r.report.size(), 4u);
-    EXPECT_EQ(r.report[c.code == 195 || c.code == 244 ? 0 : 3], c.line) << c.strands;
+    EXPECT_EQ(Slice(r.report, c.code == 195 || c.code == 244 ? 0 : 3, c.lines.size()), c.lines) << c.strands;
   }
 }
 
@@ -451,14 +451,21 @@ TEST(ElasticReader, SIScalesDimensionsAreasAndInertias) {
 TEST(ElasticReader, UnusableShapesAndPlasticMoments) {
   auto r = Run_Section("11\n10.0\n7\n");
   EXPECT_EQ(r.code, 192);
-  EXPECT_EQ(r.report[3], "Problem:  In the SECTIONS data: the elastic section shape code of section 1 is 7.");
+  EXPECT_EQ(Slice(r.report, 3, 2), (Lines{"Problem:  In the SECTIONS data:",
+                                          "          the elastic section shape code of section 1 is 7."}));
   r = Run_Section("12\n10.0\n100.0\n80.0\n2\n3.0e6\n0.0\n4.0e6\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n");
   EXPECT_EQ(r.code, 193);
   EXPECT_FALSE(S1().b_Plastic_Moment_Given);
-  EXPECT_EQ(r.report[3], "Problem:  In the SECTIONS data: the plastic moment of the elastic-plastic section 1 = 0.0000");
-  EXPECT_EQ(r.report[4], "          It must be greater than zero at the top and the bottom of the section.");
+  EXPECT_EQ(Slice(r.report, 3, 3),
+            (Lines{"Problem:  In the SECTIONS data:", "          the plastic moment of the elastic-plastic section 1 = 0.0000",
+                   "          It must be greater than zero at the top and the bottom of the section."}));
   r = Run_Section("12\n10.0\n100.0\n80.0\n2\n3.0e6\n5.0e6\n4.0e6\n24.0\n24.0\n452.39\n452.39\n0.0\n0.0\n");
   EXPECT_EQ(r.code, 193);
+  // The value is broken onto a second line; the reason after it keeps a line of its own.
+  EXPECT_EQ(Slice(r.report, 3, 4),
+            (Lines{"Problem:  In the SECTIONS data:",
+                   "          the elastic modulus times the moment of inertia at the top of the",
+                   "          elastic-plastic section 1 = 0.0000", "          Both must be greater than zero."}));
 }
 
 }  // namespace

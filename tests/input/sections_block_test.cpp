@@ -187,10 +187,11 @@ TEST(SectionsBlock, UserBendingCurvesByEIOrByCurvature) {
 TEST(SectionsBlock, AZeroDivisorInABendingCurveIsInputError93) {
   const auto r = Run_Sections({"-13\n20.0\n0.0\n24.0\n1\n0.0\n2\n0.0\n0.0\n1000.0\n0.001\n"});
   EXPECT_EQ(r.code, 193);
-  EXPECT_EQ(Slice(r.report, 1, 4),
-            (Lines{"**** Input Data Error No. 93 ****", "",
-                   "Problem:  In the SECTIONS data: point 1 of bending curve 1 of section 1 gives the curvature 0.0000.",
-                   "          The EI of the point, the moment divided by the curvature, would not be a finite number."}));
+  EXPECT_EQ(Slice(r.report, 1, 6),
+            (Lines{"**** Input Data Error No. 93 ****", "", "Problem:  In the SECTIONS data:",
+                   "          point 1 of bending curve 1 of section 1 gives the curvature 0.0000.",
+                   "          The EI of the point, the moment divided by the curvature, would not be",
+                   "          a finite number."}));
   EXPECT_EQ(Run_Sections({"13\n20.0\n0.0\n24.0\n1\n0.0\n1\n1.0e300\n1.0e-300\n"}).code, 193);
 }
 
@@ -211,17 +212,17 @@ TEST(SectionsBlock, SectionOutOfOrderStopsWithError99) {
 TEST(SectionsBlock, CountsAndCodesOutsideTheTablesAreInputError92) {
   struct Case {
     std::string block;
-    std::string problem;
+    Lines problem;
   };
   const Case cases[] = {
-      {"SECTIONS\n21\n", "Problem:  In the SECTIONS data: the number of pile sections is 21."},
-      {"SECTIONS\n-2147483648\n", "Problem:  In the SECTIONS data: the number of pile sections is -2147483648."},
-      {"SECTIONS\n1\n1\n15\n", "Problem:  In the SECTIONS data: the type code of section 1 is 15."},
-      {"SECTIONS\n1\n1\n-1\n", "Problem:  In the SECTIONS data: the type code of section 1 is -1."},
+      {"SECTIONS\n21\n", {"Problem:  In the SECTIONS data: the number of pile sections is 21."}},
+      {"SECTIONS\n-2147483648\n", {"Problem:  In the SECTIONS data: the number of pile sections is -2147483648."}},
+      {"SECTIONS\n1\n1\n15\n", {"Problem:  In the SECTIONS data: the type code of section 1 is 15."}},
+      {"SECTIONS\n1\n1\n-1\n", {"Problem:  In the SECTIONS data: the type code of section 1 is -1."}},
       {"SECTIONS\n1\n1\n13\n20.0\n0.0\n24.0\n101\n",
-       "Problem:  In the SECTIONS data: the number of bending curves of section 1 is 101."},
+       {"Problem:  In the SECTIONS data:", "          the number of bending curves of section 1 is 101."}},
       {"SECTIONS\n1\n1\n13\n20.0\n0.0\n24.0\n1\n0.0\n151\n",
-       "Problem:  In the SECTIONS data: the number of points of bending curve 1 of section 1 is 151."},
+       {"Problem:  In the SECTIONS data:", "          the number of points of bending curve 1 of section 1 is 151."}},
   };
   for (const Case& c : cases) {
     EngineRun run;
@@ -229,7 +230,7 @@ TEST(SectionsBlock, CountsAndCodesOutsideTheTablesAreInputError92) {
     EXPECT_EQ(r.code, 192) << c.block;
     ASSERT_GE(r.report.size(), 4u);
     EXPECT_EQ(r.report[1], "**** Input Data Error No. 92 ****");
-    EXPECT_EQ(r.report[3], c.problem);
+    EXPECT_EQ(Slice(r.report, 3, c.problem.size()), c.problem);
   }
 }
 
@@ -240,8 +241,8 @@ TEST(SectionsBlock, AMicropileIsRefusedAtEnd) {
   EXPECT_EQ(Slice(r.report, 0, 7),
             (Lines{"", "**** Input Data Error No. 92 ****", "",
                    "Problem:  Section 2 of the SECTIONS data is a micropile section (type 14).",
-                   "          Micropile sections are not available in this version of Tarno; the section types",
-                   "          0 to 13 can be analysed. No analysis was performed.",
+                   "          Micropile sections are not available in this version of Tarno; the",
+                   "          section types 0 to 13 can be analysed. No analysis was performed.",
                    "Solution: Describe the section by one of the section types 0 to 13."}));
 }
 

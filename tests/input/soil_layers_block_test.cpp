@@ -193,20 +193,21 @@ TEST(SoilLayersBlock, CountsAndIndicesOutsideTheTablesAreInputError92) {
 
   struct Case {
     std::string block;
-    std::string problem;
+    Lines problem;
   };
   const Case cases[] = {
-      {"41\n", "Problem:  In the SOIL LAYERS data: the number of soil layers is 41."},
-      {"1\n18 0.0 10.0\n", "Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 18."},
-      {"1\n0 0.0 10.0\n", "Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 0."},
+      {"41\n", {"Problem:  In the SOIL LAYERS data: the number of soil layers is 41."}},
+      {"1\n18 0.0 10.0\n", {"Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 18."}},
+      {"1\n0 0.0 10.0\n", {"Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 0."}},
       {"1\n14 0.0 10.0\n60.0 51\n",
-       "Problem:  In the SOIL LAYERS data: the number of points of the user p-y curve at the top of layer 1 is 51."},
+       {"Problem:  In the SOIL LAYERS data: the number of points of the user p-y curve",
+        "          at the top of layer 1 is 51."}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Layers(c.block);
     EXPECT_EQ(r.code, 192) << c.block;
     ASSERT_GE(r.report.size(), 5u);
-    EXPECT_EQ(r.report[3], c.problem);
+    EXPECT_EQ(Slice(r.report, 3, c.problem.size()), c.problem);
   }
   const auto frozen = Run_Layers("1\n18 0.0 10.0\n");
   EXPECT_EQ(frozen.report[4], "          The allowed range is 1 to 17; index 18 (Frz Soil) has no p-y model.");
@@ -215,23 +216,26 @@ TEST(SoilLayersBlock, CountsAndIndicesOutsideTheTablesAreInputError92) {
 TEST(SoilLayersBlock, RockValuesTheModelsCannotUseAreInputError93) {
   struct Case {
     std::string layer;
-    std::string problem;
+    std::string item;  // the line of the value, below the block's name
+    std::string why;
   };
+  const std::string positive_at_both_ends = "It must be greater than zero at the top and the bottom of the layer.";
   const Case cases[] = {
       {"8 0.0 10.0\n130.0 0.0 1.0e5 50.0 0.0005\n131.0 600.0 2.0e5 60.0 0.0004\n",
-       "Problem:  In the SOIL LAYERS data: the uniaxial compressive strength of layer 1 (WeakRock) = 0.0000"},
+       "the uniaxial compressive strength of layer 1 (WeakRock) = 0.0000", positive_at_both_ends},
       {"8 0.0 10.0\n130.0 500.0 1.0e5 50.0 0.0005\n131.0 600.0 -2.0e5 60.0 0.0004\n",
-       "Problem:  In the SOIL LAYERS data: the initial rock mass modulus of layer 1 (WeakRock) = -200000."},
+       "the initial rock mass modulus of layer 1 (WeakRock) = -200000.", positive_at_both_ends},
       {"9 0.0 10.0\n130.0 -1.0\n131.0 1600.0\n",
-       "Problem:  In the SOIL LAYERS data: the uniaxial compressive strength of layer 1 (Vuggy LS) = -1.000000"},
+       "the uniaxial compressive strength of layer 1 (Vuggy LS) = -1.000000", positive_at_both_ends},
       {"16 0.0 10.0\n150.0 5000.0 5 0.25 101.0 1.0e6 0.0\n151.0 6000.0 7 0.3 60.0 2.0e6 0.0\n",
-       "Problem:  In the SOIL LAYERS data: the geological strength index GSI of layer 1 (MassRock) = 101.000000"},
+       "the geological strength index GSI of layer 1 (MassRock) = 101.000000", "It must lie between 0 and 100."},
   };
   for (const Case& c : cases) {
     const auto r = Run_Layers("1\n" + c.layer);
     EXPECT_EQ(r.code, 193) << c.layer;
-    ASSERT_GE(r.report.size(), 4u);
-    EXPECT_EQ(r.report[3], c.problem);
+    ASSERT_GE(r.report.size(), 6u);
+    EXPECT_EQ(Slice(r.report, 3, 3),
+              (Lines{"Problem:  In the SOIL LAYERS data:", "          " + c.item, "          " + c.why}));
   }
   // The bottom line's GSI is not used, so it is not checked either.
   EXPECT_EQ(Run_Layers("1\n16 0.0 10.0\n150.0 5000.0 5 0.25 50.0 1.0e6 0.0\n151.0 6000.0 7 0.3 200.0 2.0e6 0.0\n").code,

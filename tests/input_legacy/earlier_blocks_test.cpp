@@ -15,6 +15,7 @@
 #include "model/pile_section.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -116,27 +117,27 @@ TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
   struct Case {
     std::string options;
     std::string block;
-    std::string problem;
-    std::string allowed;
+    Lines problem;  // the problem lines, the allowed range the last of them
   };
   const Case cases[] = {
       {options, "FOUNDATION STIFFNESS\n0\n102\n0\n",
-       "Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.",
-       "          The allowed range is 0 to 101."},
+       {"Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.",
+        "          The allowed range is 0 to 101."}},
       {options, "PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
-       "Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the number of pushover points is 102.",
-       "          The allowed range is 0 to 101."},
+       {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data:", "          the number of pushover points is 102.",
+        "          The allowed range is 0 to 101."}},
       {full_analysis, "PILE BUCKLING ANALYSIS DATA\n0\n102\n1000.0\n0.0\n0.0\n0.0\n5000.0\n",
-       "Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
-       "          The allowed range is 2 to 101."},
+       {"Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
+        "          The allowed range is 2 to 101."}},
   };
   for (const Case& c : cases) {
     const auto r = Read_Text(Read_Input_File_Gen2, c.options + c.block + "END\n");
     EXPECT_EQ(r.error, 192) << c.block;
-    ASSERT_GE(r.report.size(), 5u) << c.block;
-    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 5),
-              (Lines{"", "**** Input Data Error No. 92 ****", "", c.problem, c.allowed}))
-        << c.block;
+    Lines block{"", "**** Input Data Error No. 92 ****", ""};
+    block.insert(block.end(), c.problem.begin(), c.problem.end());
+    ASSERT_GE(r.report.size(), block.size()) << c.block;
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block) << c.block;
+    test::Expect_Error_Blocks_Within_Report_Width(r.report, c.block);
   }
 }
 
@@ -287,11 +288,12 @@ TEST(EarlierBlocks, AFileWithoutOptionsIsInputError92AtEnd) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nEND\n");
     EXPECT_EQ(r.error, 192) << g.name;
-    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 6),
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 7),
               (Lines{"", "**** Input Data Error No. 92 ****", "",
-                     "Problem:  The unit system is 0: the input data have no OPTIONS block to choose it.",
+                     "Problem:  The unit system is 0: the input data have no OPTIONS block", "          to choose it.",
                      "          The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
                      "Solution: Add the OPTIONS block, which begins with the Units line."}));
+    test::Expect_Error_Blocks_Within_Report_Width(r.report, g.name);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "input_legacy/reader_harness.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -123,9 +124,10 @@ TEST(EarlierSoilLayers, ACriterionIndexOutside1To16IsInputError92) {
       EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 7),
                 (Lines{"", "**** Input Data Error No. 92 ****", "",
                        "Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 17.",
-                       "          The allowed range is 1 to 16 in this earlier input format, which has no index 17",
-                       "          (HyLiqSnd); index 18 (Frz Soil) has no p-y model.",
+                       "          The allowed range is 1 to 16 in this earlier input format, which has",
+                       "          no index 17 (HyLiqSnd); index 18 (Frz Soil) has no p-y model.",
                        "Solution: Correct the input data."}));
+      test::Expect_Error_Blocks_Within_Report_Width(r.report, g.name);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/run_state.h"
 #include "model/soil_side.h"
 #include "report/echo_chapter_harness.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -229,11 +230,13 @@ TEST(EchoLRFDLoads, FactoredLoadTooLargeToRepresentStopsWithInputError93) {
   EXPECT_EQ(i_Error_Number, 193);
   const std::vector<std::string> block = {
       "**** Input Data Error No. 93 ****", "",
-      "Problem:  In the LRFD data: the factored loads of load combination 1 are too large",
-      "          to be represented as numbers.",
+      "Problem:  In the LRFD data: the factored loads of load combination 1 are too",
+      "          large to be represented as numbers.",
       "Solution: Reduce the unfactored loads or the load factors of the combination."};
   const std::size_t head = test::Find_Line(out.messages, block[0]);
   EXPECT_EQ(test::Lines_From(out.messages, head, block.size()), block);
+  test::Expect_Error_Blocks_Within_Report_Width(out.report, "report");
+  test::Expect_Error_Blocks_Within_Report_Width(out.messages, "message file");
   EXPECT_FALSE(Has_Line(out.report, "Number of Loading Groups = 2"));
   EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), 0.001);  // the thrust list is left alone
 }

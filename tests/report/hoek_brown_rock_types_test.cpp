@@ -10,6 +10,7 @@
 #include "model/soil_profile.h"
 #include "report/echo_chapter_harness.h"
 #include "report/echo_soil_layers.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -73,15 +74,16 @@ TEST(HoekBrownRockTypes, CodeOutsideTheTableStopsWithInputError92) {
     const std::vector<std::string> block = {
         "**** Input Data Error No. 92 ****",
         "",
-        "Problem:  In the SOIL LAYERS data: the rock type code of massive rock layer 2 is " + std::to_string(code) +
-            ".",
-        "          The allowed codes are 1 to 42 (named rock types) and 43 to 71 (unclassified",
-        "          rock with the Hoek-Brown constant mi = code - 39).",
+        "Problem:  In the SOIL LAYERS data:",
+        "          the rock type code of massive rock layer 2 is " + std::to_string(code) + ".",
+        "          The allowed codes are 1 to 42 (named rock types) and 43 to 71",
+        "          (unclassified rock with the Hoek-Brown constant mi = code - 39).",
         "Solution: Correct the rock type code of the layer."};
     for (const auto* lines : {&out.report, &out.messages}) {
       const auto head = std::find(lines->begin(), lines->end(), block[0]);
       ASSERT_NE(head, lines->end()) << "code " << code;
       EXPECT_EQ(std::vector<std::string>(head, head + static_cast<long>(block.size())), block);
+      test::Expect_Error_Blocks_Within_Report_Width(*lines, "code " + std::to_string(code));
     }
     EXPECT_EQ(g_SoilProfile.rd_HB_mi(3), 7.0);
     EXPECT_EQ(g_SoilProfile.rd_HB_mi(4), 7.0);

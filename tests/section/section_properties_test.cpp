@@ -27,6 +27,7 @@
 #include "section/section_pass_harness.h"
 #include "section/section_report_blocks.h"
 #include "section/section_test_support.h"
+#include "support/error_blocks.h"
 
 namespace tarno::test {
 namespace {
@@ -270,7 +271,7 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
     std::string text;
   };
   const Case cases[] = {
-      {"one point of zero moment", "1\n0.0\n1\n0.0\n1.0e6\n", "a single point, of zero moment"},
+      {"one point of zero moment", "1\n0.0\n1\n0.0\n1.0e6\n", "point, of zero moment; its table needs two points"},
       {"no point", "1\n0.0\n0\n", "the curve has no point"},
       {"negative stiffness", "1\n0.0\n2\n1000.0\n1.0e6\n2000.0\n-5.0e5\n", "bending stiffness"},
       {"falling curvature", "1\n0.0\n2\n1000.0\n1.0e6\n1500.0\n2.0e6\n", "falls or stays"},
@@ -281,6 +282,7 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
     const SectionPass pass = run.Analyse();
     EXPECT_EQ(pass.error, 193) << c.what;
     EXPECT_TRUE(Contains(pass.report, c.text)) << c.what;
+    test::Expect_Error_Blocks_Within_Report_Width(pass.report, c.what);
     EXPECT_TRUE(pass.plot.empty()) << c.what;
   }
 }
@@ -293,7 +295,9 @@ TEST(InputBendingCurves, ThrustsMustMatchThoseOfTheSectionsAnalysedBefore) {
     run.Read(EI_Only_Input({Shaft(), curves}, kThreeThrusts));
     const SectionPass pass = run.Analyse();
     EXPECT_EQ(pass.error, 193);
-    EXPECT_TRUE(Contains(pass.report, "the input bending curves are given for 2 axial thrusts"));
+    EXPECT_TRUE(Contains(pass.report, "the input bending curves are given for 2"));
+    EXPECT_TRUE(Contains(pass.report, "          axial thrusts that are not the 3 axial thrusts of the other sections"));
+    test::Expect_Error_Blocks_Within_Report_Width(pass.report);
   }
   {
     SectionPassRun run;  // the same thrusts: accepted

@@ -12,6 +12,7 @@
 #include "model/section_working_set.h"
 #include "model/unit_labels.h"
 #include "section/section_test_support.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -206,7 +207,9 @@ TEST_F(WorkingSet, ConcreteWithoutStrengthStopsWithInputError93) {
   const std::vector<std::string> lines = Report_Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[1], "**** Input Data Error No. 93 ****");
-  EXPECT_EQ(lines[3], "Problem:  SECTIONS block, Section 1: the compressive strength of the concrete, f'c = 0.0000E+00,");
+  EXPECT_EQ(lines[3], "Problem:  SECTIONS block, Section 1: the compressive strength of the concrete,");
+  EXPECT_EQ(lines[4], "          f'c = 0.0000E+00, is not greater than 0; the concrete stress-strain");
+  test::Expect_Error_Blocks_Within_Report_Width(lines);
 }
 
 TEST_F(WorkingSet, MoreBarsThanTheTablesHoldStopWithInputError92) {
@@ -221,6 +224,14 @@ TEST_F(WorkingSet, MoreBarsThanTheTablesHoldStopWithInputError92) {
   Section().i_Number_of_Strands = 400;
   Fill_Section_Working_Set();
   EXPECT_EQ(i_Error_Number, 192);
+  const auto blocks = test::Error_Blocks(Report_Lines());
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0][2], "Problem:  SECTIONS block, Section 1: 301 bars; a section holds 0 to 300 bars.");
+  EXPECT_EQ(std::vector<std::string>(blocks[1].begin() + 2, blocks[1].end()),
+            (std::vector<std::string>{"Problem:  SECTIONS block, Section 1: 400 strands;",
+                                      "          a section holds 0 to 300 strands.",
+                                      "Solution: Enter at most 300 strands."}));
+  for (const auto& block : blocks) test::Expect_Within_Report_Width(block);
 }
 
 }  // namespace

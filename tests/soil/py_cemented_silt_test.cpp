@@ -23,6 +23,7 @@
 #include "soil/py_models.h"
 #include "soil/py_sand_fixture.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -333,8 +334,8 @@ TEST(CementedSilt, ASubgradeModulusTooLargeForTheCurveIsInputError93) {
   ASSERT_GE(report.size(), 4u);
   EXPECT_EQ(Lines(report.begin(), report.begin() + 4),
             (Lines{"", "**** Input Data Error No. 93 ****", "",
-                   "Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its \"Cem Silt\" p-y "
-                   "curve at node 2,"}));
+                   "Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its"}));
+  test::Expect_Error_Blocks_Within_Report_Width(report);
 }
 
 TEST(CementedSilt, NegativeSubgradeModulusStopsWithInputError93) {

@@ -22,6 +22,7 @@
 #include "soil/py_models.h"
 #include "soil/py_report_lines.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -592,10 +593,10 @@ TEST(HybridLiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
        193,
        {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  The hybrid liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has "
-        "the normalized depth -2.500000 m,",
-        "          from the average effective unit weight -5.000000 down to that depth. The curve is defined for "
-        "normalized depths above -1 m.",
+        "Problem:  The hybrid liquefied sand p-y curve of soil layer 2 at the depth",
+        "          5.000000 below the pile head has the normalized depth -2.500000 m,",
+        "          from the average effective unit weight -5.000000 down to that depth.",
+        "          The curve is defined for normalized depths above -1 m.",
         "Solution: Give effective unit weights that are not negative."}},
       // An epsilon-50 too large for the deflections of the residual curve: the input's fault.
       {"overflow",
@@ -604,13 +605,14 @@ TEST(HybridLiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
        193,
        {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value Yu_res of its hybrid liquefied sand p-y curve",
-        "          at the depth 5.000000 below the pile head,",
-        "          a value that cannot be represented as a number.",
-        "          Its most extreme property: the strain eps50 at the top of soil layer 2,",
+        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value Yu_res of its",
+        "          hybrid liquefied sand p-y curve at the depth 5.000000 below the pile",
+        "          head, a value that cannot be represented as a number.",
+        "          Its most extreme property:",
+        "          the strain eps50 at the top of soil layer 2,",
         "          1.0000+307 in the units of the analysis.",
-        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
-        "          layers above it."}},
+        "Solution: Check the unit weights, strengths and other properties of the layer",
+        "          and of the layers above it."}},
   };
   for (const Case& t : cases) {
     for (bool print : {false, true}) {
@@ -630,6 +632,7 @@ TEST(HybridLiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
       const Lines report = files.Report();
       EXPECT_EQ(Lines_Like(report, t.block), t.block) << t.name;
       EXPECT_EQ(Lines_Like(files.Messages(), t.block), t.block) << t.name;
+      test::Expect_Error_Blocks_Within_Report_Width(report, t.name);
       if (print) {
         EXPECT_TRUE(files.Plot().empty()) << t.name;
         EXPECT_FALSE(Has_Line(report, kTitle[0])) << t.name;

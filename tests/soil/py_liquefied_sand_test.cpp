@@ -21,6 +21,7 @@
 #include "soil/py_models.h"
 #include "soil/py_report_lines.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -362,10 +363,10 @@ TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
        193,
        {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  The liquefied sand p-y curve of soil layer 2 at the depth 5.000000 below the pile head has the "
-        "normalized depth -1.500000 m,",
-        "          from the average effective unit weight -3.000000 down to that depth. The curve is defined for "
-        "normalized depths above -1 m.",
+        "Problem:  The liquefied sand p-y curve of soil layer 2 at the depth 5.000000",
+        "          below the pile head has the normalized depth -1.500000 m, from the",
+        "          average effective unit weight -3.000000 down to that depth. The curve",
+        "          is defined for normalized depths above -1 m.",
         "Solution: Give effective unit weights that are not negative."}},
       // At a depth of 1e60 m the coefficient A overflows: the input's fault.
       {"overflow",
@@ -375,13 +376,14 @@ TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
        193,
        {"**** Input Data Error No. 93 ****",
         "",
-        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value A of its liquefied sand p-y curve",
-        "          at the depth 1.0000E+60 below the pile head,",
+        "Problem:  In the SOIL LAYERS data: soil layer 2 gives the value A of its",
+        "          liquefied sand p-y curve at the depth 1.0000E+60 below the pile head,",
         "          a value that cannot be represented as a number.",
-        "          Its most extreme property: the depth below the pile head at the bottom of soil layer 2,",
+        "          Its most extreme property:",
+        "          the depth below the pile head at the bottom of soil layer 2,",
         "          2.0000E+60 m in the units of the analysis.",
-        "Solution: Check the unit weights, strengths and other properties of the layer and of the",
-        "          layers above it."}},
+        "Solution: Check the unit weights, strengths and other properties of the layer",
+        "          and of the layers above it."}},
   };
   for (const Case& t : cases) {
     for (bool print : {false, true}) {
@@ -399,6 +401,7 @@ TEST(LiquefiedSand, ACurveThatIsNotFiniteStopsTheRun) {
       const Lines report = files.Report();
       EXPECT_EQ(Lines_Like(report, t.block), t.block) << t.name;
       EXPECT_EQ(Lines_Like(files.Messages(), t.block), t.block) << t.name;
+      test::Expect_Error_Blocks_Within_Report_Width(report, t.name);
       if (print) {
         EXPECT_TRUE(files.Plot().empty()) << t.name;
         for (const std::string& line : report) EXPECT_EQ(line.find("Liquefied Sand Criteria"), std::string::npos);

@@ -19,6 +19,7 @@
 #include "model/soil_side.h"
 #include "soil/py_slope.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -82,6 +83,15 @@ TEST(PYSite, ANonPositiveYMultiplierIsInputError93) {
   PYSite s;
   EXPECT_FALSE(Begin_PY_Site(kPYElastSG, 2, 16, s));
   EXPECT_EQ(i_Error_Number, 193);
+  // The sentence is too long for one line: it is broken after its subject.
+  const auto blocks = test::Error_Blocks(files.Report());
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0], (std::vector<std::string>{
+                           "**** Input Data Error No. 93 ****", "",
+                           "Problem:  The y-multiplier at the depth 150.000000 below the pile head",
+                           "          is 0.0000.", "          The p-y curves divide their deflections by it.",
+                           "Solution: Give y-multipliers greater than zero in the p- and y-multiplier table."}));
+  test::Expect_Within_Report_Width(blocks[0]);
 }
 
 TEST(PYSite, AnIndexOutsideTheNodesIsAnInternalError) {

@@ -59,4 +59,37 @@ inline void Expect_Error_Blocks_Within_Report_Width(const std::vector<std::strin
   for (const auto& block : Error_Blocks(file)) Expect_Within_Report_Width(block, where);
 }
 
+// The engine's own errors, whose texts keep to the report's width: input errors 90 to
+// 93 and runtime error 8 (the other numbers are the analysis's own texts, and runtime
+// error 7 names files by their paths).
+inline bool Engine_Own_Error(const std::string& headline) {
+  for (const char* own : {"**** Input Data Error No. 90 ****", "**** Input Data Error No. 91 ****",
+                          "**** Input Data Error No. 92 ****", "**** Input Data Error No. 93 ****",
+                          "**** Runtime Error No. 8 ****"})
+    if (headline == own) return true;
+  return false;
+}
+
+// Fails for every line of an engine's own error block of the file that is wider than the
+// report, but for a line of the input that the block quotes as it was read.
+inline void Expect_Own_Error_Blocks_Within_Report_Width(const std::vector<std::string>& file,
+                                                         const std::vector<std::string>& input,
+                                                         const std::string& where = "") {
+  const auto quoted = [&](const std::string& line) {
+    const std::string text = line.substr(std::min<std::size_t>(line.size(), 10));
+    for (const std::string& in : input)
+      if (in == text || (in.size() > text.size() && in.compare(0, text.size(), text) == 0 &&
+                         in.find_first_not_of(" \r", text.size()) == std::string::npos))
+        return true;
+    return false;
+  };
+  for (const auto& block : Error_Blocks(file)) {
+    if (!Engine_Own_Error(block.front())) continue;
+    for (const std::string& line : block) {
+      if (quoted(line)) continue;
+      EXPECT_LE(line.size(), kReportColumns) << where << ": " << line;
+    }
+  }
+}
+
 }  // namespace tarno::test

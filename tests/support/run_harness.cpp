@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/run_sequence.h"
+#include "support/error_blocks.h"
 #include "tarno/tarno.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,11 @@ RunResult EngineRun::Rerun(int32_t decimal_selector) {
   r.report = Read_Lines(report());
   r.plot = Read_Lines(plot());
   r.messages = Read_Lines(messages());
+  // Whatever a test looks for, the engine's own error blocks of its run keep to the
+  // report's width, in the report and in the message file.
+  const std::vector<std::string> input_lines = Read_Lines(input());
+  Expect_Own_Error_Blocks_Within_Report_Width(r.report, input_lines, "report");
+  Expect_Own_Error_Blocks_Within_Report_Width(r.messages, input_lines, "message file");
   return r;
 }
 
