@@ -29,7 +29,7 @@ std::pair<std::string, std::string> Depth_Texts(double a, double b) {
 std::string Tolerance_Text() { return Value_Text(kSoilDepthTolerance, US_Input() ? "in" : "m"); }
 
 void Stop_On_Layer_Depths(const std::string& problem, std::string_view solution) {
-  Stop_Unusable_Wrapped("In the SOIL LAYERS data: " + problem, solution);
+  Stop_Unusable("In the SOIL LAYERS data: " + problem, solution);
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
                   std::string_view solution) {
   for (const CheckedValue& v : values) {
     if (Allows(v)) continue;
-    Stop_Unusable_Wrapped("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
+    Stop_Unusable("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
                               Given_Text(v.stored, v.unit) + "; " + Rule_Text(v),
                           v.solution.empty() ? solution : v.solution);
     return false;
@@ -451,7 +451,7 @@ bool Check_Slope_Angles() {
     const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
     if (!Reads_Sloping_Ground_Factors(criterion)) continue;
     const std::string limit = field::I(static_cast<int32_t>(kSlopingGroundFactorLimit), 0) + " degrees";
-    Stop_Unusable_Wrapped("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " +
+    Stop_Unusable("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " +
                               slope + " less the pile batter " + batter + " degrees, is " +
                               Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " +
                               std::to_string(c) + " uses " +

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/errors.h"
-#include "core/error_text.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
@@ -28,11 +27,7 @@ bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Represen
 
 bool Studies_Run() { return fn_Full_Analysis(); }
 
-void Stop_Unusable(const std::string& problem, const std::string& solution) { Input_Error(93, problem, solution); }
-
-void Stop_Unusable_Wrapped(std::string_view problem, std::string_view solution) {
-  Input_Error(93, Wrap_Words(problem, kErrorTextWidth), Wrap_Words(solution, kErrorTextWidth));
-}
+void Stop_Unusable(std::string_view problem, std::string_view solution) { Input_Error(93, problem, solution); }
 
 std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
 std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }

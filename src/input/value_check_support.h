@@ -31,13 +31,9 @@ bool Usable_Magnitude(double v);
 // blocks unused.
 bool Studies_Run();
 
-// Input error 93 with the problem and solution.
-void Stop_Unusable(const std::string& problem, const std::string& solution);
-
-// Input error 93 with the problem and solution given as running text, without line
-// breaks: each is broken at its blanks into lines that fit the report's 80 columns
-// behind the block's labels.
-void Stop_Unusable_Wrapped(std::string_view problem, std::string_view solution);
+// Input error 93 with the problem and solution, as running text or broken by hand: the
+// error block fits them to the report's width.
+void Stop_Unusable(std::string_view problem, std::string_view solution);
 
 // The units of the input's depths along the pile ("ft" or "m"), forces and deflections.
 std::string_view Depth_Unit();
