@@ -167,14 +167,14 @@ bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
     same = std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
   }
   if (same) return true;
+  const auto thrusts = [](int32_t n) { return std::to_string(n) + (n == 1 ? " axial thrust" : " axial thrusts"); };
   Input_Error(93,
-              "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given for " +
-                  std::to_string(nt) + " axial thrusts\nthat are not the " +
-                  std::to_string(run.i_Number_of_Unique_Axial_Thrusts) +
-                  " axial thrusts of the other sections of the pile; the pile analysis\nreads the curves of every "
-                  "section at one list of thrusts.",
-              "Give the bending curves of the section for the axial thrusts of the pile-head\nloadings, or describe "
-              "every nonlinear section of the pile by input bending curves\nwith the same thrusts.");
+              "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given at " +
+                  thrusts(nt) + ", not at the " + thrusts(run.i_Number_of_Unique_Axial_Thrusts) +
+                  " of the other sections of the pile; the pile analysis reads the curves of every section at one "
+                  "list of thrusts.",
+              "Give the bending curves of the section for the axial thrusts of the pile-head loadings, or describe "
+              "every nonlinear section of the pile by input bending curves with the same thrusts.");
   return false;
 }
 

@@ -295,8 +295,8 @@ TEST(InputBendingCurves, ThrustsMustMatchThoseOfTheSectionsAnalysedBefore) {
     run.Read(EI_Only_Input({Shaft(), curves}, kThreeThrusts));
     const SectionPass pass = run.Analyse();
     EXPECT_EQ(pass.error, 193);
-    EXPECT_TRUE(Contains(pass.report, "the input bending curves are given for 2"));
-    EXPECT_TRUE(Contains(pass.report, "          axial thrusts that are not the 3 axial thrusts of the other sections"));
+    EXPECT_TRUE(Contains(pass.report, "Problem:  SECTIONS block, Section 2: the input bending curves are given at 2"));
+    EXPECT_TRUE(Contains(pass.report, "          axial thrusts, not at the 3 axial thrusts of the other sections of"));
     test::Expect_Error_Blocks_Within_Report_Width(pass.report);
   }
   {
