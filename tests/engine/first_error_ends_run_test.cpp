@@ -60,8 +60,9 @@ TEST(FirstErrorEndsRun, NothingButTheEndLinesFollowTheFirstErrorBlock) {
     std::string headline;
   };
   const Case cases[] = {
-      // The loading chapter finds the count of cycles outside 2 to 5000: today's pile-head
-      // loading chapter and the cross-check of the same count (input error 22) follow it.
+      // The echo's loading chapter finds the count of cycles outside 2 to 5000 and ends the
+      // run there: neither the rest of the chapter nor the cross-check of the same count
+      // (input error 22) follows it.
       {"a count of cycles of 1", one_cycle, 128, "**** Input Data Error No. 28 ****"},
       {"a count of cycles of 5001", Replaced(one_cycle, "Loading CYCLIC\n1\n", "Loading CYCLIC\n5001\n"), 128,
        "**** Input Data Error No. 28 ****"},
