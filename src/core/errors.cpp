@@ -19,8 +19,8 @@ std::string Code(const char* prefix, int n) {
   return buf;
 }
 
-// Writes "Problem:  " or "Solution: " before the first line of text and ten blanks
-// before each following line.
+}  // namespace
+
 void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view text) {
   bool first = true;
   for (;;) {
@@ -31,8 +31,6 @@ void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view tex
     text.remove_prefix(cut + 1);
   }
 }
-
-}  // namespace
 
 std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }

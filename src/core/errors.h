@@ -72,6 +72,12 @@ void Input_Error_Quoting(int n, std::string_view problem, std::string_view quote
 // input error n, 200 + n for runtime error n; 0 for any other line.
 int32_t Error_Headline_Number(std::string_view line);
 
+// The lines of an error block's text: the label ("Problem:  ", "Solution: ", or ten
+// blanks for a line of the problem that continues it) before its first line and ten
+// blanks before each following line; a '\n' in the text starts a line.
+class Write;
+void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view text);
+
 // The block of Input_Error/Runtime_Error written to one file only (the console, for
 // errors met before the run files are open).
 void Write_Error_Block(TextFile& file, std::string_view headline, std::string_view problem,

@@ -125,9 +125,8 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
       .nl(after_limit);
   Write(file).a("          This error may be due to overloading the pile or bad input data.");
   // The case in lines indented as the problem's.
-  std::string stopped = Stopped_Case_Text(c);
-  for (std::size_t at = 0; (at = stopped.find('\n', at)) != std::string::npos; at += 11) stopped.insert(at + 1, 10, ' ');
-  Write(file).x(10).a(stopped).nl();
+  Write case_lines(file);
+  Write_Labelled_Lines(case_lines, "          ", Stopped_Case_Text(c));
   Write(file)
       .a("Solution: Please check input values for pile loading and soil properties for accuracy ")
       .nl(after_limit);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
@@ -142,9 +143,7 @@ BucklingTrialLoads Buckling_Trial_Loads() {
 }
 
 std::string Buckling_Item_Text(std::string_view item, const std::string& value) {
-  const std::string first = "PILE BUCKLING ANALYSIS DATA block: the " + std::string(item);
-  const std::string is = "is " + value + ".";
-  return first.size() + 1 + is.size() <= kErrorTextWidth ? first + " " + is : first + "\n" + is;
+  return Behind_Subject("PILE BUCKLING ANALYSIS DATA block: the " + std::string(item), "is " + value + ".");
 }
 
 // The thrusts are checked from the maximum compression load as given. A pile section 1

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/error_text.h"
 #include "core/fortran_format.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -15,11 +14,9 @@ void Check_Required_Choices() {
   const AnalysisOptions& o = g_Options;
   if (o.IUNITS != g_Run.i_Units_USCS && o.IUNITS != g_Run.i_Units_SI) {
     Input_Error(92,
-                Wrap_Words("The input data file has no Units line in its OPTIONS block: its unit system is "
-                           "not chosen. Every input data file chooses its own; the choice of an earlier run "
-                           "is not kept.",
-                           kErrorTextWidth) +
-                    "\nThe allowed choices are 1 (Units USCS) and 2 (Units SI).",
+                "The input data file has no Units line in its OPTIONS block: its unit system is not chosen. "
+                "Every input data file chooses its own; the choice of an earlier run is not kept.\n"
+                "The allowed choices are 1 (Units USCS) and 2 (Units SI).",
                 "Add the line Units USCS or Units SI to the OPTIONS block.");
   }
 }

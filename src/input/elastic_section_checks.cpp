@@ -24,19 +24,19 @@ bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
       const double d = widths[e], t = depths[e];
       if (t > 0 && t <= 0.5 * d) continue;
       Stop_Unusable(Section_Name(s) + ": the pipe's wall thickness at the " + ends[e] + " of the section, " +
-                                Dimension_Text(t) + ", " +
-                                (t > 0 ? "is more than half its outside diameter, " + Dimension_Text(d) +
-                                             ": the inside diameter would be below zero."
-                                       : "leaves an inside diameter that is not smaller than the outside diameter, " +
-                                             Dimension_Text(d) + "."),
-                            "Enter a wall thickness greater than 0 and at most half the outside diameter.");
+                        Dimension_Text(t) + ", " +
+                        (t > 0 ? "is more than half its outside diameter, " + Dimension_Text(d) +
+                                     ": the inside diameter would be below zero."
+                               : "leaves an inside diameter that is not smaller than the outside diameter, " +
+                                     Dimension_Text(d) + "."),
+                    "Enter a wall thickness greater than 0 and at most half the outside diameter.");
       return false;
     }
     if (sec.i_Elastic_Shape == kShapeEmbeddedPole && widths[e] > sec.rd_Section_Diameter) {
       Stop_Unusable(Section_Name(s) + ": the pole's diameter at the " + ends[e] + " of the section, " +
-                                Dimension_Text(widths[e]) + ", is larger than the diameter of the drilled hole that " +
-                                "holds it, " + Dimension_Text(sec.rd_Section_Diameter) + ".",
-                            "Enter a drilled hole at least as wide as the pole.");
+                        Dimension_Text(widths[e]) + ", is larger than the diameter of the drilled hole that " +
+                        "holds it, " + Dimension_Text(sec.rd_Section_Diameter) + ".",
+                    "Enter a drilled hole at least as wide as the pole.");
       return false;
     }
   }
@@ -88,8 +88,8 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   for (const Value& v : divisors)
     if (!Usable_Magnitude(v.v)) {
       Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
-                                "; the quantities the analysis derives from it cannot be represented as numbers.",
-                            "Enter the values of the section in the units of the input.");
+                        "; the quantities the analysis derives from it cannot be represented as numbers.",
+                    "Enter the values of the section in the units of the input.");
       return false;
     }
   const double dimension = std::max({std::fabs(sec.rd_Elastic_Width_Top), std::fabs(sec.rd_Elastic_Width_Bottom),
@@ -98,18 +98,18 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const double dimension_inertia = dimension * dimension * dimension * dimension;
   if (!Representable(dimension_inertia)) {
     Stop_Unusable(Section_Name(s) + ": a width, depth or diameter of the elastic section of " +
-                              Dimension_Text(dimension) +
-                              " makes the moments of inertia derived from it too large to be represented as numbers.",
-                          "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") +
-                              ".");
+                      Dimension_Text(dimension) +
+                      " makes the moments of inertia derived from it too large to be represented as numbers.",
+                  "Enter the dimensions of the section in " + std::string(us ? "inches" : "millimetres") +
+                      ".");
     return false;
   }
   const auto stop = [&](const Value& inertia, const std::string& quantity) {
     Stop_Unusable(Section_Name(s) + ": the elastic modulus " + text(modulus) + " and " +
-                              std::string(inertia.name) + " " + text(inertia) + " give " + quantity +
-                              " too large to be represented as a number.",
-                          "Enter the elastic modulus, the moments of inertia and the plastic moments of the section "
-                          "in the units of the input.");
+                      std::string(inertia.name) + " " + text(inertia) + " give " + quantity +
+                      " too large to be represented as a number.",
+                  "Enter the elastic modulus, the moments of inertia and the plastic moments of the section "
+                  "in the units of the input.");
     return false;
   };
   // The bending stiffness E x I, also of the inertias a tapered section derives from its

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "core/errors.h"
-#include "core/error_text.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -312,18 +311,13 @@ void Stop_On_Read_Error(const InputReadError& error) {
     const std::string example =
         error.value.find('.') == std::string::npos ? " (" + with_point + ", not " + error.value + ")" : "";
     Input_Error_Quoting(91,
-                        Wrap_Words("A data line of the " + block + " data holds a comma between two digits (\"" +
-                                       error.value +
-                                       "\") where its read leaves values unread: the comma was read as a "
-                                       "separator, and the values after it went to the wrong fields.",
-                                   kErrorTextWidth) +
-                            "\nThe line as read, line " + std::to_string(error.line_number) +
-                            " of the input data file:",
+                        "A data line of the " + block + " data holds a comma between two digits (\"" + error.value +
+                            "\") where its read leaves values unread: the comma was read as a separator, and the "
+                            "values after it went to the wrong fields.\nThe line as read, line " +
+                            std::to_string(error.line_number) + " of the input data file:",
                         error.line,
-                        Wrap_Words("Write the decimal mark of every number with a point" + example +
-                                       ": the input data file takes a decimal point whatever the decimal mark of "
-                                       "the report.",
-                                   kErrorTextWidth));
+                        "Write the decimal mark of every number with a point" + example +
+                            ": the input data file takes a decimal point whatever the decimal mark of the report.");
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";

@@ -343,13 +343,10 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
 }
 
 // A value as stored, with its unit as the input gives it: SI section dimensions back in
-// millimetres. The input value was finite, so a product that rounds past the largest
-// number stands for that number.
+// millimetres.
 std::string Given_Text(double stored, const InputUnit& unit) {
   const bool us = US_Input();
-  double given = us ? stored : stored * unit.si_factor;
-  if (!std::isfinite(given)) given = std::copysign(std::numeric_limits<double>::max(), stored);
-  return Value_Text(given, us ? unit.us : unit.si);
+  return Value_Text(us ? stored : In_Input_Unit(stored, unit.si_factor), us ? unit.us : unit.si);
 }
 
 std::string Rule_Text(const CheckedValue& v) {
@@ -375,8 +372,8 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
   for (const CheckedValue& v : values) {
     if (Allows(v)) continue;
     Stop_Unusable("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
-                              Given_Text(v.stored, v.unit) + "; " + Rule_Text(v),
-                          v.solution.empty() ? solution : v.solution);
+                      Given_Text(v.stored, v.unit) + "; " + Rule_Text(v),
+                  v.solution.empty() ? solution : v.solution);
     return false;
   }
   return true;
@@ -451,15 +448,15 @@ bool Check_Slope_Angles() {
     const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
     if (!Reads_Sloping_Ground_Factors(criterion)) continue;
     const std::string limit = field::I(static_cast<int32_t>(kSlopingGroundFactorLimit), 0) + " degrees";
-    Stop_Unusable("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " +
-                              slope + " less the pile batter " + batter + " degrees, is " +
-                              Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " +
-                              std::to_string(c) + " uses " +
-                              (criterion == kCementedSilt ? "the p-y criterion of cemented c-phi soil"
-                                                          : "a clay p-y criterion") +
-                              ", whose sloping-ground factor is infinite or negative from " + limit + " on.",
-                          "Under clay or cemented c-phi soil, give a ground slope and a pile batter that differ by "
-                          "less than " + limit + ".");
+    Stop_Unusable("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " + slope +
+                      " less the pile batter " + batter + " degrees, is " +
+                      Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " + std::to_string(c) +
+                      " uses " +
+                      (criterion == kCementedSilt ? "the p-y criterion of cemented c-phi soil"
+                                                  : "a clay p-y criterion") +
+                      ", whose sloping-ground factor is infinite or negative from " + limit + " on.",
+                  "Under clay or cemented c-phi soil, give a ground slope and a pile batter that differ by "
+                  "less than " + limit + ".");
     return false;
   }
   return true;
