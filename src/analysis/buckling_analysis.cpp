@@ -4,14 +4,14 @@
 //   thrust = [y - y(1)] / (b + a [y - y(1)]),
 // whose asymptote 1/a estimates the buckling capacity; a fit whose slope a is not positive
 // has no such asymptote (the trials stayed far from buckling), and the capacity is then
-// the largest thrust analysed. The series of trials ends at the first trial that does not
-// converge, reaches the deflection limit, has no finite solution or lies outside the axial
-// range of a section; the trials recorded until then are reported and fitted, and the
-// chapter says which trial ended them and why. Trials whose head deflections are all 0
-// show no buckling, and the chapter says so instead of estimating a capacity (the plot
-// file's capacity is then 0). Every trial starts from a pile at rest and, on a pile whose
-// studies take their own thrusts, reads the curve of its own thrust. The plot file
-// carries every trial of the chapter's table.
+// the largest thrust analysed (Decide_Buckling_Capacity). The series of trials
+// ends at the first trial that does not converge, reaches the deflection limit, has no
+// finite solution or lies outside the axial range of a section; the trials recorded until
+// then are reported and fitted, and the chapter says which trial ended them and why.
+// Trials whose head deflections are all 0 show no buckling, and the chapter says so
+// instead of estimating a capacity (the plot file's capacity is then 0). Every trial
+// starts from a pile at rest and, on a pile whose studies take their own thrusts, reads
+// the curve of its own thrust. The plot file carries every trial of the chapter's table.
 //
 // The controls of the trials (the fixity, the number of axial loads, a positive maximum,
 // a lateral load that deflects the pile, thrusts that can be represented) were checked at
@@ -26,6 +26,7 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/buckling_capacity.h"
 #include "analysis/buckling_fit_check.h"
 #include "analysis/driver_steps.h"
 #include "analysis/nonlinear_ei.h"
@@ -350,6 +351,61 @@ void Write_Notes() {
   Write(report()).a("axial thrust for which a solution was reported. ").nl();
 }
 
+// The fitted estimate, the peak thrust and the sentences that say what the decided
+// capacity is and what limits it. No capacity is estimated from trials that did not
+// deflect the head, and none printed from a fit that is not positive: the capacity is
+// then the peak thrust.
+void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak) {
+  using Basis = BucklingCapacityBasis;
+  const std::string force(g_Labels.s_Label_Force.trimmed());
+  Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
+  if (decided.basis == Basis::Estimated) {
+    Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Value(estimate, 12);
+    Write(report()).x(1).a(force);
+  }
+  if (decided.basis != Basis::NoDeflection) Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
+  switch (decided.basis) {
+    case Basis::NoDeflection:
+      Write(report())
+          .a("The pile head did not deflect in any recorded trial (every head deflection")
+          .nl()
+          .a("is 0): without a lateral deflection the trials cannot show buckling, and no")
+          .nl()
+          .a("buckling capacity is estimated.")
+          .nl();
+      return;
+    case Basis::NotApproached:
+      Write(report())
+          .nl()
+          .a("Axial Buckling capacity is the maximum axial thrust from analysis: the trials ")
+          .nl()
+          .a("did not approach buckling, and the hyperbolic fit gives no positive capacity.")
+          .nl();
+      return;
+    case Basis::Estimated: break;
+  }
+  if (decided.limited_by_structural)
+    Write(report())
+        .nl()
+        .a("Axial Buckling capacity is limited by the axial structural capacity of the ")
+        .nl()
+        .a("pile.")
+        .nl();
+  if (decided.limited_by_maximum)
+    Write(report())
+        .nl()
+        .a(Wrap_Words("Axial Buckling capacity is limited by the maximum compression loading of the analysis."))
+        .nl();
+  if (decided.limited_by_peak)
+    Write(report())
+        .nl()
+        .a("Axial Buckling capacity is limited by the peak axial thrust reached in the ")
+        .nl()
+        .a("buckling analysis.")
+        .nl();
+}
+
 void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const TrialsEnd& end) {
   BucklingTrial& bt = g_BucklingTrials;
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
@@ -386,80 +442,28 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
 
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
-  // A pile head that no trial deflected has no growth of the deflection to fit: these
-  // trials cannot show buckling, whatever thrust they reached.
-  const bool undeflected = No_Trial_Deflected();
-  // A fitted hyperbola without an asymptote in compression (a slope a that is not
-  // positive) means that the trials stayed far from buckling.
-  const bool far_from_buckling = !undeflected && fit.has_slope && !(bt.rd_Buckling_Fit_Slope_a > 0);
-  Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
-  if (!far_from_buckling && !undeflected) {
-    Write(report(), Advance::No).a("Pile buckling capacity estimated from hyperbolic curve = ");
-    Write_Real_Value(bt.rd_Buckling_Capacity, 12);
-    Write(report()).x(1).a(force);
-  }
-  if (!undeflected) Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
-
-  // No capacity is estimated from undeflected trials: the plot record carries 0.
-  double capacity = 0;
-  if (undeflected) {
-    Write(report())
-        .a("The pile head did not deflect in any recorded trial (every head deflection")
-        .nl()
-        .a("is 0): without a lateral deflection the trials cannot show buckling, and no")
-        .nl()
-        .a("buckling capacity is estimated.")
-        .nl();
-  } else if (far_from_buckling) {
-    capacity = peak;
-    Write(report())
-        .nl()
-        .a("Axial Buckling capacity is the maximum axial thrust from analysis: the trials ")
-        .nl()
-        .a("did not approach buckling, and the hyperbolic fit gives no positive capacity.")
-        .nl();
-  } else {
-    if (pmax > peak)
-      capacity = peak;
-    else if (fitted && bt.rd_Buckling_Capacity > 0)
-      capacity = std::min(pmax, bt.rd_Buckling_Capacity);
-    else
-      capacity = std::min(pmax, peak);  // no asymptote in compression to bound it
-    if (capacity == pmax && lowered_to_capacity)
-      Write(report())
-          .nl()
-          .a("Axial Buckling capacity is limited by the axial structural capacity of the ")
-          .nl()
-          .a("pile.")
-          .nl();
-    else if (capacity == pmax)
-      Write(report())
-          .nl()
-          .a(Wrap_Words("Axial Buckling capacity is limited by the maximum compression loading of the analysis.",
-                        kErrorTextWidth))
-          .nl();
-    if (capacity == peak)
-      Write(report())
-          .nl()
-          .a("Axial Buckling capacity is limited by the peak axial thrust reached in the ")
-          .nl()
-          .a("buckling analysis.")
-          .nl();
-  }
+  const double estimate = bt.rd_Buckling_Capacity;
+  const BucklingCapacity decided = Decide_Buckling_Capacity({.max_compression = pmax,
+                                                             .lowered = lowered_to_capacity,
+                                                             .peak = peak,
+                                                             .deflected = !No_Trial_Deflected(),
+                                                             .has_slope = fit.has_slope,
+                                                             .slope_a = bt.rd_Buckling_Fit_Slope_a});
+  Write_Capacity(decided, estimate, peak);
   Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
   Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
   Write_Real_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1), length);
   Write_Real_Value_Line("R-squared for fitted curve", bt.rd_Buckling_Fit_R_Squared, "");
   End_Report_Line();
   Write_Notes();
-  bt.rd_Buckling_Capacity = capacity;
+  bt.rd_Buckling_Capacity = decided.capacity;
 
   // The plot file carries every trial of the chapter's table, the rows after a change of
   // sign of the head deflection, which the fit leaves out, among them.
   const bool us = US_Units();
   PlotRecord()
       .i5(rows)
-      .es(capacity)
+      .es(decided.capacity)
       .es(bt.rd_Buckling_Fit_Slope_a)
       .es(bt.rd_Buckling_Fit_Intercept_b)
       .label(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"

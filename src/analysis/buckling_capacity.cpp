@@ -1,0 +1,26 @@
+#include "analysis/buckling_capacity.h"
+
+#include <algorithm>
+
+namespace tarno {
+
+BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
+  using Basis = BucklingCapacityBasis;
+  if (!e.deflected) return {Basis::NoDeflection};
+  if (e.has_slope && !(e.slope_a > 0)) return {Basis::NotApproached, e.peak};
+  const bool positive = e.has_slope && e.slope_a > 0;
+  const double fitted = positive ? 1 / e.slope_a : 0;
+  BucklingCapacity c;
+  if (e.max_compression > e.peak || !positive) {
+    // The trials stopped below the maximum, or no asymptote bounds the thrust reached.
+    c.capacity = std::min(e.max_compression, e.peak);
+  } else {
+    c.capacity = std::min(e.max_compression, fitted);
+  }
+  c.limited_by_structural = c.capacity == e.max_compression && e.lowered;
+  c.limited_by_maximum = c.capacity == e.max_compression && !e.lowered;
+  c.limited_by_peak = c.capacity == e.peak;
+  return c;
+}
+
+}  // namespace tarno

@@ -1,0 +1,41 @@
+// The buckling capacity that the pile's trials and their hyperbolic fit support, and the
+// sentences of the buckling chapter that say where it comes from.
+#pragma once
+
+namespace tarno {
+
+// What the trials and the fit of their head deflections give.
+struct BucklingEvidence {
+  double max_compression = 0;  // the maximum compression load that the trials rise to
+  bool lowered = false;        // that maximum was lowered to the axial capacity of pile section 1
+  double peak = 0;             // the thrust of the last fitted trial, the largest the pile carried
+  bool deflected = false;      // the head deflected in a recorded trial
+  bool has_slope = false;      // a hyperbola was fitted through two distinct changes of the deflection
+  double slope_a = 0;          // its slope a, whose inverse is the fitted capacity where it is positive
+};
+
+// Where the capacity comes from, and so which sentence the chapter gives it.
+enum class BucklingCapacityBasis {
+  Estimated,           // the hyperbolic estimate, bounded by the maximum and the peak thrust
+  NotApproached,       // a fit without a positive slope: the trials did not approach buckling
+  NoDeflection,        // no trial deflected the head: no capacity
+};
+
+// The capacity concluded and the blocks that say what limits it.
+struct BucklingCapacity {
+  BucklingCapacityBasis basis = BucklingCapacityBasis::Estimated;
+  double capacity = 0;                 // 0 without a capacity
+  bool limited_by_structural = false;  // the maximum, lowered to the structural capacity
+  bool limited_by_maximum = false;     // the maximum as the input gave it
+  bool limited_by_peak = false;        // the peak axial thrust reached
+};
+
+// The capacity of the pile from its trials. Without a deflection there is none. A fit
+// without a positive slope has no asymptote in compression: the capacity is the peak
+// thrust. Otherwise the estimate stands, bounded by the maximum compression load and,
+// where the trials stopped below that maximum, by the peak thrust. The capacity that
+// equals the maximum or the peak is limited by it, except where the trials did not
+// approach buckling or did not deflect, whose own sentences say all there is.
+BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& evidence);
+
+}  // namespace tarno
