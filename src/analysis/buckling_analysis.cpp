@@ -3,8 +3,9 @@
 // growth of the head deflection with thrust,
 //   thrust = [y - y(1)] / (b + a [y - y(1)]),
 // whose asymptote 1/a estimates the buckling capacity; a fit whose slope a is not positive
-// has no such asymptote (the trials stayed far from buckling), and the capacity is then
-// the largest thrust analysed (Decide_Buckling_Capacity). The series of trials
+// has no such asymptote (the trials stayed far from buckling), and an asymptote below the
+// largest thrust of the trials is contradicted by a thrust that the pile carried: the
+// capacity is then that largest thrust (Decide_Buckling_Capacity). The series of trials
 // ends at the first trial that does not converge, reaches the deflection limit, has no
 // finite solution or lies outside the axial range of a section; the trials recorded until
 // then are reported and fitted, and the chapter says which trial ended them and why.
@@ -353,8 +354,8 @@ void Write_Notes() {
 
 // The fitted estimate, the peak thrust and the sentences that say what the decided
 // capacity is and what limits it. No capacity is estimated from trials that did not
-// deflect the head, and none printed from a fit that is not positive: the capacity is
-// then the peak thrust.
+// deflect the head, and none printed from a fit that is not positive or that lies below
+// a thrust the pile carried: the capacity is then the peak thrust.
 void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak) {
   using Basis = BucklingCapacityBasis;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -383,6 +384,15 @@ void Write_Capacity(const BucklingCapacity& decided, double estimate, double pea
           .a("did not approach buckling, and the hyperbolic fit gives no positive capacity.")
           .nl();
       return;
+    case Basis::BelowCarriedThrust:
+      Write(report())
+          .nl()
+          .a(Wrap_Words("Axial Buckling capacity is the maximum axial thrust from analysis: the hyperbolic fit gives " +
+                        std::string(Trim(Real_Value_Text(estimate, 12))) + " " + force +
+                        ", below a thrust that the pile carried in the trials, so the capacity is at least that "
+                        "thrust."))
+          .nl();
+      break;
     case Basis::Estimated: break;
   }
   if (decided.limited_by_structural)

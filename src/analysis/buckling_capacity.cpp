@@ -11,7 +11,10 @@ BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   const bool positive = e.has_slope && e.slope_a > 0;
   const double fitted = positive ? 1 / e.slope_a : 0;
   BucklingCapacity c;
-  if (e.max_compression > e.peak || !positive) {
+  if (positive && fitted < e.peak) {
+    c.basis = Basis::BelowCarriedThrust;
+    c.capacity = e.peak;
+  } else if (e.max_compression > e.peak || !positive) {
     // The trials stopped below the maximum, or no asymptote bounds the thrust reached.
     c.capacity = std::min(e.max_compression, e.peak);
   } else {

@@ -18,6 +18,7 @@ struct BucklingEvidence {
 enum class BucklingCapacityBasis {
   Estimated,           // the hyperbolic estimate, bounded by the maximum and the peak thrust
   NotApproached,       // a fit without a positive slope: the trials did not approach buckling
+  BelowCarriedThrust,  // a positive fit below the peak thrust, which the pile carried
   NoDeflection,        // no trial deflected the head: no capacity
 };
 
@@ -31,8 +32,9 @@ struct BucklingCapacity {
 };
 
 // The capacity of the pile from its trials. Without a deflection there is none. A fit
-// without a positive slope has no asymptote in compression: the capacity is the peak
-// thrust. Otherwise the estimate stands, bounded by the maximum compression load and,
+// without a positive slope has no asymptote in compression, and a positive fit below the
+// peak thrust contradicts a thrust that the pile carried: in both the capacity is the
+// peak thrust. Otherwise the estimate stands, bounded by the maximum compression load and,
 // where the trials stopped below that maximum, by the peak thrust. The capacity that
 // equals the maximum or the peak is limited by it, except where the trials did not
 // approach buckling or did not deflect, whose own sentences say all there is.

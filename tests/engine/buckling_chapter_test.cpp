@@ -2,7 +2,8 @@
 // under the trial table that says at which trial and thrust the trials ended and why,
 // the capacity that follows from the trials made, the chapter of trials that never
 // deflect the pile head, which estimates no capacity, and the plot file's record of every
-// trial of the chapter.
+// trial of the chapter; and an RC shaft (examples/rc-shaft-nonlinear-ei-si.inp) whose
+// fit lies far below the thrusts its trials carried.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/buckling_pipe_fixture.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -204,6 +206,70 @@ TEST(BucklingChapter, ThePlotFileCarriesEveryTrialOfTheChapter) {
       EXPECT_NEAR(record[0], thrust, 0.5 + 1e-9 * thrust) << table[t];
       EXPECT_NEAR(record[1], deflection, 5e-5 + 1e-5 * std::fabs(deflection)) << table[t];
     }
+  }
+}
+
+
+// The example's RC shaft under 700 kN and a rotational restraint of 1.0E+06 kN-m/radian,
+// 50 trials: its head deflection first falls as the thrust closes the cracks, and the fit
+// (R-squared 0.24) gives a capacity of a sixth of the thrusts that every trial carried.
+// The capacity is the largest thrust carried, which the chapter and "Line 17a" give, with
+// the sentence that says the fit lies below it; a maximum that the trials reached limits
+// it, and a maximum beyond the axial range (its last trial not made) does not.
+TEST(BucklingChapter, AFitBelowAThrustTheTrialsCarriedIsNotTheCapacity) {
+  struct Case {
+    const char* max_compression;
+    int32_t code;  // -356: the maximum lowered to the squash load
+    Lines ended;   // the lines under the trial table
+    Lines fit;     // the chapter from the maximum axial thrust to the fitting parameters
+    std::string line17a;
+  };
+  // The lines from the maximum axial thrust: the sentence of the fit below it, then the
+  // blocks of what limits the capacity.
+  const auto below = [](const std::string& thrust, const std::string& fitted, const Lines& limits) {
+    Lines lines = {"Maximum axial thrust from analysis                     =       " + thrust + ". kN",
+                   "",
+                   "Axial Buckling capacity is the maximum axial thrust from analysis: the",
+                   "hyperbolic fit gives " + fitted + ". kN, below a thrust that the pile carried in",
+                   "the trials, so the capacity is at least that thrust.",
+                   ""};
+    lines.insert(lines.end(), limits.begin(), limits.end());
+    return lines;
+  };
+  const Lines by_maximum = {"", "Axial Buckling capacity is limited by the maximum compression loading",
+                            "of the analysis.", ""};
+  const Lines by_peak = {"", "Axial Buckling capacity is limited by the peak axial thrust reached in the ",
+                         "buckling analysis.", ""};
+  Lines both = by_maximum;
+  both.insert(both.end(), by_peak.begin(), by_peak.end());
+  const Case cases[] = {
+      {"40523.0", 0, {""}, below("40523", "6357", both),
+       "   50  4.0523000E+04  1.5731313E-04 -2.4715479E-08"},
+      {"1000000.0", -356,
+       {"", "The trials ended at trial 50 of 50, at an axial thrust of 40549. kN:",
+        "it was not made: the thrust lies outside the axial range of pile section 1.", ""},
+       below("39722", "5892", by_peak), "   49  3.9721665E+04  1.6971004E-04 -1.5323896E-08"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.max_compression);
+    const RunResult r = EngineRun(RunScope::Whole)
+                            .Run(test::File_With_Lines(
+                                std::string(TARNO_EXAMPLES_DIR) + "/rc-shaft-nonlinear-ei-si.inp",
+                                {{19, "ComputePileBuckling YES"},
+                                 {71, "PILE BUCKLING ANALYSIS DATA\n2\n50\n700.0\n400.0\n0.0\n1000000.0\n" +
+                                          std::string(c.max_compression) + "\nEND"}}));
+    ASSERT_EQ(r.code, c.code);
+    EXPECT_EQ(After_Table(r.report), c.ended);
+    const auto from = std::find(r.report.begin(), r.report.end(),
+                                "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+    ASSERT_GE(r.report.end() - from, static_cast<long>(2 + c.fit.size()));
+    EXPECT_EQ(Lines(from + 2, from + 2 + static_cast<long>(c.fit.size())), c.fit);
+    for (const std::string& line : r.report) EXPECT_EQ(line.find("Pile buckling capacity estimated"), std::string::npos);
+    test::Expect_Within_Report_Width(Lines(from, r.report.end()), "the buckling chapter");
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 50), c.line17a);
+    EXPECT_EQ(line17a[0].substr(104), "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
   }
 }
 
