@@ -166,6 +166,21 @@ TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
   }
 }
 
+// The earlier readers read their data lines, their value option lines included, with the
+// current reader's data read: a decimal comma on a line whose read leaves values unread
+// stops as it does there.
+TEST(EarlierBlocks, ADecimalCommaOnALineWithValuesLeftUnreadIsInputError91) {
+  for (const Generation& g : kGenerations) {
+    const std::string options = Earlier_Options(g.option_lines);
+    auto r = Read_Text(g.reader, options + "LOADING\n1\n1 1 1000,5 0.0 5000.0 0\n0\nEND\n");
+    EXPECT_EQ(r.error, 191) << g.name;
+    r = Read_Text(g.reader, Earlier_Options(g.option_lines, {{10, "MaxDeflection 100,5"}}) + "END\n");
+    EXPECT_EQ(r.error, 191) << g.name;
+    r = Read_Text(g.reader, options + "LOADING\n1\n1,1,1000.0,0.0,5000.0,0\n0\nEND\n");
+    EXPECT_EQ(r.error, 0) << g.name;
+  }
+}
+
 // A count of 0 or less sets only points 1 and 2 of the common table to 0.
 TEST(EarlierBlocks, LoadingWithNoDistributedPointsClearsOnlyTheFirstTwo) {
   const auto stale = [] {
