@@ -32,7 +32,8 @@ namespace tarno {
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
 //   under a layer whose criterion reads the sloping-ground factors (the clays and
 //   cemented c-phi soil, core/sloping_ground.h) the effective slope must lie within 45
-//   degrees, beyond which the factor F2 is infinite or negative.
+//   degrees, beyond which the factor F2 is infinite or negative. The angles are compared
+//   in degrees as the input gives them.
 // - OPTIONS: a printing increment that this input gives for the node tables of the full
 //   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the
