@@ -23,6 +23,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "model/tip_shear.h"
 
 namespace tarno {
 namespace {
@@ -391,6 +392,21 @@ bool Check_Section_Values() {
   return true;
 }
 
+// The shear resistance curve at the pile tip that the run uses (UseTipShear YES, with
+// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point. A curve
+// kept from an earlier call, or one that the run does not use, is not judged.
+bool Check_Tip_Shear_Values() {
+  if (!g_Options.b_UseTipShear || !Block_Given(GivenBlock::TipShear)) return true;
+  const TipShearTable& t = g_TipShear;
+  const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
+  CheckedValues values;
+  for (int32_t i = 1; i <= n; ++i)
+    values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
+                      Allowed::NotNegative});
+  return Check_Values("TIP SHEAR", "the shear resistance curve at the pile tip", values,
+                      "Enter the tip shear forces of the curve as 0 or more, from the point (0, 0).");
+}
+
 bool Check_Layer_Values() {
   // An input without a SOIL LAYERS block describes no layers to check.
   if (!Described_Records_Begun(DescribedRecords::SoilLayers)) return true;
@@ -480,7 +496,8 @@ bool Check_Printing_Increment() {
 }  // namespace
 
 bool Check_Physical_Values() {
-  return Check_Section_Values() && Check_Layer_Values() && Check_Slope_Angles() && Check_Printing_Increment();
+  return Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() && Check_Slope_Angles() &&
+         Check_Printing_Increment();
 }
 
 }  // namespace tarno
