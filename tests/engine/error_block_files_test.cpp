@@ -33,6 +33,22 @@ Lines Report_Block(const Lines& report, const std::string& headline) {
   return Lines(from, to);
 }
 
+// The block of the run's error in the report, which must stand in the message file too,
+// followed there by the end line that names the error.
+Lines Expect_Block_In_Both_Files(const test::RunResult& r, const std::string& headline) {
+  const Lines block = Report_Block(r.report, headline);
+  EXPECT_GT(block.size(), 3u) << headline;
+  const auto at = std::search(r.messages.begin(), r.messages.end(), block.begin(), block.end());
+  if (block.empty() || at == r.messages.end()) {
+    ADD_FAILURE() << "not in the message file: " << ::testing::PrintToString(block);
+    return block;
+  }
+  const std::string end_line = std::string("The analysis ended due to ") + (r.code < 200 ? "input" : "runtime") +
+                               " error No. " + std::to_string(r.code % 100) + ".";
+  EXPECT_NE(std::find(at + static_cast<long>(block.size()), r.messages.end(), end_line), r.messages.end());
+  return block;
+}
+
 TEST(ErrorBlockFiles, RuntimeErrorBlocksStandInTheMessageFileBeforeItsEndLine) {
   struct Case {
     const char* what;
@@ -56,12 +72,7 @@ TEST(ErrorBlockFiles, RuntimeErrorBlocksStandInTheMessageFileBeforeItsEndLine) {
     SCOPED_TRACE(c.what);
     const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(c.input);
     ASSERT_EQ(r.code, c.code);
-    const Lines block = Report_Block(r.report, c.headline);
-    ASSERT_GT(block.size(), 3u);
-    const auto at = std::search(r.messages.begin(), r.messages.end(), block.begin(), block.end());
-    ASSERT_NE(at, r.messages.end()) << ::testing::PrintToString(block);
-    const std::string end_line = "The analysis ended due to runtime error No. " + std::to_string(c.code - 200) + ".";
-    EXPECT_NE(std::find(at + static_cast<long>(block.size()), r.messages.end(), end_line), r.messages.end());
+    Expect_Block_In_Both_Files(r, c.headline);
   }
 }
 
@@ -94,16 +105,11 @@ TEST(ErrorBlockFiles, InputErrorBlocksStandInTheReportAsInTheMessageFile) {
     SCOPED_TRACE(c.what);
     const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(c.input);
     ASSERT_EQ(r.code, c.code);
-    const Lines block = Report_Block(r.report, c.headline);
-    ASSERT_GT(block.size(), 3u);
+    const Lines block = Expect_Block_In_Both_Files(r, c.headline);
     EXPECT_NE(std::find_if(block.begin(), block.end(),
                            [&](const std::string& l) { return l.rfind(c.names, 0) == 0; }),
               block.end())
         << ::testing::PrintToString(block);
-    const auto at = std::search(r.messages.begin(), r.messages.end(), block.begin(), block.end());
-    ASSERT_NE(at, r.messages.end()) << ::testing::PrintToString(block);
-    const std::string end_line = "The analysis ended due to input error No. " + std::to_string(c.code - 100) + ".";
-    EXPECT_NE(std::find(at + static_cast<long>(block.size()), r.messages.end(), end_line), r.messages.end());
   }
   const test::RunResult unused = test::EngineRun(test::RunScope::Whole)
                                      .Run(test::File_With_Lines(tip_shear, {{14, "UseTipShear NO"},
