@@ -312,13 +312,20 @@ TEST(EarlierBlocks, AFileWithoutOptionsIsInputError92AtEnd) {
   }
 }
 
-// Micropile sections are read, but cannot be analysed: the file stops at END.
+// Micropile sections are read, but cannot be analysed: the file stops at END. The checks
+// at END run in the current format's order, the sections before the unit system: without
+// an OPTIONS block as well, the micropile is the error named.
 TEST(EarlierBlocks, AMicropileSectionStopsTheReadingAtEnd) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "SECTIONS\n1\n1\n14\n10.0\nEND\n");
     EXPECT_EQ(r.error, 192) << g.name;
     EXPECT_EQ(g_Sections(1).i_Section_Type, 14);
     EXPECT_EQ(g_Sections(1).rd_Section_Length, 10.0);
+    const auto no_options = Read_Text(g.reader, "SECTIONS\n1\n1\n14\n10.0\nEND\n");
+    EXPECT_EQ(no_options.error, 192) << g.name;
+    ASSERT_GT(no_options.report.size(), 3u);
+    EXPECT_EQ(no_options.report[3], "Problem:  Section 1 of the SECTIONS data is a micropile section (type 14).")
+        << g.name;
   }
 }
 
