@@ -10,7 +10,9 @@
 // Findings:
 // - a crash, a hang, a sanitizer report or a leak;
 // - the return code 208, the engine's internal consistency failure (an index outside its
-//   table is one): bad input must end in a numbered input or runtime error, never there;
+//   table is one), and 999, the internal error of the soil-property interpolation
+//   (engine_failure_codes.h): bad input must end in a numbered input or runtime error,
+//   never there; and 99, the refusal of a wrong guard, which the target never gives;
 // - a number that is not finite in any output file of the run: the report, the plot
 //   file, the run-time message file and the moment-curvature reports. The engine reports
 //   no infinite or undefined number; an input that would lead to one stops with an input
@@ -35,6 +37,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine_failure_codes.h"
 #include "non_finite_output.h"
 #include "support/fresh_engine_state.h"
 #include "tarno/tarno.h"
@@ -93,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The decimal comma for inputs of odd length, so that both marks are exercised.
   const int32_t code = TarnoRun(TARNO_GUARD, size % 2 == 1 ? TARNO_DECIMAL_COMMA : 1);
   if (g_print_codes) std::fprintf(stderr, "fuzz_input: return code %d\n", static_cast<int>(code));
-  if (code == 208 || code == 99) {
+  if (tarno::fuzz::Is_Engine_Failure_Code(code) || code == 99) {
     std::fprintf(stderr, "fuzz_input: TarnoRun returned %d\n", code);
     std::abort();
   }

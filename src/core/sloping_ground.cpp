@@ -19,6 +19,10 @@ bool Reads_Sloping_Ground_Factors(int32_t criterion) {
   }
 }
 
+bool Sloping_Ground_Factors_Defined(double slope_degrees, double batter_degrees) {
+  return std::fabs(slope_degrees - batter_degrees) < kSlopingGroundFactorLimit;
+}
+
 const SlopingGroundFactorPair& Sloping_Ground_Factor_Pair(double slope, double cos45) {
   static SlopingGroundFactorPair last;
   static double last_slope = 0, last_cos45 = 0;

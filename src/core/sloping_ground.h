@@ -12,6 +12,14 @@ namespace tarno {
 // the factors can lie under a slope as steep as this.
 inline constexpr double kSlopingGroundFactorLimit = 45.0;
 
+// Whether the clay and cemented models can lie under the effective slope of a ground
+// slope and a pile batter given in degrees: the slope less the batter, formed and
+// compared in degrees, lies within kSlopingGroundFactorLimit either way. Every pair whose
+// difference is 45 degrees meets the limit exactly (slope 46 with batter 1 as slope 45
+// with batter 0), as the radians of the two angles would not: the radians of 46 less
+// those of 1 fall below the radians of 45.
+bool Sloping_Ground_Factors_Defined(double slope_degrees, double batter_degrees);
+
 // Whether the p-y criterion of a layer (its soil keyword index) reads F1 and F2: the five
 // clay criteria (soft clay, soft clay with J, stiff clay with and without free water,
 // with k) and cemented c-phi soil, whose cohesive part is the soft clay's.

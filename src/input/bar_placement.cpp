@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
 #include "model/run_state.h"
@@ -10,7 +11,7 @@
 namespace tarno {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * kPi;
 constexpr double kHalfRootThree = 0.8660254037844386;
 
 // The block of runtime error n of the bar circle, and the error number stored directly.

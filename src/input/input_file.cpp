@@ -208,6 +208,8 @@ std::string DataRead::Next_Token(bool text) {
     }
     if (line_[pos_] == ',') {
       if (comma_pending_) Bad_Value("");
+      if (pos_ > 0 && pos_ + 1 < line_.size() && Is_Digit(line_[pos_ - 1]) && Is_Digit(line_[pos_ + 1]))
+        Note_Comma_Between_Digits(pos_);
       comma_pending_ = true;
       ++pos_;
       continue;
@@ -236,31 +238,49 @@ void DataRead::Bad_Value(const std::string& token) const {
 
 namespace {
 
-// The first comma of the line from position `from` on that stands between two digits,
-// with the digits and points around it ("400,0" of "50,0 400,0 0,02"); empty when there
-// is none.
-std::string Number_With_Decimal_Comma(const std::string& line, std::size_t from) {
-  for (std::size_t c = from < 1 ? 1 : from; c + 1 < line.size(); ++c) {
-    if (line[c] != ',' || !Is_Digit(line[c - 1]) || !Is_Digit(line[c + 1])) continue;
-    const auto in_number = [&line](std::size_t i) { return Is_Digit(line[i]) || line[i] == '.'; };
-    std::size_t first = c - 1;
-    while (first > 0 && in_number(first - 1)) --first;
-    std::size_t last = c + 1;
-    while (last + 1 < line.size() && in_number(last + 1)) ++last;
-    return line.substr(first, last - first + 1);
-  }
-  return {};
+// The first comma of the line from position `from` on that stands between two digits
+// (from the comma just after the last value read on), or npos.
+std::size_t First_Comma_Between_Digits(const std::string& line, std::size_t from) {
+  for (std::size_t c = from < 1 ? 1 : from; c + 1 < line.size(); ++c)
+    if (line[c] == ',' && Is_Digit(line[c - 1]) && Is_Digit(line[c + 1])) return c;
+  return std::string::npos;
+}
+
+// The digits and points around the comma at position c ("50,5" of "50,5 400.0 0.02").
+std::string Number_Around_Comma(const std::string& line, std::size_t c) {
+  const auto in_number = [&line](std::size_t i) { return Is_Digit(line[i]) || line[i] == '.'; };
+  std::size_t first = c - 1;
+  while (first > 0 && in_number(first - 1)) --first;
+  std::size_t last = c + 1;
+  while (last + 1 < line.size() && in_number(last + 1)) ++last;
+  return line.substr(first, last - first + 1);
 }
 
 }  // namespace
 
+void DataRead::Note_Comma_Between_Digits(std::size_t c) {
+  if (!comma_number_.empty()) return;
+  comma_number_ = Number_Around_Comma(line_, c);
+  comma_line_ = line_;
+  comma_line_number_ = line_number_;
+}
+
 DataRead::~DataRead() noexcept(false) {
   if (!started_ || Failed() || std::uncaught_exceptions() > unwinding_) return;
-  // A comma that the read has passed separated two of its values; one in the rest of the
-  // line, with a digit after it that the read leaves unread, was meant as a decimal mark.
-  std::string number = Number_With_Decimal_Comma(line_, pos_);
-  if (!number.empty())
-    throw InputReadError{InputReadError::Kind::DecimalComma, std::move(number), line_, line_number_};
+  // The read has taken every value of its last line: whatever commas its lines hold
+  // separated the values it took.
+  if (line_.find_first_not_of(" \t,", pos_) == std::string::npos) return;
+  // Values are left unread. A comma between two digits, passed or in the rest, was read
+  // (or would be) as a separator, not as a decimal mark: a number written with a decimal
+  // comma has become two values and shifted the values after it, or the line holds more
+  // comma-separated values than the read takes.
+  if (comma_number_.empty()) {
+    const std::size_t c = First_Comma_Between_Digits(line_, pos_);
+    if (c == std::string::npos) return;
+    Note_Comma_Between_Digits(c);
+  }
+  throw InputReadError{InputReadError::Kind::CommaBetweenDigits, comma_number_, comma_line_, comma_line_number_,
+                       line_number_};
 }
 
 DataRead& DataRead::operator>>(int32_t& value) {
@@ -303,21 +323,34 @@ void Stop_On_Read_Error(const InputReadError& error) {
                         input().last_filled_line(), kCompleteTheFile);
     return;
   }
-  if (error.kind == InputReadError::Kind::DecimalComma) {
+  if (error.kind == InputReadError::Kind::CommaBetweenDigits) {
     // The number as it must be written, where the comma is its only mark.
     std::string with_point = error.value;
     for (char& c : with_point)
       if (c == ',') c = '.';
     const std::string example =
         error.value.find('.') == std::string::npos ? " (" + with_point + ", not " + error.value + ")" : "";
+    const std::string comma = "a comma between two digits (\"" + error.value + "\")";
+    const std::string at = std::to_string(error.line_number);
+    const std::string last = std::to_string(error.last_line_number);
+    const std::string what =
+        error.last_line_number == error.line_number
+            ? "A data line of the " + block + " data holds more values than its read takes, and " + comma
+            : "A data read of the " + block + " data takes its values from lines " + at + " to " + last +
+                  " of the input data file; line " + last + " holds more values than the read takes, and line " +
+                  at + " holds " + comma;
+    const std::string quoted = error.last_line_number == error.line_number
+                                   ? "The line as read, line " + at + " of the input data file:"
+                                   : "The line that holds the comma, line " + at + " of the input data file:";
     Input_Error_Quoting(91,
-                        "A data line of the " + block + " data holds a comma between two digits (\"" + error.value +
-                            "\") where its read leaves values unread: the comma was read as a separator, and the "
-                            "values after it went to the wrong fields.\nThe line as read, line " +
-                            std::to_string(error.line_number) + " of the input data file:",
+                        what +
+                            ": a comma is read as a separator, not as a decimal mark, so a number written with a "
+                            "decimal comma is read as two values and the values after it go to the wrong fields.\n" +
+                            quoted,
                         error.line,
                         "Write the decimal mark of every number with a point" + example +
-                            ": the input data file takes a decimal point whatever the decimal mark of the report.");
+                            ", and give the line no more values than its read takes: the input data file takes a "
+                            "decimal point whatever the decimal mark of the report.");
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";

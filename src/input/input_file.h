@@ -11,9 +11,11 @@
 // (also NaN, Inf, repeat counts such as 3*0.5, a slash, an empty value between two commas,
 // a real where an integer is needed) and an end of file inside a read both throw
 // InputReadError, which the block loop turns into an orderly input error. So does a read
-// whose last line holds a comma between two digits in the part it leaves unread: a
-// number written with a decimal comma (50,0) has been read as two values, and the values
-// after it have gone to the wrong fields.
+// that leaves values unread on its last line while a line of it holds a comma between
+// two digits: the comma is a separator, so a number written with a decimal comma (50,5)
+// has been read as two values and the values after it have gone to the wrong fields,
+// and a line of comma-separated values holds more values than its read takes. A line
+// whose values the read takes to its end runs as written (50.0,400.0,0.02).
 //
 // One trailing carriage return is stripped from every line.
 #pragma once
@@ -29,11 +31,14 @@
 namespace tarno {
 
 struct InputReadError {
-  enum class Kind { EndOfFile, BadValue, DecimalComma };
+  enum class Kind { EndOfFile, BadValue, CommaBetweenDigits };
   Kind kind;
-  std::string value;  // the value that could not be read; the number with a decimal comma
-  std::string line;   // the line as read
+  std::string value;  // the value that could not be read; the number around the comma
+  std::string line;   // the line as read; the line that holds the comma
   long line_number;
+  // CommaBetweenDigits: the last line of the read, whose rest the read leaves unread (the
+  // comma's own line, or a later one where the read went on to further lines).
+  long last_line_number = 0;
 };
 
 class InputFile {
@@ -104,8 +109,9 @@ class DataRead {
   DataRead(const DataRead&) = delete;
   DataRead& operator=(const DataRead&) = delete;
   // The end of the read, where the rest of its last line is discarded: throws
-  // InputReadError (DecimalComma) when that rest holds a comma between two digits. Not
-  // while an exception unwinds the read, nor once the run has stopped.
+  // InputReadError (CommaBetweenDigits) when that rest holds a value and a line of the
+  // read holds a comma between two digits, the first such comma named. Not while an
+  // exception unwinds the read, nor once the run has stopped.
   ~DataRead() noexcept(false);
 
   DataRead& operator>>(int32_t& value);
@@ -122,6 +128,9 @@ class DataRead {
  private:
   std::string Next_Token(bool text);
   [[noreturn]] void Bad_Value(const std::string& token) const;
+  // Notes the comma at position c of the current line, which stands between two digits,
+  // unless the read has noted one already.
+  void Note_Comma_Between_Digits(std::size_t c);
 
   std::string line_;
   std::size_t pos_ = 0;
@@ -129,10 +138,16 @@ class DataRead {
   bool comma_pending_ = true;  // a comma now would leave a value empty
   long line_number_ = 0;       // the number of line_ in the file
   int unwinding_;              // the exceptions in flight when the read began
+  // The first comma of the read between two digits: the number around it, its line as
+  // read and that line's number (an empty number: none yet).
+  std::string comma_number_;
+  std::string comma_line_;
+  long comma_line_number_ = 0;
 };
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
-// cannot be read is quoted with its line, and so is a number with a decimal comma; an end
+// cannot be read is quoted with its line, and so is the line of a comma between two
+// digits in a read that leaves values unread; an end
 // of the file names the block being read and quotes the file's last line that is not
 // blank.
 void Stop_On_Read_Error(const InputReadError& error);

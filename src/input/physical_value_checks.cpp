@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/sloping_ground.h"
@@ -24,6 +23,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "model/tip_shear.h"
 
 namespace tarno {
 namespace {
@@ -392,6 +392,21 @@ bool Check_Section_Values() {
   return true;
 }
 
+// The shear resistance curve at the pile tip that the run uses (UseTipShear YES, with
+// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point. A curve
+// kept from an earlier call, or one that the run does not use, is not judged.
+bool Check_Tip_Shear_Values() {
+  if (!g_Options.b_UseTipShear || !Block_Given(GivenBlock::TipShear)) return true;
+  const TipShearTable& t = g_TipShear;
+  const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
+  CheckedValues values;
+  for (int32_t i = 1; i <= n; ++i)
+    values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
+                      Allowed::NotNegative});
+  return Check_Values("TIP SHEAR", "the shear resistance curve at the pile tip", values,
+                      "Enter the tip shear forces of the curve as 0 or more, from the point (0, 0).");
+}
+
 bool Check_Layer_Values() {
   // An input without a SOIL LAYERS block describes no layers to check.
   if (!Described_Records_Begun(DescribedRecords::SoilLayers)) return true;
@@ -418,14 +433,16 @@ bool Check_Layer_Values() {
 // angle as another (an effective slope of 165 degrees as one of -15). Under a layer whose
 // criterion reads the sloping-ground factors (the clays and cemented c-phi soil) the
 // effective slope must also lie within 45 degrees either way: the factor F2 is infinite
-// or negative beyond. The angles are stored in radians and compared with 90 and 45
-// degrees converted alike, so that an angle given as 90 degrees meets the limit exactly.
+// or negative beyond. The angles are compared in degrees as the input gives them, and
+// the effective slope is formed from them, so that every pair of angles whose difference
+// is 90 or 45 degrees meets the limit exactly.
 bool Check_Slope_Angles() {
-  const double right_angle = Radians(90.0);
-  const std::string slope = Value_Text(Degrees(rd_Ground_Slope), "");
-  const std::string batter = Value_Text(Degrees(rd_Pile_Batter), "");
+  const double slope_degrees = rd_Ground_Slope_Degrees, batter_degrees = rd_Pile_Batter_Degrees;
+  const double effective_degrees = slope_degrees - batter_degrees;
+  const std::string slope = Value_Text(slope_degrees, "");
+  const std::string batter = Value_Text(batter_degrees, "");
   const std::string effective = "the effective slope angle, the\nground slope " + slope + " less the pile batter " +
-                                batter + " degrees,\nis " + Value_Text(Degrees(rd_Effective_Slope), "degrees");
+                                batter + " degrees,\nis " + Value_Text(effective_degrees, "degrees");
   const auto stop = [](const std::string& problem, std::string_view solution) {
     Input_Error(93, "In the PILE BATTER AND SLOPE data: " + problem, solution);
     return false;
@@ -434,13 +451,14 @@ bool Check_Slope_Angles() {
       "Give a ground slope and a pile batter above -90 and below 90 degrees,\n"
       "whose difference is also above -90 and below 90 degrees.";
   constexpr std::string_view kRange = "; it must be above -90 and below 90 degrees.";
-  if (!(std::fabs(rd_Ground_Slope) < right_angle))
+  constexpr double kRightAngle = 90.0;
+  if (!(std::fabs(slope_degrees) < kRightAngle))
     return stop("the ground slope angle\nis " + slope + " degrees" + std::string(kRange), kRangeSolution);
-  if (!(std::fabs(rd_Pile_Batter) < right_angle))
+  if (!(std::fabs(batter_degrees) < kRightAngle))
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
-  if (!(std::fabs(rd_Effective_Slope) < right_angle)) return stop(effective + std::string(kRange), kRangeSolution);
+  if (!(std::fabs(effective_degrees) < kRightAngle)) return stop(effective + std::string(kRange), kRangeSolution);
   // A run of the bending properties alone computes no p-y curve.
-  if (!(std::fabs(rd_Effective_Slope) >= Radians(kSlopingGroundFactorLimit)) || !fn_Full_Analysis()) return true;
+  if (Sloping_Ground_Factors_Defined(slope_degrees, batter_degrees) || !fn_Full_Analysis()) return true;
   // The layers that the run's p-y curves take, also those that an earlier call left when
   // this input gives none.
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
@@ -450,7 +468,7 @@ bool Check_Slope_Angles() {
     const std::string limit = field::I(static_cast<int32_t>(kSlopingGroundFactorLimit), 0) + " degrees";
     Stop_Unusable("In the PILE BATTER AND SLOPE data: the effective slope angle, the ground slope " + slope +
                       " less the pile batter " + batter + " degrees, is " +
-                      Value_Text(Degrees(rd_Effective_Slope), "degrees") + ", and soil layer " + std::to_string(c) +
+                      Value_Text(effective_degrees, "degrees") + ", and soil layer " + std::to_string(c) +
                       " uses " +
                       (criterion == kCementedSilt ? "the p-y criterion of cemented c-phi soil"
                                                   : "a clay p-y criterion") +
@@ -478,7 +496,8 @@ bool Check_Printing_Increment() {
 }  // namespace
 
 bool Check_Physical_Values() {
-  return Check_Section_Values() && Check_Layer_Values() && Check_Slope_Angles() && Check_Printing_Increment();
+  return Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() && Check_Slope_Angles() &&
+         Check_Printing_Increment();
 }
 
 }  // namespace tarno

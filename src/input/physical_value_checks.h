@@ -4,9 +4,9 @@
 
 namespace tarno {
 
-// Every value that the section's type or the layer's p-y criterion reads, the angles of
-// the slope and the printing increment, as the input gives them, one kind of value after
-// another:
+// Every value that the section's type or the layer's p-y criterion reads, the tip shear
+// curve, the angles of the slope and the printing increment, as the input gives them, one
+// kind of value after another:
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
 //   a flange or web thickness, an area or a moment of inertia, a yield stress or an
 //   elastic modulus (of the bars, the casing, the core, the pipe or an elastic section),
@@ -28,11 +28,14 @@ namespace tarno {
 //   their range warnings stay for the angles between. The RQD of weak rock must lie from
 //   0 to 100 %, and the deflections of a user-input p-y curve must rise from each point
 //   to the next.
+// - TIP SHEAR: with UseTipShear YES, the tip shear force of every point of this input's
+//   curve must be 0 or more (its first point, (0, 0), is the input echo's check).
 // - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
 //   under a layer whose criterion reads the sloping-ground factors (the clays and
 //   cemented c-phi soil, core/sloping_ground.h) the effective slope must lie within 45
-//   degrees, beyond which the factor F2 is infinite or negative.
+//   degrees, beyond which the factor F2 is infinite or negative. The angles are compared
+//   in degrees as the input gives them.
 // - OPTIONS: a printing increment that this input gives for the node tables of the full
 //   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/run_files.h"
+#include "input/buckling_controls.h"
 #include "input/check_input_at_end.h"
 #include "input/derived_value_checks.h"
 #include "input/input_file.h"
@@ -118,21 +119,28 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
   }
 }
 
-void Finish_Input_At_End() {
+void Finish_Input_Checks(const EndOfInputChecks& checks) {
   Drop_Load_Cases_Not_Given();
   Check_Sections_At_End();
   if (Failed()) return;
-  Check_Required_Choices();
+  checks.check_units();
   if (Failed()) return;
-  if (!Check_Bending_Stiffness_Choice()) return;
-  Check_Load_Cases();
-  if (Failed()) return;
-  Check_Input_Derived_Values();
-  if (Failed()) return;
-  if (!Check_Physical_Values()) return;
+  if (checks.check_values) {
+    if (!Check_Bending_Stiffness_Choice()) return;
+    Check_Load_Cases();
+    if (Failed()) return;
+    // The derived values end with the buckling controls.
+    Check_Input_Derived_Values();
+    if (Failed()) return;
+    if (!Check_Physical_Values()) return;
+  } else if (!Check_Buckling_Controls()) {
+    return;
+  }
   if (!Check_Switch_Blocks()) return;
   Build_Distinct_Axial_Thrusts();
 }
+
+void Finish_Input_At_End() { Finish_Input_Checks({Check_Required_Choices, true}); }
 
 void Read_Input_File() { Read_Input_Blocks(kBlocks, g_InputText.s_InputLine, Finish_Input_At_End); }
 

@@ -26,8 +26,25 @@ struct InputBlock {
 // error (an unreadable value, the end of the file) is input error 91.
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)());
 
-// What the current reader does at "END": the checks of the sections and of the choices
-// that the run cannot do without, then the list of distinct axial thrusts.
+// What a grammar of the input file checks at "END" beyond what every grammar checks.
+struct EndOfInputChecks {
+  // Stops with input error 92 when the input has chosen no unit system (each grammar
+  // chooses it in its own OPTIONS lines).
+  void (*check_units)();
+  // The current grammar's checks of the bending-stiffness choice, of the load cases and
+  // of the values that no pile, soil or study can have.
+  bool check_values;
+};
+
+// The checks at "END" of every grammar, in one order, each stopping the run at its first
+// error: the load cases that the input has not given are dropped; then the sections that
+// no version analyses, the unit system, the values where the grammar checks them, the
+// buckling controls and the switches that ask for blocks; then the list of distinct
+// axial thrusts is built.
+void Finish_Input_Checks(const EndOfInputChecks& checks);
+
+// What the current reader does at "END": Finish_Input_Checks with the Units line of
+// OPTIONS and every check of the values.
 void Finish_Input_At_End();
 
 // TITLE: the next five lines, whatever they hold, are the title lines.

@@ -18,7 +18,7 @@
 namespace tarno {
 namespace {
 
-constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kQuarterPi = kPi / 4;
 constexpr double kPiOver64 = kPi / 64;
 
 void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors) {

@@ -98,6 +98,8 @@ void Read_Batter_And_Slope() {
   double slope = 0, batter = 0;
   DataRead() >> slope;
   DataRead() >> batter;
+  rd_Ground_Slope_Degrees = slope;
+  rd_Pile_Batter_Degrees = batter;
   rd_Ground_Slope = Radians(slope);
   rd_Pile_Batter = Radians(batter);
   rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;

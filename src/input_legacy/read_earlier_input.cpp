@@ -7,14 +7,11 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
-#include "input/buckling_controls.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"
 #include "input/read_lrfd_blocks.h"
-#include "input/read_sections_block.h"
 #include "input/read_soil_side_blocks.h"
-#include "input/switch_block_checks.h"
 #include "input_legacy/earlier_input.h"
 #include "model/analysis_options.h"
 #include "model/fixed_text.h"
@@ -97,26 +94,23 @@ void Clear_Values_Not_In_Earlier_Formats(bool oldest) {
   }
 }
 
-// At END: the unit system must have been chosen (these OPTIONS blocks choose it, and the
-// kind of analysis, on their first lines), micropiles are refused, the switches must
-// have their blocks and the buckling trials usable controls as in the current format,
-// and the distinct axial thrusts are built.
-void Finish_Earlier_Input_At_End() {
+// The unit system, which these OPTIONS blocks choose on their first line: without the
+// block the input has none.
+void Check_Earlier_Unit_System() {
   const int32_t units = g_Options.IUNITS;
-  if (units < 1 || units > 3) {
-    Input_Error(92,
-                "The unit system is " + field::I(units, 0) +
-                    ": the input data have no OPTIONS block\nto choose it.\n"
-                    "The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
-                "Add the OPTIONS block, which begins with the Units line.");
-    return;
-  }
-  Drop_Load_Cases_Not_Given();
-  Check_Sections_At_End();
-  if (Failed()) return;
-  if (!Check_Switch_Blocks() || !Check_Buckling_Controls()) return;
-  Build_Distinct_Axial_Thrusts();
+  if (units >= 1 && units <= 3) return;
+  Input_Error(92,
+              "The unit system is " + field::I(units, 0) +
+                  ": the input data have no OPTIONS block\nto choose it.\n"
+                  "The allowed range is 1 (Units USCS) to 3 (Units GENERAL).",
+              "Add the OPTIONS block, which begins with the Units line.");
 }
+
+// At END, the checks of every grammar in their order: micropiles are refused, the unit
+// system must have been chosen, the buckling trials need usable controls and the
+// switches their blocks as in the current format, and the distinct axial thrusts are
+// built. The values are not checked as the current format's are.
+void Finish_Earlier_Input_At_End() { Finish_Input_Checks({Check_Earlier_Unit_System, false}); }
 
 }  // namespace
 

@@ -92,5 +92,10 @@ inline constinit PYOutputDepthTable g_PYOutputDepths;
 inline constinit double rd_Ground_Slope = 0;
 inline constinit double rd_Pile_Batter = 0;
 inline constinit double rd_Effective_Slope = 0;
+// The two angles in degrees as the input gives them, which the checks of the input
+// compare with their limits: 46 less 1 degree is 45 degrees exactly, where the radians
+// of 46 less those of 1 fall below the radians of 45 by rounding.
+inline constinit double rd_Ground_Slope_Degrees = 0;
+inline constinit double rd_Pile_Batter_Degrees = 0;
 
 }  // namespace tarno

@@ -181,8 +181,9 @@ void Echo_Tip_Shear_Curve() {
       .a("-----     ------------     ---------------");
   if (n == 0) End_Report_Line();
   for (int32_t i = 1; i <= n; ++i) Write(report()).i(i, 4).x(5).f(t.rd_TipShear_y(i), 10, 3).x(10).f(t.rd_TipShear_V(i), 10, 3);
-  // An empty curve has no first point to check.
-  if (n >= 1 && t.rd_TipShear_y(1) != 0) {
+  // An empty curve has no first point to check. The curve starts at (0, 0), as the
+  // error's solution says: a shear at no deflection would push the tip at rest.
+  if (n >= 1 && (t.rd_TipShear_y(1) != 0 || t.rd_TipShear_V(1) != 0)) {
     Write_Tip_Shear_Error(1);
     return;
   }

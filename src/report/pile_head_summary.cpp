@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/angles.h"
 #include "core/fortran_format.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
@@ -219,7 +220,7 @@ void Write_Maxima_Lines() {
       .a("Maximum pile-head rotation   = ")
       .a(Maximum_Text(rotation, 10))
       .a(" radians = ")
-      .a(Maximum_Text(rotation * 180.0 / 3.141592654, 6))
+      .a(Maximum_Text(Degrees(rotation), 6))
       .a(" deg. ");
 }
 

@@ -101,8 +101,8 @@ ReeseSandCurve Build_Curve(const PYSite &s, double k, double ps, double a, doubl
   return q;
 }
 
-void Write_Error_8() {
-  Write(messages())
+void Write_Error_8_Block(TextFile &file) {
+  Write(file)
       .a("**** Input Data Error No. 8 ****")
       .nl(2)
       .a("An error was detected in the input data for friction angle.")
@@ -115,6 +115,12 @@ void Write_Error_8() {
       .a("Solution: Check values of soil strength values and revise the input "
          "data.")
       .nl();
+}
+
+// The block on the message file, as the criterion gives it, and on the report, where
+// every error block stands beside the end line that names it.
+void Write_Error_8() {
+  Write_On_Messages_And_Report([](TextFile &file) { Write_Error_8_Block(file); });
   Stop_On_Error(Input_Error_Code(8), 108);
 }
 

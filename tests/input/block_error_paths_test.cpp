@@ -3,6 +3,7 @@
 // holds the run time).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,24 +212,68 @@ TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
 }
 
 // A soil line "50,0 400,0 0,02" written with decimal commas is read as 50, 0 and 400: the
-// unit weight, a cohesion of 0 and an eps50 of 400. The rest of the line holds a comma
-// between two digits, and the read stops with input error 91 naming the line.
+// unit weight, a cohesion of 0 and an eps50 of 400. The line holds more values than its
+// read takes and a comma between two digits, and the read stops with input error 91
+// naming the first such comma and the line.
 TEST(BlockErrorPaths, ADataLineWithDecimalCommasIsError91) {
   const Lines block{"",
                     "**** Input Data Error No. 91 ****",
                     "",
-                    "Problem:  A data line of the SOIL LAYERS data holds a comma between two digits",
-                    "          (\"400,0\") where its read leaves values unread: the comma was read as a",
-                    "          separator, and the values after it went to the wrong fields.",
+                    "Problem:  A data line of the SOIL LAYERS data holds more values than its read",
+                    "          takes, and a comma between two digits (\"50,0\"): a comma is read as a",
+                    "          separator, not as a decimal mark, so a number written with a decimal",
+                    "          comma is read as two values and the values after it go to the wrong",
+                    "          fields.",
                     "          The line as read, line 9 of the input data file:",
                     "          50,0 400,0 0,02",
-                    "Solution: Write the decimal mark of every number with a point (400.0, not",
-                    "          400,0): the input data file takes a decimal point whatever the decimal",
-                    "          mark of the report.",
+                    "Solution: Write the decimal mark of every number with a point (50.0, not 50,0),",
+                    "          and give the line no more values than its read takes: the input data",
+                    "          file takes a decimal point whatever the decimal mark of the report.",
                     ""};
   Check({"soil_line_decimal_commas.inp", 91, {"Reading soil layering data"}, block, block});
   test::EngineRun run;
   test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("soil_line_decimal_commas.inp")).report);
+}
+
+// A comma between two digits stops the read wherever it stands on a line whose read
+// leaves a value unread: in the part read (50,5 is read as 50 and 5, and 0.02 is left),
+// in a group row, an LRFD factor line and a load case, and in comma-separated values with
+// one value more than the read takes. Each stops at its own line, in any block.
+TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
+  struct Case {
+    const char* example;
+    int line;
+    const char* typed;
+    const char* block;
+    const char* number;  // the number the block names
+  };
+  const Case cases[] = {
+      {"steel-pipe-soft-clay.inp", 51, "50,5 400.0 0.02", "SOIL LAYERS", "50,5"},
+      {"steel-pipe-soft-clay.inp", 51, "50.0 400,5 0.02", "SOIL LAYERS", "400,5"},
+      {"steel-pipe-soft-clay.inp", 50, "1 0,5 20.0", "SOIL LAYERS", "0,5"},
+      {"steel-pipe-soft-clay.inp", 58, "1 1 20000.0 0.0 100000,5 1", "LOADING", "100000,5"},
+      {"steel-pipe-soft-clay.inp", 51, "50.0,400.0,0.02,7", "SOIL LAYERS", "50.0,400.0"},
+      {"user-py-curves-group-row.inp", 86, "1 0.0 0,45 1.0", "GROUP EFFECT FACTORS", "0,45"},
+      {"lrfd-drilled-shaft.inp", 74, "1 1,25 1,75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9", "LRFD FACTORS AND CASES", "1,25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.typed);
+    test::EngineRun run;
+    const auto r = run.Run(test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example, {{c.line, c.typed}}));
+    EXPECT_EQ(r.code, 191);
+    const auto blocks = test::Error_Blocks(r.report);
+    ASSERT_EQ(blocks.size(), 1u);
+    const std::string problem = test::Block_Sentences(blocks[0]).first;
+    EXPECT_EQ(problem.rfind("A data line of the " + std::string(c.block) +
+                                " data holds more values than its read takes, and a comma between two digits (\"" +
+                                c.number + "\"): a comma is read as a separator, not as a decimal mark,",
+                            0),
+              0u)
+        << problem;
+    const std::string quoted = "line " + std::to_string(c.line) + " of the input data file: " + c.typed;
+    EXPECT_EQ(problem.substr(problem.size() - std::min(problem.size(), quoted.size())), quoted);
+    test::Expect_Error_Blocks_Within_Report_Width(r.report);
+  }
 }
 
 // Values separated by commas alone are read as before: the example's soil line written

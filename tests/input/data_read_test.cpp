@@ -86,27 +86,33 @@ TEST_F(DataReads, UnreadableValuesThrowWithTheValueAndTheLine) {
   }
 }
 
-// A comma between two digits in the rest of the line that a read leaves unread is a
-// decimal comma: the number has been read as two values, and the end of the read throws,
-// naming the number. Commas that the read has passed, and a rest without such a comma,
-// are separators as before.
-TEST_F(DataReads, ACommaBetweenDigitsThatTheReadLeavesUnreadIsADecimalComma) {
+// A read that leaves values unread on its line while the line holds a comma between two
+// digits stops, naming the first such comma, whether the read has passed it or not: the
+// comma is a separator, so a decimal comma has split its number and shifted the values
+// after it, or the line holds more comma-separated values than the read takes. A line
+// whose values the read takes to its end, and a line without such a comma, are read as
+// before and the rest of the line is discarded.
+TEST_F(DataReads, AReadThatLeavesValuesUnreadOnALineWithACommaBetweenDigitsStops) {
   struct Case {
     const char* line;
     int values;         // reals the read takes
     const char* named;  // the number of the error; empty: no error
   };
   const Case cases[] = {
-      {"50,0 400,0 0,02", 3, "400,0"},  // read as 50, 0 and 400
-      {"50,0 400,0 0,02", 4, "0,02"},
-      {"50,0 400,0 0,02", 5, "0,02"},    // the comma after the last value read
-      {"50,0 400,0 0,02", 6, ""},        // every value taken
+      {"50,5 400.0 0.02", 3, "50,5"},  // read as 50, 5 and 400: the comma lies in the part read
+      {"50.0 400,5 0.02", 3, "400,5"},
+      {"50,5 400.0 0.02", 4, ""},      // every value taken
+      {"50,0 400,0 0,02", 3, "50,0"},
+      {"50,0 400,0 0,02", 5, "50,0"},  // the last comma after the last value read
+      {"50,0 400,0 0,02", 6, ""},
       {"50.0,400.0,0.02", 3, ""},
+      {"50.0,400.0,0.02,7", 3, "50.0,400.0"},  // one value more than the read takes
+      {"7 1,5 ,", 3, ""},                      // a trailing comma is no value
       {"1,5", 1, "1,5"},
       {"1, 5", 1, ""},
       {"1 ,5", 1, ""},
-      {"1,5e3 7", 1, "1,5"},
-      {"1.5,2.5,3.5 4", 2, "2.5,3.5"},
+      {"1,5e3 7", 2, "1,5"},
+      {"1.5,2.5,3.5 4", 2, "1.5,2.5"},
       {"1 2 3,", 2, ""},
       {"1 2 x,5", 2, ""},
   };
@@ -118,9 +124,10 @@ TEST_F(DataReads, ACommaBetweenDigitsThatTheReadLeavesUnreadIsADecimalComma) {
       double v = 0;
       for (int k = 0; k < c.values; ++k) read >> v;
     } catch (const InputReadError& e) {
-      EXPECT_EQ(e.kind, InputReadError::Kind::DecimalComma) << c.line;
+      EXPECT_EQ(e.kind, InputReadError::Kind::CommaBetweenDigits) << c.line;
       EXPECT_EQ(e.line, c.line);
       EXPECT_EQ(e.line_number, 1);
+      EXPECT_EQ(e.last_line_number, 1);
       named = e.value;
     }
     EXPECT_EQ(named, c.named) << c.line << " read " << c.values;
@@ -129,6 +136,39 @@ TEST_F(DataReads, ACommaBetweenDigitsThatTheReadLeavesUnreadIsADecimalComma) {
       DataRead() >> next;  // the rest of the line was discarded
       EXPECT_EQ(next, 7.0) << c.line;
     }
+  }
+}
+
+// A read that goes on to the next line: a comma between two digits on any line of it
+// counts, and the values left unread on its last line stop it; the error quotes the line
+// of the comma and names the last line.
+TEST_F(DataReads, AReadOverSeveralLinesStopsOnACommaOfAnyOfThem) {
+  struct Case {
+    const char* text;
+    const char* named;   // empty: no error
+    long comma_line;     // the line the error quotes
+    const char* quoted;
+  };
+  const Case cases[] = {
+      {"1,5\n7 8\n", "1,5", 1, "1,5"},      // 1, 5, 7 and 8 left over
+      {"1\n2,5 3\n", "2,5", 2, "2,5 3"},
+      {"1,5\n\n7\n", "", 0, ""},           // every value taken
+      {"1 2\n7 8\n", "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Use(c.text);
+    std::string named;
+    try {
+      double a = 0, b = 0, d = 0;
+      DataRead() >> a >> b >> d;
+    } catch (const InputReadError& e) {
+      EXPECT_EQ(e.kind, InputReadError::Kind::CommaBetweenDigits) << c.text;
+      EXPECT_EQ(e.line_number, c.comma_line) << c.text;
+      EXPECT_EQ(e.line, c.quoted) << c.text;
+      EXPECT_EQ(e.last_line_number, 2) << c.text;
+      named = e.value;
+    }
+    EXPECT_EQ(named, c.named) << c.text;
   }
 }
 

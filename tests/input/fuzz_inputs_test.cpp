@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_failure_codes.h"
 #include "non_finite_output.h"
 #include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
@@ -34,11 +35,12 @@ std::vector<fs::path> Fuzz_Inputs() {
 
 // What the fuzz target checks, as an ordinary test: every input runs through the whole
 // engine, with the decimal mark the target gives it, and ends with a return code of the
-// engine's own, never in the internal consistency failure (208), with the run files
-// closed and no number that is not finite in any file the run wrote. Each input starts
-// from the state of a fresh process when fresh_each is set, as the target runs it, so
-// that an input it once failed on fails here too; otherwise from the state that the
-// inputs before it left, as a host that runs them one after another in one process.
+// engine's own, never in the internal consistency failure (208) or the soil-property
+// interpolation's internal error (999), with the run files closed and no number that is
+// not finite in any file the run wrote. Each input starts from the state of a fresh
+// process when fresh_each is set, as the target runs it, so that an input it once failed
+// on fails here too; otherwise from the state that the inputs before it left, as a host
+// that runs them one after another in one process.
 // Gives the return code of each input.
 std::map<fs::path, int32_t> Check_Every_Fuzz_Input(bool fresh_each) {
   std::map<fs::path, int32_t> codes;
@@ -51,8 +53,8 @@ std::map<fs::path, int32_t> Check_Every_Fuzz_Input(bool fresh_each) {
     const std::string input = test::Read_File(file);
     const auto r = run.Run(input, input.size() % 2 == 1 ? 2 : 1, mc_names);
     codes[file] = r.code;
-    EXPECT_NE(r.code, 208) << file;
-    const bool known = r.code <= 0 || (r.code > 100 && r.code < 300) || r.code == 999;
+    EXPECT_FALSE(fuzz::Is_Engine_Failure_Code(r.code)) << file << ": " << r.code;
+    const bool known = r.code <= 0 || (r.code > 100 && r.code < 300);
     EXPECT_TRUE(known) << file << ": " << r.code;
     if (r.messages.empty()) {
       ADD_FAILURE() << file << ": no run-time message file";

@@ -14,10 +14,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "input/input_file.h"
+#include "input/physical_value_checks.h"
+#include "input/read_soil_side_blocks.h"
+#include "model/run_state.h"
+#include "model/soil_keywords.h"
+#include "model/soil_layer.h"
+#include "soil/soil_harness.h"
 #include "support/error_blocks.h"
 #include "support/run_harness.h"
 
@@ -490,6 +498,8 @@ TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFro
       {"46.0", "0.0", "46.000000 less the pile batter 0.0000 degrees, is 46.000000", true},
       {"59.0", "0.0", "59.000000 less the pile batter 0.0000 degrees, is 59.000000", true},
       {"30.0", "-16.0", "30.000000 less the pile batter -16.000000 degrees, is 46.000000", true},
+      {"46.0", "1.0", "46.000000 less the pile batter 1.000000 degrees, is 45.000000", true},
+      {"-44.0", "1.0", "-44.000000 less the pile batter 1.000000 degrees, is -45.000000", true},
       {"44.9", "0.0", "", false},
       {"50.0", "6.0", "", false},
   };
@@ -520,6 +530,41 @@ TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFro
         test::Expect_Error_Blocks_Within_Report_Width(*file);
       }
     }
+}
+
+// The 45-degree rule at exactly 45 degrees, over every pair of whole-degree angles above
+// -90 and below 90 degrees whose difference is 44, 45 or 46 degrees either way, under
+// soft clay: each pair is read by the PILE BATTER AND SLOPE reader and checked as at END,
+// in one process without a run. Every pair of 45 degrees or more stops with input error
+// 93 as slope 45 with batter 0 does (in radians, 40 of the 268 pairs of 45 fell below the
+// limit: slope 46 with batter 1 ran), and every pair of 44 degrees passes, on either side
+// of level ground and whichever of the two angles is the steeper.
+TEST(PhysicalValueChecks, EveryWholeDegreePairOfSlopeAndBatterMeetsThe45DegreeRuleExactly) {
+  test::RunFileCapture files;
+  g_Layers.i_Number_of_Layers = 1;
+  g_Layers.i_SoilLayer_py_Type(1) = kSoftClay;
+  std::vector<std::pair<int, int>> pairs;
+  std::string text;
+  for (int slope = -89; slope <= 89; ++slope)
+    for (int batter = -89; batter <= 89; ++batter) {
+      const int effective = std::abs(slope - batter);
+      if (effective < 44 || effective > 46) continue;
+      pairs.emplace_back(slope, batter);
+      text += std::to_string(slope) + ".0\n" + std::to_string(batter) + "\n";
+    }
+  test::TempDir dir;
+  test::Write_File(dir / "angles.txt", text);
+  ASSERT_TRUE(input().Open((dir / "angles.txt").string()));
+  for (const auto& [slope, batter] : pairs) {
+    i_Error_Number = 0;
+    Read_Batter_And_Slope();
+    ASSERT_EQ(i_Error_Number, 0);
+    const bool passes = Check_Physical_Values();
+    EXPECT_EQ(passes, std::abs(slope - batter) < 45) << "slope " << slope << ", batter " << batter;
+    EXPECT_EQ(i_Error_Number, passes ? 0 : 193) << "slope " << slope << ", batter " << batter;
+  }
+  input().Close();
+  i_Error_Number = 0;
 }
 
 // One run of a fixture with lines replaced, and what it must give: input error 93 with

@@ -166,6 +166,21 @@ TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
   }
 }
 
+// The earlier readers read their data lines, their value option lines included, with the
+// current reader's data read: a decimal comma on a line whose read leaves values unread
+// stops as it does there.
+TEST(EarlierBlocks, ADecimalCommaOnALineWithValuesLeftUnreadIsInputError91) {
+  for (const Generation& g : kGenerations) {
+    const std::string options = Earlier_Options(g.option_lines);
+    auto r = Read_Text(g.reader, options + "LOADING\n1\n1 1 1000,5 0.0 5000.0 0\n0\nEND\n");
+    EXPECT_EQ(r.error, 191) << g.name;
+    r = Read_Text(g.reader, Earlier_Options(g.option_lines, {{10, "MaxDeflection 100,5"}}) + "END\n");
+    EXPECT_EQ(r.error, 191) << g.name;
+    r = Read_Text(g.reader, options + "LOADING\n1\n1,1,1000.0,0.0,5000.0,0\n0\nEND\n");
+    EXPECT_EQ(r.error, 0) << g.name;
+  }
+}
+
 // A count of 0 or less sets only points 1 and 2 of the common table to 0.
 TEST(EarlierBlocks, LoadingWithNoDistributedPointsClearsOnlyTheFirstTwo) {
   const auto stale = [] {
@@ -297,13 +312,20 @@ TEST(EarlierBlocks, AFileWithoutOptionsIsInputError92AtEnd) {
   }
 }
 
-// Micropile sections are read, but cannot be analysed: the file stops at END.
+// Micropile sections are read, but cannot be analysed: the file stops at END. The checks
+// at END run in the current format's order, the sections before the unit system: without
+// an OPTIONS block as well, the micropile is the error named.
 TEST(EarlierBlocks, AMicropileSectionStopsTheReadingAtEnd) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "SECTIONS\n1\n1\n14\n10.0\nEND\n");
     EXPECT_EQ(r.error, 192) << g.name;
     EXPECT_EQ(g_Sections(1).i_Section_Type, 14);
     EXPECT_EQ(g_Sections(1).rd_Section_Length, 10.0);
+    const auto no_options = Read_Text(g.reader, "SECTIONS\n1\n1\n14\n10.0\nEND\n");
+    EXPECT_EQ(no_options.error, 192) << g.name;
+    ASSERT_GT(no_options.report.size(), 3u);
+    EXPECT_EQ(no_options.report[3], "Problem:  Section 1 of the SECTIONS data is a micropile section (type 14).")
+        << g.name;
   }
 }
 

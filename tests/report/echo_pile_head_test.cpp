@@ -43,13 +43,17 @@ Lines Tip_Shear_Error(int point) {
           "           increase in deflection and magnitude."};
 }
 
-TEST(TipShearCurve, StartsAtZeroDisplacementAndIncreases) {
+// The curve starts at (0, 0), as the error's solution says: a first point with a shear
+// force but no displacement is refused as one with a displacement is.
+TEST(TipShearCurve, StartsAtZeroDisplacementAndShearAndIncreases) {
   struct Case {
     std::vector<std::pair<double, double>> points;
     int bad_point;  // 0: accepted
   };
   const Case cases[] = {
-      {{{0.0, 5.0}, {0.5, 10.0}}, 0},  // the first shear force is not tested
+      {{{0.0, 0.0}, {0.5, 10.0}}, 0},
+      {{{0.0, 5.0}, {0.5, 10.0}}, 1},
+      {{{0.0, -5.0}, {0.5, 10.0}}, 1},
       {{{0.1, 0.0}, {0.5, 10.0}}, 1},
       {{{0.0, 0.0}, {0.5, 10.0}, {0.5, 12.0}}, 3},
       {{{0.0, 0.0}, {0.5, 10.0}, {0.4, 12.0}}, 3},

@@ -232,20 +232,25 @@ TEST(ReeseSand, FrictionAngleOutside20To48RecordsWarning302AtEveryEvaluation) {
   }
 }
 
-TEST(ReeseSand, ZeroFrictionAngleStopsWithInputError8InTheMessageFileOnly) {
+// The block stands in the message file, as the criterion gives it, and in the report
+// before the end line, as every error's block does.
+TEST(ReeseSand, ZeroFrictionAngleStopsWithInputError8InBothFiles) {
   RunFileCapture files;
   Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, 0, 90, 90);
   Run_Layer(1, Compute_PY_Sand);
   EXPECT_EQ(i_Error_Number, 108);
-  EXPECT_EQ(files.Messages(), (Lines{"**** Input Data Error No. 8 ****", "",
-                                     "An error was detected in the input data for friction angle.",
-                                     "Problem:  Zero was input for the friction angle for a sand when "
-                                     "computing ",
-                                     "          a p-y curve using the Reese et al. criteria.", "",
-                                     "Solution: Check values of soil strength values and revise the "
-                                     "input data.",
-                                     ""}));
-  EXPECT_EQ(files.Report(), (Lines{"", "", "Tarno ended prematurely due to input error number INP00008"}));
+  const Lines block{"**** Input Data Error No. 8 ****", "",
+                    "An error was detected in the input data for friction angle.",
+                    "Problem:  Zero was input for the friction angle for a sand when "
+                    "computing ",
+                    "          a p-y curve using the Reese et al. criteria.", "",
+                    "Solution: Check values of soil strength values and revise the "
+                    "input data.",
+                    ""};
+  EXPECT_EQ(files.Messages(), block);
+  Lines report = block;
+  report.insert(report.end(), {"", "", "Tarno ended prematurely due to input error number INP00008"});
+  EXPECT_EQ(files.Report(), report);
 }
 
 TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
