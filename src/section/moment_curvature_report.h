@@ -37,9 +37,10 @@ void Write_Too_Many_Points_Warning(int32_t j);
 // error 7.
 void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j);
 
-// The plot record of point i of curve j of section s of the run's moment-curvature table:
-// moment, EI and curvature, then the label and "s, AxLd#=j, CurvPnt#=i".
-void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i);
+// The plot record of point i of curve j of section s, which the run's moment-curvature
+// table holds in its curve `column` (j itself but for a section whose curves the input
+// gives): moment, EI and curvature, then the label and "s, AxLd#=j, CurvPnt#=i".
+void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i, int32_t column);
 
 // The summary of the nominal moment capacities of the section's curves and, for concrete
 // sections, the factored capacities with their bending stiffness.
