@@ -152,7 +152,7 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which) {
   const int32_t points = t.i_MC_NumPoints(s, j);
   const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
   const auto m = [&](int32_t i) { return t.rd_MC_Moment(s, j, i); };
-  const double initial = f * t.rd_MC_EI(s, j, 1);
+  const double initial = f * t.rd_MC_Initial_EI(s, j);
   nodes.rd_Node_EI_Initial(k) = initial;
   if (std::fabs(nodes.rd_Node_Moment(k)) <= m(1)) return initial;
   // The curvature decides where on the curve the node lies; the moment only whether it

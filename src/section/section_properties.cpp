@@ -112,6 +112,24 @@ void Form_Work_Curve(const PileSection& sec, int32_t j, double kilo, InputCurve&
   }
 }
 
+// The points of the table of a work curve, in order, as add(moment, ei): with steps s of
+// 1 or more, s points on each interval from its first point and then the last point;
+// else the work curve's points themselves.
+template <class Add>
+void For_Each_Table_Point(const InputCurve& curve, Add add) {
+  const auto M = [&](int32_t p) { return curve.m[static_cast<std::size_t>(p)]; };
+  const auto EI = [&](int32_t p) { return curve.ei[static_cast<std::size_t>(p)]; };
+  const int32_t s = curve.steps;
+  if (s >= 1) {
+    for (int32_t p = 1; p < curve.count; ++p) {
+      const double dm = (M(p + 1) - M(p)) / s;
+      const double dei = (EI(p + 1) - EI(p)) / s;
+      for (int32_t q = 0; q < s; ++q) add(M(p) + q * dm, EI(p) + q * dei);
+    }
+  }
+  for (int32_t p = s >= 1 ? curve.count : 1; p <= curve.count; ++p) add(M(p), EI(p));
+}
+
 void Stop_Curve_Unusable(int32_t k, int32_t j, const std::string& why, const std::string& solution) {
   Input_Error(93, "SECTIONS block, Section " + std::to_string(k) + ", bending curve " + std::to_string(j) + ": " + why,
               solution);
@@ -223,24 +241,13 @@ void Build_Input_Bending_Curves(int32_t k) {
   for (int32_t j = 1; j <= nt; ++j) {
     const int32_t c = fn_Load_Thrust_Curve(j);
     Form_Work_Curve(sec, j, kilo, curve);
-    const auto M = [&](int32_t p) { return curve.m[static_cast<std::size_t>(p)]; };
-    const auto EI = [&](int32_t p) { return curve.ei[static_cast<std::size_t>(p)]; };
     int32_t n = 0;
-    const auto add = [&](double m, double ei) {
+    For_Each_Table_Point(curve, [&](double m, double ei) {
       ++n;
       t.rd_MC_Moment(k, c, n) = m;
-      t.rd_MC_EI(k, c, n) = ei;
       t.rd_MC_Curvature(k, c, n) = m / ei;
-    };
-    const int32_t s = curve.steps;
-    if (s >= 1) {
-      for (int32_t p = 1; p < curve.count; ++p) {
-        const double dm = (M(p + 1) - M(p)) / s;
-        const double dei = (EI(p + 1) - EI(p)) / s;
-        for (int32_t q = 0; q < s; ++q) add(M(p) + q * dm, EI(p) + q * dei);
-      }
-    }
-    for (int32_t p = s >= 1 ? curve.count : 1; p <= curve.count; ++p) add(M(p), EI(p));
+      if (n == 1) t.rd_MC_Initial_EI(k, c) = ei;
+    });
     t.i_MC_NumPoints(k, c) = n;
     if (j == 1)
       Write(report())
@@ -272,11 +279,16 @@ void Build_Input_Bending_Curves(int32_t k) {
                    : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
                      "Section ")
         .i(k);
-    for (int32_t i = 1; i <= n; ++i)
+    // The points once more, with the stiffness of each, which the table keeps at the
+    // first point alone.
+    Form_Work_Curve(sec, j, kilo, curve);
+    int32_t i = 0;
+    For_Each_Table_Point(curve, [&](double m, double ei) {
       Write_Curve_Point_Record(us_labels
                                    ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
                                    : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
-                               k, j, i, c);
+                               k, j, ++i, m, ei, m / ei);
+    });
   }
 }
 

@@ -52,7 +52,7 @@ class NonlinearEI : public ::testing::Test {
       const double m = i <= 50 ? e1 * c : e1 * 50 * c0 + e2 * (c - 50 * c0);
       t.rd_MC_Curvature(1, j, i) = c;
       t.rd_MC_Moment(1, j, i) = m;
-      t.rd_MC_EI(1, j, i) = m / c;
+      if (i == 1) t.rd_MC_Initial_EI(1, j) = m / c;
     }
   }
   // The load cases' thrusts, each its own curve.
@@ -278,7 +278,7 @@ TEST_F(NonlinearEI, UnusableCurveOrThrustStops) {
 double Table_Moment(int32_t j, double phi) {
   const MomentCurvatureTable& t = g_MCTable;
   const int32_t n = t.i_MC_NumPoints(1, j);
-  if (phi <= t.rd_MC_Curvature(1, j, 1)) return t.rd_MC_EI(1, j, 1) * phi;
+  if (phi <= t.rd_MC_Curvature(1, j, 1)) return t.rd_MC_Initial_EI(1, j) * phi;
   if (phi >= t.rd_MC_Curvature(1, j, n)) return t.rd_MC_Moment(1, j, n);
   int32_t u = 1;
   while (t.rd_MC_Curvature(1, j, u + 1) < phi) ++u;
