@@ -152,7 +152,7 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which) {
   const int32_t points = t.i_MC_NumPoints(s, j);
   const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
   const auto m = [&](int32_t i) { return t.rd_MC_Moment(s, j, i); };
-  const double initial = f * t.rd_MC_EI(s, j, 1);
+  const double initial = f * t.rd_MC_Initial_EI(s, j);
   nodes.rd_Node_EI_Initial(k) = initial;
   if (std::fabs(nodes.rd_Node_Moment(k)) <= m(1)) return initial;
   // The curvature decides where on the curve the node lies; the moment only whether it
@@ -209,25 +209,31 @@ double fn_Nominal_Moment_At_Thrust(int32_t s, double p) {
   return Between_Curves(c, p, lower, upper);
 }
 
-void Update_Nodal_EI(ThrustCurves curves, double p) {
+StepCurves fn_Step_Curves(double p, ThrustCurveSet set) {
+  const ThrustCurves load_cases = fn_Thrust_Curves(p, ThrustCurveSet::LoadCases);
+  return {set == ThrustCurveSet::LoadCases ? load_cases : fn_Thrust_Curves(p, set), load_cases};
+}
+
+void Update_Nodal_EI(const StepCurves& curves, double p) {
   const CurveThrusts& list = g_CurveThrusts;
   const int32_t count = list.i_Number_of_Curve_Thrusts;
-  const int32_t j = curves.lower;
-  const int32_t upper = curves.upper;
-  if (j < 1 || j > count || j > kMaxCurveThrusts || upper < 0 || upper > count || upper > kMaxCurveThrusts ||
-      !std::isfinite(p)) {
+  // The input curves are checked once a node reads them.
+  const auto usable = [&](ThrustCurves c) {
+    if (c.lower >= 1 && c.lower <= count && c.lower <= kMaxCurveThrusts && c.upper >= 0 && c.upper <= count &&
+        c.upper <= kMaxCurveThrusts && std::isfinite(p))
+      return true;
     Runtime_Error(8,
-                  "The bending stiffness update was called for axial thrust number " + std::to_string(j) + " of " +
-                      std::to_string(count) + "\nwith the axial thrust " + field::ES(p, 0, 4) +
+                  "The bending stiffness update was called for axial thrust number " + std::to_string(c.lower) +
+                      " of " + std::to_string(count) + "\nwith the axial thrust " + field::ES(p, 0, 4) +
                       "; the thrust must be a number and its curve one of the run's curves.",
                   "Report this run: every axial thrust is checked when it is read.");
-    return;
-  }
+    return false;
+  };
+  if (!usable(curves.computed)) return;
+  bool input_checked = false;
   PileNodeTable& nodes = g_Nodes;
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double f = Table_To_Solver();
-  // A study's thrust beyond a section's range has no curve of that section.
-  const bool upper_of_load_case = list.Load_Entry(upper) > 0;
   int32_t s = 0;
   for (int32_t k = 1; k <= nodes.i_Number_of_Nodes; ++k) {
     const int32_t own_section = nodes.i_SectionOfNode(k);
@@ -240,6 +246,14 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
       s = at_depth;
     else if (s == 0)
       s = own_section;
+    const bool input_curves = Section_Type(s) == kUserBendingCurves;
+    if (input_curves && !input_checked) {
+      if (!usable(curves.input)) return;
+      input_checked = true;
+    }
+    const ThrustCurves& c = input_curves ? curves.input : curves.computed;
+    const int32_t j = c.lower;
+    const int32_t upper = c.upper;
     if (!Curve_Exists(s, j)) {
       Stop_Without_Curve(s, j);
       return;
@@ -270,14 +284,15 @@ void Update_Nodal_EI(ThrustCurves curves, double p) {
     nodes.rd_Node_EI(k) = ei1;
     if (upper == 0) continue;
     if (!Curve_Exists(s, upper)) {
-      if (!upper_of_load_case) continue;
+      // A study's thrust beyond a section's range has no curve of that section.
+      if (list.Load_Entry(upper) == 0) continue;
       Stop_Without_Curve(s, upper);
       return;
     }
     const double initial1 = nodes.rd_Node_EI_Initial(k);
     const double ei2 = fn_Secant_EI_at_Node(k, s, upper, NodeCurve::Upper);
-    nodes.rd_Node_EI(k) = Between_Curves(curves, p, ei1, ei2);
-    nodes.rd_Node_EI_Initial(k) = Between_Curves(curves, p, initial1, nodes.rd_Node_EI_Initial(k));
+    nodes.rd_Node_EI(k) = Between_Curves(c, p, ei1, ei2);
+    nodes.rd_Node_EI_Initial(k) = Between_Curves(c, p, initial1, nodes.rd_Node_EI_Initial(k));
   }
 }
 

@@ -34,6 +34,18 @@ struct ThrustCurves {
 // beyond the list.
 ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set);
 
+// The curves of one update at an axial thrust: those that the sections whose curves the
+// engine computes read, among the step's set, and those that a section whose curves the
+// input gives (type 13) reads, among the load cases' thrusts, where its own curves stand
+// and between which it interpolates whatever thrusts the studies add.
+struct StepCurves {
+  ThrustCurves computed;
+  ThrustCurves input;
+};
+
+// The curves of a step at axial thrust p (table units) among the given set.
+StepCurves fn_Step_Curves(double p, ThrustCurveSet set);
+
 // Updates the bending stiffness of every node for the curves chosen and axial thrust p
 // in table units (the caller passes its thrust divided by 1000 in US customary runs).
 // Each node's moment is recomputed from the last solution; in US customary runs it is
@@ -43,7 +55,7 @@ ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set);
 // lies beyond the section's axial range leaves that section's nodes on the lower curve
 // alone. A curve that is not one of the run's, a thrust that is not a number or a
 // curve without points stops the run with runtime error 8.
-void Update_Nodal_EI(ThrustCurves curves, double p);
+void Update_Nodal_EI(const StepCurves& curves, double p);
 
 // The nominal moment capacity of section s at axial thrust p (table units) for a study at
 // a thrust of its own: that of p's curve, or interpolated in thrust between the two

@@ -115,7 +115,7 @@ void Update_Step_EI(const PileIterationSettings& settings) {
   if (!settings.update_ei) return;
   const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
   const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
-  Update_Nodal_EI(fn_Thrust_Curves(p, settings.curves), p);
+  Update_Nodal_EI(fn_Step_Curves(p, settings.curves), p);
 }
 
 PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {

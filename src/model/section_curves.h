@@ -3,8 +3,10 @@
 // force integration and the material laws share.
 //
 // Element (i, j) of a curve table is point i (curvature step, 1..150) of the curve of
-// thrust j (1..100). Curvature is rad/in or rad/m, moments kip-in or kN-m, strains
-// dimensionless with compression positive.
+// thrust j of the section's thrust list (1..kMaxSectionThrusts: the load cases' 100 and
+// the studies' 102). Curvature is rad/in or rad/m, moments kip-in or kN-m, strains
+// dimensionless with compression positive. The table of the run keeps the curvatures,
+// the moments and the first point's stiffness of these curves.
 #pragma once
 
 #include <cstdint>

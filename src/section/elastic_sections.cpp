@@ -56,7 +56,8 @@ double Stored_Moment(double m) { return std::fabs(m) < kSmallestMoment ? 0.0 : m
 
 // Fills the 150 points of every curve of section k from point(i, curvature, moment, ei)
 // in the solver's units (pounds or kN), stores them in table units (US: divided by 1000)
-// with the last moment as the nominal capacity, and writes the plot records.
+// with the last moment as the nominal capacity, and writes the plot records. point is
+// a function of i alone.
 template <class Point>
 void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
   const SectionWorkingSet& w = g_SectionWork;
@@ -73,7 +74,7 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
       point(i, curvature, moment, ei);
       t.rd_MC_Curvature(k, j, i) = curvature;
       t.rd_MC_Moment(k, j, i) = moment / kilo;
-      t.rd_MC_EI(k, j, i) = ei / kilo;
+      if (i == 1) t.rd_MC_Initial_EI(k, j) = ei / kilo;
     }
     t.i_MC_NumPoints(k, j) = kMaxMCPoints;
     t.rd_NomMomentCap(k, j) = t.rd_MC_Moment(k, j, kMaxMCPoints) * kilo;
@@ -83,17 +84,22 @@ void Store_Curves(int32_t k, const CurveLabels& labels, Point point) {
         .es(w.rd_Section_Thrust_List(j))
         .es(t.rd_MC_Moment(k, j, kMaxMCPoints))
         .label(us ? labels.curve_us : labels.curve_si);
-    for (int32_t i = 1; i <= kMaxMCPoints; ++i)
+    // The points once more, with the stiffness of each, which the table keeps at the
+    // first point alone.
+    for (int32_t i = 1; i <= kMaxMCPoints; ++i) {
+      double curvature = 0, moment = 0, ei = 0;
+      point(i, curvature, moment, ei);
       PlotRecord()
-          .es(t.rd_MC_Moment(k, j, i))
-          .es(t.rd_MC_EI(k, j, i))
-          .es(t.rd_MC_Curvature(k, j, i))
+          .es(moment / kilo)
+          .es(ei / kilo)
+          .es(curvature)
           .label(us ? labels.point_us : labels.point_si)
           .i(k)
           .a(", AxLd#=")
           .i(j)
           .a(labels.point_number)
           .i(i);
+    }
   }
 }
 

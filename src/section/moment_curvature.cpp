@@ -231,9 +231,9 @@ void Store_Curves(int32_t s) {
     const int32_t points = c.i_Sec_Num_Points(j);
     t.i_MC_NumPoints(s, j) = points;
     t.rd_NomMomentCap(s, j) = c.rd_Sec_Nom_Moment_Cap(j) * to_inch_pounds;
+    t.rd_MC_Initial_EI(s, j) = points >= 1 ? c.rd_Sec_EI(1, j) : 0.0;
     for (int32_t i = 1; i <= points; ++i) {
       t.rd_MC_Moment(s, j, i) = c.rd_Sec_Moment(i, j);
-      t.rd_MC_EI(s, j, i) = c.rd_Sec_EI(i, j);
       t.rd_MC_Curvature(s, j, i) = c.rd_Sec_Curvature(i, j);
     }
     Write_Moment_Curvature_Curve_Output(s, j);

@@ -112,12 +112,12 @@ void Write_File_Record(TextFile& file, double moment, double curvature) {
 
 }  // namespace
 
-void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i) {
-  const MomentCurvatureTable& t = g_MCTable;
+void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i, double moment, double ei,
+                              double curvature) {
   PlotRecord()
-      .es(t.rd_MC_Moment(s, j, i))
-      .es(t.rd_MC_EI(s, j, i))
-      .es(t.rd_MC_Curvature(s, j, i))
+      .es(moment)
+      .es(ei)
+      .es(curvature)
       .label(label)
       .i(s)
       .a(", AxLd#=")
@@ -264,7 +264,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   for (int32_t i = 1; i <= n; ++i) {
     Write_Curve_Point_Record(us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                                 : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-                             s, j, i);
+                             s, j, i, t.rd_MC_Moment(s, j, i), g_SectionCurves.rd_Sec_EI(i, j), t.rd_MC_Curvature(s, j, i));
     Write_File_Record(*file, t.rd_MC_Moment(s, j, i) * kilo, t.rd_MC_Curvature(s, j, i));
   }
   if (file->is_open() && !Finish_Curve_Report(*file)) Stop_File_Error(s, j, entry, *file);

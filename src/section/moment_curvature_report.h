@@ -30,16 +30,18 @@ void Write_Moment_Curvature_Rows(int32_t j);
 void Write_Too_Many_Points_Warning(int32_t j);
 
 // The plot records of curve j of section s and its moment-curvature report file, once the
-// curve is in the run's moment-curvature table. The file is the next entry of the names
+// curve is in the run's moment-curvature table, with the stiffness of each point from the
+// section's own curves (the table keeps that of the first point alone). The file is the next entry of the names
 // list (a running count over the run's curves); a curve beyond the list or with a blank
 // name gets no file, and the report and the run-message file say so. A name that is one
 // of the run files, or a file that cannot be opened or written, stops with runtime
 // error 7.
 void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j);
 
-// The plot record of point i of curve j of section s of the run's moment-curvature table:
-// moment, EI and curvature, then the label and "s, AxLd#=j, CurvPnt#=i".
-void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i);
+// The plot record of point i of curve j of section s: its moment, EI and curvature in
+// table units, then the label and "s, AxLd#=j, CurvPnt#=i".
+void Write_Curve_Point_Record(std::string_view label, int32_t s, int32_t j, int32_t i, double moment, double ei,
+                              double curvature);
 
 // The summary of the nominal moment capacities of the section's curves and, for concrete
 // sections, the factored capacities with their bending stiffness.

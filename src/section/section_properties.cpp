@@ -1,5 +1,6 @@
 #include "section/section_properties.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -111,6 +112,24 @@ void Form_Work_Curve(const PileSection& sec, int32_t j, double kilo, InputCurve&
   }
 }
 
+// The points of the table of a work curve, in order, as add(moment, ei): with steps s of
+// 1 or more, s points on each interval from its first point and then the last point;
+// else the work curve's points themselves.
+template <class Add>
+void For_Each_Table_Point(const InputCurve& curve, Add add) {
+  const auto M = [&](int32_t p) { return curve.m[static_cast<std::size_t>(p)]; };
+  const auto EI = [&](int32_t p) { return curve.ei[static_cast<std::size_t>(p)]; };
+  const int32_t s = curve.steps;
+  if (s >= 1) {
+    for (int32_t p = 1; p < curve.count; ++p) {
+      const double dm = (M(p + 1) - M(p)) / s;
+      const double dei = (EI(p + 1) - EI(p)) / s;
+      for (int32_t q = 0; q < s; ++q) add(M(p) + q * dm, EI(p) + q * dei);
+    }
+  }
+  for (int32_t p = s >= 1 ? curve.count : 1; p <= curve.count; ++p) add(M(p), EI(p));
+}
+
 void Stop_Curve_Unusable(int32_t k, int32_t j, const std::string& why, const std::string& solution) {
   Input_Error(93, "SECTIONS block, Section " + std::to_string(k) + ", bending curve " + std::to_string(j) + ": " + why,
               solution);
@@ -152,9 +171,9 @@ bool Input_Curve_Usable(int32_t k, int32_t j, const InputCurve& c) {
   return true;
 }
 
-// The pile analysis reads every section's curve j at thrust j of the one thrust list of
-// the run. The curves of this section replace that list: where another section's curves
-// follow the run's list, both lists must be the same.
+// The load cases read every section's curves at the one thrust list of the run, and the
+// curves of this section replace that list: where another section's curves follow the
+// run's list, both lists must be the same.
 bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
   const UniqueAxialThrusts& run = g_AxialThrusts;
   const bool others = g_Options.b_UseLRFD ? g_Pile.i_Number_of_Sections > 1 : k > 1;
@@ -202,29 +221,34 @@ void Build_Input_Bending_Curves(int32_t k) {
   run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
   for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
   Hand_Over_Section_Thrusts();
+  // Curve j of the input goes to the curve of the load cases' thrust j; the curves that
+  // the studies' thrusts add to the list are not the section's and hold no points.
+  const SectionWorkingSet& w = g_SectionWork;
+  for (int32_t c = 1; c <= std::min(w.i_Section_Thrust_Count, kMaxSectionThrusts); ++c) {
+    t.i_MC_NumPoints(k, c) = 0;
+    t.rd_NomMomentCap(k, c) = 0;
+  }
   if (nt <= 0) return;
+  for (int32_t j = 1; j <= nt; ++j) {
+    if (fn_Load_Thrust_Curve(j) >= 1) continue;
+    Runtime_Error(8,
+                  "Section " + std::to_string(k) + ": the input bending curve " + std::to_string(j) +
+                      " has no place among the run's curves.",
+                  "Please report this problem together with the input data file.");
+    return;
+  }
 
   for (int32_t j = 1; j <= nt; ++j) {
+    const int32_t c = fn_Load_Thrust_Curve(j);
     Form_Work_Curve(sec, j, kilo, curve);
-    const auto M = [&](int32_t p) { return curve.m[static_cast<std::size_t>(p)]; };
-    const auto EI = [&](int32_t p) { return curve.ei[static_cast<std::size_t>(p)]; };
     int32_t n = 0;
-    const auto add = [&](double m, double ei) {
+    For_Each_Table_Point(curve, [&](double m, double ei) {
       ++n;
-      t.rd_MC_Moment(k, j, n) = m;
-      t.rd_MC_EI(k, j, n) = ei;
-      t.rd_MC_Curvature(k, j, n) = m / ei;
-    };
-    const int32_t s = curve.steps;
-    if (s >= 1) {
-      for (int32_t p = 1; p < curve.count; ++p) {
-        const double dm = (M(p + 1) - M(p)) / s;
-        const double dei = (EI(p + 1) - EI(p)) / s;
-        for (int32_t q = 0; q < s; ++q) add(M(p) + q * dm, EI(p) + q * dei);
-      }
-    }
-    for (int32_t p = s >= 1 ? curve.count : 1; p <= curve.count; ++p) add(M(p), EI(p));
-    t.i_MC_NumPoints(k, j) = n;
+      t.rd_MC_Moment(k, c, n) = m;
+      t.rd_MC_Curvature(k, c, n) = m / ei;
+      if (n == 1) t.rd_MC_Initial_EI(k, c) = ei;
+    });
+    t.i_MC_NumPoints(k, c) = n;
     if (j == 1)
       Write(report())
           .a("Moment-Curvature properties for Section ")
@@ -235,30 +259,36 @@ void Build_Input_Bending_Curves(int32_t k) {
           .nl()
           .a("interpolation along and in between curves using curvature and axial thrust values. ")
           .nl();
-    double largest = t.rd_MC_Moment(k, j, 1);
-    for (int32_t i = 2; i <= n; ++i) largest = std::fmax(largest, t.rd_MC_Moment(k, j, i));
-    t.rd_NomMomentCap(k, j) = largest * kilo;
+    double largest = t.rd_MC_Moment(k, c, 1);
+    for (int32_t i = 2; i <= n; ++i) largest = std::fmax(largest, t.rd_MC_Moment(k, c, i));
+    t.rd_NomMomentCap(k, c) = largest * kilo;
   }
 
   const bool us_labels = g_Options.IUNITS == 1;
   for (int32_t j = 1; j <= nt; ++j) {
-    const int32_t n = t.i_MC_NumPoints(k, j);
+    const int32_t c = fn_Load_Thrust_Curve(j);
+    const int32_t n = t.i_MC_NumPoints(k, c);
     PlotRecord()
         .i5(n)
         .x10()
         .es(run.rd_Unique_Axial_Thrust(j))
-        .es(t.rd_NomMomentCap(k, j) / kilo)
+        .es(t.rd_NomMomentCap(k, c) / kilo)
         .label(us_labels
                    ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
                      "Section "
                    : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
                      "Section ")
         .i(k);
-    for (int32_t i = 1; i <= n; ++i)
+    // The points once more, with the stiffness of each, which the table keeps at the
+    // first point alone.
+    Form_Work_Curve(sec, j, kilo, curve);
+    int32_t i = 0;
+    For_Each_Table_Point(curve, [&](double m, double ei) {
       Write_Curve_Point_Record(us_labels
                                    ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
                                    : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
-                               k, j, i);
+                               k, j, ++i, m, ei, m / ei);
+    });
   }
 }
 

@@ -23,13 +23,16 @@ int32_t Pile_Sections() { return std::clamp(g_Pile.i_Number_of_Sections, 0, kMax
 bool fn_Studies_Take_Own_Thrusts() {
   const AnalysisOptions& o = g_Options;
   if (!fn_Nonlinear_Bending() || !(o.b_ComputePushover || o.b_ComputePileBuckling)) return false;
-  bool computed = false;
-  for (int32_t s = 1; s <= Pile_Sections(); ++s) {
-    const int32_t type = g_Sections(s).i_Section_Type;
-    if (type == kUserBendingCurves) return false;
-    computed = computed || fn_Has_Computed_Capacities(type);
-  }
-  return computed;
+  for (int32_t s = 1; s <= Pile_Sections(); ++s)
+    if (fn_Has_Computed_Capacities(g_Sections(s).i_Section_Type)) return true;
+  return false;
+}
+
+int32_t fn_Load_Thrust_Curve(int32_t entry) {
+  if (!fn_Full_Analysis()) return entry;
+  const CurveThrusts& c = g_CurveThrusts;
+  return entry >= 1 && entry <= std::min(c.i_Number_of_Load_Thrusts, kMaxUniqueThrusts) ? c.i_Curve_of_Load_Thrust(entry)
+                                                                                         : 0;
 }
 
 double fn_Buckling_Cap() {

@@ -12,9 +12,15 @@ namespace tarno {
 
 // Whether the push-over steps and the buckling trials take curves at thrusts of their own:
 // in a full analysis with nonlinear bending whose pile holds a section with computed
-// bending curves (types 0 to 10) and none whose curves the input gives (type 13, which
-// keeps its own thrusts).
+// bending curves (types 0 to 10). A section whose curves the input gives (type 13) beside
+// it keeps its own curves, at the load cases' thrusts, and reads them by interpolation in
+// thrust; the other sections take curves at the studies' thrusts all the same.
 bool fn_Studies_Take_Own_Thrusts();
+
+// The curve (column of the moment-curvature table) of entry `entry` of the load cases'
+// thrust list: in a full analysis its place in the curve list, elsewhere the entry
+// itself, as the sections take the run's thrust list there.
+int32_t fn_Load_Thrust_Curve(int32_t entry);
 
 // The maximum compression load of the buckling trials: the input's, or the axial
 // capacity of pile section 1 when that section has computed capacities and its capacity

@@ -31,6 +31,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The curves of an update whose sections all read the same.
+StepCurves Same(ThrustCurves c) { return {c, c}; }
+
 class NonlinearEI : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,7 +52,7 @@ class NonlinearEI : public ::testing::Test {
       const double m = i <= 50 ? e1 * c : e1 * 50 * c0 + e2 * (c - 50 * c0);
       t.rd_MC_Curvature(1, j, i) = c;
       t.rd_MC_Moment(1, j, i) = m;
-      t.rd_MC_EI(1, j, i) = m / c;
+      if (i == 1) t.rd_MC_Initial_EI(1, j) = m / c;
     }
   }
   // The load cases' thrusts, each its own curve.
@@ -94,7 +97,7 @@ class NonlinearEI : public ::testing::Test {
   static std::vector<double> Updated_EI(Curves curves, double p) {
     const int32_t n = g_Nodes.i_Number_of_Nodes;
     for (int32_t k = 1; k <= n; ++k) g_Nodes.rd_Node_EI(k) = 1.5e10;
-    Update_Nodal_EI(curves, p);
+    Update_Nodal_EI(Same(curves), p);
     std::vector<double> ei;
     for (int32_t k = 1; k <= n; ++k) ei.push_back(g_Nodes.rd_Node_EI(k));
     return ei;
@@ -223,7 +226,7 @@ TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {
 TEST_F(NonlinearEI, AnUpdateAllocatesNothing) {
   Two_Curve_Pile();
   test::Start_Counting_Allocations();
-  Update_Nodal_EI({1, 2}, 25);
+  Update_Nodal_EI(Same({1, 2}), 25);
   const long allocations = test::Stop_Counting_Allocations();
   EXPECT_FALSE(Failed());
   EXPECT_EQ(allocations, 0);
@@ -235,7 +238,7 @@ TEST_F(NonlinearEI, ElasticNodesKeepTheirStiffness) {
   Bilinear_Curve(1, 1e-6, 1e7, 1e6);
   Bend(80e-6);
   for (int32_t k = 1; k <= 101; ++k) g_Nodes.rd_Node_EI(k) = 1.0 + k;
-  Update_Nodal_EI({1, 0}, 0);
+  Update_Nodal_EI(Same({1, 0}), 0);
   for (int32_t k = 1; k <= 101; ++k) EXPECT_EQ(g_Nodes.rd_Node_EI(k), 1.0 + k);
 }
 
@@ -248,7 +251,7 @@ TEST_F(NonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
     g_Nodes.rd_Node_Plastic_Moment(k) = 0;  // at capacity whatever the moment
     g_Nodes.rd_Node_EI(k) = 1;
   }
-  Update_Nodal_EI({1, 0}, 0);
+  Update_Nodal_EI(Same({1, 0}), 0);
   for (int32_t k = 1; k <= 101; ++k) {
     EXPECT_EQ(g_Nodes.rd_Node_EI(k), 1e10) << k;
     EXPECT_EQ(g_Nodes.rd_Node_EI_Initial(k), 1e10) << k;
@@ -262,12 +265,12 @@ TEST_F(NonlinearEI, UnusableCurveOrThrustStops) {
   Bend(10e-6);
   for (const auto& [j, p] : std::vector<std::pair<int32_t, double>>{{0, 0}, {3, 0}, {1, kNaN}}) {
     i_Error_Number = 0;
-    Update_Nodal_EI({j, 0}, p);
+    Update_Nodal_EI(Same({j, 0}), p);
     EXPECT_EQ(i_Error_Number, 208) << j << ", " << p;
   }
   i_Error_Number = 0;
   g_MCTable.i_MC_NumPoints(1, 2) = 0;  // curve 2 was never computed
-  Update_Nodal_EI({1, 2}, 50);
+  Update_Nodal_EI(Same({1, 2}), 50);
   EXPECT_EQ(i_Error_Number, 208);
 }
 
@@ -275,7 +278,7 @@ TEST_F(NonlinearEI, UnusableCurveOrThrustStops) {
 double Table_Moment(int32_t j, double phi) {
   const MomentCurvatureTable& t = g_MCTable;
   const int32_t n = t.i_MC_NumPoints(1, j);
-  if (phi <= t.rd_MC_Curvature(1, j, 1)) return t.rd_MC_EI(1, j, 1) * phi;
+  if (phi <= t.rd_MC_Curvature(1, j, 1)) return t.rd_MC_Initial_EI(1, j) * phi;
   if (phi >= t.rd_MC_Curvature(1, j, n)) return t.rd_MC_Moment(1, j, n);
   int32_t u = 1;
   while (t.rd_MC_Curvature(1, j, u + 1) < phi) ++u;
@@ -294,12 +297,12 @@ double Node_Curvature(int32_t k) {
 // solutions.
 int32_t Iterate(double p) {
   const ThrustCurves curves = fn_Thrust_Curves(p, ThrustCurveSet::LoadCases);
-  Update_Nodal_EI(curves, p);
+  Update_Nodal_EI(Same(curves), p);
   for (int32_t it = 1; it <= 3000; ++it) {
     Solve_Pile_Deflections(it);
     if (Failed()) return it;
     const double change = g_SolutionStep.rd_Max_Deflection_Change;
-    Update_Nodal_EI(curves, p);
+    Update_Nodal_EI(Same(curves), p);
     if (Failed() || (it > 5 && change <= 1e-10)) return it;
   }
   return 3000;

@@ -2,8 +2,9 @@
 // bending stiffness at their own thrusts: a pipe's buckling trials within its moment
 // capacity at each trial's thrust and below the thrust at which the same pile fails as a
 // load case, push-over results that do not follow a load case's thrust, a push-over
-// thrust beyond the axial capacity, LRFD combinations that keep their curves, and the
-// thrusts of a bending-properties-only LRFD run.
+// thrust beyond the axial capacity, a pipe beside a section of input bending curves,
+// LRFD combinations that keep their curves, and the thrusts of a bending-properties-only
+// LRFD run.
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,94 @@ TEST(StudyThrustRuns, ATrialBeyondAWeakerLowerSectionsRangeEndsTheTrials) {
   EXPECT_EQ(std::count(run.report.begin(), run.report.end(),
                        "This buckling trial thrust lies outside the axial capacities of the section:"),
             4);
+}
+
+// The pipe over a section of one input bending curve at the load case's 100 kips of
+// fixtures/pipe_over_input_curves_us.inp, with its nine buckling trials 166110 lbs apart
+// at the fixity given.
+std::string Pipe_Over_Input_Curves(int32_t fixity) {
+  const std::string text =
+      test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/pipe_over_input_curves_us.inp");
+  return Replaced(text, "PILE BUCKLING ANALYSIS DATA\n0\n", "PILE BUCKLING ANALYSIS DATA\n" + std::to_string(fixity) + "\n");
+}
+
+// The same pile without the trials.
+std::string Pipe_Over_Input_Curves_Without_Trials() {
+  std::string text = Replaced(Pipe_Over_Input_Curves(0), "ComputePileBuckling YES", "ComputePileBuckling NO");
+  const std::size_t block = text.find("PILE BUCKLING ANALYSIS DATA");
+  return text.erase(block, text.rfind("END") - block);
+}
+
+// The same pile without the trials, as load cases of the trials' head loading at the
+// thrusts given (pounds): the input section gives its one curve at each of them, so that
+// its curves stand at the load cases' thrusts and read alike at every thrust.
+RunResult Pipe_Over_Input_Curves_As_Load_Cases(int32_t fixity, const std::vector<double>& thrusts) {
+  std::string text = Pipe_Over_Input_Curves_Without_Trials();
+  std::string curves = std::to_string(thrusts.size()) + "\n";
+  std::string cases = "LOADING\n" + std::to_string(thrusts.size()) + "\n";
+  char line[96];
+  for (std::size_t c = 0; c < thrusts.size(); ++c) {
+    std::snprintf(line, sizeof line, "%.1f\n3\n1000000.0\n7.39E10\n8000000.0\n6.0E10\n10000000.0\n1.0E10\n", thrusts[c]);
+    curves += line;
+    std::snprintf(line, sizeof line, "%zu %d 20000.0 0.0 %.1f 1\n", c + 1, fixity + 1, thrusts[c]);
+    cases += line;
+  }
+  text = Replaced(text, "1\n100000.0\n3\n1000000.0\n7.39E10\n8000000.0\n6.0E10\n10000000.0\n1.0E10\n", curves);
+  return Run_Whole(Replaced(text, "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n", cases));
+}
+
+// A section of input bending curves beside the pipe keeps its one curve, but the pipe
+// takes a curve at every trial's thrust: each trial is the load case of its head loading
+// at its thrust, the trials end at the first thrust at which that load case fails, and
+// the capacity lies below it. Once every trial read the pipe's curve at the load case's
+// 100 kips, and all nine converged up to 99.999 % of the squash load.
+TEST(StudyThrustRuns, APipeOverInputCurvesBucklesWhereItsLoadCasesFail) {
+  for (const int32_t fixity : {0, 1}) {
+    SCOPED_TRACE(fixity);
+    const RunResult run = Run_Whole(Pipe_Over_Input_Curves(fixity));
+    ASSERT_EQ(run.code, 0);
+    const Lines count = Plot_Records(run.plot, "Line 3a");
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0].substr(0, 5), "   10");  // the load case's thrust and the nine trials'
+    const Lines rows = Plot_Records(run.plot, "Line 18:");
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_LT(rows.size(), 9u);
+    const std::string ended = "The trials ended at trial " + std::to_string(rows.size() + 1) + " of 9, at an axial thrust of ";
+    EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(),
+                            [&](const std::string& line) { return line.rfind(ended, 0) == 0; }));
+
+    std::vector<double> thrusts;
+    for (const std::string& r : rows) thrusts.push_back(Plot_Reals(r, 1)[0]);
+    const RunResult cases = Pipe_Over_Input_Curves_As_Load_Cases(fixity, thrusts);
+    ASSERT_EQ(cases.code, 0);
+    const Lines heads = Plot_Records(cases.plot, "Line 13:");
+    ASSERT_EQ(heads.size(), rows.size());
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+      const std::vector<double> trial = Plot_Reals(rows[t], 3);
+      const std::vector<double> load_case = Plot_Reals(heads[t], 3);
+      EXPECT_NEAR(trial[1], load_case[1], 1e-6 * std::fabs(load_case[1])) << "deflection at " << thrusts[t];
+      EXPECT_NEAR(trial[2], load_case[2], 1e-6 * std::fabs(load_case[2])) << "moment at " << thrusts[t];
+    }
+    const double failing = 166110.0 * static_cast<double>(rows.size());
+    const int32_t failed = Pipe_Over_Input_Curves_As_Load_Cases(fixity, {failing}).code;
+    EXPECT_TRUE(failed == 209 || failed == 210) << failed;
+    const Lines capacity = Plot_Records(run.plot, "Line 17a");
+    ASSERT_EQ(capacity.size(), 1u);
+    EXPECT_LT(Plot_Reals(capacity[0].substr(5), 1)[0], failing);
+  }
+}
+
+// The push-over's thrust of 2.3 times the pipe's squash load is checked on the pipe
+// beside the input curves as on the pipe alone.
+TEST(StudyThrustRuns, APushoverThrustBeyondThePipesCapacityStopsBesideInputCurves) {
+  const std::string text = Replaced(Pipe_Over_Input_Curves_Without_Trials(), "ComputePushover NO", "ComputePushover YES");
+  const RunResult run = Run_Whole(With_Block(text, "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n1.0\n0.1\n3.0E6\n"));
+  EXPECT_EQ(run.code, 224);
+  const auto problem =
+      std::find(run.report.begin(), run.report.end(), "Problem:  The axial thrust load of the push-over analysis");
+  ASSERT_NE(problem, run.report.end());
+  EXPECT_EQ(problem[2], "          Push-over axial thrust load        =        3000.000 kips    ");
+  EXPECT_EQ(problem[3], "          Nominal axial compressive capacity =        1328.894 kips    ");
 }
 
 TEST(StudyThrustRuns, TheLoadCasesKeepTheirResults) {

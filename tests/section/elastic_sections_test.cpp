@@ -99,9 +99,9 @@ TEST_F(ElasticSections, ElasticSectionIsAStraightLineOfItsTopStiffness) {
     const double f = units == 1 ? 1000 : 1;
     for (int32_t j = 1; j <= 2; ++j) {
       EXPECT_EQ(t.i_MC_NumPoints(1, j), 150);
+      EXPECT_EQ(t.rd_MC_Initial_EI(1, j), 2.9e9 / f);
       for (int32_t i = 1; i <= 150; ++i) {
         EXPECT_EQ(t.rd_MC_Curvature(1, j, i), 10.0 * i);
-        EXPECT_EQ(t.rd_MC_EI(1, j, i), 2.9e9 / f);
         EXPECT_NEAR(t.rd_MC_Moment(1, j, i), 10.0 * i * 2.9e9 / f, 1e-6 * i * 2.9e9 / f);
       }
       EXPECT_NEAR(t.rd_NomMomentCap(1, j), 4.35e12, 1e-3);
@@ -139,8 +139,8 @@ TEST_F(ElasticSections, ElasticPlasticCurveIsFlatAfterYield) {
     EXPECT_NEAR(t.rd_MC_Moment(1, j, 101), mt * (1 + 2e-8), 1e-12 * mt);
     EXPECT_NEAR(t.rd_MC_Curvature(1, j, 150), 11 * phi_y, 1e-12 * phi_y);
     EXPECT_NEAR(t.rd_MC_Moment(1, j, 150), mt * (1 + 1e-6), 1e-12 * mt);
+    EXPECT_NEAR(t.rd_MC_Initial_EI(1, j), t.rd_MC_Moment(1, j, 1) / t.rd_MC_Curvature(1, j, 1), 1e-9 * 2.9e6);
     for (int32_t i = 1; i <= 150; ++i) {
-      EXPECT_NEAR(t.rd_MC_EI(1, j, i), t.rd_MC_Moment(1, j, i) / t.rd_MC_Curvature(1, j, i), 1e-9 * 2.9e6);
       if (i > 1) {
         EXPECT_GT(t.rd_MC_Curvature(1, j, i), t.rd_MC_Curvature(1, j, i - 1));
       }

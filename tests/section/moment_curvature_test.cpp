@@ -348,10 +348,10 @@ TEST_F(MomentCurvature, CurvesGoIntoTheRunsTable) {
       EXPECT_EQ(t.i_MC_NumPoints(2, j), Points(j));
       EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(j), g_SectionWork.rd_Section_Thrust_List(j));
       EXPECT_EQ(t.rd_NomMomentCap(2, j), c.rd_Sec_Nom_Moment_Cap(j) * (units == 1 ? 1000 : 1));
+      EXPECT_EQ(t.rd_MC_Initial_EI(2, j), c.rd_Sec_EI(1, j));
       for (int32_t i = 1; i <= Points(j); ++i) {
         EXPECT_EQ(t.rd_MC_Curvature(2, j, i), c.rd_Sec_Curvature(i, j));
         EXPECT_EQ(t.rd_MC_Moment(2, j, i), c.rd_Sec_Moment(i, j));
-        EXPECT_EQ(t.rd_MC_EI(2, j, i), c.rd_Sec_EI(i, j));
         if (i > 1) {
           EXPECT_GT(t.rd_MC_Curvature(2, j, i), t.rd_MC_Curvature(2, j, i - 1));
         }

@@ -340,7 +340,7 @@ TEST(InputBendingCurves, RefinementAndTheInputAsItIs) {
   for (const auto& line : pass.plot) count_records += line.find("Line 3b") != std::string::npos;
   EXPECT_EQ(count_records, 1);
   EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(2, 1, 150), 1.49);  // 1490 in-lb in kip-in
-  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_EI(2, 1, 150), 510.0);     // kip-in^2
+  EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Curvature(2, 1, 150), 1.49 / 510.0);  // at EI 510 kip-in^2
   EXPECT_DOUBLE_EQ(g_MCTable.rd_NomMomentCap(2, 1), 1490.0);  // in-lb
   EXPECT_DOUBLE_EQ(g_MCTable.rd_MC_Moment(1, 1, 16), 0.1);    // the second input point
   for (int i = 1; i < 136; ++i) EXPECT_LT(g_MCTable.rd_MC_Curvature(1, 1, i), g_MCTable.rd_MC_Curvature(1, 1, i + 1));
@@ -466,7 +466,7 @@ TEST_F(BarBlocks, ANumberThatIsNotFiniteWritesTheTwoZeroRecord) {
   for (int i = 1; i <= 3; ++i) {
     t.rd_MC_Moment(1, 1, i) = m[i - 1];
     t.rd_MC_Curvature(1, 1, i) = phi[i - 1];
-    t.rd_MC_EI(1, 1, i) = 1.0;
+    g_SectionCurves.rd_Sec_EI(i, 1) = 1.0;
   }
   Write_Moment_Curvature_Curve_Output(1, 1);
   plot().Close();

@@ -158,7 +158,10 @@ TEST_F(StudyThrusts, EveryTrialHasACurveHoweverManyThrustsTheLoadCasesTake) {
   Expect_Load_Cases_On_Their_Curves();
 }
 
-TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
+// A pile with a computed section takes the studies' thrusts, beside a section of input
+// curves too; the input curves, at the load case's thrust, go to that thrust's curve,
+// behind the push-over's.
+TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesTakeThem) {
   const struct {
     std::vector<int32_t> types;
     bool own;
@@ -166,7 +169,9 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
                {{kElastic, kDrilledShaft}, true},
                {{kElastic}, false},
                {{kElasticPlastic}, false},
-               {{kSteelPipe, kUserBendingCurves}, false}};
+               {{kUserBendingCurves}, false},
+               {{kSteelPipe, kUserBendingCurves}, true},
+               {{kUserBendingCurves, kSteelPipe}, true}};
   Pushover(0);
   for (const auto& c : cases) {
     g_Pile.i_Number_of_Sections = static_cast<int32_t>(c.types.size());
@@ -176,11 +181,13 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesAndNoInputCurvesTakeThem) {
     Make_Curve_List();
     EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, c.own ? 2 : 1);
     EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1);
+    EXPECT_EQ(fn_Load_Thrust_Curve(1), c.own ? 2 : 1);
   }
   g_Pile.i_Number_of_Sections = 1;
   g_Sections(1).i_Section_Type = kSteelPipe;
   g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
   EXPECT_FALSE(fn_Studies_Take_Own_Thrusts());
+  EXPECT_EQ(fn_Load_Thrust_Curve(1), 1);  // the run's list is the sections' there
 }
 
 TEST_F(StudyThrusts, LrfdCombinationsKeepTheCurvesOfTheirThrusts) {
