@@ -328,7 +328,7 @@ void Run_Sequence() {
       .i5(g_Options.b_ComputeKmatrix ? 1 : 0)
       .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   Chain_Soil_Layers();
-  Derive_Tapered_Section_Bottom_Values();
+  Derive_Elastic_Section_End_Values();
   Write_Input_Echo();
   if (Failed()) return;
   if (US_Units())
