@@ -111,6 +111,10 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
 
 }  // namespace
 
+bool fn_Beyond_Deflection_Limit(double head_deflection) {
+  return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
+}
+
 void Update_Step_EI(const PileIterationSettings& settings) {
   if (!settings.update_ei) return;
   const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
@@ -147,6 +151,13 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
       if (k > 5) {
+        // A limit of 0 is one that no input gave (the options start at 0): it bounds no
+        // converged answer.
+        if (settings.limit_converged_deflection && g_Options.rd_MaxDeflectionLimit > 0 &&
+            fn_Beyond_Deflection_Limit(y_top)) {
+          result.end = PileIterationEnd::DeflectionLimit;
+          return result;
+        }
         if (!All_Responses_Finite()) {
           Stop_Pile_Response_Not_Finite(settings.case_number, "the bending moments, shears or soil reactions");
           return result;
@@ -154,7 +165,7 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
         result.end = PileIterationEnd::Converged;
         return result;
       }
-    } else if (k > 10 && std::fabs(y_top) >= g_Options.rd_MaxDeflectionLimit) {
+    } else if (k > 10 && fn_Beyond_Deflection_Limit(y_top)) {
       result.end = PileIterationEnd::DeflectionLimit;
       return result;
     }

@@ -33,11 +33,15 @@ struct PileIterationSettings {
   // the last five in the report, headed at the limit less four by the case number.
   bool trace = false;
   int32_t case_number = 0;
+  // Load cases: the limit bounds an acceptable answer, so a solution that converges with
+  // the head deflection at or beyond it ends as one that reached the limit unconverged.
+  bool limit_converged_deflection = false;
 };
 
 enum class PileIterationEnd {
   Converged,         // within the tolerance after more than five iterations
-  DeflectionLimit,   // after iteration 10 the head deflection reached the limit
+  DeflectionLimit,   // after iteration 10 the head deflection reached the limit (with
+                     // limit_converged_deflection: also at convergence, at any iteration)
   IterationLimit,    // the iterations limit was reached without convergence
   NonFinite,         // a deflection or the largest change is not finite
   Stopped,           // an error number is set
@@ -48,6 +52,10 @@ struct PileIterationResult {
   int32_t iterations = 0;           // the last iteration run
   double smallest_change = 0;       // the smallest largest change of deflection
 };
+
+// Whether a head deflection is at or beyond the excess deflection limit (MaxDeflectionLimit),
+// in either direction.
+bool fn_Beyond_Deflection_Limit(double head_deflection);
 
 // With update_ei: the thrust of the current step in the units of the thrust lists (kips
 // in US customary runs, kN in SI), its curves among the settings' set, then the bending

@@ -133,7 +133,8 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
   Write(file).a("          and/or increase the diameter and/or length of the pile if necessary.").nl();
 }
 
-// Runtime error 9: the head deflection of load case c reached the excess deflection limit.
+// Runtime error 9: the head deflection of load case c reached the excess deflection limit,
+// whether or not the case had converged.
 void Stop_Excess_Deflection(int32_t c) {
   Write_Excess_Deflection_Block(report(), false, c);
   Write_Excess_Deflection_Block(messages(), true, c);
@@ -211,6 +212,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
   settings.reset_maxima_every_iteration = true;
   settings.trace = true;
   settings.case_number = c;
+  settings.limit_converged_deflection = true;
   const PileIterationResult result = Iterate_Pile_Solution(settings);
   switch (result.end) {
     case PileIterationEnd::Stopped:
@@ -326,7 +328,7 @@ void Run_Sequence() {
       .i5(g_Options.b_ComputeKmatrix ? 1 : 0)
       .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   Chain_Soil_Layers();
-  Derive_Tapered_Section_Bottom_Values();
+  Derive_Elastic_Section_End_Values();
   Write_Input_Echo();
   if (Failed()) return;
   if (US_Units())

@@ -146,6 +146,10 @@ struct PileSectionValues {
   bool b_Rebar_In_Circle = false;
   bool b_Section_Tapered = false;
   bool b_Default_Tensile_Strength = false;
+  // An elastic rectangle, circle or pipe whose nodes take the closed forms of its
+  // dimensions, at its ends too, where these are not the areas and moments of inertia
+  // that the input gave (set before the input echo).
+  bool b_Ends_From_Dimensions = false;
 };
 
 struct PileSection : PileSectionValues {

@@ -1,6 +1,7 @@
 #include "pile/pile_properties.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/angles.h"
 #include "model/pile_node.h"
@@ -62,6 +63,19 @@ ShapeValues Closed_Form_Values(int32_t shape, double width, double depth) {
   return v;
 }
 
+// Whether a rectangular, circular or pipe section takes its area and moment of inertia
+// from its dimensions between its ends: its E I, its width or (but for a circle) its depth
+// differs between its top and its bottom. Otherwise it is prismatic and takes the values
+// of its top point.
+bool fn_Shape_From_Dimensions(const PileSection& sec) {
+  const int32_t shape = sec.i_Elastic_Shape;
+  if (shape != kShapeRectangular && shape != kShapeCircular && shape != kShapeCircularPipe) return false;
+  const double e = sec.rd_Elastic_E;
+  return e * sec.rd_Elastic_I_Top != e * sec.rd_Elastic_I_Bottom ||
+         sec.rd_Elastic_Width_Top != sec.rd_Elastic_Width_Bottom ||
+         (shape != kShapeCircular && sec.rd_Elastic_Depth_Top != sec.rd_Elastic_Depth_Bottom);
+}
+
 // Replaces the interpolated values between points i-1 and i (section s) by the closed
 // forms of the section's elastic shape.
 void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
@@ -79,7 +93,7 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
   double& area = pp.rd_Area_at_X;
   switch (sec.i_Elastic_Shape) {
     case kShapeRectangular:
-      if (ei.slope == 0 && depth.slope == 0 && width.slope == 0) {
+      if (!fn_Shape_From_Dimensions(sec)) {
         inertia = pp.rd_Point_I(i - 1);
         diameter = pp.rd_Point_Diameter(i - 1);
         area = pp.rd_Point_Area(i - 1);
@@ -93,9 +107,7 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
       break;
     case kShapeCircular:
     case kShapeCircularPipe: {
-      const bool prismatic = ei.slope == 0 && width.slope == 0 &&
-                             (sec.i_Elastic_Shape == kShapeCircular || depth.slope == 0);
-      if (prismatic) {
+      if (!fn_Shape_From_Dimensions(sec)) {
         inertia = pp.rd_Point_I(i - 1);
         diameter = width.intercept;
         area = pp.rd_Point_Area(i - 1);
@@ -188,21 +200,32 @@ void Compute_Pile_Properties_at_Depth(double x) {
   if (fn_Is_Elastic_Section(s)) Apply_Elastic_Shape(s, i, x);
 }
 
-void Derive_Tapered_Section_Bottom_Values() {
+void Derive_Elastic_Section_End_Values() {
   const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
   PilePropertyPoints& pp = g_PropertyPoints;
   for (int32_t s = 1; s <= sections; ++s) {
     PileSection& sec = g_Sections(s);
     const int32_t shape = sec.i_Elastic_Shape;
-    if (!fn_Is_Elastic_Section(s) || !sec.b_Section_Tapered || shape < kShapeRectangular ||
-        shape > kShapeCircularPipe)
-      continue;
+    sec.b_Ends_From_Dimensions = false;
+    if (!fn_Is_Elastic_Section(s) || shape < kShapeRectangular || shape > kShapeCircularPipe) continue;
     // A width that meets the soil of 0 or less stops the run in the echo (input error 27),
     // which then prints the values as given: nothing is derived from it.
     if (!(sec.rd_Elastic_Width_Bottom > 0)) continue;
+    const double given[4] = {sec.rd_Elastic_Area_Top, sec.rd_Elastic_I_Top, sec.rd_Elastic_Area_Bottom,
+                             sec.rd_Elastic_I_Bottom};
     const ShapeValues bottom = Closed_Form_Values(shape, sec.rd_Elastic_Width_Bottom, sec.rd_Elastic_Depth_Bottom);
-    if (sec.rd_Elastic_Area_Bottom == 0) sec.rd_Elastic_Area_Bottom = pp.rd_Point_Area(2 * s) = bottom.area;
-    if (sec.rd_Elastic_I_Bottom == 0) sec.rd_Elastic_I_Bottom = pp.rd_Point_I(2 * s) = bottom.inertia;
+    if (sec.b_Section_Tapered) {
+      if (sec.rd_Elastic_Area_Bottom == 0) sec.rd_Elastic_Area_Bottom = pp.rd_Point_Area(2 * s) = bottom.area;
+      if (sec.rd_Elastic_I_Bottom == 0) sec.rd_Elastic_I_Bottom = pp.rd_Point_I(2 * s) = bottom.inertia;
+    }
+    if (!(sec.rd_Elastic_Width_Top > 0) || !fn_Shape_From_Dimensions(sec)) continue;
+    const ShapeValues top = Closed_Form_Values(shape, sec.rd_Elastic_Width_Top, sec.rd_Elastic_Depth_Top);
+    pp.rd_Point_Area(2 * s - 1) = top.area;
+    pp.rd_Point_I(2 * s - 1) = top.inertia;
+    pp.rd_Point_Area(2 * s) = bottom.area;
+    pp.rd_Point_I(2 * s) = bottom.inertia;
+    const double taken[4] = {top.area, top.inertia, bottom.area, bottom.inertia};
+    sec.b_Ends_From_Dimensions = !std::equal(std::begin(given), std::end(given), std::begin(taken));
   }
 }
 

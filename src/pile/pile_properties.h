@@ -14,15 +14,18 @@ namespace tarno {
 // elastic shapes for elastic and elastic-plastic sections.
 void Compute_Pile_Properties_at_Depth(double x);
 
-// The bottom area and moment of inertia of every tapered elastic or elastic-plastic
-// section of rectangular, circular or pipe shape that the input gives as 0: the closed
-// forms of its shape at its dimensions at the bottom, stored in the section's record and
-// in its bottom property point, so that the node at the bottom of the section (the tip,
-// or the boundary with the section below), the sections' bending stiffness and the
-// input echo take the derived values. Run once the input has been checked, before it is
-// echoed; a value given other than 0 stays as given, and so does a section whose width at
-// the bottom is 0 or less (the echo stops the run at it).
-void Derive_Tapered_Section_Bottom_Values();
+// The area and moment of inertia at the ends of every elastic or elastic-plastic section
+// of rectangular, circular or pipe shape, as its nodes take them. A tapered section may
+// give its bottom values as 0: they are derived from its bottom dimensions into the
+// section's record (its E I at the bottom, and the input echo, take them). A section whose
+// E I, width or depth changes along it takes the closed forms of its dimensions at every
+// depth: its top and bottom property points hold them too, so that the node at its bottom
+// (the tip, or the boundary with the section below) has them as every node within it
+// does, and b_Ends_From_Dimensions says when they are not the values the input gave (the
+// echo prints them then). Run once the input has been checked, before it is echoed; a
+// section whose width at the top or the bottom is 0 or less takes nothing from its
+// dimensions (the echo stops the run at it).
+void Derive_Elastic_Section_End_Values();
 
 // Compute_Pile_Properties_at_Depth at the depth of node k. Within a solve-until-converged
 // loop (model/py_depth_values.h) the values of the first call at that depth are kept and

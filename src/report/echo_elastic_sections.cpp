@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/run_files.h"
+#include "core/text_file.h"
 #include "core/value_lines.h"
+#include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/unit_labels.h"
 
@@ -33,9 +36,24 @@ ElasticUnits Units() {
 
 enum Shape : int32_t { kRectangular = 1, kCircular, kPipe, kStrongH, kWeakH, kPole };
 
+// The areas and moments of inertia at the top and the bottom of a section as its nodes
+// take them: the input's, or for a rectangle, circle or pipe that takes them from its
+// dimensions those of its end points.
+struct EndValues {
+  double area_top, area_bottom, inertia_top, inertia_bottom;
+};
+
+EndValues End_Values(int32_t k) {
+  const PileSection& s = g_Sections(k);
+  if (!s.b_Ends_From_Dimensions)
+    return {s.rd_Elastic_Area_Top, s.rd_Elastic_Area_Bottom, s.rd_Elastic_I_Top, s.rd_Elastic_I_Bottom};
+  const PilePropertyPoints& pp = g_PropertyPoints;
+  return {pp.rd_Point_Area(2 * k - 1), pp.rd_Point_Area(2 * k), pp.rd_Point_I(2 * k - 1), pp.rd_Point_I(2 * k)};
+}
+
 class ElasticBlock {
  public:
-  ElasticBlock(const PileSection& s) : s_(s), u_(Units()) {}
+  explicit ElasticBlock(int32_t k) : s_(g_Sections(k)), u_(Units()), v_(End_Values(k)) {}
 
   void Caption(std::string_view text, bool lower_case_shape = false) {
     Write_Text_Value_Line(lower_case_shape ? "   Cross-sectional shape" : "   Cross-sectional Shape", text);
@@ -59,10 +77,13 @@ class ElasticBlock {
     Pair("   Wall Thickness at Top", "   Wall Thickness at Bottom", s_.rd_Elastic_Depth_Top,
          s_.rd_Elastic_Depth_Bottom, u_.length);
   }
-  void Areas() { Pair("   Top Area", "   Bottom Area", s_.rd_Elastic_Area_Top, s_.rd_Elastic_Area_Bottom, u_.area); }
+  void Areas() { Pair("   Top Area", "   Bottom Area", v_.area_top, v_.area_bottom, u_.area); }
+  // The moments of inertia, and whether the areas and they come from the dimensions.
   void Inertias() {
-    Pair("   Moment of Inertia at Top", "   Moment of Inertia at Bottom", s_.rd_Elastic_I_Top, s_.rd_Elastic_I_Bottom,
+    Pair("   Moment of Inertia at Top", "   Moment of Inertia at Bottom", v_.inertia_top, v_.inertia_bottom,
          u_.inertia);
+    if (s_.b_Ends_From_Dimensions)
+      Write(report()).a("   Areas and moments of inertia are computed from the dimensions, not as input");
   }
   void Modulus() { Write_Real_Value_Line("   Elastic Modulus", s_.rd_Elastic_E, u_.modulus); }
   void H_Pile() {
@@ -79,8 +100,8 @@ class ElasticBlock {
          s_.rd_Plastic_Moment_Bottom, u_.moment);
   }
   void Stiffness() {
-    Pair("   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness", s_.rd_Elastic_I_Top * s_.rd_Elastic_E,
-         s_.rd_Elastic_I_Bottom * s_.rd_Elastic_E, u_.stiffness);
+    Pair("   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness", v_.inertia_top * s_.rd_Elastic_E,
+         v_.inertia_bottom * s_.rd_Elastic_E, u_.stiffness);
   }
   // The drilled hole, the pole's diameters, areas and moments of inertia.
   void Pole_Geometry() {
@@ -172,13 +193,14 @@ class ElasticBlock {
  private:
   const PileSection& s_;
   ElasticUnits u_;
+  EndValues v_;
 };
 
 }  // namespace
 
 void Echo_Elastic_Section_Block(int32_t k) {
   if (!g_Sections.contains(k)) return;
-  ElasticBlock block(g_Sections(k));
+  ElasticBlock block(k);
   if (g_Sections(k).i_Section_Type == kElastic)
     block.Elastic();
   else

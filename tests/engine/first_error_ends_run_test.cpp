@@ -104,5 +104,35 @@ TEST(FirstErrorEndsRun, NothingButTheEndLinesFollowTheFirstErrorBlock) {
   }
 }
 
+// The summary of warnings is one of the end lines of a run that an error stopped: in the
+// report it follows the error's end line, and lists what the run recorded before the
+// error; in the message file the warning note follows the end line. The steel pipe in
+// soft clay with an upper cohesion above 1250 psf (warning 3041) over a lower one of 0,
+// which the soft clay curves of the first load case stop at (input error 12).
+TEST(FirstErrorEndsRun, TheSummaryOfWarningsFollowsTheEndLineOfTheError) {
+  std::string input = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  input = Replaced(input, "50.0 400.0 0.02\n50.0 500.0 0.02\n", "50.0 1400.0 0.02\n50.0 1500.0 0.02\n");
+  input = Replaced(input, "55.0 600.0 0.01\n55.0 900.0 0.01\n", "55.0 0.0 0.01\n55.0 0.0 0.01\n");
+  const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(input);
+  EXPECT_EQ(r.code, 112);
+  const std::string end_line = "The analysis ended due to input error No. 12.";
+  const auto end = std::find(r.report.begin(), r.report.end(), end_line);
+  ASSERT_NE(end, r.report.end());
+  const std::string rule(80, '-');
+  ASSERT_GT(r.report.end() - end, 7);
+  EXPECT_EQ(Lines(end + 1, end + 7),
+            (Lines{"", "", rule, std::string(27, ' ') + "Summary of Warning Messages", rule, ""}));
+  EXPECT_EQ(end[7].rfind("The following warning was reported ", 0), 0u) << end[7];
+  EXPECT_NE(std::find(end, r.report.end(),
+                      "defined using the soft clay criteria. The input value is greater than 1250 psf. "),
+            r.report.end());
+  EXPECT_EQ(Error_Headlines(Lines(end, r.report.end())), Lines{});
+  const auto message_end = std::find(r.messages.begin(), r.messages.end(), end_line);
+  ASSERT_NE(message_end, r.messages.end());
+  const auto note = std::find(message_end, r.messages.end(), "This analysis ended with one or more warning messages. ");
+  ASSERT_NE(note, r.messages.end());
+  EXPECT_TRUE(std::all_of(message_end + 1, note, [](const std::string& l) { return l.empty(); }));
+}
+
 }  // namespace
 }  // namespace tarno

@@ -380,6 +380,83 @@ TEST(RunSequence, RuntimeErrors9And10NameTheLoadCaseOrTheLrfdCombination) {
   }
 }
 
+// A load case or an LRFD combination whose iteration converges with the head deflection at
+// or beyond MaxDeflectionLimit stops the run with runtime error 9 naming it, as one that
+// has not converged does: the Piedmont profile whose cone resistances are all 0 (6
+// iterations to 1.67e12 in), the elastic pile under a given head deflection of exactly
+// the limit (its second case; a limit just above lets it through), a head deflection
+// beyond the limit in the negative direction, and the LRFD shaft's first combination (6
+// iterations to 0.083 in). The length study still drops its trials beyond the limit and
+// the run ends normally: the pile's 10 ft trial (0.349 in against 0.3 in) is left out.
+TEST(RunSequence, ACaseThatConvergesAtOrBeyondTheDeflectionLimitIsRuntimeError9NamingIt) {
+  const auto example = [](const std::string& name, std::initializer_list<std::pair<std::string, std::string>> edits) {
+    std::string text = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
+    for (const auto& [from, to] : edits) {
+      std::size_t at = text.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  const auto elastic_pile = [](double limit, const std::string& loading) {
+    Options o;
+    o.increments = 100;
+    o.deflection_limit = limit;
+    return kTitle + Options_Block(o) + kElasticPile + "LOADING\n" + loading + "END\n";
+  };
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    std::string stopped;     // the line of the error block that names the case
+    std::string deflection;  // its head deflection line
+    std::size_t results;      // cases whose results were written (a record "Line 11" each)
+    std::size_t length_rows;  // rows of the length study, where it runs
+  };
+  const Case cases[] = {
+      {"the Piedmont soil of cone resistances 0",
+       example("h-pile-piedmont-residual-soil.inp", {{" 1 10.0 0.0 0.0 0.0", " 2 10.0 0.0 0.0 0.0"},
+                                                     {" 1 14.0 0.0 0.0 0.0", " 2 14.0 0.0 0.0 0.0"},
+                                                     {" 1 30.0 0.0 0.0 0.0", " 2 30.0 0.0 0.0 0.0"}}),
+       209, "          The analysis stopped in load case 1.",
+       "          The computed deflection of the pile head is   1.6701E+12 in ", 0, 0},
+      {"a given head deflection exactly at the limit", elastic_pile(2.0, "2\n1 4 1.0 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"),
+       209, "          The analysis stopped in load case 2.",
+       "          The computed deflection of the pile head is   2.0000E+00 in ", 1, 0},
+      {"a given head deflection within the limit", elastic_pile(2.001, "2\n1 4 1.0 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"), 0,
+       "", "", 2, 0},
+      {"a negative head deflection beyond the limit", elastic_pile(2.0, "1\n1 1 -100000.0 0.0 0.0 1\n"), 209,
+       "          The analysis stopped in load case 1.",
+       "          The computed deflection of the pile head is  -2.5006E+00 in ", 0, 0},
+      {"LRFD combination 1 beyond the limit",
+       example("lrfd-drilled-shaft.inp", {{"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.08"}}), 209,
+       "          The analysis stopped in LRFD load combination 1, Strength I.",
+       "          The computed deflection of the pile head is   8.3155E-02 in ", 0, 0},
+      {"a length study whose shortest trial passes the limit", elastic_pile(0.3, "1\n1 1 10000.0 0.0 0.0 0\n"), 0, "",
+       "", 1, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun(RunScope::Whole).Run(c.input);
+    EXPECT_EQ(r.code, c.code) << r.messages.back();
+    if (r.code != c.code) continue;
+    EXPECT_EQ(Plot_Records(r.plot, "Line 12:").size(), c.length_rows);
+    EXPECT_EQ(Plot_Records(r.plot, "Line 11").size(), c.results);
+    for (const Lines* file : {&r.report, &r.messages}) {
+      const auto block = std::find(file->begin(), file->end(), "**** Runtime Error No. 9 ****");
+      if (c.code == 0) {
+        EXPECT_EQ(block, file->end());
+        EXPECT_EQ(std::count(file->begin(), file->end(), "This analysis ended normally "), 1);
+        continue;
+      }
+      ASSERT_NE(block, file->end());
+      EXPECT_NE(std::find(block, file->end(), c.deflection), file->end());
+      EXPECT_EQ(std::count(block, file->end(), c.stopped), 1);
+      EXPECT_EQ(std::count(file->begin(), file->end(), "The analysis ended due to runtime error No. 9."), 1);
+    }
+  }
+}
+
 // The tags of the plot records in file order, each run of one tag counted once.
 Lines Tag_Sequence(const Lines& plot) {
   Lines tags;

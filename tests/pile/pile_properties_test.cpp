@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/angles.h"
+#include "core/fortran_format.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
+#include "support/error_blocks.h"
 #include "support/masked_text.h"
 #include "support/run_harness.h"
 
@@ -215,54 +218,85 @@ TEST(PileProperties, OnlyElasticAndElasticPlasticSectionsAreElastic) {
   EXPECT_FALSE(fn_Is_Elastic_Section(kMaxPileSections + 1));
 }
 
-// A tapered rectangular, circular or pipe section may give its bottom area and moment of
-// inertia as 0: they are derived from its bottom dimensions once, into the record and the
-// bottom point, so that the section's end (here the boundary with the section below) has
-// them as every depth within it has the closed forms. Values given stay as given, and
-// sections that derive nothing (not tapered, a pole, a concrete section) keep their 0.
-TEST(PileProperties, TheBottomValuesOfATaperedSectionGivenAs0AreDerivedFromItsBottomDimensions) {
+// What the ends of an elastic section hold once the input is read. A tapered rectangular,
+// circular or pipe section may give its bottom area and moment of inertia as 0: they are
+// derived from its bottom dimensions into the record. A section whose E I, width or depth
+// changes along it takes the closed forms of its dimensions at every depth, so its end
+// points hold them too, typed values or not, and the section says when they are not the
+// values the input gave (the echo prints them then). A prismatic section, one whose
+// values are its closed forms, a pole, a concrete section and a section whose width is 0
+// keep what the input gave.
+TEST(PileProperties, TheEndsOfASectionHoldTheValuesItsNodesTake) {
   struct SectionCase {
     std::string what;
     int32_t type, shape;
     End top, bottom;
     bool tapered;
-    double area, inertia;  // the bottom values after the derivation
+    double record_area, record_inertia;  // the record's bottom values
+    double top_area, top_inertia, bottom_area, bottom_inertia;  // the end points'
+    bool from_dimensions;
   };
-  const double rectangle = 8.0 * 16;
-  const double pipe_inside = 20 - 2 * 0.5;
+  const double rectangle = 8.0 * 16, rectangle_i = rectangle * 16 * 16 / 12;
+  const double pipe_area = kPi / 4 * (30.0 * 30 - 28.0 * 28);
+  const double pipe_i = kPi / 64 * (std::pow(30.0, 4) - std::pow(28.0, 4));
+  const double pipe_bottom_area = kPi / 4 * (20.0 * 20 - 19.0 * 19);
+  const double pipe_bottom_i = kPi / 64 * (std::pow(20.0, 4) - std::pow(19.0, 4));
+  const double circle30 = kPi / 4 * 900, circle30_i = kPi / 64 * std::pow(30.0, 4);
+  const double circle20 = kPi / 4 * 400, circle20_i = kPi / 64 * std::pow(20.0, 4);
   const SectionCase cases[] = {
       {"a rectangle of both given as 0", kElastic, 1, {12, 0, 5000, 4e6, 240, 12, 20}, {8, 0, 0, 4e6, 0, 8, 16}, true,
-       rectangle, rectangle * 16 * 16 / 12},
+       rectangle, rectangle_i, 240, 8000, rectangle, rectangle_i, true},
       {"an elastic-plastic pipe whose area is given", kElasticPlastic, 3, {30, 0, 9000, 29e6, 50, 30, 1},
-       {20, 0, 0, 29e6, 40, 20, 0.5}, true, 40, kPi / 64 * (std::pow(20.0, 4) - std::pow(pipe_inside, 4))},
+       {20, 0, 0, 29e6, 40, 20, 0.5}, true, 40, pipe_bottom_i, pipe_area, pipe_i, pipe_bottom_area, pipe_bottom_i,
+       true},
       {"a circle whose I is given", kElastic, 2, {30, 0, 30000, 29e6, 700, 30}, {20, 0, 8000, 29e6, 0, 20}, true,
-       kPi / 4 * 400, 8000},
-      {"a circle not marked tapered", kElastic, 2, {30, 0, 30000, 29e6, 700, 30}, {20, 0, 0, 29e6, 0, 20}, false, 0,
-       0},
+       circle20, 8000, circle30, circle30_i, circle20, circle20_i, true},
+      {"a circle not marked tapered, whose diameter changes", kElastic, 2, {30, 0, 30000, 29e6, 700, 30},
+       {20, 0, 30000, 29e6, 300, 20}, false, 300, 30000, circle30, circle30_i, circle20, circle20_i, true},
+      {"a rectangle whose values are its closed forms", kElastic, 1, {12, 0, 13824, 4e6, 288, 12, 24},
+       {12, 0, 8000, 4e6, 240, 12, 20}, true, 240, 8000, 288, 13824, 240, 8000, false},
+      {"a prismatic circle of other values", kElastic, 2, {24, 0, 12345, 29e6, 400, 24}, {24, 0, 12345, 29e6, 400, 24},
+       false, 400, 12345, 400, 12345, 400, 12345, false},
       {"an embedded pole, which interpolates its values", kElastic, 6, {40, 18, 5000, 1.5e6, 250, 18},
-       {40, 14, 0, 1.5e6, 0, 14}, true, 0, 0},
-      {"a drilled shaft", kDrilledShaft, 0, {36, 0, 1000, 3e6, 1000, 36}, {36, 0, 0, 4e6, 0, 36}, true, 0, 0},
+       {40, 14, 0, 1.5e6, 0, 14}, true, 0, 0, 250, 5000, 0, 0, false},
+      {"a drilled shaft", kDrilledShaft, 0, {36, 0, 1000, 3e6, 1000, 36}, {36, 0, 0, 4e6, 0, 36}, true, 0, 0, 1000,
+       1000, 0, 0, false},
       {"a circle whose width at the bottom is 0, which its width's check stops", kElastic, 2,
-       {30, 0, 30000, 29e6, 700, 30}, {0, 0, 0, 29e6, 0, 0}, true, 0, 0},
+       {30, 0, 30000, 29e6, 700, 30}, {0, 0, 0, 29e6, 0, 0}, true, 0, 0, 700, 30000, 0, 0, false},
   };
   const PilePropertyPoints& pp = g_PropertyPoints;
+  const auto near = [](double value, double expected) { EXPECT_NEAR(value, expected, 1e-12 * std::fabs(expected)); };
   for (const SectionCase& c : cases) {
     SCOPED_TRACE(c.what);
     PropertyPile()
         .Section(c.type, c.shape, 100, c.top, c.bottom)
         .Section(kElastic, 2, 100, {24, 0, 12345, 29e6, 400, 24}, {24, 0, 12345, 29e6, 400, 24});
     g_Sections(1).b_Section_Tapered = c.tapered;
-    Derive_Tapered_Section_Bottom_Values();
+    Derive_Elastic_Section_End_Values();
     const PileSection& sec = g_Sections(1);
-    EXPECT_NEAR(sec.rd_Elastic_Area_Bottom, c.area, 1e-12 * c.area);
-    EXPECT_NEAR(sec.rd_Elastic_I_Bottom, c.inertia, 1e-12 * c.inertia);
-    EXPECT_EQ(pp.rd_Point_Area(2), sec.rd_Elastic_Area_Bottom);
-    EXPECT_EQ(pp.rd_Point_I(2), sec.rd_Elastic_I_Bottom);
-    // The boundary with the section below takes the bottom point of the upper section.
+    near(sec.rd_Elastic_Area_Bottom, c.record_area);
+    near(sec.rd_Elastic_I_Bottom, c.record_inertia);
+    near(pp.rd_Point_Area(1), c.top_area);
+    near(pp.rd_Point_I(1), c.top_inertia);
+    near(pp.rd_Point_Area(2), c.bottom_area);
+    near(pp.rd_Point_I(2), c.bottom_inertia);
+    EXPECT_EQ(sec.b_Ends_From_Dimensions, c.from_dimensions);
+    // The boundary with the section below takes the bottom point of the upper section,
+    // and the depth just above it the section's own law.
     Compute_Pile_Properties_at_Depth(100);
-    EXPECT_EQ(pp.rd_EI_at_X, pp.rd_Point_E(2) * sec.rd_Elastic_I_Bottom);
-    // The section below gave its values: nothing is derived for it.
+    EXPECT_EQ(pp.rd_I_at_X, pp.rd_Point_I(2));
+    EXPECT_EQ(pp.rd_Area_at_X, pp.rd_Point_Area(2));
+    if (c.from_dimensions) {
+      Compute_Pile_Properties_at_Depth(100 - 1e-9);
+      EXPECT_NEAR(pp.rd_I_at_X, c.bottom_inertia, 1e-9 * c.bottom_inertia);
+      Compute_Pile_Properties_at_Depth(0);
+      near(pp.rd_I_at_X, c.top_inertia);
+      near(pp.rd_Area_at_X, c.top_area);
+    }
+    // The section below gave its values, those of a prismatic circle: nothing changes.
     EXPECT_EQ(g_Sections(2).rd_Elastic_I_Bottom, 12345.0);
+    EXPECT_EQ(pp.rd_Point_I(4), 12345.0);
+    EXPECT_FALSE(g_Sections(2).b_Ends_From_Dimensions);
   }
 }
 
@@ -315,6 +349,90 @@ TEST(PileProperties, ATaperedElasticPileWithBottomValuesOf0TakesTheDerivedValues
     EXPECT_TRUE(echoed("   Bottom Area                                         =   254.469005 sq. in"));
     EXPECT_TRUE(echoed("   Moment of Inertia at Bottom                         =        5153. in^4"));
   }
+}
+
+// The input echo of an elastic section prints the areas and moments of inertia that its
+// nodes take. A section whose E I, width or depth changes along it takes the closed forms
+// of its dimensions, at its ends too; where these are not the values given, the echo
+// prints them and says in one more line that they come from the dimensions. The steel
+// pipe example's pile made a 36 in circle typed with a top I of 164,896 in^4 and a bottom
+// I of 0: every node uses the 36 in circle's 82,448 in^4, node for node as the prismatic
+// pile typed with it (a head deflection of 0.27114 in), and the echo now prints it. A
+// section whose typed values its nodes take keeps its echo as it was.
+TEST(PileProperties, TheEchoOfAnElasticSectionPrintsTheValuesItsNodesTake) {
+  const std::string example = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  const std::string pipe = "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+  const auto with_section = [&](const std::string& section) {
+    std::string text = example;
+    const std::size_t at = text.find(pipe);
+    EXPECT_NE(at, std::string::npos);
+    return text.replace(at, pipe.size(), "SECTIONS\n1\n1\n" + section);
+  };
+  const auto line = [](const std::string& label, double value, const std::string& unit) {
+    return label + std::string(55 - label.size(), ' ') + "= " + field::Real_Value(value, 12) + " " + unit;
+  };
+  const std::string note = "   Areas and moments of inertia are computed from the dimensions, not as input";
+  const auto circle = [](double d) { return std::pair{kPi / 4 * (d * d), kPi / 64 * (d * d * d * d)}; };
+  const auto ring = [](double d, double t) {
+    const double i = d - 2 * t;
+    return std::pair{kPi / 4 * (d * d - i * i), kPi / 64 * (d * d * d * d - i * i * i * i)};
+  };
+  const auto [a36, i36] = circle(36);
+  const auto [a30, i30] = circle(30);
+  const auto [ring_top_a, ring_top_i] = ring(36, 1);
+  const auto [ring_bottom_a, ring_bottom_i] = ring(30, 0.5);
+  struct Case {
+    const char* what;
+    std::string section;  // the lines after the section type
+    double area_top, area_bottom, i_top, i_bottom;  // as the echo prints them
+    bool from_dimensions;
+    double e = 0;  // of an elastic-plastic section, whose stiffness lines follow
+  };
+  const Case cases[] = {
+      {"a circle of a top I twice its own and a bottom I of 0",
+       "11\n60.0\n2\n3600000.0\n36.0\n36.0\n1017.876\n0.0\n164896.0\n0.0\n", a36, a36, i36, i36, true},
+      {"a tapered circle whose bottom values are not its own",
+       "11\n60.0\n2\n3600000.0\n36.0\n30.0\n1017.876\n700.0\n82448.0\n40000.0\n", a36, a30, i36, i30, true},
+      {"a tapered elastic-plastic pipe whose bottom values are 0",
+       "12\n60.0\n100000.0\n80000.0\n3\n29000000.0\n2.0e7\n1.5e7\n36.0\n30.0\n1.0\n0.5\n110.0\n0.0\n17000.0\n0.0\n",
+       ring_top_a, ring_bottom_a, ring_top_i, ring_bottom_i, true, 29000000.0},
+      {"a tapered rectangle typed with its own values",
+       "11\n60.0\n1\n3600000.0\n24.0\n24.0\n36.0\n30.0\n864.0\n720.0\n93312.0\n54000.0\n", 864, 720, 93312, 54000,
+       false},
+      {"a prismatic circle typed with other values than its own",
+       "11\n60.0\n2\n3600000.0\n36.0\n36.0\n1000.0\n1000.0\n100000.0\n100000.0\n", 1000, 1000, 100000, 100000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(with_section(c.section));
+    EXPECT_EQ(r.code, 0);
+    const auto top = std::find(r.report.begin(), r.report.end(), line("   Top Area", c.area_top, "sq. in"));
+    ASSERT_NE(top, r.report.end());
+    ASSERT_GT(r.report.end() - top, 4);
+    EXPECT_EQ(top[1], line("   Bottom Area", c.area_bottom, "sq. in"));
+    EXPECT_EQ(top[2], line("   Moment of Inertia at Top", c.i_top, "in^4"));
+    EXPECT_EQ(top[3], line("   Moment of Inertia at Bottom", c.i_bottom, "in^4"));
+    EXPECT_EQ(top[4] == note, c.from_dimensions) << top[4];
+    EXPECT_EQ(std::count(r.report.begin(), r.report.end(), note), c.from_dimensions ? 1 : 0);
+    test::Expect_Within_Report_Width({top[4]});
+    if (c.e > 0) {
+      EXPECT_EQ(std::count(r.report.begin(), r.report.end(),
+                           line("   Top Elastic Bending Stiffness", c.e * c.i_top, "lbs-in^2")), 1);
+      EXPECT_EQ(std::count(r.report.begin(), r.report.end(),
+                           line("   Bot Elastic Bending Stiffness", c.e * c.i_bottom, "lbs-in^2")), 1);
+    }
+  }
+
+  // The pile of the top I of 164,896 in^4 against the prismatic pile of the 36 in circle's
+  // own values: the same nodes and head deflection.
+  char own[200];
+  std::snprintf(own, sizeof own, "11\n60.0\n2\n3600000.0\n36.0\n36.0\n%.17g\n%.17g\n%.17g\n%.17g\n", a36, a36, i36,
+                i36);
+  const test::RunResult typed = test::EngineRun(test::RunScope::Whole).Run(with_section(cases[0].section));
+  const test::RunResult prismatic = test::EngineRun(test::RunScope::Whole).Run(with_section(own));
+  EXPECT_EQ(test::Plot_Records(typed.plot, "Line 10("), test::Plot_Records(prismatic.plot, "Line 10("));
+  EXPECT_EQ(std::count(typed.report.begin(), typed.report.end(),
+                       "Pile-head deflection             =     0.27114350 inches"), 1);
 }
 
 }  // namespace

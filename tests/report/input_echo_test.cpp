@@ -15,6 +15,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "pile/pile_properties.h"
 #include "report/echo_test_support.h"
 
 namespace tarno::test {
@@ -39,8 +40,13 @@ Lines Chapter_Titles(const Lines& report) {
   return titles;
 }
 
+// The echo as a run writes it: after the elastic sections' ends have taken the values
+// that their nodes use.
 Captured Echo() {
-  return Capture([] { Write_Input_Echo(); });
+  return Capture([] {
+    Derive_Elastic_Section_End_Values();
+    Write_Input_Echo();
+  });
 }
 
 // A full analysis of a 50 ft elastic pile in one soft clay layer from top to bottom.
