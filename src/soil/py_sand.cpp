@@ -102,6 +102,7 @@ ReeseSandCurve Build_Curve(const PYSite &s, double k, double ps, double a, doubl
 }
 
 void Write_Error_8() {
+  Begin_Error_Lines();
   Write(messages())
       .a("**** Input Data Error No. 8 ****")
       .nl(2)
@@ -158,6 +159,7 @@ void Write_Error_9_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_9(int32_t c, double phi_deg) {
+  Begin_Error_Lines();
   Write_Error_9_Block(messages(), c);
   Write_Error_9_Block(report(), c);
   const double slope_deg = Degrees(rd_Ground_Slope);
@@ -173,6 +175,7 @@ void Write_Error_9(int32_t c, double phi_deg) {
 // closing line of Stop_On_Error.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
   const double slope_deg = Degrees(rd_Ground_Slope);
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile &file) {
     {
       Write w(file);
