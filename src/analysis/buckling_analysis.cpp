@@ -279,6 +279,7 @@ void Write_Head_Loading() {
 
 // Runtime error 47: no trial was recorded.
 void Stop_No_Trial() {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([](TextFile& file) {
     Write(file).nl(2).a("**** Runtime Error No. 47 ****").nl();
     Write(file).a("Problem: No computations for pile buckling were successful.");

@@ -114,6 +114,7 @@ void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
 // ends the analysis without an error, the block on the report alone.
 void Write_Step_Failure(int32_t s, int32_t k) {
   if (k >= g_Options.i_IterationsLimit) {
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([&](TextFile& file) {
       Write_Step_Failure_Head(file, s, k);
       Write(file).a(
@@ -129,6 +130,7 @@ void Write_Step_Failure(int32_t s, int32_t k) {
 }
 
 void Stop_Not_Finite(int32_t k) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([k](TextFile& file) {
     Write(file).a("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").nl();
     Write(file).a("Either top deflection or maximum change in deflection is not a number ");

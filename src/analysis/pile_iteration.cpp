@@ -7,6 +7,7 @@
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_response_faults.h"
 #include "analysis/pile_solver.h"
+#include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
@@ -51,6 +52,7 @@ bool All_Responses_Finite() {
 // report), then the message file lists every undefined deflection, soil modulus and
 // bending stiffness by node.
 void Stop_Not_A_Number(int32_t k) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([k](TextFile& file) {
     if (std::isnan(g_Nodes.rd_Node_Deflection(1))) {
       Write(file).a("**** Runtime Error No. 28 has occured when computing top deflection ****").nl();

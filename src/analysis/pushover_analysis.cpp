@@ -12,6 +12,7 @@
 #include "analysis/node_response.h"
 #include "analysis/pile_iteration.h"
 #include "analysis/results_link.h"
+#include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -104,11 +105,13 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k) {
 }
 
 void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile& file) { Write_Not_Converged(file, s, steps, k); });
   i_Error_Number = 248;
 }
 
 void Stop_Not_Finite(int32_t s, int32_t k) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile& file) {
     Write(file).nl(2).a("**** Runtime Error No. 28 has occured during pushover analysis ****").nl();
     Write(file)

@@ -35,40 +35,40 @@ void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view tex
 std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
 
-int32_t Error_Headline_Number(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos || line[first] != '*') return 0;
-  std::string lower(line.substr(first));
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  const std::size_t at = lower.find("error no. ");
-  if (at == std::string::npos) return 0;
-  int32_t n = 0;
-  std::size_t digit = at + 10;
-  for (; digit < lower.size() && digit < at + 13 && lower[digit] >= '0' && lower[digit] <= '9'; ++digit)
-    n = 10 * n + (lower[digit] - '0');
-  if (digit == at + 10 || n == 0) return 0;
-  return (lower.rfind("runtime", at) != std::string::npos ? 200 : 100) + n;
-}
-
 void Stop_On_Error(std::string_view code, int32_t number) {
   // The first error ends the run: a second one neither replaces its number nor writes
   // its own line.
   if (Failed()) return;
-  // The error's block ends here: the lines below belong to the end of the run.
-  for (TextFile* file : {&report(), &plot(), &messages()}) file->End_Kept_Block();
+  // The error's lines end here: the lines below belong to the end of the run.
+  End_Error_Lines();
   if (number >= 1 && number <= 199)
     Write(report()).nl(2).a("Tarno ended prematurely due to input error number ").a(code);
   else if (number >= 200)
     Write(report()).nl(2).a("Tarno ended prematurely due to runtime error number ").a(code);
-  if (number == 125)
+  if (number == 125) {
+    // The report's own block of the empty input file, which is the error's there.
+    Begin_Error_Lines();
     Write(report())
         .nl()
         .a("**** Input Data Error No. 25 ****")
         .nl(2)
         .a("Length of input file is 0 bytes. No analysis can be performed.");
+    End_Error_Lines();
+  }
   i_Error_Number = number;
 }
+
+void Begin_Error_Lines() {
+  if (Failed()) return;
+  g_ErrorRecord.Clear();
+  g_ErrorRecord.b_Recording = true;
+}
+
+void Begin_Error_Lines_Unless_Begun() {
+  if (!g_ErrorRecord.b_Recording) Begin_Error_Lines();
+}
+
+void End_Error_Lines() { g_ErrorRecord.b_Recording = false; }
 
 void Record_Warning(int32_t number) {
   const int32_t a = number < 0 ? -number : number;
@@ -172,6 +172,7 @@ void Write_Error_Block(TextFile& file, std::string_view headline, std::string_vi
 namespace {
 
 void Write_House_Error(std::string_view headline, std::string_view problem, std::string_view solution) {
+  Begin_Error_Lines_Unless_Begun();
   Write_Error_Block(report(), headline, problem, solution);
   Write_Error_Block(messages(), headline, problem, solution);
 }

@@ -16,9 +16,26 @@
 namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
-// after writing the report's "ended prematurely" line for it. A run that has stopped
-// already keeps its first error: nothing is written and the number stays.
+// after writing the report's "ended prematurely" line for it; the error's lines end
+// there. A run that has stopped already keeps its first error: nothing is written and
+// the number stays.
 void Stop_On_Error(std::string_view code, int32_t number);
+
+// The record of the error that ends the run (g_ErrorRecord, model/run_state.h) holds the
+// lines that the report and the run-time message file take from Begin_Error_Lines until
+// the run stops, through Stop_On_Error or with its error number stored directly: the
+// error as its writer wrote it, whatever its form, cause lines above a headline
+// included. A routine that writes an error block of its own begins the lines right
+// before its first line. The house error functions below begin them themselves unless
+// they are being recorded already, and the input reader begins them anew at every line
+// of the input data file that it reads: while the input is read the report takes nothing
+// but errors, so whatever a block reader writes after reading a line and before it stops
+// belongs to the error of that line. Nothing is begun once the run has stopped: its
+// first error keeps the record.
+void Begin_Error_Lines();
+void Begin_Error_Lines_Unless_Begun();
+// The lines that follow belong to no error (the input has been read).
+void End_Error_Lines();
 
 // Counts one occurrence of a warning; the number is passed negated (-302).
 // Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
@@ -65,12 +82,6 @@ void Runtime_Error(int n, std::string_view problem, std::string_view solution);
 // Input_Error for a problem that ends by quoting a line of the input as it was read: the
 // quoted line follows the fitted problem text on a line of its own, as it stands.
 void Input_Error_Quoting(int n, std::string_view problem, std::string_view quoted, std::string_view solution);
-
-// The error number of the headline of a numbered error block, in any of the forms the
-// blocks take ("**** Input Data Error No. 93 ****", "***** Input Error No. 99 *****",
-// "  ****  Runtime Error No. 10  ****  ", "**** RUNTIME ERROR NO. 5 ****"): 100 + n for
-// input error n, 200 + n for runtime error n; 0 for any other line.
-int32_t Error_Headline_Number(std::string_view line);
 
 // The lines of an error block's text: the label ("Problem:  ", "Solution: ", or ten
 // blanks for a line of the problem that continues it) before its first line and ten

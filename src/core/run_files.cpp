@@ -18,23 +18,28 @@ namespace tarno {
 
 namespace {
 
-// The outputs keep their error blocks, from the headline on, for the console.
-bool Starts_Error_Block(std::string_view line) { return Error_Headline_Number(line) != 0; }
+// The lines of the report and the message file go to the record of the run's error
+// while it is being written (core/errors.h).
+void Record_Error_Line(const TextFile& file, std::string_view line) {
+  ErrorRecord& r = g_ErrorRecord;
+  if (!r.b_Recording || Failed()) return;
+  (&file == &report() ? r.report_lines : r.message_lines).Add(line);
+}
 
 }  // namespace
 
 TextFile& report() {
-  static TextFile file(Starts_Error_Block);
+  static TextFile file(Record_Error_Line);
   return file;
 }
 
 TextFile& plot() {
-  static TextFile file(Starts_Error_Block);
+  static TextFile file;
   return file;
 }
 
 TextFile& messages() {
-  static TextFile file(Starts_Error_Block);
+  static TextFile file(Record_Error_Line);
   return file;
 }
 
@@ -119,47 +124,42 @@ std::string Run_File_Advice(const TextFile& file) {
 
 namespace {
 
-// The block that the file keeps for error number, the last one, or nullptr.
-const std::string* Kept_Block_Of(const TextFile& file, int32_t number) {
-  const std::vector<std::string>& blocks = file.kept_blocks();
-  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
-    if (Error_Headline_Number(std::string_view(*block).substr(0, block->find('\n'))) == number) return &*block;
-  return nullptr;
-}
+// The record's lines of one file hold a line that is not blank.
+bool Holds_Lines(const ErrorLines& lines) { return lines.view().find_first_not_of(" \n") != std::string_view::npos; }
 
-// Through the tarno host, the block of error number that the files hold reaches the
-// console, as the first of them holds it from its headline to its last line that is not
-// blank, between empty lines: once, so not when one of them is written through the
-// console's stream and shows it there already. False when none of them holds it.
-bool Show_Error_Block(int32_t number, std::span<const TextFile* const> holders) {
-  const std::string* shown = nullptr;
-  for (const TextFile* file : holders) {
-    const std::string* kept = Kept_Block_Of(*file, number);
-    if (kept == nullptr) continue;
-    if (file->writable() && file->Same_File_As(console())) return true;
-    if (shown == nullptr) shown = kept;
-  }
-  if (shown == nullptr) return false;
-  // From the headline to the end of its last line that is not blank; each kept line ends
-  // in a line end.
-  const std::string_view block = *shown;
-  std::size_t end = 0;
-  for (std::size_t start = 0; start < block.size();) {
-    const std::size_t stop = block.find('\n', start);
-    if (block.substr(start, stop - start).find_first_not_of(' ') != std::string_view::npos) end = stop;
+// One of the run's files has the record's lines and shows them on the console already,
+// being written through the console's stream.
+bool Written_Through_Console(const TextFile& file) { return file.writable() && file.Same_File_As(console()); }
+
+// The lines on the console between empty lines, from the first that is not blank to the
+// last, each without the blanks at its end: a quoted input line stands there as long as
+// what it holds, not as the 256 columns of the report.
+void Show_Error_Lines(std::string_view lines) {
+  std::vector<std::string_view> shown;
+  for (std::size_t start = 0; start < lines.size();) {
+    std::size_t stop = lines.find('\n', start);
+    if (stop == std::string_view::npos) stop = lines.size();
+    std::string_view line = lines.substr(start, stop - start);
+    line = line.substr(0, line.find_last_not_of(' ') + 1);
+    if (!shown.empty() || !line.empty()) shown.push_back(line);
     start = stop + 1;
   }
-  Write(console()).nl().a(block.substr(0, end)).nl();
-  return true;
+  while (!shown.empty() && shown.back().empty()) shown.pop_back();
+  if (shown.empty()) return;
+  Write w(console());
+  w.nl();
+  for (const std::string_view line : shown) w.a(line).nl();
 }
 
 }  // namespace
 
 void Show_Stopping_Error_Block() {
-  const int32_t number = i_Error_Number;
-  if (!Names_From_Host() || number < 100 || number > 299 || number == 207) return;
-  const TextFile* const holders[] = {&report(), &messages()};
-  Show_Error_Block(number, holders);
+  if (!Names_From_Host() || !Failed() || i_Error_Number == 207) return;
+  const ErrorRecord& r = g_ErrorRecord;
+  if ((Holds_Lines(r.report_lines) && Written_Through_Console(report())) ||
+      (Holds_Lines(r.message_lines) && Written_Through_Console(messages())))
+    return;
+  Show_Error_Lines((Holds_Lines(r.report_lines) ? r.report_lines : r.message_lines).view());
 }
 
 void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
@@ -169,16 +169,13 @@ void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFi
   const bool in_report = Write_Whole({&report()}, block);
   const bool in_plot = files == ErrorFiles::Every_Output && Write_Whole({&plot()}, block);
   const bool in_messages = Write_Whole({&messages()}, block);
-  if (Names_From_Host()) {
-    // The user who gave a wrong name reads the block where they typed it, as the files
-    // that took it hold it, or as it is when none of them could.
-    std::vector<const TextFile*> holders;
-    for (const auto& [file, took] : {std::pair{&report(), in_report}, {&plot(), in_plot}, {&messages(), in_messages}})
-      if (took && file->writable()) holders.push_back(file);
-    if (!Show_Error_Block(207, holders)) block(console());
-  } else if (!messages().writable()) {
-    block(console());
-  }
+  // The user who gave a wrong name reads the block where they typed it, unless a file
+  // that took it is written through the console's stream and shows it there already;
+  // the console takes it as well when the message file cannot.
+  bool shown = false;
+  for (const auto& [file, took] : {std::pair{&report(), in_report}, {&plot(), in_plot}, {&messages(), in_messages}})
+    if (took && Written_Through_Console(*file)) shown = true;
+  if ((Names_From_Host() && !shown) || (!Names_From_Host() && !messages().writable())) block(console());
   if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
 }
 

@@ -35,11 +35,13 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
 // error blocks that end the run reach the console as well.
 bool Names_From_Host();
 
-// Through the tarno host, the block of the error that stopped the run reaches the
-// console, as the report holds it (or the message file, where the report does not), from
-// its headline to its last line, once: not when a run file that holds it is written
-// through the console's stream. Called where the run stops, before its closing lines;
-// runtime error 7 shows each of its blocks as it writes it (Run_File_Error).
+// Through the tarno host, the error that stopped the run reaches the console whole, as
+// its writer wrote it to the report (or to the message file, where it wrote nothing to
+// the report): the lines of the run's error record (core/errors.h), from the first that
+// is not blank to the last, each without its trailing blanks, between empty lines. Once:
+// not when a run file that holds them is written through the console's stream. Called
+// where the run stops, before its closing lines; runtime error 7 shows each of its blocks
+// as it writes it (Run_File_Error).
 void Show_Stopping_Error_Block();
 
 // Where the input data file was named: NAMES.DAT, or tarno's command line.

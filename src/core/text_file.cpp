@@ -52,8 +52,6 @@ void TextFile::Reset(char decimal_mark) {
   line_.clear();
   line_open_ = false;
   decimal_mark_ = decimal_mark;
-  kept_blocks_.clear();
-  keeping_ = false;
 }
 
 bool TextFile::Fail(FileFault fault, int system_error, FileFound found) {
@@ -168,8 +166,6 @@ bool TextFile::Rewind() {
   line_.clear();
   line_open_ = false;
   pending_ = 0;
-  kept_blocks_.clear();
-  keeping_ = false;
   if (kind_ == FileKind::Stream) {
     // What reached the stream stays there; what had not is dropped, as a regular file
     // drops everything.
@@ -210,25 +206,10 @@ std::string* TextFile::Line_For_Append() {
   return &line_;
 }
 
-void TextFile::Keep_Line() {
-  if (block_start_(std::string_view(line_.data(), line_.size() - 1))) {
-    if (kept_blocks_.size() == kKeptBlocks) kept_blocks_.erase(kept_blocks_.begin());
-    kept_blocks_.emplace_back();
-    keeping_ = true;
-  }
-  if (!keeping_) return;
-  if (kept_blocks_.back().size() + line_.size() > kKeptBlockBytes) {
-    kept_blocks_.pop_back();
-    keeping_ = false;
-    return;
-  }
-  kept_blocks_.back() += line_;
-}
-
 void TextFile::End_Line() {
   if (fd_ < 0) return;
   line_ += '\n';
-  if (fault_ == FileFault::None && block_start_ != nullptr) Keep_Line();
+  if (observer_ != nullptr) observer_(*this, line_);
   if (fault_ == FileFault::None) {
     if (kind_ == FileKind::Console || flushing_ == Flushing::Each_Line || line_.size() > kBufferBytes) {
       Flush();

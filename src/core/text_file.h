@@ -30,7 +30,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/file_faults.h"
 
@@ -57,18 +56,16 @@ enum class Flushing { Blocks, Each_Line };
 // more, except for a file that another run holds.
 enum class FileFault { None, Held_Elsewhere, Not_Opened, Not_Written };
 
-// A line that starts a block that a file keeps (TextFile::kept_blocks), given without its
-// line end.
-using BlockStart = bool (*)(std::string_view line);
+// Told of every line that is written to a file while it is open, with its line end, as
+// its writer wrote it: also when the file takes no more lines.
+class TextFile;
+using LineObserver = void (*)(const TextFile& file, std::string_view line);
 
 class TextFile {
  public:
   TextFile() = default;
-  // A file that keeps the last blocks written to it that begin with a line for which
-  // starts holds: each from that line to the next such line or to End_Kept_Block, so
-  // that a block can be shown elsewhere as the file holds it, even once it has reached a
-  // stream. Only lines that the file takes are kept; Open and Rewind forget them.
-  explicit TextFile(BlockStart starts) : block_start_(starts) {}
+  // A file whose lines are told to observer as they end.
+  explicit TextFile(LineObserver observer) : observer_(observer) {}
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
@@ -129,15 +126,6 @@ class TextFile {
   bool line_open() const { return line_open_; }
   std::size_t column() const { return line_.size(); }
 
-  // Ends the block being kept: the lines that follow belong to none until the next one
-  // starts.
-  void End_Kept_Block() { keeping_ = false; }
-  // The blocks kept, the oldest first, each its lines with their line ends: at most
-  // kKeptBlocks, each of at most kKeptBlockBytes (a longer one is not kept).
-  const std::vector<std::string>& kept_blocks() const { return kept_blocks_; }
-  static constexpr std::size_t kKeptBlocks = 4;
-  static constexpr std::size_t kKeptBlockBytes = 32 * 1024;
-
  private:
   static constexpr std::size_t kBufferBytes = 64 * 1024;
   void Reset(char decimal_mark);
@@ -145,8 +133,6 @@ class TextFile {
   bool Fail(FileFault fault, int system_error, FileFound found = FileFound::Unknown);
   // Writes bytes to the file, counting what arrives; a failure marks the file failed.
   void Write_Out(const char* data, std::size_t size);
-  // Keeps the ended line in its block, or starts a block with it.
-  void Keep_Line();
 
   int fd_ = -1;
   FileKind kind_ = FileKind::Regular;
@@ -168,9 +154,7 @@ class TextFile {
   char decimal_mark_ = '.';
   std::string path_;
   std::string line_;
-  BlockStart block_start_ = nullptr;
-  std::vector<std::string> kept_blocks_;
-  bool keeping_ = false;
+  LineObserver observer_ = nullptr;
 };
 
 enum class Advance { Yes, No };

@@ -84,6 +84,7 @@ void Clear_Pile_State() {
 void Reset_Run_State() {
   g_Warnings.Clear();
   i_Error_Number = 0;
+  g_ErrorRecord.Clear();
   // The curve list and its map of the load cases' thrusts are made anew by every full
   // analysis: none is read from an earlier call.
   g_CurveThrusts.Clear();
@@ -341,6 +342,8 @@ void Check_Input_Size_And_Read() {
     return;
   }
   Read_Input_File();
+  // The lines of the echo and the analysis that follow are no error's.
+  End_Error_Lines();
 }
 
 void Front_Of_Run() {

@@ -136,6 +136,7 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
 // Runtime error 9: the head deflection of load case c reached the excess deflection limit,
 // whether or not the case had converged.
 void Stop_Excess_Deflection(int32_t c) {
+  Begin_Error_Lines();
   Write_Excess_Deflection_Block(report(), false, c);
   Write_Excess_Deflection_Block(messages(), true, c);
   Stop_On_Error("RUN00009", 209);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/angles.h"
+#include "core/errors.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
 #include "model/run_state.h"
@@ -16,6 +17,7 @@ constexpr double kHalfRootThree = 0.8660254037844386;
 
 // The block of runtime error n of the bar circle, and the error number stored directly.
 void Bar_Circle_Error(int n, std::string_view problem, std::string_view solution) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile& file) {
     Write(file).a("**** RUNTIME ERROR NO. ").i(n).a(" ****").nl(2).a(problem).nl().a(solution).nl();
   });

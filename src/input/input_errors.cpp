@@ -15,6 +15,7 @@
 namespace tarno {
 
 void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines, int n) {
+  Begin_Error_Lines_Unless_Begun();
   for (TextFile* file : files) {
     Write w(*file);
     bool first = true;

@@ -74,6 +74,13 @@ bool Parse_Real(std::string_view token, double& value) {
   return true;
 }
 
+// The next line of the input data file. Whatever is written from here until the next
+// line is read belongs to the error that this line may raise (core/errors.h).
+bool Next_Input_Line(std::string& line) {
+  Begin_Error_Lines();
+  return input().Next_Line(line);
+}
+
 }  // namespace
 
 bool InputFile::Open(const std::string& path) {
@@ -155,7 +162,7 @@ const std::string& Input_Block() { return Input_Block_Name(); }
 
 FixedText<256> Read_Keyword_Line() {
   std::string line;
-  if (!input().Next_Line(line))
+  if (!Next_Input_Line(line))
     throw InputReadError{InputReadError::Kind::EndOfFile, "", "", input().line_number()};
   return FixedText<256>(line);
 }
@@ -177,7 +184,7 @@ double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_colum
 
 FixedText<7> Read_Header_Word() {
   std::string line;
-  if (!input().Next_Line(line)) return FixedText<7>("3");
+  if (!Next_Input_Line(line)) return FixedText<7>("3");
   // An editor may begin a file saved as UTF-8 with the byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t i = line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
@@ -197,7 +204,7 @@ std::string DataRead::Next_Token(bool text) {
       // The read needs more values: go on to the next line that holds anything.
       std::string next;
       do {
-        if (!input().Next_Line(next))
+        if (!Next_Input_Line(next))
           throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
       } while (next.find_first_not_of(" \t") == std::string::npos);
       line_ = next;

@@ -61,15 +61,19 @@ std::string Line_Number_Text(long number) {
   return "This is line " + std::to_string(number) + " of the input data file.";
 }
 
-void Write_Unrecognized_Line_Block(TextFile& file, const QuotedLine& line, std::string_view advice) {
+std::string Quoted_Line_Notes(const QuotedLine& line, std::string_view advice) {
   std::string under = Line_Number_Text(line.number);
   // A tab looks like blanks in the quoted line, but a keyword line does not take it as one.
   if (const auto tab = line.text.find('\t'); tab != std::string_view::npos)
     under += "\nIt holds a tab in column " + std::to_string(tab + 1) +
              (line.keyword ? ": a keyword line takes blanks, not tabs." : ".");
   if (!advice.empty()) under += "\n" + std::string(advice);
-  Write_Quoted_Line_Block(file, "***** Input Error No. 99 *****", "The following line is unrecognized or is out-of-order",
-                          line.text, under);
+  return under;
+}
+
+void Write_Unrecognized_Line_Block(TextFile& file, const QuotedLine& line, std::string_view advice) {
+  Write_Quoted_Line_Block(file, "***** Input Error No. 99 *****", kUnrecognizedLineText, line.text,
+                          Quoted_Line_Notes(line, advice));
 }
 
 void Read_Title() {

@@ -69,6 +69,13 @@ struct QuotedLine {
 // The line the block loop or a block reader has just read as a keyword line.
 QuotedLine Last_Keyword_Line(const FixedText<256>& line);
 
+// The lines under a quoted line: its number in the input data file, the column of its
+// first tab where it holds one, and the advice lines, if any ('\n' between them).
+std::string Quoted_Line_Notes(const QuotedLine& line, std::string_view advice = {});
+
+// The text above a line that an error quotes because it is not one of those accepted.
+inline constexpr std::string_view kUnrecognizedLineText = "The following line is unrecognized or is out-of-order";
+
 // The input error 99 block: "***** Input Error No. 99 *****" quoting an unrecognized line
 // as read (all 256 characters); under it, the line's number in the input data file, the
 // column of its first tab where it holds one, and the advice lines, if any ('\n' between

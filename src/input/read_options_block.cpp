@@ -92,9 +92,16 @@ int32_t Interaction_Code_Of(const FixedText<11>& code) {
 
 namespace {
 
+constexpr std::string_view kComputeInteractionYes = "ComputeInteraction YES";
+
+bool Is_Option_Line(const FixedText<256>& line);
+
 // The code is the first value of the next line that holds anything; an unknown code is
-// input error 99 quoting that line.
+// input error 99 quoting that line, with the codes accepted. Where that line is END
+// OPTIONS or an option line, the code line was left out: the error quotes the option
+// line that asks for it.
 void Read_Interaction_Code(FixedText<11>& code) {
+  const long option_line = input().line_number();
   FixedText<256> code_line;
   {
     DataRead read;
@@ -106,11 +113,18 @@ void Read_Interaction_Code(FixedText<11>& code) {
     O().i_Interaction_Code = known;
     return;
   }
-  // A data line, in which a tab stands for a blank.
-  const QuotedLine quoted{code_line.view(), input().line_number(), false};
-  Write_On_Messages_And_Report([&quoted](TextFile& file) {
+  const bool left_out = Is_Option_Line(code_line);
+  // The option line matched as it was read, so its text is the keyword's; a data line
+  // is one in which a tab stands for a blank.
+  const FixedText<256> option_text(kComputeInteractionYes);
+  const QuotedLine quoted = left_out ? QuotedLine{option_text.view(), option_line, true}
+                                     : QuotedLine{code_line.view(), input().line_number(), false};
+  const std::string_view advice =
+      left_out ? "The line after it must give one of the codes AASHTO, ACI318 and Eurocode2."
+               : "The codes accepted are AASHTO, ACI318 and Eurocode2, written exactly so.";
+  Write_On_Messages_And_Report([&](TextFile& file) {
     Write(file).a("INPUT ERROR - Unrecognized command for interaction code option");
-    Write_Unrecognized_Line_Block(file, quoted);
+    Write_Unrecognized_Line_Block(file, quoted, advice);
   });
   Stop_On_Error("INP00099", 199);
 }
@@ -230,7 +244,7 @@ constexpr OptionLine kOptionLines[] = {
     {"PrintNarrowReport NO", [](FixedText<11>&) { O().b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [](FixedText<11>&) { O().b_ComputeShearCapacity = true; }},
     {"ComputeShearCapacity NO", [](FixedText<11>&) { O().b_ComputeShearCapacity = false; }},
-    {"ComputeInteraction YES",
+    {kComputeInteractionYes,
      [](FixedText<11>& code) {
        O().b_ComputeInteraction = true;
        Read_Interaction_Code(code);
@@ -239,6 +253,14 @@ constexpr OptionLine kOptionLines[] = {
 };
 
 constexpr std::string_view kEndOptions = "END OPTIONS";
+
+// END OPTIONS or a line of the table as it must be written.
+bool Is_Option_Line(const FixedText<256>& line) {
+  if (Is_Keyword(line, kEndOptions)) return true;
+  for (const OptionLine& option : kOptionLines)
+    if (Is_Keyword(line, option.line)) return true;
+  return false;
+}
 
 // The letters of a line in upper case, without its blanks and tabs: two lines that differ
 // only in letter case, blanks or tabs have the same letters.

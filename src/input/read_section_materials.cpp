@@ -1,5 +1,6 @@
 #include "input/read_section_materials.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -175,15 +176,24 @@ void Read_Bar_List() {
   }
 }
 
-// The strand reader's errors: a line on the message file and the report, then input
-// error 95.
-void Stop_Strand_Input(std::string_view text, bool empty_line_after) {
+// Input error 95, a line that the rebar or strand reader cannot take where it stands: on
+// the message file and the report, the reader's message, then the line quoted as it was
+// read, its number in the input data file and what the reader accepts there.
+void Stop_On_Unaccepted_Line(std::string_view message, const QuotedLine& line, std::string_view accepted) {
+  const std::string notes = Quoted_Line_Notes(line, accepted);
   Write_On_Messages_And_Report([&](TextFile& file) {
-    Write w(file);
-    w.a(text);
-    if (empty_line_after) w.nl();
+    Write(file).a(message).nl(2).a(kUnrecognizedLineText).nl(2).a(line.text).nl().a(notes).nl();
   });
   Stop_On_Error("INP00095", 195);
+}
+
+// Input error 95 for a keyword line that is none of the keyword lines accepted, which it
+// lists.
+void Stop_On_Unaccepted_Keyword_Line(std::string_view message, const FixedText<256>& line,
+                                     std::initializer_list<std::string_view> keywords) {
+  std::string accepted = "The lines accepted here, each written exactly so from column 1:";
+  for (const std::string_view keyword : keywords) accepted += "\n\"" + std::string(keyword) + "\"";
+  Stop_On_Unaccepted_Line(message, Last_Keyword_Line(line), accepted);
 }
 
 bool Check_Strand_Type(int32_t type) {
@@ -270,13 +280,22 @@ void Read_Manual_Strands() {
     int32_t size = 0;
     double x = 0;
     double y = 0;
-    DataRead() >> number >> size >> x >> y;
+    FixedText<256> strand_line;
+    {
+      DataRead read;
+      read >> number >> size >> x >> y;
+      strand_line = read.line();
+    }
     sec.i_Strand_Size_Code(i) = size;
     sec.rd_Bar_X(i) = From_mm(x);
     sec.rd_Bar_Y(i) = From_mm(y);
     Set_Strand_Properties(i, type, size);
     if (number != i) {
-      Stop_Strand_Input("INPUT ERROR - Input lines out-of-order for strand no. ", false);
+      // A data line, in which a tab stands for a blank.
+      Stop_On_Unaccepted_Line("INPUT ERROR - Input lines out-of-order for strand no. ",
+                              {strand_line.view(), input().line_number(), false},
+                              "The line of strand " + std::to_string(i) + " is due here, beginning with its number, " +
+                                  std::to_string(i) + ".");
       return;
     }
     if (!Is_Strand_Size(type, size)) {
@@ -354,10 +373,9 @@ void Read_Rebar_Arrangement() {
   } else if (Is_Keyword(continuation, "Rebar Arrangement Not Same As Section Above")) {
     sec.b_Rebar_Same_As_Above = false;
   } else {
-    Write_On_Messages_And_Report([](TextFile& file) {
-      Write(file).nl().a("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-    });
-    Stop_On_Error("INP00095", 195);
+    Stop_On_Unaccepted_Keyword_Line(
+        "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option", continuation,
+        {"No rebar", "Rebar Arrangement Same As Section Above", "Rebar Arrangement Not Same As Section Above"});
     return;
   }
   const FixedText<256> arrangement = Read_Keyword_Line();
@@ -368,16 +386,8 @@ void Read_Rebar_Arrangement() {
   } else {
     // The bars would keep another section's values and the following lines would be
     // taken for keywords: refused, quoting the line.
-    for (TextFile* file : {&report(), &messages()})
-      Write(*file)
-          .nl()
-          .a("INPUT ERROR - Unrecognized command for rebar arrangement option")
-          .nl(2)
-          .a("The following line is unrecognized or is out-of-order")
-          .nl(2)
-          .a(arrangement.view())
-          .nl();
-    Stop_On_Error("INP00095", 195);
+    Stop_On_Unaccepted_Keyword_Line("\nINPUT ERROR - Unrecognized command for rebar arrangement option", arrangement,
+                                    {"Rebar in circle", "Rebar in noncircular pattern"});
   }
 }
 
@@ -390,7 +400,8 @@ void Read_Prestressing_Strands() {
     Read_Manual_Strands();
   } else {
     // No strand has been read at this point, so the message names none.
-    Stop_Strand_Input("INPUT ERROR - Unrecognized input for strand no. ", true);
+    Stop_On_Unaccepted_Keyword_Line("INPUT ERROR - Unrecognized input for strand no. ", line,
+                                    {"Autoposition strands", "Manually-positioned strands"});
   }
 }
 

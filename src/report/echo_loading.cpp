@@ -239,6 +239,7 @@ void Echo_Cyclic_Loading() {
       .a(truncated)
       .nl();
   if (cycles >= 2 && cycles <= 5000) return;
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&truncated](TextFile& f) {
     Write(f)
         .nl(2)

@@ -55,6 +55,7 @@ void Write_Load_Case_Row(int32_t c, bool wide) {
 }
 
 void Write_Tip_Shear_Error(int32_t point) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([point](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 50 ****")
@@ -74,6 +75,7 @@ void Write_Tip_Shear_Error(int32_t point) {
 
 void Stop_Depth_Below_Tip(int32_t point, double depth) {
   const std::string where = Stripped_Fixed_Text(depth, 0, 2, report().decimal_mark());
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([point, &where](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 30 ****")
@@ -94,6 +96,7 @@ void Stop_Depth_Below_Tip(int32_t point, double depth) {
 }
 
 void Stop_Depth_Above_Ground() {
+  Begin_Error_Lines();
   Write(messages())
       .a("**** Input Data Error No. 29 ****")
       .nl(2)

@@ -253,6 +253,7 @@ void Echo_Pile_Structure() {
           .a("          data in your input data.")
           .nl();
     };
+    Begin_Error_Lines();
     block(report());
     block(messages());
     Stop_On_Error("INP00027", 127);

@@ -112,6 +112,7 @@ void Write_File_List() {
 bool Check_Property_Point_Count() {
   const int32_t n = g_PropertyPoints.i_Number_of_Property_Points;
   if (n >= 2 && n <= kMaxPropertyPoints) return true;
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([n](TextFile& f) {
     Write(f)
         .nl(2)
@@ -139,6 +140,7 @@ bool Check_Soil_Below_Pile_Tip() {
   const double tip = g_Pile.rd_Pile_Length;
   if (layers < 1 || layers > kMaxLayers) {
     // Without a soil profile there is no lowest layer to compare with.
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([tip](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 18 ****")
@@ -157,6 +159,7 @@ bool Check_Soil_Below_Pile_Tip() {
   }
   const double bottom = g_Layers.XLayerBottom(layers);
   if (!(tip > bottom)) return true;
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([tip, bottom](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 18 ****")
@@ -179,6 +182,7 @@ bool Check_Unit_Weight_Starts_At_Ground() {
   const double first = g_SoilProfile.rd_UnitWeight_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
   if (first > ground) {
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([first, ground](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 19 ****")
@@ -202,6 +206,7 @@ bool Check_Unit_Weight_Starts_At_Ground() {
     return false;
   }
   if (first < ground) {
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([first, ground](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 20 ****")
@@ -231,6 +236,7 @@ bool Check_Modifiers_Start_Below_Ground() {
   const double first = g_PYModifiers.rd_PYMod_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
   if (!(ground > first)) return true;
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([first, ground](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 21 ****")
@@ -259,6 +265,7 @@ bool Check_Modifiers_Start_Below_Ground() {
 bool Check_Number_Of_Cycles() {
   if (!g_Options.b_Loading_Cyclic || !(g_Options.rd_Number_of_Cycles < 2.0)) return true;
   const std::string cycles = Truncated_Integer_Text(g_Options.rd_Number_of_Cycles, 12);
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&cycles](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 22 ****")

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_text.h"
+#include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
@@ -154,6 +155,7 @@ std::string Stopped_Case_Text(int32_t c) {
 }
 
 void Write_Nonconvergence_Report(int32_t c, double last_change, double change_of_change, double smallest_change) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile& file) {
     Write_Nonconvergence_Block(file, c, last_change, change_of_change, smallest_change);
   });

@@ -36,6 +36,7 @@ double Axial_Force_At(double depth) {
 }
 
 void Stop_Without_Neutral_Axis() {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([](TextFile& file) {
     Write(file)
         .a("**** Runtime Error No. 16 ****")

@@ -51,6 +51,7 @@ void Rotate_Outline_And_Bars(double& top, double& t) {
 }
 
 void Prestress_Area_Error(int number, std::string_view what, double area) {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile& file) {
     Write(file)
         .a("**** Runtime Error No. " + std::to_string(number) + " ****")

@@ -80,6 +80,7 @@ void Write_Error_1_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_1(int32_t c) {
+  Begin_Error_Lines();
   Write_Error_1_Block(messages(), c);
   Write_Error_1_Block(report(), c);
   Stop_On_Error(Input_Error_Code(1), 101);
@@ -109,6 +110,7 @@ void Write_Error_2_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_2(int32_t c, double phi_deg) {
+  Begin_Error_Lines();
   Write_Error_2_Block(messages(), c);
   Write_Error_2_Block(report(), c);
   const double slope_deg = Degrees(rd_Ground_Slope);

@@ -277,6 +277,7 @@ void Write_Error_11(TextFile &file, int32_t c) {
 // Writes the block to the message file and then to the report, and stops.
 template <class Block>
 void Stop_With_Block(const Block &block, std::string_view code, int32_t number) {
+  Begin_Error_Lines();
   block(messages());
   block(report());
   Stop_On_Error(code, number);
@@ -329,6 +330,7 @@ void Write_Value_Lines(const PYSite &s, const CementedSiltValues &v, bool equiva
 }
 
 void Stop_With_Error_46(const PYSite &s, const CementedSiltValues &v) {
+  Begin_Error_Lines();
   Write_Error_46_Lines(report());
   Write_Value_Lines(s, v, false);
   Write_Error_46_Lines(messages());

@@ -171,6 +171,7 @@ bool Store_Matlock_Spring(const PYSite& s, const MatlockDepth& d, const MatlockM
   const PYModulus m = PY_Secant_Modulus(d.curve, s, limiting);
   Store_PY_Modulus(s, m.es);
   if (std::isnan(m.es)) {
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([&](TextFile& file) {
       Write(file)
           .a(m.small ? errors.limiting_headline : errors.secant_headline)

@@ -118,12 +118,14 @@ void Write_Value_Error(TextFile& f, int32_t n, std::string_view problem, int32_t
 }
 
 void Stop_With_Depth_Range_Error(int32_t n, std::string_view problem, int32_t c, bool with_depth, double x) {
+  Begin_Error_Lines();
   Write_Depth_Range_Error(report(), n, problem, c, with_depth, x);
   Write_Depth_Range_Error(messages(), n, problem, c, with_depth, x);
   Set_Error(n);
 }
 
 void Stop_With_Value_Error(int32_t n, std::string_view problem, int32_t c, std::string_view value_label, double value) {
+  Begin_Error_Lines();
   Write_Value_Error(report(), n, problem, c, value_label, value);
   Write_Value_Error(messages(), n, problem, c, value_label, value);
   Set_Error(n);
@@ -321,6 +323,7 @@ bool Read_Layer_Values(int32_t c, double x, MassiveRockCurve& w) {
     Record_Warning(-331);
   }
   if (w.ei <= 0 && w.em_in <= 0) {
+    Begin_Error_Lines();
     Write_Error_82(report());
     Write_Error_82(messages());
     Set_Error(82);

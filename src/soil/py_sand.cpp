@@ -120,6 +120,7 @@ void Write_Error_8_Block(TextFile &file) {
 // The block on the message file, as the criterion gives it, and on the report, where
 // every error block stands beside the end line that names it.
 void Write_Error_8() {
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([](TextFile &file) { Write_Error_8_Block(file); });
   Stop_On_Error(Input_Error_Code(8), 108);
 }
@@ -164,6 +165,7 @@ void Write_Error_9_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_9(int32_t c, double phi_deg) {
+  Begin_Error_Lines();
   Write_Error_9_Block(messages(), c);
   Write_Error_9_Block(report(), c);
   const double slope_deg = Degrees(rd_Ground_Slope);
@@ -179,6 +181,7 @@ void Write_Error_9(int32_t c, double phi_deg) {
 // closing line of Stop_On_Error.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
   const double slope_deg = Degrees(rd_Ground_Slope);
+  Begin_Error_Lines();
   Write_On_Messages_And_Report([&](TextFile &file) {
     {
       Write w(file);

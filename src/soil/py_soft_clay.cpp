@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/input_errors.h"
@@ -74,6 +75,7 @@ void Stop_On_Zero_Cohesion() {
       "strength values and revise the input data.",
       "",
   };
+  Begin_Error_Lines();
   Write w(messages());
   for (std::string_view line : kHead) w.a(line).nl();
   w.a("p-y curve using the Matlock soft clay criteria.");

@@ -100,6 +100,7 @@ void Write_Error_63_Problem(TextFile& f, double x) {
 
 // The problem to both files, then the solution and the k_rm profile to the report.
 void Stop_With_Error_63(int32_t c, double x) {
+  Begin_Error_Lines();
   Write_Error_63_Problem(messages(), x);
   Write_Error_63_Problem(report(), x);
   Write(report())
@@ -210,6 +211,7 @@ double fn_RQD_at_Depth_X(double x) {
     }
   }
   if (k == 0) {
+    Begin_Error_Lines();
     Write_Error_31(report(), x);
     Write_Error_31(messages(), x);
     Stop_On_Error("INP00031", 131);
@@ -231,6 +233,7 @@ double fn_RQD_at_Depth_X(double x) {
     rqd = fn_Value_Between(d(k - 1), d(k), r(k - 1), r(k), x);
   }
   if (rqd < 0 || rqd > 100) {
+    Begin_Error_Lines();
     Write_Error_49(messages(), rqd);
     Write_Error_49(report(), rqd);
     Stop_On_Error("INP00049", 149);
@@ -344,6 +347,7 @@ bool Check_Strength(int32_t c, double qu) {
     if (qu > kHighStrengthUS) Record_Warning(-3072);
   }
   if (qu <= 0) {
+    Begin_Error_Lines();
     Write_Error_62(messages(), c);
     Write_Error_62(report(), c);
     Stop_On_Error("INP00062", 162);
@@ -368,6 +372,7 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
   if (Failed()) return false;
   w.alpha_r = 1 - 0.006666666667 * w.rqd;
   if (s.index != i_Current_TopNode && w.qu < kNoStrength) {
+    Begin_Error_Lines();
     Write_Error_16(messages());
     Write_Error_16(report());
     Stop_On_Error("INP00016", 116);
@@ -397,6 +402,7 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
     }
     r.yrm = r.krm * b;
     if (r.yrm <= 0) {
+      Begin_Error_Lines();
       Write_Runtime_Error_22(report(), c);
       Write_Runtime_Error_22(messages(), c);
       Stop_On_Error("RUN00022", 222);

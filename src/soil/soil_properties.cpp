@@ -66,6 +66,7 @@ double Interpolated_Property(const PointValues& v, double x, BelowProfile below)
   if (k == 0) {
     switch (below) {
       case BelowProfile::FrictionAngleError:
+        Begin_Error_Lines();
         Write_Error_4(report(), x);
         Write_Error_4(messages(), x);
         Stop_On_Error("INP00004", 104);
@@ -154,6 +155,7 @@ double Average_From_Surface(Average which, double x) {
   if (k > m) {
     const double deepest = m >= 1 ? d(m) : 0.0;
     if (x - deepest >= g_Nodes.rd_Increment_Length * kExcessFraction) {
+      Begin_Error_Lines();
       if (gamma) {
         Write_Error_15(messages(), x);
         Write_Error_15(report(), x);

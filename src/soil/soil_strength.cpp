@@ -218,6 +218,7 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
   // Point k + 1 must exist as well: a profile whose depths are out of order can put the
   // interface flag on a depth below the last point but one.
   if (c == 0 || k + 1 > n) {
+    Begin_Error_Lines();
     Write_On_Messages_And_Report([&](TextFile& file) { Write_Internal_Error_999(file, s, x, at_tip); });
     Stop_On_Error("RUN00999", 999);
     return 0.0;
@@ -246,6 +247,7 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
     case Take::NoCommonStrength:
       break;
   }
+  Begin_Error_Lines();
   Write_On_Messages_And_Report(
       [&](TextFile& file) { Write_Runtime_Error_30(file, s, x, upper, lower, k, at_tip); });
   Stop_On_Error("RUN00024", 230);
@@ -273,6 +275,7 @@ double Strength_at_Depth(Strength s, double x) {
   }
   if (k == 0) {
     const double deepest = n >= 1 ? p.rd_SoilData_Depth(n) : 0.0;
+    Begin_Error_Lines();
     Write_Error_5(report(), s, x, deepest);
     Write_Error_5(messages(), s, x, deepest);
     Stop_On_Error("INP00005", 105);
@@ -282,6 +285,7 @@ double Strength_at_Depth(Strength s, double x) {
   if (b_AtNode) return Interface_Strength(s, x, k, on, at_tip);
   const double dz = p.rd_SoilData_Depth(k) - p.rd_SoilData_Depth(k - 1);
   if (dz <= 0) {
+    Begin_Error_Lines();
     Write_Error_60(report(), s, x);
     Write_Error_60(messages(), s, x);
     Stop_On_Error("INP00060", 160);

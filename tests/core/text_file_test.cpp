@@ -2,11 +2,12 @@
 // closing, emptied only once the lock is taken, rewound and cut back in place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/errors.h"
 #include "core/text_file.h"
 #include "support/other_open.h"
 #include "support/run_harness.h"
@@ -96,52 +97,30 @@ TEST(TextFile, ADeviceIsNotLocked) {
   EXPECT_TRUE(b.Close());
 }
 
-// Every form of an error block's headline gives its number (100 + n for input error n,
-// 200 + n for runtime error n); a heading without a number or a warning gives none.
-TEST(TextFile, TheHeadlineOfAnErrorBlockGivesItsNumber) {
-  const std::pair<const char*, int32_t> cases[] = {
-      {"**** Input Data Error No. 93 ****", 193},
-      {"***** Input Error No. 99 *****", 199},
-      {"***** Input Data Error No. 41 *****", 141},
-      {"  ****  Runtime Error No. 10  ****  ", 210},
-      {" ***** Runtime Error No. 30 *****", 230},
-      {"**** Runtime Error No. 28 has occured when computing top deflection ****", 228},
-      {"**** RUNTIME ERROR NO. 5 ****", 205},
-      {"**** INPUT ERROR NO. 61 ****", 161},
-      {"**** INPUT ERROR ****", 0},
-      {"**** Warning - Possible Input Data Error ****", 0},
-      {"Problem:  Runtime Error No. 7 is not a headline", 0},
-      {"", 0},
-  };
-  for (const auto& [line, number] : cases) EXPECT_EQ(Error_Headline_Number(line), number) << line;
-}
-
-// A file that keeps blocks keeps each from its first line to the next first line or to
-// End_Kept_Block, the last four of them; Open and Rewind forget them, and lines of a file
-// that is not open are not kept.
-TEST(TextFile, KeepsTheLastBlocksThatBeginWithTheirFirstLine) {
+// The observer of a file is told every line written to it while it is open, as written,
+// with its line end: also the lines of a file whose writes have failed, which the file
+// no longer takes.
+TEST(TextFile, TellsItsObserverEveryLineAsWritten) {
+  static std::vector<std::string> told;
+  told.clear();
   TempDir dir;
-  TextFile file([](std::string_view line) { return line.rfind("BLOCK", 0) == 0; });
-  Write(file).a("BLOCK 0");
-  EXPECT_TRUE(file.kept_blocks().empty());
+  TextFile file([](const TextFile&, std::string_view line) { told.emplace_back(line); });
+  Write(file).a("before the opening");
+  EXPECT_TRUE(told.empty());
   ASSERT_TRUE(file.Open((dir / "f.txt").string(), '.'));
-  Write(file).a("before\nBLOCK 1\n  its line\n\nBLOCK 2\nits line");
-  file.End_Kept_Block();
-  Write(file).a("after");
-  EXPECT_EQ(file.kept_blocks(), (std::vector<std::string>{"BLOCK 1\n  its line\n\n", "BLOCK 2\nits line\n"}));
-  for (int k = 3; k <= 6; ++k) Write(file).a("BLOCK " + std::to_string(k));
-  EXPECT_EQ(file.kept_blocks(),
-            (std::vector<std::string>{"BLOCK 3\n", "BLOCK 4\n", "BLOCK 5\n", "BLOCK 6\n"}));
-  // A block longer than the file keeps is not kept at all.
-  Write(file).a("BLOCK 7\n" + std::string(TextFile::kKeptBlockBytes, 'x'));
-  EXPECT_EQ(file.kept_blocks().back(), "BLOCK 6\n");
-  ASSERT_TRUE(file.Rewind());
-  EXPECT_TRUE(file.kept_blocks().empty());
-  Write(file).a("BLOCK 8");
-  EXPECT_EQ(file.kept_blocks(), (std::vector<std::string>{"BLOCK 8\n"}));
-  ASSERT_TRUE(file.Open((dir / "g.txt").string(), '.'));
-  EXPECT_TRUE(file.kept_blocks().empty());
+  Write(file).a("one\n  two  ").nl(2);
+  Write(file, Advance::No).a("three, ");
+  Write(file).a("ended by another writer");
+  EXPECT_EQ(told, (std::vector<std::string>{"one\n", "  two  \n", "\n", "\n", "three, ended by another writer\n"}));
   EXPECT_TRUE(file.Close());
+  told.clear();
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(file.Open("/dev/full", '.'));
+  Write(file).a("lost");
+  EXPECT_FALSE(file.Flush());
+  Write(file).a("after the failure");
+  EXPECT_EQ(told, (std::vector<std::string>{"lost\n", "after the failure\n"}));
+  file.Close();
 }
 
 }  // namespace

@@ -199,18 +199,22 @@ TEST(OptionsBlock, InteractionCodes) {
   EXPECT_EQ(g_Options.i_Interaction_Code, 3);
 
   // An unknown code is input error 99 quoting the line the code was read from, padded to
-  // 256 characters; without a code line that is the line after the option.
-  // The code line is a data line, in which a tab stands for a blank.
+  // 256 characters, with the codes accepted. The code line is a data line, in which a tab
+  // stands for a blank. Without a code line (END OPTIONS or an option line follows) the
+  // block quotes the option line that asks for one.
+  const std::string codes = "The codes accepted are AASHTO, ACI318 and Eurocode2, written exactly so.";
+  const std::string left_out = "The line after it must give one of the codes AASHTO, ACI318 and Eurocode2.";
   struct Case {
     std::string lines, quoted;
     long number;
     Lines further;
   };
   const Case cases[] = {
-      {"ComputeInteraction YES\naashto\n", "aashto", 5, {}},
-      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO", 6, {}},
-      {"ComputeInteraction YES\naci318\tAASHTO\n", "aci318\tAASHTO", 5, {"It holds a tab in column 7."}},
-      {"Units USCS\nComputeInteraction YES\n", "END OPTIONS", 6, {}},
+      {"ComputeInteraction YES\naashto\n", "aashto", 5, {codes}},
+      {"ComputeInteraction YES\n\n  aci318 AASHTO\n", "  aci318 AASHTO", 6, {codes}},
+      {"ComputeInteraction YES\naci318\tAASHTO\n", "aci318\tAASHTO", 5, {"It holds a tab in column 7.", codes}},
+      {"Units USCS\nComputeInteraction YES\n", "ComputeInteraction YES", 5, {left_out}},
+      {"ComputeInteraction YES\nUnits USCS\n", "ComputeInteraction YES", 4, {left_out}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Options(c.lines);

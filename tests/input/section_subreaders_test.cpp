@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -190,17 +191,35 @@ TEST(RebarReader, MoreThan300BarsAreInputError92) {
   EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "1.0", "0.0"))).code, 0);
 }
 
-TEST(RebarReader, UnknownChoiceLinesAreInputError95) {
-  auto r = Run_Section(Shaft("Rebar Same As Above\n"));
-  EXPECT_EQ(r.code, 195);
-  EXPECT_EQ(Slice(r.report, 0, 2),
-            (Lines{"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"}));
-  r = Run_Section(Shaft("Rebar Arrangement Not Same As Section Above\nRebar in a circle\n"));
-  EXPECT_EQ(r.code, 195);
-  const Lines want{"", "INPUT ERROR - Unrecognized command for rebar arrangement option", "",
-                   "The following line is unrecognized or is out-of-order", "", Padded("Rebar in a circle"), ""};
-  EXPECT_EQ(Slice(r.report, 0, want.size()), want);
-  EXPECT_EQ(Slice(r.messages, 5, want.size()), want);
+// The reader's message, then the line quoted as read with its line number and the lines
+// accepted in its place, in the report and in the message file.
+TEST(RebarReader, UnknownChoiceLinesAreInputError95QuotingTheLine) {
+  const std::string accepted = "The lines accepted here, each written exactly so from column 1:";
+  struct Case {
+    std::string rebar;
+    Lines want;
+  };
+  const Case cases[] = {
+      {"Rebar Same As Above\n",
+       {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option", "",
+        "The following line is unrecognized or is out-of-order", "", Padded("Rebar Same As Above"),
+        "This is line 17 of the input data file.", accepted, "\"No rebar\"",
+        "\"Rebar Arrangement Same As Section Above\"", "\"Rebar Arrangement Not Same As Section Above\"", ""}},
+      {"Rebar Arrangement Not Same As Section Above\nRebar in\ta circle\n",
+       {"", "INPUT ERROR - Unrecognized command for rebar arrangement option", "",
+        "The following line is unrecognized or is out-of-order", "", Padded("Rebar in\ta circle"),
+        "This is line 18 of the input data file.", "It holds a tab in column 9: a keyword line takes blanks, not tabs.",
+        accepted, "\"Rebar in circle\"", "\"Rebar in noncircular pattern\"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rebar);
+    const auto r = Run_Section(Shaft(c.rebar));
+    EXPECT_EQ(r.code, 195);
+    EXPECT_EQ(Slice(r.report, 0, c.want.size()), c.want);
+    const auto first = std::find(r.messages.begin(), r.messages.end(), c.want[1]);
+    ASSERT_NE(first, r.messages.begin());
+    EXPECT_EQ(Lines(first - 1, first - 1 + static_cast<long>(c.want.size())), c.want);
+  }
 }
 
 // ---- Strands --------------------------------------------------------------------------
@@ -318,8 +337,15 @@ TEST(StrandReader, Errors) {
   };
   const Case cases[] = {
       {"Manually-positioned strands\n1\n2\n0.0\n0.0\n1 3 0.0 0.0\n3 3 0.0 0.0\n", 195,
-       {"INPUT ERROR - Input lines out-of-order for strand no. "}},
-      {"Automatic strands\n", 195, {"INPUT ERROR - Unrecognized input for strand no. "}},
+       {"INPUT ERROR - Input lines out-of-order for strand no. ", "",
+        "The following line is unrecognized or is out-of-order", "", Padded("3 3 0.0 0.0"),
+        "This is line 24 of the input data file.", "The line of strand 2 is due here, beginning with its number, 2.",
+        ""}},
+      {"Automatic strands\n", 195,
+       {"INPUT ERROR - Unrecognized input for strand no. ", "", "The following line is unrecognized or is out-of-order",
+        "", Padded("Automatic strands"), "This is line 18 of the input data file.",
+        "The lines accepted here, each written exactly so from column 1:", "\"Autoposition strands\"",
+        "\"Manually-positioned strands\"", ""}},
       {Autoposition("1", "8", "16", "1.75", "1"), 192,
        {"Problem:  In the SECTIONS data: the size code of strand 1 of section 1 is 8."}},
       {"Manually-positioned strands\n2\n1\n0.0\n0.0\n1 5 0.0 0.0\n", 192,

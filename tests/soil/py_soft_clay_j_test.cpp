@@ -16,6 +16,7 @@
 #include "soil/clay_test_support.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -142,6 +143,9 @@ TEST(SoftClayWithJ, ModuliThatAreNotANumberAreRuntimeErrors35And36) {
               (TextLines{"**** Runtime Error No 36. ****", "",
                          "The computed value of soil modulus computed in API soft clay is not-a-number for node number 1",
                          "", "This problem is usually due to a required soil property or a y-multiplier equal to zero."}));
+    // The run's record of its error holds the block, whose headline is of no house form,
+    // for the terminal.
+    EXPECT_EQ(test::Recorded_Report_Lines(), files.Report());
   }
 }
 

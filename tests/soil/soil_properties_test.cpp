@@ -15,6 +15,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -227,6 +228,8 @@ TEST(StrengthAtInterface, AnInterfaceWithoutItsLayerPairIsInternalError999) {
       "Tarno ended prematurely due to runtime error number RUN00999",
   };
   EXPECT_EQ(From(files.Report(), expected[0]), expected);
+  // The run's record of its error holds the block up to the stop's own lines.
+  EXPECT_EQ(From(test::Recorded_Report_Lines(), expected[0]), Lines(expected.begin(), expected.end() - 3));
 }
 
 // ---------------------------------------------------------------------------------------

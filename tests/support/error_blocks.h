@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "model/run_state.h"
 
 namespace tarno::test {
 
@@ -90,6 +93,17 @@ inline void Expect_Own_Error_Blocks_Within_Report_Width(const std::vector<std::s
       EXPECT_LE(line.size(), kReportColumns) << where << ": " << line;
     }
   }
+}
+
+// The report's lines of the record of the run's error, as the report took them.
+inline std::vector<std::string> Recorded_Report_Lines() {
+  std::vector<std::string> lines;
+  std::string_view text = g_ErrorRecord.report_lines.view();
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 }  // namespace tarno::test

@@ -88,6 +88,7 @@ void Reset_Engine_To_Fresh_Process() {
   Reset_To_Fresh(g_RunFiles);
   i_Error_Number = 0;
   Reset_To_Fresh(g_Run);
+  Reset_To_Fresh(g_ErrorRecord);
   Reset_To_Fresh(g_Capacities);
   Reset_To_Fresh(g_Concrete);
   Reset_To_Fresh(g_Core_Concrete);
