@@ -128,8 +128,8 @@ constexpr OptionLine kOptionLines[] = {
     {"Units SI", [](FixedText<11>&) { O().IUNITS = 2; }},
     {"UseLRFD YES", [](FixedText<11>&) { O().b_UseLRFD = true; }},
     {"UseLRFD NO", [](FixedText<11>&) { O().b_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = 2; }},
-    {"ComputeEIOnly NO", [](FixedText<11>&) { O().i_Analysis_Type = 3; }},
+    {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_EI_Only; }},
+    {"ComputeEIOnly NO", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_Full; }},
     {"Loading STATIC", [](FixedText<11>&) { O().b_Loading_Cyclic = false; }},
     {"Loading CYCLIC",
      [](FixedText<11>&) {
