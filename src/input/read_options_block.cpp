@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
@@ -19,11 +20,28 @@ namespace {
 
 AnalysisOptions& O() { return g_Options; }
 
-void Check_Deflection_Limit() {
+// The indent under the label of a problem line: "Problem:  " and its continuations.
+constexpr std::string_view kProblemIndent = "          ";
+
+// The line of an error block followed by the sentence, if any, that says where its value
+// came from: broken to the engine's width, each of its lines behind the indent.
+std::string With_Source(std::string_view line, std::string_view indent, std::string_view source) {
+  std::string text(line);
+  if (source.empty()) return text;
+  for (const char c : "\n" + Wrap_Words(source)) {
+    text += c;
+    if (c == '\n') text += indent;
+  }
+  return text;
+}
+
+void Check_Deflection_Limit(std::string_view source) {
   if (O().rd_MaxDeflectionLimit > 0) return;
+  const std::string problem = With_Source(
+      "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", kProblemIndent,
+      source);
   Stop_With_Lines({&report(), &messages()},
-                  {"", "**** Input Data Error No. 75 ****", "",
-                   "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                  {"", "**** Input Data Error No. 75 ****", "", problem,
                    "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                    ""},
                   75);
@@ -31,28 +49,32 @@ void Check_Deflection_Limit() {
 
 }  // namespace
 
-void Check_Pile_Increments() {
+void Check_Pile_Increments(std::string_view source) {
   if (O().i_NumberPileIncrements < 40) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 55 ****", "",
-                     "Problem:  The number of pile increments is less than 40.", "",
+                     With_Source("Problem:  The number of pile increments is less than 40.", kProblemIndent, source),
+                     "",
                      "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
                      "increments."},
                     55);
   } else if (O().i_NumberPileIncrements > 500) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 56 ****", "",
-                     "Problem:  The number of pile increments is more than 500.", "",
-                     "Solution: Limit the number of pile increments to 500 or less."},
+                     With_Source("Problem:  The number of pile increments is more than 500.", kProblemIndent, source),
+                     "", "Solution: Limit the number of pile increments to 500 or less."},
                     56);
   }
 }
 
-void Check_Iterations_Limit(int error_number) {
+void Check_Iterations_Limit(int error_number, std::string_view source) {
   const int32_t m = O().i_IterationsLimit;
   if (m >= 30 && m <= 1000) return;
-  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(m) +
-                              (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+  // The problem's text stands behind a label of nine columns.
+  const std::string problem =
+      With_Source("Problem: Input value for iterations limit = " + std::to_string(m) +
+                      (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"),
+                  kProblemIndent.substr(1), source);
   const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
   Stop_With_Lines({&report(), &messages()},
                   {headline, "", problem, "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
@@ -60,11 +82,11 @@ void Check_Iterations_Limit(int error_number) {
                   error_number);
 }
 
-void Check_Convergence_Tolerance() {
+void Check_Convergence_Tolerance(std::string_view source) {
   const double t = O().rd_ConvergenceTolerance;
-  const auto stop = [](int n, std::string_view first, std::string_view second) {
+  const auto stop = [source](int n, std::string_view first, std::string_view second) {
     const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
-    Stop_With_Lines({&messages(), &report()}, {"", headline, "", first, second, ""}, n);
+    Stop_With_Lines({&messages(), &report()}, {"", headline, "", With_Source(first, "", source), second, ""}, n);
   };
   if (O().IUNITS == g_Run.i_Units_USCS) {
     if (t < 1e-20)
@@ -121,6 +143,14 @@ struct OptionLine {
   std::string_view line;
   void (*apply)(FixedText<11>& code);
 };
+
+// Reads the value line of a numeric control and notes the line of the input data file
+// that gave it: the value is checked at END OPTIONS, in the units that the block chooses.
+template <class T>
+void Read_Control(T& value, long& line) {
+  DataRead() >> value;
+  line = input().line_number();
+}
 
 // In the order in which a line is compared with them.
 constexpr OptionLine kOptionLines[] = {
@@ -185,25 +215,13 @@ constexpr OptionLine kOptionLines[] = {
     {"ComputePileBuckling YES", [](FixedText<11>&) { O().b_ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", [](FixedText<11>&) { O().b_ComputePileBuckling = false; }},
     {"NumberPileIncrements",
-     [](FixedText<11>&) {
-       DataRead() >> O().i_NumberPileIncrements;
-       Check_Pile_Increments();
-     }},
+     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); }},
     {"IterationsLimit",
-     [](FixedText<11>&) {
-       DataRead() >> O().i_IterationsLimit;
-       Check_Iterations_Limit(81);
-     }},
+     [](FixedText<11>&) { Read_Control(O().i_IterationsLimit, g_InputText.i_Iterations_Limit_Line); }},
     {"MaxDeflectionLimit",
-     [](FixedText<11>&) {
-       DataRead() >> O().rd_MaxDeflectionLimit;
-       Check_Deflection_Limit();
-     }},
+     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); }},
     {"ConvergenceTolerance",
-     [](FixedText<11>&) {
-       DataRead() >> O().rd_ConvergenceTolerance;
-       Check_Convergence_Tolerance();
-     }},
+     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); }},
     {"PrintPYCurves YES",
      [](FixedText<11>&) {
        O().ib_PrintPYCurves = 1;
@@ -283,13 +301,54 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
                            "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed()));
 }
 
+// Where the value that a check at END OPTIONS looks at came from, for its error block.
+std::string Value_Source(std::string_view keyword, long line) {
+  if (line > 0) return "The value was read from line " + std::to_string(line) + " of the input data file.";
+  return "The OPTIONS block has no " + std::string(keyword) + " line, which gives the value on the line after it.";
+}
+
+// The checks of the numeric controls at END OPTIONS, in the order of their option lines,
+// on the values as they stand: every value that this call's input gave, wherever its line
+// stands beside the Units line, and every value that a full analysis takes as it stands,
+// so that one that no input gave (0) stops here rather than leave the analysis without
+// increments, iterations or a deflection limit. A value that an earlier call gave stands,
+// and is checked in the units of this input. A tolerance of 0 that no input gave is none:
+// the analysis takes its default tolerance. A run of the bending properties alone uses
+// none of the values.
+void Check_Option_Values() {
+  const InputText& given = g_InputText;
+  const bool full = fn_Full_Analysis();
+  struct Control {
+    std::string_view keyword;
+    long line;
+    bool taken;  // a full analysis takes the value as it stands
+    void (*check)(std::string_view source);
+  };
+  const Control controls[] = {
+      {"NumberPileIncrements", given.i_Increments_Line, full, Check_Pile_Increments},
+      {"IterationsLimit", given.i_Iterations_Limit_Line, full,
+       [](std::string_view source) { Check_Iterations_Limit(81, source); }},
+      {"MaxDeflectionLimit", given.i_Deflection_Limit_Line, full, Check_Deflection_Limit},
+      {"ConvergenceTolerance", given.i_Tolerance_Line, full && O().rd_ConvergenceTolerance != 0,
+       Check_Convergence_Tolerance},
+  };
+  for (const Control& control : controls) {
+    if (control.line == 0 && !control.taken) continue;
+    control.check(Value_Source(control.keyword, control.line));
+    if (Failed()) return;
+  }
+}
+
 }  // namespace
 
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
   Write(messages()).a("Reading analysis options");
   for (;;) {
     line = Read_Keyword_Line();
-    if (Is_Keyword(line, kEndOptions)) return;
+    if (Is_Keyword(line, kEndOptions)) {
+      Check_Option_Values();
+      return;
+    }
     const OptionLine* option = nullptr;
     for (const OptionLine& o : kOptionLines)
       if (Is_Keyword(line, o.line)) {
