@@ -26,6 +26,10 @@ struct InputBlock {
 // error (an unreadable value, the end of the file) is input error 91.
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)());
 
+// Whether the block loop takes the line as a block keyword line of the input format or as
+// "END".
+bool Is_Block_Loop_Line(const FixedText<256>& line);
+
 // What the current reader does at "END": the checks of the sections and of the choices
 // that the run cannot do without, then the list of distinct axial thrusts.
 void Finish_Input_At_End();

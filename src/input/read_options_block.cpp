@@ -1,7 +1,11 @@
 #include "input/read_options_block.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/errors.h"
@@ -142,6 +146,7 @@ void Read_Interaction_Code(FixedText<11>& code) {
 struct OptionLine {
   std::string_view line;
   void (*apply)(FixedText<11>& code);
+  bool value_line = false;  // a value line follows it
 };
 
 // Reads the value line of a numeric control and notes the line of the input data file
@@ -165,7 +170,8 @@ constexpr OptionLine kOptionLines[] = {
      [](FixedText<11>&) {
        O().b_Loading_Cyclic = true;
        DataRead() >> O().rd_Number_of_Cycles;
-     }},
+     },
+     true},
     {"UsePYModifiers YES",
      [](FixedText<11>&) {
        O().b_UsePYModifiers = true;
@@ -215,13 +221,13 @@ constexpr OptionLine kOptionLines[] = {
     {"ComputePileBuckling YES", [](FixedText<11>&) { O().b_ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", [](FixedText<11>&) { O().b_ComputePileBuckling = false; }},
     {"NumberPileIncrements",
-     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); }},
-    {"IterationsLimit",
-     [](FixedText<11>&) { Read_Control(O().i_IterationsLimit, g_InputText.i_Iterations_Limit_Line); }},
+     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); }, true},
+    {"IterationsLimit", [](FixedText<11>&) { Read_Control(O().i_IterationsLimit, g_InputText.i_Iterations_Limit_Line); },
+     true},
     {"MaxDeflectionLimit",
-     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); }},
+     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); }, true},
     {"ConvergenceTolerance",
-     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); }},
+     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); }, true},
     {"PrintPYCurves YES",
      [](FixedText<11>&) {
        O().ib_PrintPYCurves = 1;
@@ -243,7 +249,8 @@ constexpr OptionLine kOptionLines[] = {
        O().b_PrintFullReport = true;
        DataRead() >> O().i_Printing_Increment;
        g_InputText.b_Printing_Increment_Given = true;
-     }},
+     },
+     true},
     {"PrintNarrowReport YES", [](FixedText<11>&) { O().b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [](FixedText<11>&) { O().b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [](FixedText<11>&) { O().b_ComputeShearCapacity = true; }},
@@ -252,7 +259,8 @@ constexpr OptionLine kOptionLines[] = {
      [](FixedText<11>& code) {
        O().b_ComputeInteraction = true;
        Read_Interaction_Code(code);
-     }},
+     },
+     true},
     {"ComputeInteraction NO", [](FixedText<11>&) { O().b_ComputeInteraction = false; }},
 };
 
@@ -279,18 +287,121 @@ std::string_view Option_Line_Meant(const FixedText<256>& line) {
   return {};
 }
 
-// A line that is no option line. One that would be an option line but for its letter
-// case, blanks or tabs stops the run with input error 99, with the line as it must be
-// written: passed over, it would leave its option as it was without a word (a static
-// analysis for "Loading Cyclic"). Any other line that holds anything is passed over as
-// the block passes over every line it does not know, with a warning that names it.
+// The letters and digits of a text in upper case, and nothing else.
+std::string Alphanumerics_Of(std::string_view text) {
+  std::string letters;
+  for (const char c : Letters_Of(text))
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) letters += c;
+  return letters;
+}
+
+// The first word of a line in upper case: its first run of letters and digits. Whatever
+// else stands before or after it (blanks, tabs, punctuation, a no-break space in any
+// encoding) parts it from the rest of the line.
+std::string First_Word_Of(std::string_view line) {
+  const auto alphanumeric = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  std::size_t begin = 0;
+  while (begin < line.size() && !alphanumeric(line[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < line.size() && alphanumeric(line[end])) ++end;
+  return Letters_Of(line.substr(begin, end - begin));
+}
+
+// The fewest edits that make one word of the other, an edit being a letter put in, left
+// out or changed, or two neighbouring letters swapped.
+std::size_t Edit_Distance(std::string_view a, std::string_view b) {
+  // Three rows of the table of the distances between the beginnings of the words.
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t changed = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + changed});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[b.size()];
+}
+
+// The keyword of an option line, its first word ("Loading" of "Loading CYCLIC").
+std::string_view Keyword_Of(std::string_view option_line) { return option_line.substr(0, option_line.find(' ')); }
+
+// The most edits by which a word may differ from a keyword and be near it: two, and one
+// for a keyword of six letters or fewer, since two edits make ordinary words of a short
+// keyword ("Its" and "Edits" of "Units").
+std::size_t Edits_Near(std::string_view keyword) { return keyword.size() <= 6 ? 1 : 2; }
+
+// The option lines that a line is near, in the table's order: every line of each keyword
+// that the line's first word is but for letter case, or lies within its edits of.
+std::vector<const OptionLine*> Option_Lines_Near(const FixedText<256>& line) {
+  std::vector<const OptionLine*> near;
+  const std::string word = First_Word_Of(line.view());
+  if (word.empty()) return near;
+  for (const OptionLine& option : kOptionLines) {
+    const std::string_view keyword = Keyword_Of(option.line);
+    if (Edit_Distance(word, Letters_Of(keyword)) <= Edits_Near(keyword)) near.push_back(&option);
+  }
+  return near;
+}
+
+// The line under a line that would be the meant one but for its letter case or blanks.
+std::string Write_Exactly_Advice(std::string_view meant) {
+  return std::string(meant == kEndOptions ? "Write it exactly as the line \"" : "Write it exactly as the option line \"") +
+         std::string(meant) + "\", from column 1.";
+}
+
+// The lines under a line near option lines: each of them as it must be written.
+std::string Near_Option_Lines_Advice(const std::vector<const OptionLine*>& near) {
+  std::string advice = Wrap_Words(near.size() == 1 ? "It is not an option line. It is near the option line below: write "
+                                                     "it exactly as it stands there, from column 1:"
+                                                   : "It is not an option line. It is near the option lines below: "
+                                                     "write the one that is meant exactly as it stands there, from "
+                                                     "column 1:");
+  for (const OptionLine* option : near) {
+    advice += "\n  \"" + std::string(option->line) + "\"";
+    if (option->value_line) advice += ", with its value on the line after it";
+  }
+  return advice;
+}
+
+// The lines under a line of the block loop that the block met before its END OPTIONS.
+std::string No_End_Options_Advice(const FixedText<256>& line) {
+  return Wrap_Words(std::string("The OPTIONS block has no \"END OPTIONS\" line before this line, which ") +
+                    (Is_Keyword(line, "END") ? "ends the input data." : "begins another block.") +
+                    " Write END OPTIONS above it, from column 1.");
+}
+
+// What input error 99 says under a line of the block that is no option line but is near
+// one, or that shows that the block has no end: the line as it must be written (one that
+// would be an option line or END OPTIONS but for its letter case, blanks or tabs, or that
+// lies within two edits of END OPTIONS), every option line of the keyword or keywords
+// near its first word (with punctuation or a no-break space after the keyword, it is the
+// keyword), or that the block has no END OPTIONS line before a line of the block loop.
+// Empty for any other line.
+std::string Refusal_Advice(const FixedText<256>& line) {
+  if (const std::string_view meant = Option_Line_Meant(line); !meant.empty()) return Write_Exactly_Advice(meant);
+  if (Is_Block_Loop_Line(line)) return No_End_Options_Advice(line);
+  const std::string letters = Alphanumerics_Of(line.view());
+  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= Edits_Near(kEndOptions))
+    return Write_Exactly_Advice(kEndOptions);
+  if (const auto near = Option_Lines_Near(line); !near.empty()) return Near_Option_Lines_Advice(near);
+  return {};
+}
+
+// A line that is no option line. One that is near an option line, or that shows the
+// block to have no end, stops the run with input error 99, which says what the line must
+// be: passed over, it would leave its option as it was without a word (a static analysis
+// for "Loadng CYCLIC"), or read the blocks below it as option lines. Any other line that
+// holds anything is passed over as the block passes over every line it does not know,
+// with a warning that names it.
 void Refuse_Unknown_Line(const FixedText<256>& line) {
-  const std::string_view meant = Option_Line_Meant(line);
-  if (!meant.empty()) {
+  if (const std::string advice = Refusal_Advice(line); !advice.empty()) {
     const QuotedLine quoted = Last_Keyword_Line(line);
-    const std::string advice =
-        std::string(meant == kEndOptions ? "Write it exactly as the line \"" : "Write it exactly as the option line \"") +
-        std::string(meant) + "\", from column 1.";
     Write_Unrecognized_Line_Block(report(), quoted, advice);
     Write_Unrecognized_Line_Block(messages(), quoted, advice);
     Stop_On_Error("INP00099", 199);

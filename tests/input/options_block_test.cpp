@@ -293,7 +293,7 @@ TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
                    "", "A line of the OPTIONS block is not one of its option lines and was passed",
                    "over: it set no option, and the options it may have been meant for keep",
                    "their values. Each such line, with its line number in the input data file:",
-                   "Line 5: Loading Cycle", "Line 6: 100", "Line 8: PrintReport YES", ""}));
+                   "Line 5: Cyclic loading", "Line 6: 100", "Line 8: PrintReport YES", ""}));
   EXPECT_EQ(r.report.end()[-2], "This analysis ended normally ");
 }
 
@@ -302,12 +302,99 @@ TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
 // earlier run chose.
 TEST(OptionsBlock, TheWarningNamesALineThatAnErrorOfTheInputFollowsFrom) {
   ASSERT_EQ(Run_Options("Units USCS\n").code, 0);
-  const auto r = Run_Options("Units: USCS\n");
+  const auto r = Run_Options("SI units\n");
   ASSERT_EQ(r.code, 192);
-  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: Units: USCS"), r.report.end());
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: SI units"), r.report.end());
 }
 
 std::string Example(const std::string& name) { return std::string(TARNO_EXAMPLES_DIR) + "/" + name; }
+
+// What input error 99 says under a line that is near option lines: each of them as it
+// must be written.
+Lines Near(const Lines& listed) {
+  Lines lines = listed.size() == 1 ? Lines{"It is not an option line. It is near the option line below: write it",
+                                           "exactly as it stands there, from column 1:"}
+                                   : Lines{"It is not an option line. It is near the option lines below: write the",
+                                           "one that is meant exactly as it stands there, from column 1:"};
+  for (const std::string& line : listed) lines.push_back("  \"" + line);
+  return lines;
+}
+
+const std::string kValueLine = "\", with its value on the line after it";
+
+// A line near an option line stops the block at once with input error 99 at its own
+// line, naming every option line of the keyword it is near: passed over, it would leave
+// its option as it was (static p-y curves for "Loadng CYCLIC", no tip shear for
+// "UseTipShears YES"). So does a block keyword or END before END OPTIONS, which would
+// otherwise let the blocks below pass as unknown option lines.
+TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
+  const Lines loading = Near({"Loading STATIC\"", "Loading CYCLIC" + kValueLine});
+  const Lines units = Near({"Units USCS\"", "Units SI\""});
+  const Lines lrfd = Near({"UseLRFD YES\"", "UseLRFD NO\""});
+  const Lines iterations = Near({"IterationsLimit" + kValueLine});
+  const Lines no_end{"The OPTIONS block has no \"END OPTIONS\" line before this line, which",
+                     "begins another block. Write END OPTIONS above it, from column 1."};
+  struct Case {
+    std::string example;
+    int line;
+    std::string text;
+    long quoted;  // the line that the block quotes
+    Lines further;
+  };
+  const std::string cyclic = "drilled-shaft-stiff-clay-cyclic.inp", pipe = "steel-pipe-soft-clay.inp";
+  const Case cases[] = {
+      {cyclic, 12, "Loadng CYCLIC", 12, loading},
+      {cyclic, 12, "Lodaing CYCLIC", 12, loading},
+      {cyclic, 12, "Loading CYCLE", 12, loading},
+      {cyclic, 12, "Loading CYCLICAL", 12, loading},
+      {cyclic, 12, "Loading CYCLIC 100", 12, loading},
+      {cyclic, 12, "loading cycle", 12, loading},
+      {cyclic, 12, "Loading: CYCLIC", 12, loading},
+      {cyclic, 12, "Loading=CYCLIC", 12, loading},
+      {cyclic, 12, "Loading\xC2\xA0" "CYCLIC", 12, loading},  // a no-break space in UTF-8
+      {cyclic, 12, "Loading\xA0" "CYCLIC", 12, loading},      // and as one byte
+      {"short-shaft-tip-shear.inp", 14, "UseTipShears YES", 14, Near({"UseTipShear YES\"", "UseTipShear NO\""})},
+      {"user-py-curves-group-row.inp", 13, "UsePYModifier YES", 13,
+       Near({"UsePYModifiers YES\"", "UsePYModifiers NO\""})},
+      {"lrfd-drilled-shaft.inp", 10, "UseLRFDs YES", 10, lrfd},
+      {pipe, 10, "UseLRFD N", 10, lrfd},
+      {pipe, 9, "Units US", 9, units},
+      {pipe, 9, "Unit USCS", 9, units},
+      {pipe, 9, "Units: USCS", 9, units},
+      {pipe, 20, "NumberPileIncrements 120", 20, Near({"NumberPileIncrements" + kValueLine})},
+      {pipe, 22, "IterationsLimit 100", 22, iterations},
+      {pipe, 22, "IterationLimit", 22, iterations},
+      {pipe, 22, "IteratonLimit", 22, iterations},  // two letters left out
+      {pipe, 34, "END OPTION", 34, {"Write it exactly as the line \"END OPTIONS\", from column 1."}},
+      {pipe, 34, "", 35, no_end},  // no END OPTIONS: the SECTIONS line
+      {pipe, 34, "END", 34,
+       {"The OPTIONS block has no \"END OPTIONS\" line before this line, which",
+        "ends the input data. Write END OPTIONS above it, from column 1."}},
+  };
+  for (const Case& c : cases) {
+    const std::string quoted = c.quoted == c.line ? c.text : "SECTIONS";
+    SCOPED_TRACE(c.example + " line " + std::to_string(c.line) + ": " + c.text);
+    const auto r = EngineRun().Run(test::File_With_Lines(Example(c.example), {{c.line, c.text}}));
+    ASSERT_EQ(r.code, 199);
+    const Lines block = test::Unrecognized_Line_Block(quoted, c.quoted, c.further);
+    EXPECT_EQ(Head(r.report, 0, block.size()), block);
+    // The message file: after the lines of the title and the options.
+    EXPECT_EQ(Head(r.messages, 3, block.size()), block);
+    test::Expect_Within_Report_Width(Lines_Under_Quoted_Line(r.report));
+  }
+}
+
+// A line near no option line is passed over with warning 390, as before: a first word
+// two edits from the short keyword Units is an ordinary word, and one three edits from a
+// longer keyword is no longer near it.
+TEST(OptionsBlock, ALineNearNoOptionLineIsPassedOverWithTheWarning) {
+  const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/options_unknown_lines.inp";
+  for (const std::string line : {"Its USCS", "Edits SI", "SI units", "PrintPY YES", "UseTpShr YES"}) {
+    const auto r = test::EngineRun(test::RunScope::Whole).Run(test::File_With_Lines(fixture, {{5, line}}));
+    EXPECT_EQ(r.code, -390) << line;
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 5: " + line), r.report.end()) << line;
+  }
+}
 
 // The checks of the numeric controls are made at END OPTIONS on the values as they stand:
 // a tolerance above the Units line is checked in the unit system that the block chooses,
