@@ -55,6 +55,12 @@ void Write_Quoted_Line_Block(TextFile& file, std::string_view headline, std::str
   w.nl(2);
 }
 
+bool Is_Block_Loop_Line(const FixedText<256>& line) {
+  for (const InputBlock& b : kBlocks)
+    if (Is_Keyword(line, b.keyword)) return true;
+  return Is_Keyword(line, "END");
+}
+
 QuotedLine Last_Keyword_Line(const FixedText<256>& line) { return {line.view(), input().line_number(), true}; }
 
 std::string Line_Number_Text(long number) {

@@ -43,6 +43,10 @@ struct EndOfInputChecks {
 // axial thrusts is built.
 void Finish_Input_Checks(const EndOfInputChecks& checks);
 
+// Whether the block loop takes the line as a block keyword line of the input format or as
+// "END".
+bool Is_Block_Loop_Line(const FixedText<256>& line);
+
 // What the current reader does at "END": Finish_Input_Checks with the Units line of
 // OPTIONS and every check of the values.
 void Finish_Input_At_End();

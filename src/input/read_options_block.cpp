@@ -1,8 +1,13 @@
 #include "input/read_options_block.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
@@ -19,11 +24,28 @@ namespace {
 
 AnalysisOptions& O() { return g_Options; }
 
-void Check_Deflection_Limit() {
+// The indent under the label of a problem line: "Problem:  " and its continuations.
+constexpr std::string_view kProblemIndent = "          ";
+
+// The line of an error block followed by the sentence, if any, that says where its value
+// came from: broken to the engine's width, each of its lines behind the indent.
+std::string With_Source(std::string_view line, std::string_view indent, std::string_view source) {
+  std::string text(line);
+  if (source.empty()) return text;
+  for (const char c : "\n" + Wrap_Words(source)) {
+    text += c;
+    if (c == '\n') text += indent;
+  }
+  return text;
+}
+
+void Check_Deflection_Limit(std::string_view source) {
   if (O().rd_MaxDeflectionLimit > 0) return;
+  const std::string problem = With_Source(
+      "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", kProblemIndent,
+      source);
   Stop_With_Lines({&report(), &messages()},
-                  {"", "**** Input Data Error No. 75 ****", "",
-                   "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                  {"", "**** Input Data Error No. 75 ****", "", problem,
                    "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
                    ""},
                   75);
@@ -31,28 +53,32 @@ void Check_Deflection_Limit() {
 
 }  // namespace
 
-void Check_Pile_Increments() {
+void Check_Pile_Increments(std::string_view source) {
   if (O().i_NumberPileIncrements < 40) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 55 ****", "",
-                     "Problem:  The number of pile increments is less than 40.", "",
+                     With_Source("Problem:  The number of pile increments is less than 40.", kProblemIndent, source),
+                     "",
                      "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
                      "increments."},
                     55);
   } else if (O().i_NumberPileIncrements > 500) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 56 ****", "",
-                     "Problem:  The number of pile increments is more than 500.", "",
-                     "Solution: Limit the number of pile increments to 500 or less."},
+                     With_Source("Problem:  The number of pile increments is more than 500.", kProblemIndent, source),
+                     "", "Solution: Limit the number of pile increments to 500 or less."},
                     56);
   }
 }
 
-void Check_Iterations_Limit(int error_number) {
+void Check_Iterations_Limit(int error_number, std::string_view source) {
   const int32_t m = O().i_IterationsLimit;
   if (m >= 30 && m <= 1000) return;
-  const std::string problem = "Problem: Input value for iterations limit = " + std::to_string(m) +
-                              (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+  // The problem's text stands behind a label of nine columns.
+  const std::string problem =
+      With_Source("Problem: Input value for iterations limit = " + std::to_string(m) +
+                      (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"),
+                  kProblemIndent.substr(1), source);
   const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
   Stop_With_Lines({&report(), &messages()},
                   {headline, "", problem, "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
@@ -60,11 +86,11 @@ void Check_Iterations_Limit(int error_number) {
                   error_number);
 }
 
-void Check_Convergence_Tolerance() {
+void Check_Convergence_Tolerance(std::string_view source) {
   const double t = O().rd_ConvergenceTolerance;
-  const auto stop = [](int n, std::string_view first, std::string_view second) {
+  const auto stop = [source](int n, std::string_view first, std::string_view second) {
     const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
-    Stop_With_Lines({&messages(), &report()}, {"", headline, "", first, second, ""}, n);
+    Stop_With_Lines({&messages(), &report()}, {"", headline, "", With_Source(first, "", source), second, ""}, n);
   };
   if (O().IUNITS == g_Run.i_Units_USCS) {
     if (t < 1e-20)
@@ -134,7 +160,16 @@ void Read_Interaction_Code(FixedText<11>& code) {
 struct OptionLine {
   std::string_view line;
   void (*apply)(FixedText<11>& code);
+  bool value_line = false;  // a value line follows it
 };
+
+// Reads the value line of a numeric control and notes the line of the input data file
+// that gave it: the value is checked at END OPTIONS, in the units that the block chooses.
+template <class T>
+void Read_Control(T& value, long& line) {
+  DataRead() >> value;
+  line = input().line_number();
+}
 
 // In the order in which a line is compared with them.
 constexpr OptionLine kOptionLines[] = {
@@ -142,14 +177,15 @@ constexpr OptionLine kOptionLines[] = {
     {"Units SI", [](FixedText<11>&) { O().IUNITS = 2; }},
     {"UseLRFD YES", [](FixedText<11>&) { O().b_UseLRFD = true; }},
     {"UseLRFD NO", [](FixedText<11>&) { O().b_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = 2; }},
-    {"ComputeEIOnly NO", [](FixedText<11>&) { O().i_Analysis_Type = 3; }},
+    {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_EI_Only; }},
+    {"ComputeEIOnly NO", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_Full; }},
     {"Loading STATIC", [](FixedText<11>&) { O().b_Loading_Cyclic = false; }},
     {"Loading CYCLIC",
      [](FixedText<11>&) {
        O().b_Loading_Cyclic = true;
        DataRead() >> O().rd_Number_of_Cycles;
-     }},
+     },
+     true},
     {"UsePYModifiers YES",
      [](FixedText<11>&) {
        O().b_UsePYModifiers = true;
@@ -199,25 +235,13 @@ constexpr OptionLine kOptionLines[] = {
     {"ComputePileBuckling YES", [](FixedText<11>&) { O().b_ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", [](FixedText<11>&) { O().b_ComputePileBuckling = false; }},
     {"NumberPileIncrements",
-     [](FixedText<11>&) {
-       DataRead() >> O().i_NumberPileIncrements;
-       Check_Pile_Increments();
-     }},
-    {"IterationsLimit",
-     [](FixedText<11>&) {
-       DataRead() >> O().i_IterationsLimit;
-       Check_Iterations_Limit(81);
-     }},
+     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); }, true},
+    {"IterationsLimit", [](FixedText<11>&) { Read_Control(O().i_IterationsLimit, g_InputText.i_Iterations_Limit_Line); },
+     true},
     {"MaxDeflectionLimit",
-     [](FixedText<11>&) {
-       DataRead() >> O().rd_MaxDeflectionLimit;
-       Check_Deflection_Limit();
-     }},
+     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); }, true},
     {"ConvergenceTolerance",
-     [](FixedText<11>&) {
-       DataRead() >> O().rd_ConvergenceTolerance;
-       Check_Convergence_Tolerance();
-     }},
+     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); }, true},
     {"PrintPYCurves YES",
      [](FixedText<11>&) {
        O().ib_PrintPYCurves = 1;
@@ -239,7 +263,8 @@ constexpr OptionLine kOptionLines[] = {
        O().b_PrintFullReport = true;
        DataRead() >> O().i_Printing_Increment;
        g_InputText.b_Printing_Increment_Given = true;
-     }},
+     },
+     true},
     {"PrintNarrowReport YES", [](FixedText<11>&) { O().b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [](FixedText<11>&) { O().b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [](FixedText<11>&) { O().b_ComputeShearCapacity = true; }},
@@ -248,7 +273,8 @@ constexpr OptionLine kOptionLines[] = {
      [](FixedText<11>& code) {
        O().b_ComputeInteraction = true;
        Read_Interaction_Code(code);
-     }},
+     },
+     true},
     {"ComputeInteraction NO", [](FixedText<11>&) { O().b_ComputeInteraction = false; }},
 };
 
@@ -283,18 +309,121 @@ std::string_view Option_Line_Meant(const FixedText<256>& line) {
   return {};
 }
 
-// A line that is no option line. One that would be an option line but for its letter
-// case, blanks or tabs stops the run with input error 99, with the line as it must be
-// written: passed over, it would leave its option as it was without a word (a static
-// analysis for "Loading Cyclic"). Any other line that holds anything is passed over as
-// the block passes over every line it does not know, with a warning that names it.
+// The letters and digits of a text in upper case, and nothing else.
+std::string Alphanumerics_Of(std::string_view text) {
+  std::string letters;
+  for (const char c : Letters_Of(text))
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) letters += c;
+  return letters;
+}
+
+// The first word of a line in upper case: its first run of letters and digits. Whatever
+// else stands before or after it (blanks, tabs, punctuation, a no-break space in any
+// encoding) parts it from the rest of the line.
+std::string First_Word_Of(std::string_view line) {
+  const auto alphanumeric = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  std::size_t begin = 0;
+  while (begin < line.size() && !alphanumeric(line[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < line.size() && alphanumeric(line[end])) ++end;
+  return Letters_Of(line.substr(begin, end - begin));
+}
+
+// The fewest edits that make one word of the other, an edit being a letter put in, left
+// out or changed, or two neighbouring letters swapped.
+std::size_t Edit_Distance(std::string_view a, std::string_view b) {
+  // Three rows of the table of the distances between the beginnings of the words.
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t changed = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + changed});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[b.size()];
+}
+
+// The keyword of an option line, its first word ("Loading" of "Loading CYCLIC").
+std::string_view Keyword_Of(std::string_view option_line) { return option_line.substr(0, option_line.find(' ')); }
+
+// The most edits by which a word may differ from a keyword and be near it: two, and one
+// for a keyword of six letters or fewer, since two edits make ordinary words of a short
+// keyword ("Its" and "Edits" of "Units").
+std::size_t Edits_Near(std::string_view keyword) { return keyword.size() <= 6 ? 1 : 2; }
+
+// The option lines that a line is near, in the table's order: every line of each keyword
+// that the line's first word is but for letter case, or lies within its edits of.
+std::vector<const OptionLine*> Option_Lines_Near(const FixedText<256>& line) {
+  std::vector<const OptionLine*> near;
+  const std::string word = First_Word_Of(line.view());
+  if (word.empty()) return near;
+  for (const OptionLine& option : kOptionLines) {
+    const std::string_view keyword = Keyword_Of(option.line);
+    if (Edit_Distance(word, Letters_Of(keyword)) <= Edits_Near(keyword)) near.push_back(&option);
+  }
+  return near;
+}
+
+// The line under a line that would be the meant one but for its letter case or blanks.
+std::string Write_Exactly_Advice(std::string_view meant) {
+  return std::string(meant == kEndOptions ? "Write it exactly as the line \"" : "Write it exactly as the option line \"") +
+         std::string(meant) + "\", from column 1.";
+}
+
+// The lines under a line near option lines: each of them as it must be written.
+std::string Near_Option_Lines_Advice(const std::vector<const OptionLine*>& near) {
+  std::string advice = Wrap_Words(near.size() == 1 ? "It is not an option line. It is near the option line below: write "
+                                                     "it exactly as it stands there, from column 1:"
+                                                   : "It is not an option line. It is near the option lines below: "
+                                                     "write the one that is meant exactly as it stands there, from "
+                                                     "column 1:");
+  for (const OptionLine* option : near) {
+    advice += "\n  \"" + std::string(option->line) + "\"";
+    if (option->value_line) advice += ", with its value on the line after it";
+  }
+  return advice;
+}
+
+// The lines under a line of the block loop that the block met before its END OPTIONS.
+std::string No_End_Options_Advice(const FixedText<256>& line) {
+  return Wrap_Words(std::string("The OPTIONS block has no \"END OPTIONS\" line before this line, which ") +
+                    (Is_Keyword(line, "END") ? "ends the input data." : "begins another block.") +
+                    " Write END OPTIONS above it, from column 1.");
+}
+
+// What input error 99 says under a line of the block that is no option line but is near
+// one, or that shows that the block has no end: the line as it must be written (one that
+// would be an option line or END OPTIONS but for its letter case, blanks or tabs, or that
+// lies within two edits of END OPTIONS), every option line of the keyword or keywords
+// near its first word (with punctuation or a no-break space after the keyword, it is the
+// keyword), or that the block has no END OPTIONS line before a line of the block loop.
+// Empty for any other line.
+std::string Refusal_Advice(const FixedText<256>& line) {
+  if (const std::string_view meant = Option_Line_Meant(line); !meant.empty()) return Write_Exactly_Advice(meant);
+  if (Is_Block_Loop_Line(line)) return No_End_Options_Advice(line);
+  const std::string letters = Alphanumerics_Of(line.view());
+  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= Edits_Near(kEndOptions))
+    return Write_Exactly_Advice(kEndOptions);
+  if (const auto near = Option_Lines_Near(line); !near.empty()) return Near_Option_Lines_Advice(near);
+  return {};
+}
+
+// A line that is no option line. One that is near an option line, or that shows the
+// block to have no end, stops the run with input error 99, which says what the line must
+// be: passed over, it would leave its option as it was without a word (a static analysis
+// for "Loadng CYCLIC"), or read the blocks below it as option lines. Any other line that
+// holds anything is passed over as the block passes over every line it does not know,
+// with a warning that names it.
 void Refuse_Unknown_Line(const FixedText<256>& line) {
-  const std::string_view meant = Option_Line_Meant(line);
-  if (!meant.empty()) {
+  if (const std::string advice = Refusal_Advice(line); !advice.empty()) {
     const QuotedLine quoted = Last_Keyword_Line(line);
-    const std::string advice =
-        std::string(meant == kEndOptions ? "Write it exactly as the line \"" : "Write it exactly as the option line \"") +
-        std::string(meant) + "\", from column 1.";
     Write_Unrecognized_Line_Block(report(), quoted, advice);
     Write_Unrecognized_Line_Block(messages(), quoted, advice);
     Stop_On_Error("INP00099", 199);
@@ -305,13 +434,54 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
                            "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed()));
 }
 
+// Where the value that a check at END OPTIONS looks at came from, for its error block.
+std::string Value_Source(std::string_view keyword, long line) {
+  if (line > 0) return "The value was read from line " + std::to_string(line) + " of the input data file.";
+  return "The OPTIONS block has no " + std::string(keyword) + " line, which gives the value on the line after it.";
+}
+
+// The checks of the numeric controls at END OPTIONS, in the order of their option lines,
+// on the values as they stand: every value that this call's input gave, wherever its line
+// stands beside the Units line, and every value that a full analysis takes as it stands,
+// so that one that no input gave (0) stops here rather than leave the analysis without
+// increments, iterations or a deflection limit. A value that an earlier call gave stands,
+// and is checked in the units of this input. A tolerance of 0 that no input gave is none:
+// the analysis takes its default tolerance. A run of the bending properties alone uses
+// none of the values.
+void Check_Option_Values() {
+  const InputText& given = g_InputText;
+  const bool full = fn_Full_Analysis();
+  struct Control {
+    std::string_view keyword;
+    long line;
+    bool taken;  // a full analysis takes the value as it stands
+    void (*check)(std::string_view source);
+  };
+  const Control controls[] = {
+      {"NumberPileIncrements", given.i_Increments_Line, full, Check_Pile_Increments},
+      {"IterationsLimit", given.i_Iterations_Limit_Line, full,
+       [](std::string_view source) { Check_Iterations_Limit(81, source); }},
+      {"MaxDeflectionLimit", given.i_Deflection_Limit_Line, full, Check_Deflection_Limit},
+      {"ConvergenceTolerance", given.i_Tolerance_Line, full && O().rd_ConvergenceTolerance != 0,
+       Check_Convergence_Tolerance},
+  };
+  for (const Control& control : controls) {
+    if (control.line == 0 && !control.taken) continue;
+    control.check(Value_Source(control.keyword, control.line));
+    if (Failed()) return;
+  }
+}
+
 }  // namespace
 
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
   Write(messages()).a("Reading analysis options");
   for (;;) {
     line = Read_Keyword_Line();
-    if (Is_Keyword(line, kEndOptions)) return;
+    if (Is_Keyword(line, kEndOptions)) {
+      Check_Option_Values();
+      return;
+    }
     const OptionLine* option = nullptr;
     for (const OptionLine& o : kOptionLines)
       if (Is_Keyword(line, o.line)) {

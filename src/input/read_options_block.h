@@ -2,27 +2,32 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_text.h"
 
 namespace tarno {
 
-// Reads option lines up to and including "END OPTIONS". A line that would be an option
-// line (or END OPTIONS) but for its letter case, blanks or tabs stops the run with input
-// error 99, which says how the line must be written; any other line that is no option
-// line is passed over with warning 390, which names it and its line number.
+// Reads option lines up to and including "END OPTIONS", where it checks the numeric
+// controls as they then stand. A line that is near an option line (an option line or END
+// OPTIONS but for its letter case, blanks, tabs, punctuation or a no-break space, an
+// option keyword followed by anything that makes no option line, a first word within an
+// edit or two of an option keyword), and a block keyword or END before END OPTIONS, stop
+// the run with input error 99, which says what the line must be; any other line that is
+// no option line is passed over with warning 390, which names it and its line number.
 void Read_Options_Block();
 
 // The same, with the caller's buffers for the option line and the interaction code.
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
 
-// The checks of the values just read into the options, each stopping the run with its
-// input error: the number of pile increments (55 below 40, 56 above 500), the iterations
-// limit outside 30..1000 (the given error number, with the texts of input error 81) and
-// the convergence tolerance of the unit system chosen so far (65 to 68).
-void Check_Pile_Increments();
-void Check_Iterations_Limit(int error_number);
-void Check_Convergence_Tolerance();
+// The checks of the numeric controls, each stopping the run with its input error: the
+// number of pile increments (55 below 40, 56 above 500), the iterations limit outside
+// 30..1000 (the given error number, with the texts of input error 81) and the
+// convergence tolerance of the unit system chosen so far (65 to 68). The source, if any,
+// is a sentence that the block gives under its problem: where the value came from.
+void Check_Pile_Increments(std::string_view source = {});
+void Check_Iterations_Limit(int error_number, std::string_view source = {});
+void Check_Convergence_Tolerance(std::string_view source = {});
 
 // 1 "AASHTO", 2 "ACI318", 3 "Eurocode2"; 0 for any other code.
 int32_t Interaction_Code_Of(const FixedText<11>& code);

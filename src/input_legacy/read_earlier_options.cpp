@@ -132,7 +132,7 @@ void Read_Fixed_Options(OptionBuffers& b, int last_line) {
   o.i_Num_PYMod_Rows = o.b_UsePYModifiers ? 1 : 0;
   bool ei_only = false;
   if (!Read_Yes_No_Line(b, "ComputeEIOnly", "compute nonlinear EI only option", ei_only)) return;
-  o.i_Analysis_Type = ei_only ? 2 : 3;
+  o.i_Analysis_Type = ei_only ? g_Run.i_Analysis_EI_Only : g_Run.i_Analysis_Full;
   if (!Read_Loading_Line(b)) return;
   Read_Word_And_Value(b, o.i_IterationsLimit);
   Check_Iterations_Limit(95);

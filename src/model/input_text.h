@@ -30,6 +30,13 @@ struct InputText {
   // PrintSummaryOnly NO. An input without that line prints with the increment that the
   // call starts with.
   bool b_Printing_Increment_Given = false;
+  // The lines of the input data file from which this call's OPTIONS blocks read the
+  // number of pile increments, the iterations limit, the deflection limit and the
+  // convergence tolerance (the last one read of each); 0 where this call read none.
+  long i_Increments_Line = 0;
+  long i_Iterations_Limit_Line = 0;
+  long i_Deflection_Limit_Line = 0;
+  long i_Tolerance_Line = 0;
 };
 
 inline constinit InputText g_InputText;
@@ -40,6 +47,10 @@ inline void Begin_Input_Records() {
   g_InputText.i_Sections_Begun = 0;
   g_InputText.i_Blocks_Given = 0;
   g_InputText.b_Printing_Increment_Given = false;
+  g_InputText.i_Increments_Line = 0;
+  g_InputText.i_Iterations_Limit_Line = 0;
+  g_InputText.i_Deflection_Limit_Line = 0;
+  g_InputText.i_Tolerance_Line = 0;
 }
 
 // Notes that the input of this call holds a block of the kind.

@@ -46,7 +46,7 @@ using Lines = std::vector<std::string>;
 // file holds a few hundred records.
 const std::string kLateralRun =
     "TARNOV8\nTITLE\nrun files\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
-    "IterationsLimit\n100\nEND OPTIONS\n"
+    "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 
@@ -453,7 +453,7 @@ TEST(RunFiles, AReportHeldByAnotherOpenInTheSameProcessIsLeftAlone) {
 // ComputeEIOnly line, so that no bending curve fills the plot file.
 const std::string kSmallPlotRun =
     "TARNOV8\nTITLE\nfile sizes\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\n"
-    "IterationsLimit\n100\nEND OPTIONS\n"
+    "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 

@@ -41,7 +41,7 @@ Lines Error_Headlines(const Lines& file) {
 // An elastic 50 ft pile in soft clay under one load case, with the given option lines
 // and further blocks.
 std::string Pile_In_Soft_Clay(const std::string& options, const std::string& blocks) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + options + "END OPTIONS\nSECTIONS\n1\n1\n" +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + options + "END OPTIONS\nSECTIONS\n1\n1\n" +
          test::Elastic_Section("50.0") + test::Soft_Clay_Layers("0.0", "60.0") + "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n" +
          blocks + "END\n";
 }

@@ -36,7 +36,7 @@ HostResult Run_Host(const TempDir& dir, const std::string& arguments) {
 
 // A small complete analysis: an elastic pile in an elastic subgrade under a head shear.
 const std::string kMinimalInput =
-    "TARNOV8\nTITLE\na\nb\nc\nd\ne\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nIterationsLimit\n100\nEND OPTIONS\n"
+    "TARNOV8\nTITLE\na\nb\nc\nd\ne\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 

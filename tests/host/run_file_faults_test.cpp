@@ -38,7 +38,7 @@ using Lines = std::vector<std::string>;
 std::string Elastic_Pile(const std::string& shear) {
   return "TARNOV8\nTITLE\nshear " + shear +
          "\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n40\nIterationsLimit\n100\n"
-         "END OPTIONS\nSECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
+         "MaxDeflectionLimit\n100.0\nEND OPTIONS\nSECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
          "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 " +
          shear + " 0.0 0.0 1\nEND\n";
 }

@@ -37,7 +37,7 @@ using test::Write_File;
 std::string Long_Report_Run() {
   std::string input =
       "TARNOV8\nTITLE\nstreams\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nIterationsLimit\n100\n"
-      "UsePYModifiers YES\nEND OPTIONS\nSECTIONS\n20\n";
+      "MaxDeflectionLimit\n100.0\nUsePYModifiers YES\nEND OPTIONS\nSECTIONS\n20\n";
   for (int k = 1; k <= 20; ++k)
     input += std::to_string(k) + "\n11\n2.5\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n";
   input += "SOIL LAYERS\n40\n";

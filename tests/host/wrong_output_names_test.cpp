@@ -33,7 +33,7 @@ const std::string kReturnCode7 = "Return code 207: the analysis ended due to run
 // An elastic pile in an elastic subgrade under one head shear: no moment-curvature curve.
 const std::string kElasticPile =
     "TARNOV8\nTITLE\nwrong names\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n40\n"
-    "IterationsLimit\n100\nEND OPTIONS\n"
+    "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n20.0\n20.0\n314.159265\n314.159265\n344.83\n344.83\n"
     "SOIL LAYERS\n1\n13 0.0 50.0\n60.0 50.0\n60.0 50.0\nLOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
 

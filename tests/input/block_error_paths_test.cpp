@@ -136,7 +136,7 @@ TEST(BlockErrorPaths, SoilMovements) {
 }
 
 TEST(BlockErrorPaths, DataLinesOfABlockSwitchedOffAreError99) {
-  const Lines block = test::Unrecognized_Line_Block("2", 7);
+  const Lines block = test::Unrecognized_Line_Block("2", 13);
   Check({"soil_movement_off_with_data.inp", 99, {}, block, block});
 }
 
@@ -204,7 +204,7 @@ TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {
                     "",
                     "Problem:  The input data file ends before its END line, while the",
                     "          LOADING data were being read.",
-                    "          Its last line that is not blank is line 7 of the input data file:",
+                    "          Its last line that is not blank is line 13 of the input data file:",
                     "          1 1 10000.0 0.0 0.0 1",
                     "Solution: Complete the input data and end the file with a line END.",
                     ""};

@@ -16,7 +16,8 @@ using test::EngineRun;
 
 // An input with the given option lines (after the unit system) and blocks.
 std::string Input(const std::string& options, const std::string& blocks, const std::string& units = "Units USCS") {
-  return "TARNOV8\nOPTIONS\n" + units + "\nUseDistributedLoading NO\nUseLRFD NO\nComputeInteraction NO\n" + options +
+  return "TARNOV8\nOPTIONS\n" + units + "\nUseDistributedLoading NO\nUseLRFD NO\nComputeInteraction NO\n" +
+         test::kLateralControls + options +
          "END OPTIONS\n" + blocks + "END\n";
 }
 

@@ -7,6 +7,7 @@
 #include "input/input_fixtures.h"
 #include "model/analysis_options.h"
 #include "support/error_blocks.h"
+#include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -81,7 +82,7 @@ TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
       "Units SI\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
       "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
       "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
-      "ComputeShearCapacity NO\nComputeInteraction NO\nSomething else\n");
+      "ComputeShearCapacity NO\nComputeInteraction NO\nSomething else\n" + test::kLateralControls);
   // Every line has been read when END refuses a full analysis without a load case.
   ASSERT_EQ(r.code, 192);
   EXPECT_EQ(Problem_Of_92(r), "Problem:  The full analysis has no load case to solve:");
@@ -123,34 +124,31 @@ TEST(OptionsBlock, LimitsOfTheNumericControls) {
   for (const Case& c : cases) EXPECT_EQ(Run_Options(c.lines).code, c.code) << c.lines;
 }
 
-TEST(OptionsBlock, ToleranceBeforeAnyUnitsLineIsNotChecked) {
-  g_Options.IUNITS = 0;
-  EXPECT_EQ(Run_Options("ConvergenceTolerance\n5.0\nUnits USCS\n").code, 0);
-}
-
 TEST(OptionsBlock, IncrementErrorsGoToTheMessageFileThenTheReport) {
   const auto r = Run_Options("NumberPileIncrements\n39\n");
   ASSERT_EQ(r.code, 155);
   const Lines block{"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
-                    "",
+                    "          The value was read from line 5 of the input data file.", "",
                     "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
                     "increments."};
-  EXPECT_EQ(Head(r.messages, 2, 5), block);
-  EXPECT_EQ(Head(r.report, 0, 5), block);
-  EXPECT_EQ(r.report[7], "Tarno ended prematurely due to input error number INP00055");
-  EXPECT_EQ(Head(Run_Options("NumberPileIncrements\n501\n").report, 0, 5),
+  EXPECT_EQ(Head(r.messages, 2, 6), block);
+  EXPECT_EQ(Head(r.report, 0, 6), block);
+  EXPECT_EQ(r.report[8], "Tarno ended prematurely due to input error number INP00055");
+  EXPECT_EQ(Head(Run_Options("NumberPileIncrements\n501\n").report, 0, 6),
             (Lines{"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
-                   "", "Solution: Limit the number of pile increments to 500 or less."}));
+                   "          The value was read from line 5 of the input data file.", "",
+                   "Solution: Limit the number of pile increments to 500 or less."}));
 }
 
 TEST(OptionsBlock, IterationsLimitErrorGoesToTheReportAndTheMessageFile) {
   auto r = Run_Options("IterationsLimit\n29\n");
   const Lines block{"***** Input Data Error No. 81 *****", "",
                     "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
+                    "         The value was read from line 5 of the input data file.",
                     "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""};
-  EXPECT_EQ(Head(r.report, 0, 6), block);
-  EXPECT_EQ(Head(r.messages, 2, 6), block);
-  EXPECT_EQ(r.messages[9], "The analysis ended due to input error No. 81.");
+  EXPECT_EQ(Head(r.report, 0, 7), block);
+  EXPECT_EQ(Head(r.messages, 2, 7), block);
+  EXPECT_EQ(r.messages[10], "The analysis ended due to input error No. 81.");
   r = Run_Options("IterationsLimit\n1001\n");
   EXPECT_EQ(r.report[2], "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions");
 }
@@ -159,9 +157,10 @@ TEST(OptionsBlock, DeflectionAndToleranceErrorBlocks) {
   auto r = Run_Options("MaxDeflectionLimit\n0.0\n");
   const Lines b75{"", "**** Input Data Error No. 75 ****", "",
                   "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                  "          The value was read from line 5 of the input data file.",
                   "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""};
-  EXPECT_EQ(Head(r.report, 0, 6), b75);
-  EXPECT_EQ(Head(r.messages, 2, 6), b75);
+  EXPECT_EQ(Head(r.report, 0, 7), b75);
+  EXPECT_EQ(Head(r.messages, 2, 7), b75);
 
   struct Case {
     const char* lines;
@@ -171,24 +170,28 @@ TEST(OptionsBlock, DeflectionAndToleranceErrorBlocks) {
       {"Units USCS\nConvergenceTolerance\n1e-21\n",
        {"", "**** Input Data Error No. 65 ****", "",
         "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+        "The value was read from line 6 of the input data file.",
         "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
       {"Units USCS\nConvergenceTolerance\n0.2\n",
        {"", "**** Input Data Error No. 66 ****", "",
         "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The value was read from line 6 of the input data file.",
         "The recommended value for convergence tolerance is 0.00001 inches.", ""}},
       {"Units SI\nConvergenceTolerance\n1e-23\n",
        {"", "**** Input Data Error No. 67 ****", "",
         "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+        "The value was read from line 6 of the input data file.",
         "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
       {"Units SI\nConvergenceTolerance\n0.003\n",
        {"", "**** Input Data Error No. 68 ****", "",
         "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+        "The value was read from line 6 of the input data file.",
         "The recommended value for convergence tolerance is 2.54E-7 meters.", ""}},
   };
   for (const Case& c : cases) {
     r = Run_Options(c.lines);
-    EXPECT_EQ(Head(r.messages, 2, 6), c.block) << c.lines;
-    EXPECT_EQ(Head(r.report, 0, 6), c.block) << c.lines;
+    EXPECT_EQ(Head(r.messages, 2, 7), c.block) << c.lines;
+    EXPECT_EQ(Head(r.report, 0, 7), c.block) << c.lines;
   }
 }
 
@@ -294,7 +297,7 @@ TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
                    "", "A line of the OPTIONS block is not one of its option lines and was passed",
                    "over: it set no option, and the options it may have been meant for keep",
                    "their values. Each such line, with its line number in the input data file:",
-                   "Line 5: Loading Cycle", "Line 6: 100", "Line 8: PrintReport YES", ""}));
+                   "Line 5: Cyclic loading", "Line 6: 100", "Line 8: PrintReport YES", ""}));
   EXPECT_EQ(r.report.end()[-2], "This analysis ended normally ");
 }
 
@@ -303,9 +306,172 @@ TEST(OptionsBlock, OtherLinesArePassedOverWithAWarningThatNamesThem) {
 // earlier run chose.
 TEST(OptionsBlock, TheWarningNamesALineThatAnErrorOfTheInputFollowsFrom) {
   ASSERT_EQ(Run_Options("Units USCS\n").code, 0);
-  const auto r = Run_Options("Units: USCS\n");
+  const auto r = Run_Options("SI units\n");
   ASSERT_EQ(r.code, 192);
-  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: Units: USCS"), r.report.end());
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 4: SI units"), r.report.end());
+}
+
+std::string Example(const std::string& name) { return std::string(TARNO_EXAMPLES_DIR) + "/" + name; }
+
+// What input error 99 says under a line that is near option lines: each of them as it
+// must be written.
+Lines Near(const Lines& listed) {
+  Lines lines = listed.size() == 1 ? Lines{"It is not an option line. It is near the option line below: write it",
+                                           "exactly as it stands there, from column 1:"}
+                                   : Lines{"It is not an option line. It is near the option lines below: write the",
+                                           "one that is meant exactly as it stands there, from column 1:"};
+  for (const std::string& line : listed) lines.push_back("  \"" + line);
+  return lines;
+}
+
+const std::string kValueLine = "\", with its value on the line after it";
+
+// A line near an option line stops the block at once with input error 99 at its own
+// line, naming every option line of the keyword it is near: passed over, it would leave
+// its option as it was (static p-y curves for "Loadng CYCLIC", no tip shear for
+// "UseTipShears YES"). So does a block keyword or END before END OPTIONS, which would
+// otherwise let the blocks below pass as unknown option lines.
+TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
+  const Lines loading = Near({"Loading STATIC\"", "Loading CYCLIC" + kValueLine});
+  const Lines units = Near({"Units USCS\"", "Units SI\""});
+  const Lines lrfd = Near({"UseLRFD YES\"", "UseLRFD NO\""});
+  const Lines iterations = Near({"IterationsLimit" + kValueLine});
+  const Lines no_end{"The OPTIONS block has no \"END OPTIONS\" line before this line, which",
+                     "begins another block. Write END OPTIONS above it, from column 1."};
+  struct Case {
+    std::string example;
+    int line;
+    std::string text;
+    long quoted;  // the line that the block quotes
+    Lines further;
+  };
+  const std::string cyclic = "drilled-shaft-stiff-clay-cyclic.inp", pipe = "steel-pipe-soft-clay.inp";
+  const Case cases[] = {
+      {cyclic, 12, "Loadng CYCLIC", 12, loading},
+      {cyclic, 12, "Lodaing CYCLIC", 12, loading},
+      {cyclic, 12, "Loading CYCLE", 12, loading},
+      {cyclic, 12, "Loading CYCLICAL", 12, loading},
+      {cyclic, 12, "Loading CYCLIC 100", 12, loading},
+      {cyclic, 12, "loading cycle", 12, loading},
+      {cyclic, 12, "Loading: CYCLIC", 12, loading},
+      {cyclic, 12, "Loading=CYCLIC", 12, loading},
+      {cyclic, 12, "Loading\xC2\xA0" "CYCLIC", 12, loading},  // a no-break space in UTF-8
+      {cyclic, 12, "Loading\xA0" "CYCLIC", 12, loading},      // and as one byte
+      {"short-shaft-tip-shear.inp", 14, "UseTipShears YES", 14, Near({"UseTipShear YES\"", "UseTipShear NO\""})},
+      {"user-py-curves-group-row.inp", 13, "UsePYModifier YES", 13,
+       Near({"UsePYModifiers YES\"", "UsePYModifiers NO\""})},
+      {"lrfd-drilled-shaft.inp", 10, "UseLRFDs YES", 10, lrfd},
+      {pipe, 10, "UseLRFD N", 10, lrfd},
+      {pipe, 9, "Units US", 9, units},
+      {pipe, 9, "Unit USCS", 9, units},
+      {pipe, 9, "Units: USCS", 9, units},
+      {pipe, 20, "NumberPileIncrements 120", 20, Near({"NumberPileIncrements" + kValueLine})},
+      {pipe, 22, "IterationsLimit 100", 22, iterations},
+      {pipe, 22, "IterationLimit", 22, iterations},
+      {pipe, 22, "IteratonLimit", 22, iterations},  // two letters left out
+      {pipe, 34, "END OPTION", 34, {"Write it exactly as the line \"END OPTIONS\", from column 1."}},
+      {pipe, 34, "", 35, no_end},  // no END OPTIONS: the SECTIONS line
+      {pipe, 34, "END", 34,
+       {"The OPTIONS block has no \"END OPTIONS\" line before this line, which",
+        "ends the input data. Write END OPTIONS above it, from column 1."}},
+  };
+  for (const Case& c : cases) {
+    const std::string quoted = c.quoted == c.line ? c.text : "SECTIONS";
+    SCOPED_TRACE(c.example + " line " + std::to_string(c.line) + ": " + c.text);
+    const auto r = EngineRun().Run(test::File_With_Lines(Example(c.example), {{c.line, c.text}}));
+    ASSERT_EQ(r.code, 199);
+    const Lines block = test::Unrecognized_Line_Block(quoted, c.quoted, c.further);
+    EXPECT_EQ(Head(r.report, 0, block.size()), block);
+    // The message file: after the lines of the title and the options.
+    EXPECT_EQ(Head(r.messages, 3, block.size()), block);
+    test::Expect_Within_Report_Width(Lines_Under_Quoted_Line(r.report));
+  }
+}
+
+// A line near no option line is passed over with warning 390, as before: a first word
+// two edits from the short keyword Units is an ordinary word, and one three edits from a
+// longer keyword is no longer near it.
+TEST(OptionsBlock, ALineNearNoOptionLineIsPassedOverWithTheWarning) {
+  const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/options_unknown_lines.inp";
+  for (const std::string line : {"Its USCS", "Edits SI", "SI units", "PrintPY YES", "UseTpShr YES"}) {
+    const auto r = test::EngineRun(test::RunScope::Whole).Run(test::File_With_Lines(fixture, {{5, line}}));
+    EXPECT_EQ(r.code, -390) << line;
+    EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 5: " + line), r.report.end()) << line;
+  }
+}
+
+// The checks of the numeric controls are made at END OPTIONS on the values as they stand:
+// a tolerance above the Units line is checked in the unit system that the block chooses,
+// and a control that a full analysis takes but no input gave (0) stops with its input
+// error, naming the option line that gives it, where the analysis would otherwise run
+// without increments, iterations or a deflection limit. A tolerance that no input gave is
+// the analysis's default; a run of the bending properties alone takes none of them.
+TEST(OptionsBlock, TheNumericControlsAreCheckedAtEndOptionsAsTheyStand) {
+  const std::string pipe = Example("steel-pipe-soft-clay.inp");
+  const std::string no_line = "The OPTIONS block has no ";
+  struct Case {
+    std::string input;
+    int32_t code;
+    Lines problem;  // the problem lines of the block, from its first one
+  };
+  const Case cases[] = {
+      {test::File_With_Lines(pipe, {{9, "ConvergenceTolerance\n1.0\nUnits USCS"}, {26, ""}, {27, ""}}), 166,
+       {"Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The value was read from line 10 of the input data file."}},
+      {test::File_With_Lines(pipe, {{27, "1.0"}}), 166,
+       {"Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The value was read from line 27 of the input data file."}},
+      {"TARNOV8\nOPTIONS\nComputeEIOnly YES\nConvergenceTolerance\n0.003\nUnits SI\nEND OPTIONS\nEND\n", 168,
+       {"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+        "The value was read from line 5 of the input data file."}},
+      {test::File_With_Lines(pipe, {{20, ""}, {21, ""}}), 155,
+       {"Problem:  The number of pile increments is less than 40.",
+        "          " + no_line + "NumberPileIncrements line, which gives the",
+        "          value on the line after it."}},
+      {test::File_With_Lines(pipe, {{22, ""}, {23, ""}}), 181,
+       {"Problem: Input value for iterations limit = 0 and is less than 30 iteractions",
+        "         " + no_line + "IterationsLimit line, which gives the value",
+        "         on the line after it."}},
+      {test::File_With_Lines(pipe, {{24, ""}, {25, ""}}), 175,
+       {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+        "          " + no_line + "MaxDeflectionLimit line, which gives the",
+        "          value on the line after it."}},
+      {test::File_With_Lines(pipe, {{26, ""}, {27, ""}}), 0, {}},
+      {"TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nEND\n", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 400));
+    test::Reset_Engine_To_Fresh_Process();
+    const auto r = EngineRun().Run(c.input);
+    ASSERT_EQ(r.code, c.code);
+    if (c.problem.empty()) continue;
+    EXPECT_NE(std::search(r.report.begin(), r.report.end(), c.problem.begin(), c.problem.end()), r.report.end());
+    EXPECT_NE(std::search(r.messages.begin(), r.messages.end(), c.problem.begin(), c.problem.end()), r.messages.end());
+    // The lines that say where the value came from; the first is the block's own.
+    test::Expect_Within_Report_Width(Lines(c.problem.begin() + 1, c.problem.end()));
+  }
+}
+
+// A value that an earlier call gave stands for an input that gives none, and is checked
+// in the units of the input that takes it.
+TEST(OptionsBlock, AControlThatAnEarlierCallGaveStands) {
+  const std::string pipe = Example("steel-pipe-soft-clay.inp");
+  ASSERT_EQ(EngineRun().Run(test::Read_File(pipe)).code, 0);
+  const auto r = EngineRun().Run(test::File_With_Lines(pipe, {{20, ""}, {21, ""}, {22, ""}, {23, ""}, {24, ""}, {25, ""}}));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(g_Options.i_NumberPileIncrements, 100);
+  EXPECT_EQ(g_Options.i_IterationsLimit, 100);
+  EXPECT_EQ(g_Options.rd_MaxDeflectionLimit, 100.0);
+
+  // 0.05 in is a tolerance within the US range; as 0.05 m it is above the SI one.
+  test::Reset_Engine_To_Fresh_Process();
+  ASSERT_EQ(Run_Options("Units USCS\nConvergenceTolerance\n0.05\n").code, 0);
+  const auto si = Run_Options("Units SI\nComputeEIOnly NO\n" + test::kLateralControls);
+  ASSERT_EQ(si.code, 168);
+  const Lines problem{"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+                      "The OPTIONS block has no ConvergenceTolerance line, which gives the",
+                      "value on the line after it."};
+  EXPECT_NE(std::search(si.report.begin(), si.report.end(), problem.begin(), problem.end()), si.report.end());
 }
 
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {

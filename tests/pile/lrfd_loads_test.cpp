@@ -100,7 +100,8 @@ TEST_F(LRFDNodalLoads, AFactoredLoadIsTheFactorWeightedSumOverTheTypes) {
 
 // A 40 ft elastic pile in 40 increments of 12 in with the LRFD blocks given.
 std::string LRFD_Input(const std::string& lrfd_blocks) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nUseLRFD YES\nNumberPileIncrements\n40\nEND OPTIONS\n" +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nUseLRFD YES\n" + test::kLateralControls +
+         "NumberPileIncrements\n40\nEND OPTIONS\n" +
          test::Sections_Block({test::Elastic_Section("40.0")}) + test::Soft_Clay_Layers("0.0", "50.0") +
          lrfd_blocks + "LRFD FACTORS AND CASES\n1\n1 1.25 0 1.5 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n";
 }

@@ -40,7 +40,7 @@ std::string Two_Section_Three_Layer_Pile(const std::string& extra = "") {
   };
   return "TARNOV8\nOPTIONS\nUnits USCS\nNumberPileIncrements\n40\nUseLRFD NO\nUseTipShear NO\n"
          "UseDistributedLoading NO\nUseSoilMovement NO\nPrintPYCurves NO\nComputeKmatrix NO\nComputePushover NO\n"
-         "ComputePileBuckling NO\nEND OPTIONS\n" +
+         "ComputePileBuckling NO\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n" +
          test::Sections_Block({test::Elastic_Section("10.0"), test::Elastic_Section("10.0")}) + "SOIL LAYERS\n3\n" +
          layer("2.0", "7.0") + layer("7.0", "13.0") + layer("13.0", "30.0") + "LOADING\n1\n1 1 0.0 0.0 0.0 1\n" +
          extra + "END\n";

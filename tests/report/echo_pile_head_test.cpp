@@ -12,6 +12,7 @@
 #include "model/soil_side.h"
 #include "model/tip_shear.h"
 #include "report/echo_test_support.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -122,7 +123,7 @@ TEST(PYOutputDepths, DepthBelowTheTipIsErrorThirty) {
 }
 
 TEST(PYOutputDepths, DepthAboveTheGroundIsErrorTwentyNine) {
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\nPrintPYCurves YES\n",
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\nPrintPYCurves YES\n" + kLateralControls,
                         "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n"
                         "SOIL LAYERS\n1\n1 5.0 60.0\n60.0 500.0 0.02\n60.0 500.0 0.02\n"
                         "LOADING\n1\n1 1 1000.0 0.0 0.0 1\nDEPTHS OF PRINTED P-Y CURVES\n2\n1 2.0\n2 10.0\n"));

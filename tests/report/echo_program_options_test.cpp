@@ -8,6 +8,7 @@
 #include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "report/echo_test_support.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -44,7 +45,7 @@ TEST(ProgramOptions, NonPositiveToleranceIsReplacedByTheDefault) {
       {"USCS", "YES", 0.0, 1e-6, "", "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"},
   };
   for (const Case& c : cases) {
-    Read_Input(Echo_Input("Units " + c.units + "\nComputeEIOnly " + c.analysis + "\n", kLoading));
+    Read_Input(Echo_Input("Units " + c.units + "\nComputeEIOnly " + c.analysis + "\n" + kLateralControls, kLoading));
     g_Options.rd_ConvergenceTolerance = c.tolerance;
     const Captured out = Options_Chapter();
     EXPECT_EQ(g_Options.rd_ConvergenceTolerance, c.replaced) << c.units;
@@ -57,7 +58,7 @@ TEST(ProgramOptions, NonPositiveToleranceIsReplacedByTheDefault) {
 }
 
 TEST(ProgramOptions, PositiveToleranceIsKept) {
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\nConvergenceTolerance\n0.00001\n", kLoading));
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "ConvergenceTolerance\n0.00001\n", kLoading));
   const Captured out = Options_Chapter();
   EXPECT_EQ(g_Options.rd_ConvergenceTolerance, 0.00001);
   EXPECT_EQ(std::count_if(out.report.begin(), out.report.end(),
@@ -75,7 +76,7 @@ TEST(ProgramOptions, BendingPropertiesRunWithLrfdListsBothComputationLines) {
 }
 
 TEST(ProgramOptions, DistributedLoadsAndSoilMovementLines) {
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\nUseDistributedLoading ALL\nUseSoilMovement NO\n",
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "UseDistributedLoading ALL\nUseSoilMovement NO\n",
                         kLoading + "2\n1 0.0 1.0\n2 10.0 1.0\n"));
   const Captured out = Options_Chapter();
   EXPECT_TRUE(Has_Line(out.report, " - Analysis includes loading by multiple distributed lateral loads acting on pile"));
@@ -98,7 +99,7 @@ TEST(ProgramOptions, TruncatedCountsOfAnySize) {
   };
   for (const Case& c : cases) EXPECT_EQ(Truncated_Integer_Text(c.value, c.width), c.text) << c.value;
 
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\nLoading CYCLIC\n1e300\n", kLoading));
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "Loading CYCLIC\n1e300\n", kLoading));
   const Captured out = Options_Chapter();
   EXPECT_TRUE(Has_Line(out.report, At_56(" - Number of cycles of loading", "= ************ cycles ")));
 }

@@ -21,7 +21,7 @@ namespace {
 using test::ChapterOutput;
 
 std::string Soil_Input(const std::string& units, const std::string& layers, const std::string& options = "") {
-  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + options + "END OPTIONS\nSOIL LAYERS\n" + layers +
+  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + test::kLateralControls + options + "END OPTIONS\nSOIL LAYERS\n" + layers +
          test::kOneLoadCase + "END\n";
 }
 

@@ -17,6 +17,7 @@
 #include "model/soil_side.h"
 #include "pile/pile_properties.h"
 #include "report/echo_test_support.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -52,7 +53,7 @@ Captured Echo() {
 // A full analysis of a 50 ft elastic pile in one soft clay layer from top to bottom.
 std::string Lateral_Input(const std::string& options, const std::string& top, const std::string& bottom,
                           const std::string& more = "") {
-  return Echo_Input("Units USCS\nComputeEIOnly NO\n" + options,
+  return Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + options,
                     "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n"
                     "SOIL LAYERS\n1\n1 " + top + " " + bottom + "\n60.0 500.0 0.02\n60.0 500.0 0.02\n"
                     "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n" + more);
@@ -313,7 +314,7 @@ TEST(InputEchoChecks, SoilProfileMustReachThePileTip) {
 // own problem text instead of reading a layer that does not exist.
 TEST(InputEchoChecks, NoSoilLayersFailTheSoilProfileCheck) {
   g_Layers.i_Number_of_Layers = 0;  // as in the first run of a process: layers are kept between runs
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n",
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls,
                         "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n"
                         "LOADING\n1\n1 1 1000.0 0.0 0.0 1\n"));
   const Captured out = Echo();

@@ -9,12 +9,13 @@
 #include "core/report_primitives.h"
 #include "report/echo_chapter_harness.h"
 #include "report/echo_soil_layers.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
 
 std::string Soil_Input(const std::string& layers) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nEND OPTIONS\nSOIL LAYERS\n" + layers + test::kOneLoadCase +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\nSOIL LAYERS\n" + layers + test::kOneLoadCase +
          "END\n";
 }
 

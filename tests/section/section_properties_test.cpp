@@ -28,6 +28,7 @@
 #include "section/section_report_blocks.h"
 #include "section/section_test_support.h"
 #include "support/error_blocks.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -165,7 +166,8 @@ TEST(MomentCurvatureFiles, EveryRunCountsItsCurvesFromTheFirstSection) {
 // ---- Thrust hand-over and run kinds ------------------------------------------------
 
 std::string Full_Input(const std::string& options, const std::string& loads) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + options + "END OPTIONS\nSECTIONS\n1\n1\n" + Shaft() +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + options +
+         "END OPTIONS\nSECTIONS\n1\n1\n" + Shaft() +
          "SOIL LAYERS\n1\n1 0.0 30.0\n110.0 500.0 0.02\n110.0 600.0 0.02\n" + loads + "END\n";
 }
 

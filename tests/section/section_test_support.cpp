@@ -206,7 +206,8 @@ std::string Rectangle_Run_Input(const RectangleRun& r) {
   const bool si = r.si;
   const double in = si ? 25.4 : 1.0, ksi = si ? kKpaPerKsi : 1000.0, kip = si ? 4.4482216152605 : 1000.0;
   std::string text = std::string("TARNOV8\nOPTIONS\nUnits ") + (si ? "SI" : "USCS") +
-                     (r.full ? "\nComputeEIOnly NO\nNumberPileIncrements\n50\n" : "\nComputeEIOnly YES\n") +
+                     (r.full ? "\nComputeEIOnly NO\nNumberPileIncrements\n50\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+                             : "\nComputeEIOnly YES\n") +
                      "END OPTIONS\nTITLE\nRectangular section\n-\n-\n-\n-\nSECTIONS\n1\n1\n0\n" +
                      Num(si ? 20 * 0.3048 : 20.0) + "\n0.0\n" + Num(r.depth * in) + "\n" + Num(r.width * in) + "\n" +
                      Num(4 * ksi) + "\n" + Num(0.75 * in) +
