@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/file_faults.h"
+#include "core/names_from_host.h"
 #include "core/same_file.h"
 #include "model/run_file_lists.h"
 #include "model/run_files.h"
@@ -290,6 +291,12 @@ void Abandon_Curve_Reports() noexcept {
   CurveReports& reports = Curve_Reports();
   reports.current.Abandon();
   reports.first.Abandon();
+}
+
+void Tell_Host_Curves_Without_File(int32_t total) {
+  if (!Names_From_Host()) return;
+  TextFile list;
+  if (list.Open(kCurvesWithoutFileList, '.')) Write(list).i(total);
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

@@ -6,6 +6,7 @@
 // console(): the process's standard error, for what no run file can take.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -88,6 +89,13 @@ void Release_Curve_Reports();
 // Closes them without writing anything more (TextFile::Abandon): for a call that an
 // exception ended, which must leave none of them held.
 void Abandon_Curve_Reports() noexcept;
+
+// Through the tarno host, which lists the run's files: total curves of the run came after
+// the last name that the moment-curvature report list may hold and got no report file.
+// The count goes to the file kCurvesWithoutFileList in the engine's current directory,
+// the host's private directory (core/names_from_host.h); nothing is written for a caller
+// of the library.
+void Tell_Host_Curves_Without_File(int32_t total);
 
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {
