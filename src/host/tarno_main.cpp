@@ -336,10 +336,21 @@ int main(int argc, char** argv) {
   }
   // The moment-curvature reports are named beside the input, the last of the list with
   // the longest name: a name that the list cannot carry would leave its curve unwritten.
-  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength)
+  // The refusal says what is long: the folder, when even an input of one character
+  // before its extension would not do there, else the input's own name.
+  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength) {
+    // The reports' paths but for the stem, which needs a character at least.
+    const std::size_t stem = names.base.size() - names.base.view().rfind('/') - 1;
+    const std::size_t around = last.size() - stem;
+    if (around + 1 > kMaxFileNameLength)
+      return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
+                  "%s; move the input to a folder with a shorter path than %s",
+                  kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
     return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
-                "%s; move the input to a folder with a shorter path than %s",
-                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
+                "%s; the input's name is too long for its folder %s: give it a name of at most %zu characters "
+                "before its extension",
+                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str(), kMaxFileNameLength - around);
+  }
   // Two run files may be one file only when both are outputs written through streams of
   // their own (one device for two outputs); the input is never an output.
   for (int i = 0; i < 4; ++i)
