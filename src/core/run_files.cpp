@@ -1,14 +1,11 @@
 #include "core/run_files.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <deque>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/file_faults.h"
+#include "core/names_from_host.h"
 #include "core/same_file.h"
 #include "model/run_file_lists.h"
 #include "model/run_files.h"
@@ -239,53 +236,64 @@ bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
 
 namespace {
 
-std::deque<TextFile>& Curve_Reports() {
-  static std::deque<TextFile> files;
-  return files;
+// The run's moment-curvature reports: the first that it opened, held to the end of the
+// run, and the one whose curve is being written.
+struct CurveReports {
+  TextFile first;
+  TextFile current;
+};
+
+CurveReports& Curve_Reports() {
+  static CurveReports reports;
+  return reports;
 }
 
-// Raises the process's soft limit on open files towards its hard limit; false when it
-// cannot be raised.
-bool Raise_Open_File_Limit() {
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return false;
-  const rlim_t wanted = limit.rlim_cur + static_cast<rlim_t>(kMaxMvsEIReportNames) + 64;
-  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted < limit.rlim_max ? wanted : limit.rlim_max;
-  return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+// Closes a report at the end of the run; a closing that fails, and that no block has
+// named yet, is named on the console in runtime error 7.
+void Release_Curve_Report(TextFile& file) {
+  // Not open, or its failed write was named when its curve was written.
+  const bool named = !file.is_open() || file.fault() != FileFault::None;
+  if (file.Close() || named) return;
+  Write_Error_Block(console(), "**** Runtime Error No. 7 ****", "The moment-curvature report file " + Run_File_Fault(file),
+                    Run_File_Advice(file));
+  if (!Failed()) i_Error_Number = 207;
 }
 
 }  // namespace
 
 TextFile& Open_Curve_Report(const std::string& name) {
-  std::deque<TextFile>& held = Curve_Reports();
-  TextFile& file = held.emplace_back();
-  if (file.Open(name, '.')) return file;
-  if (file.held_elsewhere()) {
-    for (TextFile& other : held)
-      if (&other != &file && other.is_open() && Is_Same_File(other.path(), name)) {
-        other.Close();
-        file.Open(name, '.');
-        return file;
-      }
+  CurveReports& reports = Curve_Reports();
+  if (!reports.first.is_open()) {
+    reports.first.Open(name, '.');
+    return reports.first;
   }
-  while (file.fault() == FileFault::Not_Opened && file.system_error() == EMFILE && Raise_Open_File_Limit())
-    file.Open(name, '.');
-  return file;
+  TextFile& file = reports.current;
+  if (file.Open(name, '.') || !file.held_elsewhere() || !Is_Same_File(reports.first.path(), name)) return file;
+  // The lock that refused it is the first report's own.
+  reports.first.Rewind();
+  return reports.first;
 }
 
-bool Finish_Curve_Report(TextFile& file) { return file.Flush_And_Free_Buffer(); }
+bool Finish_Curve_Report(TextFile& file) {
+  return &file == &Curve_Reports().first ? file.Flush_And_Free_Buffer() : file.Close();
+}
 
 void Release_Curve_Reports() {
-  std::deque<TextFile>& held = Curve_Reports();
-  for (auto file = held.rbegin(); file != held.rend(); ++file) {
-    // Not open, or its failed write was named when its curve was written.
-    const bool named = !file->is_open() || file->fault() != FileFault::None;
-    if (file->Close() || named) continue;
-    Write_Error_Block(console(), "**** Runtime Error No. 7 ****", "The moment-curvature report file " + Run_File_Fault(*file),
-                      Run_File_Advice(*file));
-    if (!Failed()) i_Error_Number = 207;
-  }
-  held.clear();
+  CurveReports& reports = Curve_Reports();
+  Release_Curve_Report(reports.current);
+  Release_Curve_Report(reports.first);
+}
+
+void Abandon_Curve_Reports() noexcept {
+  CurveReports& reports = Curve_Reports();
+  reports.current.Abandon();
+  reports.first.Abandon();
+}
+
+void Tell_Host_Curves_Without_File(int32_t total) {
+  if (!Names_From_Host()) return;
+  TextFile list;
+  if (list.Open(kCurvesWithoutFileList, '.')) Write(list).i(total);
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

@@ -6,6 +6,7 @@
 // console(): the process's standard error, for what no run file can take.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -65,24 +66,38 @@ std::string Run_File_Cause(std::span<const TextFile* const> files);
 std::string Run_File_Advice(const TextFile& file);
 std::string Run_File_Advice(std::span<const TextFile* const> files);
 
-// The moment-curvature report files of the run. Each stays open from its opening to the
-// end of the run, holding the lock it took (TextFile::Open), as the three outputs do: a
-// second run given the same names stops at the first of them that this run holds, with
-// runtime error 7 naming it, instead of writing over it.
+// The moment-curvature report files of the run, which hold the run's set of reports for
+// it without one open file each. The first report that the run opens stays open to the
+// end of the run, holding the lock it took (TextFile::Open), as the three outputs do:
+// since a run opens the reports of its list in the list's order, that lock stands for the
+// whole set, and a second run given the same list (through the tarno host, an input of
+// the same stem) stops at that first report with runtime error 7 naming it, before it
+// writes any. Every other report is open, and locked, only while its curve is written, so
+// that a run of 2000 curves needs two open files for its reports, whatever the process's
+// limit on open files.
 //
 // Opens the report file at name for the run; the file returned says whether it could be
-// opened. A file that this run holds already under that name or another (a list that
-// names one file twice) is closed first and written anew, as the later curve's file;
-// when the process may open no more files, its limit on open files is raised towards the
-// system's, and the file is opened again.
+// opened. A name of the first report that this run holds (a list that names one file
+// twice, or a link) gives that report, emptied to be written anew as the later curve's
+// file.
 TextFile& Open_Curve_Report(const std::string& name);
-// The report's curve is written: its lines reach the file, which stays open; false when
-// a write to it failed.
+// The report's curve is written: its lines reach the file, which is closed unless it is
+// the first report; false when a write to it failed.
 bool Finish_Curve_Report(TextFile& file);
 // Closes the run's moment-curvature reports, which releases their locks; a report whose
 // closing fails is named on the console in runtime error 7, whose number the run then
 // takes unless it has already stopped. Called at the end of every run.
 void Release_Curve_Reports();
+// Closes them without writing anything more (TextFile::Abandon): for a call that an
+// exception ended, which must leave none of them held.
+void Abandon_Curve_Reports() noexcept;
+
+// Through the tarno host, which lists the run's files: total curves of the run came after
+// the last name that the moment-curvature report list may hold and got no report file.
+// The count goes to the file kCurvesWithoutFileList in the engine's current directory,
+// the host's private directory (core/names_from_host.h); nothing is written for a caller
+// of the library.
+void Tell_Host_Curves_Without_File(int32_t total);
 
 // Which open files take the block of Run_File_Error besides the console.
 enum class ErrorFiles {

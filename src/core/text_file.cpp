@@ -136,6 +136,14 @@ bool TextFile::Close() {
   return fault_ == FileFault::None;
 }
 
+void TextFile::Abandon() noexcept {
+  pending_ = 0;
+  line_.clear();
+  line_open_ = false;
+  if (fd_ >= 0 && kind_ != FileKind::Console) ::close(fd_);
+  fd_ = -1;
+}
+
 void TextFile::Write_Out(const char* data, std::size_t size) {
   if (fault_ != FileFault::None) return;
   const std::size_t arrived = Write_All(fd_, data, size);

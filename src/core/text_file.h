@@ -84,6 +84,10 @@ class TextFile {
   // Ends an open line, flushes and closes, which releases the lock. False when any write
   // to the file failed.
   bool Close();
+  // Closes the file without handing it what has not reached it yet, which releases the
+  // lock: for a call that cannot end its files as a run does. Writes nothing and never
+  // fails.
+  void Abandon() noexcept;
   // Hands the ended lines to the file. False when any write to the file has failed.
   bool Flush();
   // Flushes and gives back the buffer's memory, for a file that stays open, holding its

@@ -1,5 +1,7 @@
 #include "core/warning_catalogue.h"
 
+#include "model/run_file_lists.h"
+
 namespace tarno {
 namespace {
 
@@ -85,6 +87,14 @@ constexpr CatalogueEntry kCatalogue[] = {
          "A line of the OPTIONS block is not one of its option lines and was passed\n"
          "over: it set no option, and the options it may have been meant for keep\n"
          "their values. Each such line, with its line number in the input data file:"},
+    {kWarningCurveWithoutFile,
+         "**** Warning ****\n"
+         "\n"
+         "More moment-curvature curves were computed than a run writes report files\n"
+         "for: the curves after the 2000th have no moment-curvature report file (the\n"
+         "count above is the number of such curves). The chapter of each section that\n"
+         "holds them says which curves they are; the analysis uses them as it uses\n"
+         "every other curve.\n"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"
@@ -223,6 +233,9 @@ constexpr CatalogueEntry kCatalogue[] = {
          "The input value is greater than 383.04 kPa.\n"
          "Please check your input data for correctness.\n"},
 };
+
+// The text of the warning of curves without a file names the limit.
+static_assert(kMaxMvsEIReportNames == 2000);
 
 }  // namespace
 

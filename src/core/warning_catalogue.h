@@ -10,6 +10,11 @@ namespace tarno {
 // the block passes over. Each occurrence is recorded with a note naming the line.
 inline constexpr int32_t kWarningUnknownOptionLine = 390;
 
+// The engine's own warning: a moment-curvature curve that came after the last of the
+// report names that a run may have (the curve report list's limit) and got no report
+// file. Each such curve is recorded once.
+inline constexpr int32_t kWarningCurveWithoutFile = 391;
+
 // The text of warning number w in the line notation ('\n' ends a line), or an empty
 // view when w has no text.
 std::string_view Warning_Text(int32_t w);

@@ -466,6 +466,14 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   return End_Of_Run();
 }
 
+// A call that an exception ended before its end of the run leaves no file of the run
+// open, and none held: each is closed as it stands, without its closing lines.
+void Abandon_Run_Files() noexcept {
+  input().Close();
+  Abandon_Curve_Reports();
+  for (TextFile* file : Output_Files()) file->Abandon();
+}
+
 std::mutex g_run_mutex;
 
 }  // namespace
@@ -476,6 +484,7 @@ extern "C" TARNO_API int32_t TARNO_CALL TarnoRun(int32_t guard, int32_t decimal_
   try {
     return tarno::Run(guard, decimal_selector);
   } catch (...) {
+    tarno::Abandon_Run_Files();
     return 208;
   }
 }

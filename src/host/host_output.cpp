@@ -61,9 +61,26 @@ int Deliver_Lines(int status, bool to_error) {
 
 void Say_Failures_On(FailureStream stream) { g_Failures = stream; }
 
+namespace {
+
+// The stream of the host's failures, or nullptr for neither.
+std::FILE* Failure_Stream() {
+  if (g_Failures == FailureStream::Neither) return nullptr;
+  return g_Failures == FailureStream::Standard_Output ? stdout : stderr;
+}
+
+}  // namespace
+
+void Say_Failure_Text(const char* text) {
+  std::FILE* const out = Failure_Stream();
+  if (out == nullptr) return;
+  std::fputs(text, out);
+  std::fflush(out);
+}
+
 int Fail(const char* format, ...) {
-  if (g_Failures == FailureStream::Neither) return kExitHostFailure;
-  std::FILE* const out = g_Failures == FailureStream::Standard_Output ? stdout : stderr;
+  std::FILE* const out = Failure_Stream();
+  if (out == nullptr) return kExitHostFailure;
   std::fputs("tarno: ", out);
   va_list args;
   va_start(args, format);

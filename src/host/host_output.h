@@ -34,6 +34,9 @@ int Deliver_Lines(int status, bool to_error);
 // called; returns kExitHostFailure.
 int Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Adds text as it is (the usage) on the stream of the lines of Fail.
+void Say_Failure_Text(const char* text);
+
 // Where the lines of Fail go: standard error; standard output, when standard error is one
 // of the run's files, which the line would join and whose refusal would then go unseen;
 // or neither, when both streams are run files, which a refusal must leave as they are.

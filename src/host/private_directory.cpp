@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/names_from_host.h"
 #include "model/run_file_lists.h"
 
 namespace tarno::host {
@@ -20,6 +21,7 @@ struct WorkFiles {
   char dir[PathBuffer::kCapacity + 1] = {};
   char names[PathBuffer::kCapacity + 32] = {};
   char list[PathBuffer::kCapacity + 32] = {};
+  char without_file[PathBuffer::kCapacity + 32] = {};
 };
 WorkFiles g_Work;
 volatile sig_atomic_t g_Made = 0;
@@ -29,6 +31,7 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 void Remove_Work_Files() {
   unlink(g_Work.names);
   unlink(g_Work.list);
+  unlink(g_Work.without_file);
   rmdir(g_Work.dir);
 }
 
@@ -98,7 +101,8 @@ MadeDirectory Make_Private_Directory() {
   }
   PathBuffer work(result.parent.view());
   work.Join("tarno-XXXXXX");
-  // The longer of the two files' names must fit as well.
+  // The longest of the files' names must fit as well.
+  static_assert(sizeof kCurvesWithoutFileList <= sizeof kCurveNamesList);
   if (PathBuffer(work.view()).Join(kCurveNamesList).overflow()) {
     result.error = ENAMETOOLONG;
     return result;
@@ -113,6 +117,8 @@ MadeDirectory Make_Private_Directory() {
     const PathBuffer list = PathBuffer(std::string_view(g_Work.dir)).Join(kCurveNamesList);
     std::memcpy(g_Work.names, names.c_str(), names.size() + 1);
     std::memcpy(g_Work.list, list.c_str(), list.size() + 1);
+    const PathBuffer without_file = PathBuffer(std::string_view(g_Work.dir)).Join(kCurvesWithoutFileList);
+    std::memcpy(g_Work.without_file, without_file.c_str(), without_file.size() + 1);
     g_Made = 1;
   }
   Restore_Mask(saved);
@@ -122,6 +128,7 @@ MadeDirectory Make_Private_Directory() {
 const char* Private_Directory() { return g_Work.dir; }
 const char* Names_File() { return g_Work.names; }
 const char* Curve_Names_File() { return g_Work.list; }
+const char* Curves_Without_File_File() { return g_Work.without_file; }
 
 void Remove_Private_Directory() {
   sigset_t saved;

@@ -1,6 +1,8 @@
 #include "host/run_listing.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 #include "core/descriptor_names.h"
@@ -82,6 +84,17 @@ void Say_Curve_Reports(const PathBuffer& base, const FilesBefore& before) {
 
 }  // namespace
 
+int Curves_Without_File(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[16];
+  const ssize_t n = read(fd, text, sizeof text);
+  close(fd);
+  int count = 0;
+  for (ssize_t k = 0; k < n && text[k] >= '0' && text[k] <= '9' && count < 1000000; ++k) count = 10 * count + (text[k] - '0');
+  return count;
+}
+
 FilesBefore Note_Files_Before_Call(const RunFileNames& names) {
   FilesBefore before;
   for (int k = 1; k < 4; ++k) before.outputs[k] = Note_Before(names.paths[k]);
@@ -90,7 +103,7 @@ FilesBefore Note_Files_Before_Call(const RunFileNames& names) {
   return before;
 }
 
-void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before) {
+void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before, int curves_without_file) {
   Say_Meaning(code);
   if (code == kRunFileError) return;
   static constexpr const char* kLabels[4] = {"", "Report:       ", "Plot data:    ", "Run messages: "};
@@ -98,6 +111,10 @@ void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore
     if (Written_During_Call(before.outputs[k], names.paths[k], before.call_start))
       Say_Line("%s%s", kLabels[k], names.paths[k].c_str());
   Say_Curve_Reports(names.base, before);
+  if (curves_without_file > 0)
+    Say_Line("Moment-curvature curves without a report file: %d, after the %d files that a run writes (see the "
+             "report).",
+             curves_without_file, kMaxMvsEIReportNames);
 }
 
 }  // namespace tarno::host

@@ -8,7 +8,8 @@
 // that other run may be writing any of them at the look, so such a run lists none of its
 // files; the message file or the standard error says which file stopped it. Any other
 // run opened and locked all three outputs for itself: a regular output that it created or
-// wrote is named, and so is each moment-curvature report written during the call.
+// wrote is named, and so is each moment-curvature report written during the call; curves
+// beyond the 2000 reports of the list are counted.
 #pragma once
 
 #include <time.h>
@@ -39,8 +40,14 @@ struct FilesBefore {
 // Notes the run's files as they are just before the call.
 FilesBefore Note_Files_Before_Call(const RunFileNames& names);
 
+// The number of the run's moment-curvature curves that came after the last name of the
+// list and got no report file, as the engine counted them in the file at path
+// (core/names_from_host.h); 0 when there is no such file.
+int Curves_Without_File(const char* path);
+
 // Says (Say_Line) the return code with its meaning, then the files that the call of
-// return code code wrote, against what they were before it.
-void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before);
+// return code code wrote, against what they were before it, and how many curves got no
+// moment-curvature report file (curves_without_file) and why.
+void Say_Run_End(std::int32_t code, const RunFileNames& names, const FilesBefore& before, int curves_without_file);
 
 }  // namespace tarno::host

@@ -93,9 +93,67 @@ void Say_Where_The_Guides_Are() {
   Say_Line("  %s/", examples.c_str());
 }
 
-int Usage_Failure(const char* format = nullptr, const char* item = nullptr) {
-  std::fputs(kUsage, stderr);
-  return format == nullptr ? kExitHostFailure : Fail(format, item);
+// The command line as it was given: the names, the options, and the first fault found in
+// it, which is said only once the streams that may take it are known (Refuse_Arguments).
+struct CommandLine {
+  // 0 the input, 1 the report, 2 the plot file, 3 the message file; an output not given
+  // is empty.
+  std::string_view given[4];
+  bool input_given = false, comma = false, help = false;
+  // The names given where the input stands after the first (the fault of a second
+  // input), the first few of them: their run files are looked for among the streams too.
+  static constexpr int kMoreInputs = 4;
+  std::string_view more_inputs[kMoreInputs];
+  int more = 0;
+  // The first fault, a printf format and its item, and whether the usage goes before it:
+  // failed is true for a fault, with fault nullptr for the usage alone.
+  bool failed = false;
+  bool usage = false;
+  const char* fault = nullptr;
+  const char* item = nullptr;
+};
+
+// Reads every argument, the names after a fault included: a refusal must know every
+// file that the command line names for a run, whichever argument it stops at.
+CommandLine Read_Command_Line(int argc, char** argv) {
+  CommandLine line;
+  // The first fault stands, and so does a --help before it.
+  const auto fault = [&](bool usage, const char* format, const char* item = nullptr) {
+    if (line.failed || line.help) return;
+    line.failed = true;
+    line.usage = usage;
+    line.fault = format;
+    line.item = item;
+  };
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view a = argv[k];
+    if (a == "--help" || a == "-h") {
+      line.help = line.help || !line.failed;
+    } else if (a == "--comma") {
+      line.comma = true;
+    } else if (a == "--report" || a == "--plot" || a == "--messages") {
+      if (k + 1 >= argc) {
+        fault(true, "%s needs a file name", argv[k]);
+      } else if (argv[k + 1][0] == '\0') {
+        // An empty name (a script's variable that is not set) is no name: it must not
+        // write over the default file.
+        fault(false, "an empty file name was given for %s", argv[k]);
+        ++k;
+      } else {
+        line.given[a == "--report" ? 1 : a == "--plot" ? 2 : 3] = argv[++k];
+      }
+    } else if (!a.empty() && a[0] == '-') {
+      fault(true, "unknown option %s", argv[k]);
+    } else if (!line.input_given) {
+      line.given[0] = a;
+      line.input_given = true;
+    } else {
+      if (line.more < CommandLine::kMoreInputs) line.more_inputs[line.more++] = a;
+      fault(true, "only one input file can be given");
+    }
+  }
+  if (!line.input_given) fault(true, nullptr);
+  return line;
 }
 
 int Exit_Status(int32_t code) {
@@ -153,11 +211,44 @@ bool Stream_Is_Run_File(int fd, const RunFileNames& names, const NamedFile (&nam
   return found;
 }
 
+// True when the standard stream fd is, under any name, one of the regular files that the
+// command line names for a run, which file then names: for each input given, its run
+// files as the host forms them with the outputs given, and its moment-curvature reports;
+// and each output given, also without an input that forms names.
+bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file) {
+  std::string_view inputs[1 + CommandLine::kMoreInputs];
+  int count = 0;
+  if (line.input_given) inputs[count++] = line.given[0];
+  for (int k = 0; k < line.more; ++k) inputs[count++] = line.more_inputs[k];
+  for (int i = 0; i < count; ++i) {
+    if (inputs[i].empty()) continue;
+    const std::string_view given[4] = {inputs[i], line.given[1], line.given[2], line.given[3]};
+    RunFileNames names;
+    if (!Form_Run_File_Names(given, names).ok) continue;
+    NamedFile named[4];
+    for (int k = 0; k < 4; ++k) Look_Up_Name(names.paths[k].c_str(), named[k]);
+    if (Stream_Is_Run_File(fd, names, named, file)) return true;
+  }
+  const FileIdentity stream = Identify_Descriptor(fd);
+  for (int k = 1; k < 4 && stream.regular(); ++k) {
+    PathBuffer path;
+    NamedFile named;
+    if (line.given[k].empty() || !Absolute_Path(line.given[k], path)) continue;
+    Look_Up_Name(path.c_str(), named);
+    if (!named.stream && Same_Identity(named.identity, stream)) {
+      file = path;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Makes the private directory, writes the two lists in it and calls the engine there,
-// which sets code, with what the run's files were before it in before; false, with
-// status set, after the host's failure has been said.
+// which sets code, with what the run's files were before it in before and the number of
+// its curves that got no moment-curvature report file; false, with status set, after
+// the host's failure has been said.
 bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& code, FilesBefore& before,
-                              int& status) {
+                              int& curves_without_file, int& status) {
   char here[PATH_MAX];
   if (getcwd(here, sizeof here) == nullptr) {
     status = Fail("cannot find the current directory: %s", std::strerror(errno));
@@ -192,6 +283,7 @@ bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& co
   }
   before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
+  curves_without_file = Curves_Without_File(Curves_Without_File_File());
   if (chdir(here) != 0) Fail("cannot return to %s: %s", here, std::strerror(errno));
   Remove_Private_Directory();
   return true;
@@ -202,34 +294,27 @@ bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& co
 int main(int argc, char** argv) {
   Open_Closed_Standard_Descriptors();
   Set_Up_Signals();
-  // The names given: 0 the input, 1 the report, 2 the plot file, 3 the message file.
-  std::string_view given[4];
-  bool input_given = false, comma = false;
-  for (int k = 1; k < argc; ++k) {
-    const std::string_view a = argv[k];
-    if (a == "--help" || a == "-h") {
-      Say_Text(kUsage);
-      Say_Where_The_Guides_Are();
-      return Deliver_Lines(0, false);
-    }
-    if (a == "--comma") {
-      comma = true;
-    } else if (a == "--report" || a == "--plot" || a == "--messages") {
-      if (k + 1 >= argc) return Usage_Failure("%s needs a file name", argv[k]);
-      // An empty name (a script's variable that is not set) is no name: it must not
-      // write over the default file.
-      if (argv[k + 1][0] == '\0') return Fail("an empty file name was given for %s", argv[k]);
-      given[a == "--report" ? 1 : a == "--plot" ? 2 : 3] = argv[++k];
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage_Failure("unknown option %s", argv[k]);
-    } else if (!input_given) {
-      given[0] = a;
-      input_given = true;
-    } else {
-      return Usage_Failure("only one input file can be given");
-    }
+  const CommandLine line = Read_Command_Line(argc, argv);
+  if (line.help) {
+    Say_Text(kUsage);
+    Say_Where_The_Guides_Are();
+    return Deliver_Lines(0, false);
   }
-  if (!input_given) return Usage_Failure();
+  // A refusal goes to standard output when standard error is one of the run's files, so
+  // that it neither joins that file nor goes unseen; when both are, to neither of them,
+  // which it would change. So is every refusal, those of the arguments included: the
+  // streams are looked at before any is said.
+  PathBuffer stream_file[3];
+  const bool stream_is_run_file[3] = {false, Stream_Is_Named_Run_File(STDOUT_FILENO, line, stream_file[1]),
+                                      Stream_Is_Named_Run_File(STDERR_FILENO, line, stream_file[2])};
+  if (stream_is_run_file[2])
+    Say_Failures_On(stream_is_run_file[1] ? FailureStream::Neither : FailureStream::Standard_Output);
+  if (line.failed) {
+    if (line.usage) Say_Failure_Text(kUsage);
+    return line.fault == nullptr ? kExitHostFailure : Fail(line.fault, line.item);
+  }
+  const std::string_view (&given)[4] = line.given;
+  const bool comma = line.comma;
   if (given[0].empty()) return Fail("an empty file name was given for the input file");
 
   RunFileNames names;
@@ -242,14 +327,6 @@ int main(int argc, char** argv) {
   const PathBuffer (&paths)[4] = names.paths;
   NamedFile named[4];
   for (int k = 0; k < 4; ++k) Look_Up_Name(paths[k].c_str(), named[k]);
-  // A refusal goes to standard output when standard error is one of the run's files, so
-  // that it neither joins that file nor goes unseen; when both are, to neither of them,
-  // which it would change.
-  PathBuffer stream_file[3];
-  const bool stream_is_run_file[3] = {false, Stream_Is_Run_File(STDOUT_FILENO, names, named, stream_file[1]),
-                                      Stream_Is_Run_File(STDERR_FILENO, names, named, stream_file[2])};
-  if (stream_is_run_file[2])
-    Say_Failures_On(stream_is_run_file[1] ? FailureStream::Neither : FailureStream::Standard_Output);
 
   for (const PathBuffer& p : paths) {
     if (p.size() > kMaxFileNameLength)
@@ -259,10 +336,21 @@ int main(int argc, char** argv) {
   }
   // The moment-curvature reports are named beside the input, the last of the list with
   // the longest name: a name that the list cannot carry would leave its curve unwritten.
-  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength)
+  // The refusal says what is long: the folder, when even an input of one character
+  // before its extension would not do there, else the input's own name.
+  if (const PathBuffer last = Curve_Report_Name(names.base, kMaxMvsEIReportNames); last.size() > kMaxFileNameLength) {
+    // The reports' paths but for the stem, which needs a character at least.
+    const std::size_t stem = names.base.size() - names.base.view().rfind('/') - 1;
+    const std::size_t around = last.size() - stem;
+    if (around + 1 > kMaxFileNameLength)
+      return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
+                  "%s; move the input to a folder with a shorter path than %s",
+                  kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
     return Fail("the moment-curvature reports beside the input would have paths longer than %zu characters, up to "
-                "%s; move the input to a folder with a shorter path than %s",
-                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str());
+                "%s; the input's name is too long for its folder %s: give it a name of at most %zu characters "
+                "before its extension",
+                kMaxFileNameLength, last.c_str(), Folder_Of(names.base).c_str(), kMaxFileNameLength - around);
+  }
   // Two run files may be one file only when both are outputs written through streams of
   // their own (one device for two outputs); the input is never an output.
   for (int i = 0; i < 4; ++i)
@@ -282,7 +370,8 @@ int main(int argc, char** argv) {
   int32_t code = 0;
   int status = 0;
   FilesBefore before;
-  if (!Run_In_Private_Directory(names, comma, code, before, status)) return status;
-  Say_Run_End(code, names, before);
+  int curves_without_file = 0;
+  if (!Run_In_Private_Directory(names, comma, code, before, curves_without_file, status)) return status;
+  Say_Run_End(code, names, before, curves_without_file);
   return Deliver_Lines(Exit_Status(code), through_output);
 }

@@ -16,7 +16,10 @@ inline constexpr char kCurveNamesList[] = "M_vs_EI_report_names.txt";
 // The longest file name that a line of either list may carry.
 inline constexpr std::size_t kMaxFileNameLength = 256;
 
-// Room for one moment-curvature report name per section and thrust (20 x 100).
+// The most moment-curvature report names that a run reads from its list. A run may
+// compute more curves than that: up to 20 sections, each with the load cases' 100
+// thrusts, the push-over's and the 101 buckling trials'. The curves after the last name
+// get no report file, and the run says so with a warning.
 inline constexpr int32_t kMaxMvsEIReportNames = 2000;
 
 }  // namespace tarno

@@ -12,6 +12,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "core/warning_catalogue.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/lrfd_factored_loads.h"
@@ -93,6 +94,42 @@ void Stop_File_Error(int32_t s, int32_t j, int32_t entry, std::string_view fault
 
 void Stop_File_Error(int32_t s, int32_t j, int32_t entry, const TextFile& file) {
   Stop_File_Error(s, j, entry, Run_File_Fault(file), Run_File_Advice(file));
+}
+
+// Curve j of section s, whose file would be entry entry of the names list, comes after
+// the list's last name. The curves after it in the section come after it too: the
+// section's first such curve says so for all of them, once, in the report and the
+// run-message file, so that a run of thousands of curves beyond the list writes one
+// notice per section, not per curve. A list cut at the most names that a run reads
+// (kMaxMvsEIReportNames) leaves them without a file that no list could give: each is
+// counted in a warning of its own, and through the tarno host, which lists the run's
+// files, their total is told to it. A shorter list is the caller's choice (an empty one
+// asks for no files) and counts no warning.
+void Say_Curves_Without_Name(int32_t s, int32_t j, int32_t entry) {
+  const int32_t listed = g_RunFiles.i_Number_of_MvsEI_Report_Names;
+  const bool at_limit = listed >= kMaxMvsEIReportNames;
+  if (at_limit) Record_Warning(-kWarningCurveWithoutFile);
+  if (j > 1 && entry > listed + 1) return;  // said at the section's first such curve
+  const int32_t curves = std::max(Thrust_Count() - j + 1, 1);
+  const int32_t last = entry + curves - 1;
+  const std::string which =
+      curves == 1 ? "axial thrust " + std::to_string(j)
+                  : "axial thrusts " + std::to_string(j) + " to " + std::to_string(j + curves - 1) + " (" +
+                        std::to_string(curves) + " curves)";
+  std::string why;
+  if (Names_From_Host())  // the user never sees the host's list
+    why = "tarno writes at most " + std::to_string(listed) + " moment-curvature report files, and " +
+          (curves == 1 ? "this curve comes" : "these curves come") + " after the " + std::to_string(listed) + "th.";
+  else
+    why = std::string(kCurveNamesList) + " lists " + std::to_string(listed) + " names" +
+          (at_limit ? ", the most that a run reads," : ",") +
+          (curves == 1 ? " and this curve's file would be entry " + std::to_string(entry)
+                       : " and these curves' files would be entries " + std::to_string(entry) + " to " +
+                             std::to_string(last)) +
+          ".";
+  Write_Notice(Wrap_Words("No moment-curvature report file was written for Section " + std::to_string(s) + ", " +
+                          which + ": " + why));
+  if (at_limit) Tell_Host_Curves_Without_File(last - listed);
 }
 
 bool Names_A_Run_File(const std::string& name) {
@@ -227,10 +264,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
   TextFile* file = &unnamed;
   std::string name;
   if (entry > names.i_Number_of_MvsEI_Report_Names) {
-    Write_Notice("No moment-curvature report file was written for Section " + std::to_string(s) + ", axial thrust " +
-                 std::to_string(j) + ": " + kCurveNamesList + "\nlists " +
-                 std::to_string(names.i_Number_of_MvsEI_Report_Names) + " names, and this curve's file is entry " +
-                 std::to_string(entry) + ".");
+    Say_Curves_Without_Name(s, j, entry);
   } else if (names.s_MvsEI_Report_Name(entry).is_blank()) {
     Write_Notice("No moment-curvature report file was written for Section " + std::to_string(s) + ", axial thrust " +
                  std::to_string(j) + ": entry " + std::to_string(entry) +
@@ -242,7 +276,7 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
       Stop_File_Error(s, j, entry, "is one of the run files: " + name, Name_Files_Solution());
       return;
     }
-    // Held open to the end of the run, as the three outputs are.
+    // Held for the run with the rest of its set (Open_Curve_Report).
     file = &Open_Curve_Report(name);
     if (!file->is_open()) {
       Stop_File_Error(s, j, entry, *file);

@@ -31,11 +31,13 @@ void Write_Too_Many_Points_Warning(int32_t j);
 
 // The plot records of curve j of section s and its moment-curvature report file, once the
 // curve is in the run's moment-curvature table, with the stiffness of each point from the
-// section's own curves (the table keeps that of the first point alone). The file is the next entry of the names
-// list (a running count over the run's curves); a curve beyond the list or with a blank
-// name gets no file, and the report and the run-message file say so. A name that is one
-// of the run files, or a file that cannot be opened or written, stops with runtime
-// error 7.
+// section's own curves (the table keeps that of the first point alone). The file is the
+// next entry of the names list (a running count over the run's curves). A curve with a
+// blank name gets no file, and the report and the run-message file say so; so does a
+// curve beyond the list, whose section says it once for all its curves beyond the list,
+// with a warning for each of them when the list holds the most names that a run reads. A
+// name that is one of the run files, or a file that cannot be opened or written, stops
+// with runtime error 7.
 void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j);
 
 // The plot record of point i of curve j of section s: its moment, EI and curvature in

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/text_file.h"
 #include "model/analysis_options.h"
 #include "model/run_files.h"
+#include "model/table.h"
+#include "model/warning_registry.h"
+#include "soil/py_models.h"
+#include "support/other_open.h"
 #include "support/error_blocks.h"
 #include "support/fresh_engine_state.h"
 #include "support/run_harness.h"
@@ -264,6 +272,84 @@ TEST(EntryPoint, MomentCurvatureNamesAreReadInFileOrder) {
   ASSERT_EQ(run.Rerun().code, 0);
   EXPECT_EQ(g_RunFiles.i_Number_of_MvsEI_Report_Names, kMaxMvsEIReportNames);
   EXPECT_EQ(g_RunFiles.s_MvsEI_Report_Name(2000).trimmed(), "m2000");
+}
+
+// A p-y model that fails in one of two ways, as no real one does: its exception ends
+// the run in the middle (runtime error 8), or it leaves the warning registry such that
+// the end of the run throws, after its closing lines have begun, so that the exception
+// escapes the run to the entry point (return code 208 as well). The model stops the run
+// at once, as a model that finds an error does.
+bool g_fail_at_the_end = false;
+int32_t Failing_PY_Model(int32_t) {
+  if (!g_fail_at_the_end) throw std::runtime_error("a p-y model that fails");
+  g_Warnings.i_Highest_Number = kMaxWarningNumber + 1;
+  g_Warnings.i_Number_of_Warnings = 1;
+  Stop_On_Error(Runtime_Error_Code(10), 210);
+  return 0;
+}
+
+// Whether another open of the file could take the lock that a run takes on it, which no
+// descriptor of this process then still holds; Not_Supported where the file system keeps
+// no locks.
+RunLock Lock_Of_Another_Run(const fs::path& file) { return test::OtherOpen(file).Lock(); }
+
+bool Held_By_This_Process(const fs::path& file) {
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(fd.path(), ec) == file) return true;
+  }
+  return false;
+}
+
+// However a call ends, normally or through an exception (return code 208, whether the
+// run turned it into runtime error 8 or it escaped the end of the run), it releases what
+// it holds: no descriptor of the process stays open on its outputs or on its
+// moment-curvature reports (a cased shaft of two sections, two reports, the first of
+// which holds the set's lock during the run), and another run can take each of their
+// locks. The next call on the same names then writes its reports again.
+TEST(EntryPoint, EveryEndOfACallReleasesItsFilesForTheNext) {
+  struct Case {
+    const char* what;
+    bool fails;
+    bool at_the_end;
+  };
+  const Case cases[] = {{"a normal end", false, false},
+                        {"an exception in the run", true, false},
+                        {"an exception at the end of the run", true, true}};
+  const std::array<PYModelEntry, kPYModelCount> models = g_PY_Models;
+  EngineRun run(test::RunScope::Whole);
+  const std::string input = Read_File(fs::path(TARNO_EXAMPLES_DIR) / "steel-cased-shaft.inp");
+  const RunResult alone = run.Run(input, 1, {"x.mc1.txt", "x.mc2.txt"});
+  ASSERT_EQ(alone.code, 0);
+  const std::string reports[2] = {Read_File(run.dir() / "x.mc1.txt"), Read_File(run.dir() / "x.mc2.txt")};
+  ASSERT_FALSE(reports[1].empty());
+  const fs::path files[] = {run.report(), run.plot(), run.messages(), run.dir() / "x.mc1.txt",
+                            run.dir() / "x.mc2.txt"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.at_the_end && !kTableIndexChecked) continue;  // the registry's table would not refuse the index
+    g_fail_at_the_end = c.at_the_end;
+    if (c.fails)
+      for (PYModelEntry& m : g_PY_Models) m.routine = Failing_PY_Model;
+    const RunResult r = run.Rerun();
+    g_PY_Models = models;
+    Reset_To_Fresh(g_Warnings);
+    EXPECT_EQ(r.code, c.fails ? 208 : 0);
+    for (const fs::path& file : files) {
+      SCOPED_TRACE(file.filename().string());
+      EXPECT_FALSE(Held_By_This_Process(file));
+      const RunLock lock = Lock_Of_Another_Run(file);
+      if (lock == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << run.dir().path();
+      EXPECT_EQ(lock, RunLock::Taken);
+    }
+    if (c.fails) {
+      EXPECT_EQ(std::find(r.report.begin(), r.report.end(), "This analysis ended normally "), r.report.end());
+    }
+    for (const fs::path& file : {files[3], files[4]}) fs::remove(file);
+    EXPECT_EQ(run.Rerun().code, 0);
+    EXPECT_EQ(Read_File(files[3]), reports[0]);
+    EXPECT_EQ(Read_File(files[4]), reports[1]);
+  }
 }
 
 // An SI input without its Units line, after a US customary run in the same process, is

@@ -144,6 +144,70 @@ TEST(HostStreams, WhenBothStandardStreamsAreRunFilesTheRefusalWritesToNeither) {
   }
 }
 
+// The refusals of the arguments keep to the same rule, whichever argument they stop at
+// and whichever input's files the streams are: with an earlier run's files present, each
+// command below exits 4 and leaves every file as it was, byte for byte. A refusal whose
+// standard error is a run file goes to standard output, with the usage where the
+// refusal gives it; one whose two streams are run files goes to neither.
+TEST(HostStreams, EveryRefusalOfTheArgumentsFollowsTheRuleOfTheStreams) {
+  const std::string usage = test::Run_Host_Child(HostOptions({"--bogus"})).err;
+  ASSERT_TRUE(usage.starts_with("usage: tarno INPUT")) << usage;
+  const std::string unknown = "tarno: unknown option --bogus\n";
+  ASSERT_TRUE(usage.ends_with(unknown)) << usage;
+  const std::string usage_text = usage.substr(0, usage.size() - unknown.size());
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;  // "a.inp" and "b.inp" stand for their paths
+    const char* output;             // the run file that standard output appends to, or nullptr for a pipe
+    const char* error;              // likewise standard error
+    std::string said;               // what the pipe of the other stream holds
+  };
+  const Case cases[] = {
+      {"--plot '' >> a.report.txt 2>&1", {"a.inp", "--plot", ""}, "a.report.txt", "a.report.txt", ""},
+      {"--bogus >> a.report.txt 2>&1", {"a.inp", "--bogus"}, "a.report.txt", "a.report.txt", ""},
+      {"b.inp >> a.plot.txt 2>> a.messages.txt", {"a.inp", "b.inp"}, "a.plot.txt", "a.messages.txt", ""},
+      {"--report >> a.report.txt 2>&1", {"a.inp", "--report"}, "a.report.txt", "a.report.txt", ""},
+      {"--plot '' 2>> a.messages.txt", {"a.inp", "--plot", ""}, nullptr, "a.messages.txt",
+       "tarno: an empty file name was given for --plot\n"},
+      {"--bogus 2>> a.messages.txt", {"a.inp", "--bogus"}, nullptr, "a.messages.txt", usage_text + unknown},
+      {"b.inp a.inp 2>> a.messages.txt, the second input's file", {"b.inp", "a.inp"}, nullptr, "a.messages.txt",
+       usage_text + "tarno: only one input file can be given\n"},
+      {"--bogus a.inp 2>> a.report.txt, the input after the fault", {"--bogus", "a.inp"}, nullptr, "a.report.txt",
+       usage_text + unknown},
+      {"'' --report a.report.txt 2>> a.report.txt, an output given without an input",
+       {"", "--report", "a.report.txt"}, nullptr, "a.report.txt",
+       "tarno: an empty file name was given for the input file\n"},
+      {"--messages '' >> a.mc1.txt, standard output alone", {"a.inp", "--messages", ""}, "a.mc1.txt", nullptr,
+       "tarno: an empty file name was given for --messages\n"},
+  };
+  TempDir dir;
+  const fs::path input = Copy_Input(dir);
+  ASSERT_EQ(test::Run_Host_Child(HostOptions({input.string()})).exit_status, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : Entries(dir.path())) before[name] = Read_File(dir / name);
+    HostOptions options;
+    for (const std::string& a : c.args)
+      options.args.push_back(a == "a.inp" || a == "b.inp" || a == "a.report.txt" ? (dir / a).string() : a);
+    options.directory = dir.path();
+    if (c.output != nullptr) {
+      options.output = HostOutput::Append;
+      options.output_file = dir / c.output;
+    }
+    if (c.error != nullptr) {
+      options.error = HostOutput::Append;
+      options.error_file = dir / c.error;
+    }
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, 4);
+    EXPECT_EQ(c.output == nullptr ? end.out : end.err, c.said);
+    std::map<std::string, std::string> after;
+    for (const std::string& name : Entries(dir.path())) after[name] = Read_File(dir / name);
+    EXPECT_EQ(after, before);
+  }
+}
+
 // A run file written through the host's standard output, named as the descriptor in each
 // of its forms, onto a pipe or a log file: the stream holds that file alone, as the run
 // writes it to a regular file, and the host's lines are on standard error, where they name

@@ -211,44 +211,65 @@ TEST(Host, RefusesANameThatNamesDatCannotCarry) {
 }
 
 // The moment-curvature reports are named beside the input, and the last of the 2000 names,
-// INPUT-stem.mc2000.txt, is the longest: an input whose folder leaves it more than 256
-// characters is refused before the run, naming the folder, as an output of that length
-// is; one character less and every curve name fits and the run writes its report.
+// INPUT-stem.mc2000.txt, is the longest: an input whose path leaves it more than 256
+// characters is refused before the run, as an output of that length is, saying what is
+// long: the folder, where no input's name would leave it short enough, or else the
+// input's own name, with the most characters before its extension that its folder
+// allows. One character less and every curve name fits and the run writes its report.
 TEST(Host, AnInputWhoseMomentCurvatureReportNamesWouldPass256CharactersIsRefused) {
   TempDir dir(test::kShortDir);
   const fs::path out = dir / "out";
   fs::create_directory(out);
+  enum class Refused { No, Folder, Name };
   struct Case {
-    std::size_t input_length;  // the input's absolute path, x.inp in its folder
-    bool refused;
+    std::size_t folder_length;  // the input's folder, of its own beside out
+    std::size_t stem_length;    // the input's name before ".inp"
+    Refused refused;
   };
-  const Case cases[] = {{249, false}, {250, true}, {253, true}};
+  // The last name is the folder's path, a separator, the stem and the 11 characters of
+  // ".mc2000.txt": the stem that makes it 256 characters in a folder of the length.
+  const std::size_t top = dir.path().string().size() + 1;
+  const auto fitting = [&](std::size_t folder) { return 256 - top - folder - 1 - 11; };
+  const Case cases[] = {{fitting(1), 1, Refused::No},      {fitting(1) + 1, 1, Refused::Folder},
+                        {fitting(1) + 4, 1, Refused::Folder}, {1, fitting(1), Refused::No},
+                        {1, fitting(1) + 1, Refused::Name},    {100, fitting(100) + 5, Refused::Name}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input_length);
-    const std::size_t folder = c.input_length - dir.path().string().size() - 1 - std::string("/x.inp").size();
-    const fs::path input = dir / std::string(folder, 'f') / "x.inp";
-    ASSERT_EQ(input.string().size(), c.input_length);
+    SCOPED_TRACE(std::to_string(c.folder_length) + ", " + std::to_string(c.stem_length));
+    const fs::path input = dir / std::string(c.folder_length, 'f') / (std::string(c.stem_length, 'x') + ".inp");
+    ASSERT_LE(input.string().size(), 256u);
     fs::create_directory(input.parent_path());
     fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", input);
     const test::HostEnd end = test::Run_Host_Child(test::HostOptions(
         {input.string(), "--report", (out / "r").string(), "--plot", (out / "p").string(), "--messages",
          (out / "m").string()}));
-    const fs::path last = input.parent_path() / "x.mc2000.txt";
-    if (c.refused) {
+    const std::string stem = input.parent_path() / std::string(c.stem_length, 'x');
+    const std::string last = stem + ".mc2000.txt";
+    const std::string refusal =
+        "tarno: the moment-curvature reports beside the input would have paths longer than 256 characters, up to " +
+        last + "; ";
+    switch (c.refused) {
+      case Refused::No:
+        EXPECT_EQ(last.size(), 256u);
+        EXPECT_EQ(end.exit_status, 0) << end.err;
+        EXPECT_NE(end.out.find("Moment-curvature report: " + stem + ".mc1.txt\n"), std::string::npos) << end.out;
+        EXPECT_TRUE(fs::exists(stem + ".mc1.txt"));
+        break;
+      case Refused::Folder:
+        EXPECT_EQ(end.err, refusal + "move the input to a folder with a shorter path than " +
+                               input.parent_path().string() + "\n");
+        break;
+      case Refused::Name:
+        EXPECT_EQ(end.err, refusal + "the input's name is too long for its folder " + input.parent_path().string() +
+                               ": give it a name of at most " +
+                               std::to_string(256 - 11 - input.parent_path().string().size() - 1) +
+                               " characters before its extension\n");
+        break;
+    }
+    if (c.refused != Refused::No) {
       EXPECT_EQ(end.exit_status, 4);
       EXPECT_EQ(end.out, "");
-      EXPECT_EQ(end.err, "tarno: the moment-curvature reports beside the input would have paths longer than 256 "
-                         "characters, up to " + last.string() + "; move the input to a folder with a shorter path than " +
-                             input.parent_path().string() + "\n");
       EXPECT_TRUE(fs::is_empty(out));
-      EXPECT_FALSE(fs::exists(input.parent_path() / "x.mc1.txt"));
-    } else {
-      EXPECT_EQ(last.string().size(), 256u);
-      EXPECT_EQ(end.exit_status, 0) << end.err;
-      EXPECT_NE(end.out.find("Moment-curvature report: " + (input.parent_path() / "x.mc1.txt").string() + "\n"),
-                std::string::npos)
-          << end.out;
-      EXPECT_TRUE(fs::exists(input.parent_path() / "x.mc1.txt"));
+      EXPECT_FALSE(fs::exists(stem + ".mc1.txt"));
     }
     fs::remove_all(input.parent_path());
     for (const char* file : {"r", "p", "m"}) fs::remove(out / file);

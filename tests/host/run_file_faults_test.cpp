@@ -250,46 +250,83 @@ TEST(RunFileFaults, AMomentCurvatureReportThatAnotherRunHoldsIsLeftAsItIs) {
   }
 }
 
+// The moment-curvature reports beside the input stem x, 1 to count, each with what it
+// holds.
+std::vector<std::string> Curve_Reports(const TempDir& dir, int count) {
+  std::vector<std::string> texts;
+  for (int k = 1; k <= count; ++k) texts.push_back(Read_File(dir / ("x.mc" + std::to_string(k) + ".txt")));
+  return texts;
+}
+
+// How many descriptors of the process pid are open on the moment-curvature reports of
+// the stem x in dir.
+int Open_Curve_Reports(pid_t pid, const TempDir& dir) {
+  int open = 0;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(fd.path(), ec);
+    open += !ec && target.parent_path() == dir.path() && target.filename().string().starts_with("x.mc");
+  }
+  return open;
+}
+
 // Two inputs of one stem, x.inp and x.dat, run with outputs of their own: their
 // moment-curvature reports have the same names beside them. The first run is held up
 // writing its message file, a pipe that holds one page and that nobody reads, once its
-// section pass has written x.mc1.txt; a second run started then stops at that report,
-// which the first run holds to its end, with runtime error 7 naming it, lists nothing
-// and leaves the report as the first run wrote it. The first run then ends normally and
-// lists the report as its own.
-TEST(RunFileFaults, AMomentCurvatureReportIsHeldToTheEndOfItsRun) {
-  TempDir dir;
-  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", dir / "x.inp");
-  fs::copy_file(dir / "x.inp", dir / "x.dat");
-  const fs::path curve = dir / "x.mc1.txt";
-  test::Fifo messages(dir / "m1.fifo");
-  messages.Open_Reader();
-  if (!messages.Hold_At_Most(4096)) GTEST_SKIP() << "the pipe's size cannot be set";
-  test::HostChild first{test::HostOptions({(dir / "x.inp").string(), "--report", (dir / "r1").string(), "--plot",
-                                           (dir / "p1").string(), "--messages", messages.path().string()})};
-  ASSERT_TRUE(messages.Wait_Full(std::chrono::seconds(30)));
-  ASSERT_TRUE(fs::exists(curve));
-  if (OtherOpen(curve).Lock() == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << dir.path();
-  const std::string first_curve = Read_File(curve);
+// section pass has written its reports (one, or 21 of a pile with three studies); it
+// holds one file open for them, the first report, whose lock stands for the whole set. A
+// second run started then stops at that report with runtime error 7 naming it, lists
+// nothing and leaves every report as the first run wrote it. The first run then ends
+// normally and lists the reports as its own.
+TEST(RunFileFaults, TheMomentCurvatureReportsAreHeldToTheEndOfTheirRunByTheFirst) {
+  struct Case {
+    const char* input;
+    int reports;
+    std::string listed;  // the listing's line after the stem's directory
+  };
+  const Case cases[] = {
+      {"steel-pipe-soft-clay.inp", 1, "Moment-curvature report: <dir>/x.mc1.txt"},
+      {"pipe-pile-stiffness-pushover-buckling-si.inp", 21,
+       "Moment-curvature reports: 21 files, <dir>/x.mc1.txt to <dir>/x.mc21.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    TempDir dir;
+    fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / c.input, dir / "x.inp");
+    fs::copy_file(dir / "x.inp", dir / "x.dat");
+    const fs::path curve = dir / "x.mc1.txt";
+    test::Fifo messages(dir / "m1.fifo");
+    messages.Open_Reader();
+    if (!messages.Hold_At_Most(4096)) GTEST_SKIP() << "the pipe's size cannot be set";
+    test::HostChild first{test::HostOptions({(dir / "x.inp").string(), "--report", (dir / "r1").string(), "--plot",
+                                             (dir / "p1").string(), "--messages", messages.path().string()})};
+    ASSERT_TRUE(messages.Wait_Full(std::chrono::seconds(30)));
+    ASSERT_TRUE(fs::exists(dir / ("x.mc" + std::to_string(c.reports) + ".txt")));
+    if (OtherOpen(curve).Lock() == RunLock::Not_Supported) GTEST_SKIP() << "no file locks on " << dir.path();
+    EXPECT_EQ(Open_Curve_Reports(first.pid(), dir), 1);
+    const std::vector<std::string> first_reports = Curve_Reports(dir, c.reports);
 
-  const test::HostEnd second = test::Run_Host_Child(test::HostOptions(
-      {(dir / "x.dat").string(), "--report", (dir / "r2").string(), "--plot", (dir / "p2").string(), "--messages",
-       (dir / "m2").string()}));
-  EXPECT_EQ(second.exit_status, 2);
-  EXPECT_EQ(second.out, kReturnCode7 + "\n");
-  EXPECT_EQ(second.err, Text({"", "**** Runtime Error No. 7 ****", "",
-                              "Problem:  The moment-curvature report file of Section 1, axial thrust 1",
-                              "          is being written by another run: " + curve.string(),
-                              "Solution: Wait until the other run has ended, or move the input file to a folder",
-                              "          where its moment-curvature reports can be written (tarno writes them",
-                              "          beside the input).", ""}));
-  EXPECT_EQ(Read_File(curve), first_curve);
+    const test::HostEnd second = test::Run_Host_Child(test::HostOptions(
+        {(dir / "x.dat").string(), "--report", (dir / "r2").string(), "--plot", (dir / "p2").string(), "--messages",
+         (dir / "m2").string()}));
+    EXPECT_EQ(second.exit_status, 2);
+    EXPECT_EQ(second.out, kReturnCode7 + "\n");
+    EXPECT_EQ(second.err, Text({"", "**** Runtime Error No. 7 ****", "",
+                                "Problem:  The moment-curvature report file of Section 1, axial thrust 1",
+                                "          is being written by another run: " + curve.string(),
+                                "Solution: Wait until the other run has ended, or move the input file to a folder",
+                                "          where its moment-curvature reports can be written (tarno writes them",
+                                "          beside the input).", ""}));
+    EXPECT_EQ(Curve_Reports(dir, c.reports), first_reports);
 
-  messages.Read_To_End(std::chrono::seconds(30));
-  const test::HostEnd ended = first.Wait(std::chrono::seconds(30));
-  EXPECT_EQ(ended.exit_status, 0) << ended.err;
-  EXPECT_NE(ended.out.find("Moment-curvature report: " + curve.string() + "\n"), std::string::npos) << ended.out;
-  EXPECT_EQ(Read_File(curve), first_curve);
+    messages.Read_To_End(std::chrono::seconds(30));
+    const test::HostEnd ended = first.Wait(std::chrono::seconds(30));
+    EXPECT_EQ(ended.exit_status, 0) << ended.err;
+    std::string listed = c.listed;
+    for (std::size_t at; (at = listed.find("<dir>")) != std::string::npos;) listed.replace(at, 5, dir.path().string());
+    EXPECT_NE(ended.out.find(listed + "\n"), std::string::npos) << ended.out;
+    EXPECT_EQ(Curve_Reports(dir, c.reports), first_reports);
+  }
 }
 
 // Two host processes started together on two inputs with the same output names, a few

@@ -55,6 +55,8 @@ SectionPass SectionPassRun::Analyse() {
     g_Pile.i_Current_Section = k;
     Compute_Section_Properties();
   }
+  // As the end of a run does.
+  Release_Curve_Reports();
   pass.error = i_Error_Number;
   report().Close();
   plot().Close();

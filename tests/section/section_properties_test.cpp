@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "core/fortran_format.h"
 #include "core/run_files.h"
+#include "core/warning_catalogue.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_report.h"
@@ -23,6 +25,7 @@
 #include "model/run_state.h"
 #include "model/section_curves.h"
 #include "model/section_working_set.h"
+#include "model/warning_registry.h"
 #include "section/moment_curvature_report.h"
 #include "section/section_pass_harness.h"
 #include "section/section_report_blocks.h"
@@ -80,20 +83,48 @@ TEST(MomentCurvatureFiles, TwoSectionsWithThreeThrustsFillEntriesOneToSix) {
   EXPECT_FALSE(Contains(pass.report, "No moment-curvature report file"));
 }
 
-TEST(MomentCurvatureFiles, AShortListWritesWhatItCanAndSaysSo) {
-  SectionPassRun run;
-  run.Read(EI_Only_Input({Shaft(), Shaft()}, kThreeThrusts), Names(4));
-  const SectionPass pass = run.Analyse();
-  ASSERT_EQ(pass.error, 0);
-  for (int entry = 1; entry <= 4; ++entry)
-    EXPECT_TRUE(std::filesystem::exists(run.File("mc" + std::to_string(entry) + ".txt")));
-  EXPECT_FALSE(std::filesystem::exists(run.File("mc5.txt")));
-  for (const auto* lines : {&pass.report, &pass.messages}) {
-    EXPECT_TRUE(Contains(*lines,
-                         "No moment-curvature report file was written for Section 2, axial thrust 2: "
-                         "M_vs_EI_report_names.txt"));
-    EXPECT_TRUE(Contains(*lines, "lists 4 names, and this curve's file is entry 6."));
-    EXPECT_FALSE(Contains(*lines, "Section 2, axial thrust 1:"));
+// A list shorter than the run's curves, as its host chose it: the curves after its last
+// name get no file, and each section that holds such curves says so once for all of
+// them, in the report and the message file, with the entries that their files would be.
+// No warning is counted: the warning of curves without a file is for a list that holds
+// the most names that a run reads.
+TEST(MomentCurvatureFiles, AShortListWritesWhatItCanAndSaysSoOncePerSection) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    int names;
+    std::vector<Lines> notices;  // each of the notices, in its chapter
+  };
+  const Case cases[] = {
+      {4,
+       {{"No moment-curvature report file was written for Section 2, axial",
+         "thrusts 2 to 3 (2 curves): M_vs_EI_report_names.txt lists 4 names, and",
+         "these curves' files would be entries 5 to 6."}}},
+      {2,
+       {{"No moment-curvature report file was written for Section 1, axial",
+         "thrust 3: M_vs_EI_report_names.txt lists 2 names, and this curve's", "file would be entry 3."},
+        {"No moment-curvature report file was written for Section 2, axial",
+         "thrusts 1 to 3 (3 curves): M_vs_EI_report_names.txt lists 2 names, and",
+         "these curves' files would be entries 4 to 6."}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    SectionPassRun run;
+    run.Read(EI_Only_Input({Shaft(), Shaft()}, kThreeThrusts), Names(c.names));
+    const SectionPass pass = run.Analyse();
+    ASSERT_EQ(pass.error, 0);
+    for (int entry = 1; entry <= 6; ++entry)
+      EXPECT_EQ(std::filesystem::exists(run.File("mc" + std::to_string(entry) + ".txt")), entry <= c.names) << entry;
+    for (const Lines* lines : {&pass.report, &pass.messages}) {
+      for (const Lines& notice : c.notices) {
+        const auto at = std::search(lines->begin(), lines->end(), notice.begin(), notice.end());
+        EXPECT_NE(at, lines->end()) << notice[1];
+      }
+      const auto notices = std::count_if(lines->begin(), lines->end(), [](const std::string& l) {
+        return l.starts_with("No moment-curvature report file");
+      });
+      EXPECT_EQ(notices, static_cast<long>(c.notices.size()));
+    }
+    EXPECT_EQ(g_Warnings.i_Warning_Count(kWarningCurveWithoutFile), 0);
   }
 }
 

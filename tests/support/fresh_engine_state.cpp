@@ -128,11 +128,12 @@ void Reset_Engine_To_Fresh_Process() {
   Reset_Results_Link();
   Register_Results_Chapters({});
   Set_Input_Block("");
-  // A test that opened a run file and stopped before closing it leaves nothing open for
-  // the next one to write to.
+  // A test that opened a run file or a moment-curvature report and stopped before
+  // closing it leaves nothing open for the next one to write to, or held.
   report().Close();
   plot().Close();
   messages().Close();
+  Abandon_Curve_Reports();
 }
 
 }  // namespace tarno::test

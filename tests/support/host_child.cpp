@@ -72,6 +72,7 @@ HostChild::HostChild(const HostOptions& options) {
     return;
   }
   const rlimit limit{options.file_size_limit, options.file_size_limit};
+  const rlimit open_files{options.open_file_limit, options.open_file_limit};
   sigset_t blocked;
   sigemptyset(&blocked);
   for (const int s : options.blocked) sigaddset(&blocked, s);
@@ -81,6 +82,7 @@ HostChild::HostChild(const HostOptions& options) {
       if (s != SIGKILL && s != SIGSTOP) ::signal(s, SIG_DFL);
     ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    if (options.open_file_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_NOFILE, &open_files) != 0) ::_exit(126);
     if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) ::_exit(125);
     if (input >= 0) ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);

@@ -2,7 +2,8 @@
 // its default disposition, standard output and error to pipes or to files opened as `>`
 // or `>>` would open them, optionally with standard input from a file, some standard
 // descriptors closed, some signals blocked (a supervisor's mask), in a working directory
-// of its own and under a limit on the size of the files it may write, and with a deadline
+// of its own and under limits on the size of the files it may write and on the number of
+// files it may have open, and with a deadline
 // after which the child is killed, so that a run that waits for ever fails its test
 // instead of hanging it.
 #pragma once
@@ -35,6 +36,8 @@ struct HostOptions {
   std::vector<int> blocked;          // signals blocked in the child's mask
   std::filesystem::path directory;   // the child's working directory, when not empty
   rlim_t file_size_limit = RLIM_INFINITY;
+  // The child's limit on open files, soft and hard (`ulimit -n`), when not infinite.
+  rlim_t open_file_limit = RLIM_INFINITY;
   std::vector<std::pair<std::string, std::string>> environment;  // set in the child, e.g. TMPDIR
 };
 
