@@ -55,9 +55,9 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 // Section 3 where section 2 is due.
-constexpr const char* kSectionOutOfOrder =
-    "TARNOV8\nOPTIONS\nUnits USCS\nEND OPTIONS\nSECTIONS\n2\n1\n4\n10.0\n0.0\n24.0\n0.5\n50000.0\n29000000.0\n"
-    "3\n4\n10.0\nEND\n";
+const std::string kSectionOutOfOrder = "TARNOV8\nOPTIONS\nUnits USCS\n" + test::kLateralControls +
+                                      "END OPTIONS\nSECTIONS\n2\n1\n4\n10.0\n0.0\n24.0\n0.5\n50000.0\n29000000.0\n"
+                                      "3\n4\n10.0\nEND\n";
 
 // One run per kind of error: those that begin with a house headline (an unknown keyword
 // line, a value that no soil can have, a head shear that deflects the pile beyond the
