@@ -30,6 +30,11 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether position c of the line holds a comma with a digit on either side of it.
+bool Is_Comma_Between_Digits(std::string_view line, std::size_t c) {
+  return c > 0 && c + 1 < line.size() && line[c] == ',' && Is_Digit(line[c - 1]) && Is_Digit(line[c + 1]);
+}
+
 // [sign] digits
 bool Is_Integer_Text(std::string_view s) {
   std::size_t i = 0;
@@ -215,8 +220,7 @@ std::string DataRead::Next_Token(bool text) {
     }
     if (line_[pos_] == ',') {
       if (comma_pending_) Bad_Value("");
-      if (pos_ > 0 && pos_ + 1 < line_.size() && Is_Digit(line_[pos_ - 1]) && Is_Digit(line_[pos_ + 1]))
-        Note_Comma_Between_Digits(pos_);
+      if (Is_Comma_Between_Digits(line_, pos_)) Note_Comma_Between_Digits(pos_);
       comma_pending_ = true;
       ++pos_;
       continue;
@@ -248,8 +252,8 @@ namespace {
 // The first comma of the line from position `from` on that stands between two digits
 // (from the comma just after the last value read on), or npos.
 std::size_t First_Comma_Between_Digits(const std::string& line, std::size_t from) {
-  for (std::size_t c = from < 1 ? 1 : from; c + 1 < line.size(); ++c)
-    if (line[c] == ',' && Is_Digit(line[c - 1]) && Is_Digit(line[c + 1])) return c;
+  for (std::size_t c = from; c < line.size(); ++c)
+    if (Is_Comma_Between_Digits(line, c)) return c;
   return std::string::npos;
 }
 
