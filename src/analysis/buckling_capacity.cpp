@@ -8,13 +8,13 @@ BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   using Basis = BucklingCapacityBasis;
   if (!e.deflected) return {Basis::NoDeflection};
   if (e.has_slope && !(e.slope_a > 0)) return {Basis::NotApproached, e.peak};
-  const bool positive = e.has_slope && e.slope_a > 0;
-  const double fitted = positive ? 1 / e.slope_a : 0;
+  // From here a slope is positive: its asymptote is the fitted capacity.
+  const double fitted = e.has_slope ? 1 / e.slope_a : 0;
   BucklingCapacity c;
-  if (positive && fitted < e.peak) {
+  if (e.has_slope && fitted < e.peak) {
     c.basis = Basis::BelowCarriedThrust;
     c.capacity = e.peak;
-  } else if (e.max_compression > e.peak || !positive) {
+  } else if (e.max_compression > e.peak || !e.has_slope) {
     // The trials stopped below the maximum, or no asymptote bounds the thrust reached.
     c.capacity = std::min(e.max_compression, e.peak);
   } else {
