@@ -309,25 +309,25 @@ std::string_view Option_Line_Meant(const FixedText<256>& line) {
   return {};
 }
 
+// An ASCII letter or digit.
+bool Is_Alphanumeric(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
 // The letters and digits of a text in upper case, and nothing else.
 std::string Alphanumerics_Of(std::string_view text) {
   std::string letters;
-  for (const char c : Letters_Of(text))
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) letters += c;
-  return letters;
+  for (const char c : text)
+    if (Is_Alphanumeric(c)) letters += c;
+  return Letters_Of(letters);
 }
 
 // The first word of a line in upper case: its first run of letters and digits. Whatever
 // else stands before or after it (blanks, tabs, punctuation, a no-break space in any
 // encoding) parts it from the rest of the line.
 std::string First_Word_Of(std::string_view line) {
-  const auto alphanumeric = [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-  };
   std::size_t begin = 0;
-  while (begin < line.size() && !alphanumeric(line[begin])) ++begin;
+  while (begin < line.size() && !Is_Alphanumeric(line[begin])) ++begin;
   std::size_t end = begin;
-  while (end < line.size() && alphanumeric(line[end])) ++end;
+  while (end < line.size() && Is_Alphanumeric(line[end])) ++end;
   return Letters_Of(line.substr(begin, end - begin));
 }
 
