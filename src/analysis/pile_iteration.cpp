@@ -153,10 +153,7 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
       if (k > 5) {
-        // A limit of 0 is one that no input gave (the options start at 0): it bounds no
-        // converged answer.
-        if (settings.limit_converged_deflection && g_Options.rd_MaxDeflectionLimit > 0 &&
-            fn_Beyond_Deflection_Limit(y_top)) {
+        if (settings.limit_converged_deflection && fn_Beyond_Deflection_Limit(y_top)) {
           result.end = PileIterationEnd::DeflectionLimit;
           return result;
         }
