@@ -247,6 +247,15 @@ void DataRead::Bad_Value(const std::string& token) const {
   throw InputReadError{InputReadError::Kind::BadValue, token, line_, input().line_number()};
 }
 
+void DataRead::Not_An_Integer(const std::string& token) const {
+  double real = 0;
+  if (comma_number_.empty() || !Parse_Real(token, real)) Bad_Value(token);
+  InputReadError error{InputReadError::Kind::BadValue, token, line_, input().line_number()};
+  error.comma_number = comma_number_;
+  error.comma_line_number = comma_line_number_;
+  throw error;
+}
+
 namespace {
 
 // The first comma of the line from position `from` on that stands between two digits
@@ -296,7 +305,7 @@ DataRead::~DataRead() noexcept(false) {
 
 DataRead& DataRead::operator>>(int32_t& value) {
   const std::string token = Next_Token(false);
-  if (!Is_Integer_Text(token)) Bad_Value(token);
+  if (!Is_Integer_Text(token)) Not_An_Integer(token);
   std::string_view digits(token);
   if (digits.front() == '+') digits.remove_prefix(1);
   int32_t v = 0;
@@ -325,6 +334,29 @@ constexpr std::string_view kCompleteTheFile = "Complete the input data and end t
 
 }  // namespace
 
+namespace {
+
+// Why a comma between two digits misleads a read, in the words of input error 91.
+constexpr std::string_view kCommaIsASeparator =
+    "a comma is read as a separator, not as a decimal mark, so a number written with a decimal comma is read as "
+    "two values and the values after it go to the wrong fields.";
+
+// The number of a comma between two digits as it must be written, " (50.5, not 50,5)",
+// where the comma is its only mark; empty where it holds a point as well (50.0,400.0 is
+// two values).
+std::string Written_With_A_Point(const std::string& number) {
+  if (number.find('.') != std::string::npos) return {};
+  std::string with_point = number;
+  for (char& c : with_point)
+    if (c == ',') c = '.';
+  return " (" + with_point + ", not " + number + ")";
+}
+
+constexpr std::string_view kPointWhateverTheReport =
+    "the input data file takes a decimal point whatever the decimal mark of the report.";
+
+}  // namespace
+
 void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
   if (error.kind == InputReadError::Kind::EndOfFile) {
@@ -335,12 +367,6 @@ void Stop_On_Read_Error(const InputReadError& error) {
     return;
   }
   if (error.kind == InputReadError::Kind::CommaBetweenDigits) {
-    // The number as it must be written, where the comma is its only mark.
-    std::string with_point = error.value;
-    for (char& c : with_point)
-      if (c == ',') c = '.';
-    const std::string example =
-        error.value.find('.') == std::string::npos ? " (" + with_point + ", not " + error.value + ")" : "";
     const std::string comma = "a comma between two digits (\"" + error.value + "\")";
     const std::string at = std::to_string(error.line_number);
     const std::string last = std::to_string(error.last_line_number);
@@ -353,22 +379,34 @@ void Stop_On_Read_Error(const InputReadError& error) {
     const std::string quoted = error.last_line_number == error.line_number
                                    ? "The line as read, line " + at + " of the input data file:"
                                    : "The line that holds the comma, line " + at + " of the input data file:";
-    Input_Error_Quoting(91,
-                        what +
-                            ": a comma is read as a separator, not as a decimal mark, so a number written with a "
-                            "decimal comma is read as two values and the values after it go to the wrong fields.\n" +
-                            quoted,
-                        error.line,
-                        "Write the decimal mark of every number with a point" + example +
-                            ", and give the line no more values than its read takes: the input data file takes a "
-                            "decimal point whatever the decimal mark of the report.");
+    Input_Error_Quoting(91, what + ": " + std::string(kCommaIsASeparator) + "\n" + quoted, error.line,
+                        "Write the decimal mark of every number with a point" + Written_With_A_Point(error.value) +
+                            ", and give the line no more values than its read takes: " +
+                            std::string(kPointWhateverTheReport));
     return;
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
+  const std::string quoted = "The line as read, line " + std::to_string(error.line_number) + " of the input data file:";
+  if (!error.comma_number.empty()) {
+    // A real in an integer's field after a comma between two digits: the comma has most
+    // likely split a number written with a decimal comma and shifted the values after it.
+    const std::string where = error.comma_line_number == error.line_number
+                                  ? std::string("The line")
+                                  : "Line " + std::to_string(error.comma_line_number) +
+                                        " of the input data file, which the read took before it,";
+    Input_Error_Quoting(91,
+                        "A data value of the " + block + " data cannot be read as the number its field needs: " +
+                            shown + " is a real number where the field needs an integer. " + where +
+                            " holds a comma between two digits (\"" + error.comma_number + "\") before it: " +
+                            std::string(kCommaIsASeparator) + "\n" + quoted,
+                        error.line,
+                        "Write the decimal mark of every number with a point" +
+                            Written_With_A_Point(error.comma_number) + ": " + std::string(kPointWhateverTheReport));
+    return;
+  }
   Input_Error_Quoting(91,
                       "A data value of the " + block + " data cannot be read\n" + "as the number its field needs: " +
-                          shown + ".\nThe line as read, line " + std::to_string(error.line_number) +
-                          " of the input data file:",
+                          shown + ".\n" + quoted,
                       error.line, "Correct the value in the input data file.");
 }
 

@@ -39,6 +39,12 @@ struct InputReadError {
   // CommaBetweenDigits: the last line of the read, whose rest the read leaves unread (the
   // comma's own line, or a later one where the read went on to further lines).
   long last_line_number = 0;
+  // BadValue: a real where the field needs an integer, after a comma between two digits
+  // that the read has passed: the number around that comma and the number of its line
+  // (an empty number: no such comma). The comma has split a number written with a
+  // decimal comma and shifted a real into the integer's field.
+  std::string comma_number = {};
+  long comma_line_number = 0;
 };
 
 class InputFile {
@@ -128,6 +134,9 @@ class DataRead {
  private:
   std::string Next_Token(bool text);
   [[noreturn]] void Bad_Value(const std::string& token) const;
+  // A value that is no integer where the field needs one: a real after a comma between
+  // two digits that the read has passed names that comma as well.
+  [[noreturn]] void Not_An_Integer(const std::string& token) const;
   // Notes the comma at position c of the current line, which stands between two digits,
   // unless the read has noted one already.
   void Note_Comma_Between_Digits(std::size_t c);
@@ -146,10 +155,10 @@ class DataRead {
 };
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
-// cannot be read is quoted with its line, and so is the line of a comma between two
-// digits in a read that leaves values unread; an end
-// of the file names the block being read and quotes the file's last line that is not
-// blank.
+// cannot be read is quoted with its line (a real in an integer's field after a comma
+// between two digits names that comma too), and so is the line of a comma between two
+// digits in a read that leaves values unread; an end of the file names the block being
+// read and quotes the file's last line that is not blank.
 void Stop_On_Read_Error(const InputReadError& error);
 
 // Input error 91 for a file that ends where the block loop expects a block keyword or

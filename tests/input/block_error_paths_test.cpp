@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input_fixtures.h"
@@ -235,6 +236,21 @@ TEST(BlockErrorPaths, ADataLineWithDecimalCommasIsError91) {
   test::Expect_Error_Blocks_Within_Report_Width(run.Run(Fixture("soil_line_decimal_commas.inp")).report);
 }
 
+// The problem and the solution of the one error block, input error 91 within the report's
+// width, of an example run with one of its lines typed otherwise; empty where the run
+// gives another.
+std::pair<std::string, std::string> Sentences_Of_Error_91(const std::string& example, int line,
+                                                          const std::string& typed) {
+  test::EngineRun run;
+  const auto r = run.Run(test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + example, {{line, typed}}));
+  EXPECT_EQ(r.code, 191);
+  const auto blocks = test::Error_Blocks(r.report);
+  EXPECT_EQ(blocks.size(), 1u);
+  if (r.code != 191 || blocks.size() != 1) return {};
+  test::Expect_Error_Blocks_Within_Report_Width(r.report);
+  return test::Block_Sentences(blocks[0]);
+}
+
 // A comma between two digits stops the read wherever it stands on a line whose read
 // leaves a value unread: in the part read (50,5 is read as 50 and 5, and 0.02 is left),
 // in a group row, an LRFD factor line and a load case, and in comma-separated values with
@@ -258,12 +274,7 @@ TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.typed);
-    test::EngineRun run;
-    const auto r = run.Run(test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example, {{c.line, c.typed}}));
-    EXPECT_EQ(r.code, 191);
-    const auto blocks = test::Error_Blocks(r.report);
-    ASSERT_EQ(blocks.size(), 1u);
-    const std::string problem = test::Block_Sentences(blocks[0]).first;
+    const std::string problem = Sentences_Of_Error_91(c.example, c.line, c.typed).first;
     EXPECT_EQ(problem.rfind("A data line of the " + std::string(c.block) +
                                 " data holds more values than its read takes, and a comma between two digits (\"" +
                                 c.number + "\"): a comma is read as a separator, not as a decimal mark,",
@@ -272,7 +283,49 @@ TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
         << problem;
     const std::string quoted = "line " + std::to_string(c.line) + " of the input data file: " + c.typed;
     EXPECT_EQ(problem.substr(problem.size() - std::min(problem.size(), quoted.size())), quoted);
-    test::Expect_Error_Blocks_Within_Report_Width(r.report);
+  }
+}
+
+// A decimal comma that shifts a real into an integer's field stops the read there, at its
+// own line, and the block names the comma as well as the value: in a load case, an LRFD
+// load and a load case written over two lines, whose comma stands on the first.
+TEST(BlockErrorPaths, ARealShiftedIntoAnIntegersFieldByACommaIsError91NamingTheComma) {
+  struct Case {
+    const char* example;
+    int line;
+    const char* typed;
+    const char* block;
+    const char* value;   // the value that lands in the integer's field
+    const char* comma;   // the number of the comma
+    const char* where;   // where the comma stands
+    int quoted;          // the line that the block quotes
+    const char* quoted_text;
+  };
+  const Case cases[] = {
+      {"steel-pipe-soft-clay.inp", 58, "1 1 20000,0 0.0 100000.0 1", "LOADING", "100000.0", "20000,0", "The line",
+       58, "1 1 20000,0 0.0 100000.0 1"},
+      {"steel-pipe-soft-clay.inp", 58, "1,5 1 20000.0 0.0 100000.0 1", "LOADING", "100000.0", "1,5", "The line", 58,
+       "1,5 1 20000.0 0.0 100000.0 1"},
+      {"lrfd-drilled-shaft.inp", 69, "1 1 5000,5 0.0 300000.0 0", "LRFD LOADS", "300000.0", "5000,5", "The line", 69,
+       "1 1 5000,5 0.0 300000.0 0"},
+      {"steel-pipe-soft-clay.inp", 58, "1 1 20000,0 0.0\n100000.0 1", "LOADING", "100000.0", "20000,0",
+       "Line 58 of the input data file, which the read took before it,", 59, "100000.0 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.typed);
+    const auto [problem, solution] = Sentences_Of_Error_91(c.example, c.line, c.typed);
+    EXPECT_EQ(problem, "A data value of the " + std::string(c.block) +
+                           " data cannot be read as the number its field needs: \"" + c.value +
+                           "\" is a real number where the field needs an integer. " + c.where +
+                           " holds a comma between two digits (\"" + c.comma +
+                           "\") before it: a comma is read as a separator, not as a decimal mark, so a number "
+                           "written with a decimal comma is read as two values and the values after it go to the "
+                           "wrong fields. The line as read, line " +
+                           std::to_string(c.quoted) + " of the input data file: " + c.quoted_text);
+    std::string with_point = c.comma;
+    std::replace(with_point.begin(), with_point.end(), ',', '.');
+    EXPECT_EQ(solution, "Write the decimal mark of every number with a point (" + with_point + ", not " + c.comma +
+                            "): the input data file takes a decimal point whatever the decimal mark of the report.");
   }
 }
 

@@ -191,6 +191,40 @@ TEST_F(DataReads, ADecimalCommaGivesWayToAnEarlierError) {
   i_Error_Number = 0;
 }
 
+// A real where the field needs an integer, after a comma between two digits that the read
+// has passed, names that comma with its line: the comma has split a number written with a
+// decimal comma and shifted a real into the integer's field. Without such a comma before
+// it, or where the value is no number at all, the value alone is named.
+TEST_F(DataReads, ARealInAnIntegersFieldAfterACommaBetweenDigitsNamesTheComma) {
+  struct Case {
+    const char* text;
+    const char* value;        // the value that cannot be read
+    const char* comma;        // the comma the error names; empty: none
+    long comma_line;
+  };
+  const Case cases[] = {
+      {"1 20,5 0.0 7\n", "0.0", "20,5", 1},     // read as 1, 20, 5 and then 0.0
+      {"1,5 2 3.0\n", "3.0", "1,5", 1},
+      {"1 2,5\n3.0 4\n", "3.0", "2,5", 1},      // the comma on the read's first line
+      {"1 2 3.0 4,5\n", "3.0", "", 0},          // the comma after the value: no shift before it
+      {"1 2,5 x\n", "x", "", 0},                // no number
+      {"1 2.5,3 4\n", "2.5", "", 0},            // the comma just after the value
+  };
+  for (const Case& c : cases) {
+    Use(c.text);
+    try {
+      int32_t v = 0;
+      DataRead() >> v >> v >> v >> v;
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const InputReadError& e) {
+      EXPECT_EQ(e.kind, InputReadError::Kind::BadValue) << c.text;
+      EXPECT_EQ(e.value, c.value) << c.text;
+      EXPECT_EQ(e.comma_number, c.comma) << c.text;
+      EXPECT_EQ(e.comma_line_number, c.comma_line) << c.text;
+    }
+  }
+}
+
 TEST_F(DataReads, EndOfFileInsideAReadThrows) {
   Use("1\n\n");
   int32_t a = 0, b = 0;
