@@ -353,21 +353,25 @@ std::size_t Edit_Distance(std::string_view a, std::string_view b) {
 // The keyword of an option line, its first word ("Loading" of "Loading CYCLIC").
 std::string_view Keyword_Of(std::string_view option_line) { return option_line.substr(0, option_line.find(' ')); }
 
-// The most edits by which a word may differ from a keyword and be near it: two, and one
-// for a keyword of six letters or fewer, since two edits make ordinary words of a short
-// keyword ("Its" and "Edits" of "Units").
-std::size_t Edits_Near(std::string_view keyword) { return keyword.size() <= 6 ? 1 : 2; }
+// The most edits by which a word may differ from a keyword and be near it.
+constexpr std::size_t kEditsNear = 2;
+
+// Whether a first word (in upper case) is near an option keyword: within its edits of
+// the keyword, or the keyword with more letters or digits after it, where the blank
+// after the keyword is left out as well ("LoadingCYCLE", "NumberPileIncrements120").
+bool Is_Near_Keyword(std::string_view word, std::string_view keyword) {
+  const std::string letters = Letters_Of(keyword);
+  return word.starts_with(letters) || Edit_Distance(word, letters) <= kEditsNear;
+}
 
 // The option lines that a line is near, in the table's order: every line of each keyword
-// that the line's first word is but for letter case, or lies within its edits of.
+// that the line's first word is near.
 std::vector<const OptionLine*> Option_Lines_Near(const FixedText<256>& line) {
   std::vector<const OptionLine*> near;
   const std::string word = First_Word_Of(line.view());
   if (word.empty()) return near;
-  for (const OptionLine& option : kOptionLines) {
-    const std::string_view keyword = Keyword_Of(option.line);
-    if (Edit_Distance(word, Letters_Of(keyword)) <= Edits_Near(keyword)) near.push_back(&option);
-  }
+  for (const OptionLine& option : kOptionLines)
+    if (Is_Near_Keyword(word, Keyword_Of(option.line))) near.push_back(&option);
   return near;
 }
 
@@ -409,7 +413,7 @@ std::string Refusal_Advice(const FixedText<256>& line) {
   if (const std::string_view meant = Option_Line_Meant(line); !meant.empty()) return Write_Exactly_Advice(meant);
   if (Is_Block_Loop_Line(line)) return No_End_Options_Advice(line);
   const std::string letters = Alphanumerics_Of(line.view());
-  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= Edits_Near(kEndOptions))
+  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= kEditsNear)
     return Write_Exactly_Advice(kEndOptions);
   if (const auto near = Option_Lines_Near(line); !near.empty()) return Near_Option_Lines_Advice(near);
   return {};

@@ -365,7 +365,12 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
       {pipe, 9, "Units US", 9, units},
       {pipe, 9, "Unit USCS", 9, units},
       {pipe, 9, "Units: USCS", 9, units},
+      {pipe, 9, "Unt USCS", 9, units},   // two letters left out of the short keyword
+      {pipe, 9, "Its USCS", 9, units},
+      {pipe, 9, "UnitsUS", 9, units},    // the keyword with more letters after it
+      {cyclic, 12, "LoadingCYCLE", 12, loading},
       {pipe, 20, "NumberPileIncrements 120", 20, Near({"NumberPileIncrements" + kValueLine})},
+      {pipe, 20, "NumberPileIncrements120", 20, Near({"NumberPileIncrements" + kValueLine})},
       {pipe, 22, "IterationsLimit 100", 22, iterations},
       {pipe, 22, "IterationLimit", 22, iterations},
       {pipe, 22, "IteratonLimit", 22, iterations},  // two letters left out
@@ -389,11 +394,11 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
 }
 
 // A line near no option line is passed over with warning 390, as before: a first word
-// two edits from the short keyword Units is an ordinary word, and one three edits from a
-// longer keyword is no longer near it.
+// three edits from a keyword is no longer near it, nor is one that holds a keyword after
+// other letters.
 TEST(OptionsBlock, ALineNearNoOptionLineIsPassedOverWithTheWarning) {
   const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/options_unknown_lines.inp";
-  for (const std::string line : {"Its USCS", "Edits SI", "SI units", "PrintPY YES", "UseTpShr YES"}) {
+  for (const std::string line : {"Limits SI", "SI units", "PrintPY YES", "UseTpShr YES", "TheUnits SI"}) {
     const auto r = test::EngineRun(test::RunScope::Whole).Run(test::File_With_Lines(fixture, {{5, line}}));
     EXPECT_EQ(r.code, -390) << line;
     EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 5: " + line), r.report.end()) << line;
