@@ -254,7 +254,9 @@ std::pair<std::string, std::string> Sentences_Of_Error_91(const std::string& exa
 // A comma between two digits stops the read wherever it stands on a line whose read
 // leaves a value unread: in the part read (50,5 is read as 50 and 5, and 0.02 is left),
 // in a group row, an LRFD factor line and a load case, and in comma-separated values with
-// one value more than the read takes. Each stops at its own line, in any block.
+// one value more than the read takes; in the first, a middle or the last value of a line,
+// and in the blocks of sections, tip shear, soil movements and the three studies. Each
+// stops at its own line. A read over two lines names both.
 TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
   struct Case {
     const char* example;
@@ -271,6 +273,13 @@ TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
       {"steel-pipe-soft-clay.inp", 51, "50.0,400.0,0.02,7", "SOIL LAYERS", "50.0,400.0"},
       {"user-py-curves-group-row.inp", 86, "1 0.0 0,45 1.0", "GROUP EFFECT FACTORS", "0,45"},
       {"lrfd-drilled-shaft.inp", 74, "1 1,25 1,75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9", "LRFD FACTORS AND CASES", "1,25"},
+      {"lrfd-drilled-shaft.inp", 74, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0,9", "LRFD FACTORS AND CASES", "0,9"},
+      {"lrfd-drilled-shaft.inp", 41, "36,5", "SECTIONS", "36,5"},
+      {"short-shaft-tip-shear.inp", 67, "2 0,1 30000.0", "TIP SHEAR", "0,1"},
+      {"pipe-pile-lateral-spreading-si.inp", 65, "1 0.0 400,5", "SOIL MOVEMENTS", "400,5"},
+      {"pipe-pile-stiffness-pushover-buckling-si.inp", 57, "10,5", "FOUNDATION STIFFNESS", "10,5"},
+      {"pipe-pile-stiffness-pushover-buckling-si.inp", 63, "0,3", "PILE PUSHOVER ANALYSIS DATA", "0,3"},
+      {"pipe-pile-stiffness-pushover-buckling-si.inp", 73, "15000,0", "PILE BUCKLING ANALYSIS DATA", "15000,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.typed);
@@ -284,6 +293,17 @@ TEST(BlockErrorPaths, ACommaBetweenDigitsOnALineWithValuesLeftUnreadIsError91) {
     const std::string quoted = "line " + std::to_string(c.line) + " of the input data file: " + c.typed;
     EXPECT_EQ(problem.substr(problem.size() - std::min(problem.size(), quoted.size())), quoted);
   }
+  const std::string two_lines =
+      Sentences_Of_Error_91("lrfd-drilled-shaft.inp", 74, "1 1,25 1.75 0 0 0 0 0 0 0\n0 0 0 0 0.9 0.9").first;
+  EXPECT_EQ(two_lines.rfind("A data read of the LRFD FACTORS AND CASES data takes its values from lines 74 to 75 of "
+                            "the input data file; line 75 holds more values than the read takes, and line 74 holds "
+                            "a comma between two digits (\"1,25\"):",
+                            0),
+            0u)
+      << two_lines;
+  EXPECT_TRUE(two_lines.ends_with("The line that holds the comma, line 74 of the input data file: "
+                                  "1 1,25 1.75 0 0 0 0 0 0 0"))
+      << two_lines;
 }
 
 // A decimal comma that shifts a real into an integer's field stops the read there, at its
