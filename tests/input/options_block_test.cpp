@@ -443,6 +443,14 @@ TEST(OptionsBlock, TheNumericControlsAreCheckedAtEndOptionsAsTheyStand) {
         "          value on the line after it."}},
       {test::File_With_Lines(pipe, {{26, ""}, {27, ""}}), 0, {}},
       {"TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nEND\n", 0, {}},
+      // The value as it stands at END OPTIONS is the last one given, wherever it stands.
+      {test::File_With_Lines(pipe, {{9, "IterationsLimit\n10\nUnits USCS"}}), 0, {}},
+      {test::File_With_Lines(pipe, {{9, "IterationsLimit\n100\nUnits USCS"}, {23, "10"}}), 181,
+       {"Problem: Input value for iterations limit = 10 and is less than 30 iteractions",
+        "         The value was read from line 25 of the input data file."}},
+      {test::File_With_Lines(pipe, {{9, "MaxDeflectionLimit\n0.0\nUnits USCS"}, {24, ""}, {25, ""}}), 175,
+       {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+        "          The value was read from line 10 of the input data file."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 400));
