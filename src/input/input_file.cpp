@@ -332,10 +332,6 @@ std::string Last_Filled_Line_Text() {
 
 constexpr std::string_view kCompleteTheFile = "Complete the input data and end the file with a line END.";
 
-}  // namespace
-
-namespace {
-
 // Why a comma between two digits misleads a read, in the words of input error 91.
 constexpr std::string_view kCommaIsASeparator =
     "a comma is read as a separator, not as a decimal mark, so a number written with a decimal comma is read as "

@@ -13,9 +13,9 @@ namespace tarno {
 // OPTIONS but for its letter case, blanks, tabs, punctuation or a no-break space, an
 // option keyword followed by anything that makes no option line, a first word within two
 // edits of an option keyword or that begins with one), and a block keyword or END before
-// END OPTIONS, stop
-// the run with input error 99, which says what the line must be; any other line that is
-// no option line is passed over with warning 390, which names it and its line number.
+// END OPTIONS, stop the run with input error 99, which says what the line must be; any
+// other line that is no option line is passed over with warning 390, which names it and
+// its line number.
 void Read_Options_Block();
 
 // The same, with the caller's buffers for the option line and the interaction code.
