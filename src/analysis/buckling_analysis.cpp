@@ -279,7 +279,6 @@ void Write_Head_Loading() {
 
 // Runtime error 47: no trial was recorded.
 void Stop_No_Trial() {
-  Begin_Error_Lines();
   Write_On_Messages_And_Report([](TextFile& file) {
     Write(file).nl(2).a("**** Runtime Error No. 47 ****").nl();
     Write(file).a("Problem: No computations for pile buckling were successful.");
@@ -443,6 +442,8 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   Write(report()).x(1).a(force).nl();
   Write_Head_Loading();
   if (rows < 1) {
+    // The sentence that says why the first trial was not made is the error's cause.
+    Begin_Error_Lines();
     Write_Trials_End(end);
     Stop_No_Trial();
     return;

@@ -35,7 +35,20 @@ void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view tex
 std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
 
-void Stop_On_Error(std::string_view code, int32_t number) {
+namespace {
+
+// The report's own block of the empty input file (input error 25), below its stop line.
+void Write_Empty_Input_Block() {
+  Write(report())
+      .nl()
+      .a("**** Input Data Error No. 25 ****")
+      .nl(2)
+      .a("Length of input file is 0 bytes. No analysis can be performed.");
+}
+
+}  // namespace
+
+void Stop_On_Error(std::string_view code, int32_t number, void (*write_after)()) {
   // The first error ends the run: a second one neither replaces its number nor writes
   // its own line.
   if (Failed()) return;
@@ -45,14 +58,10 @@ void Stop_On_Error(std::string_view code, int32_t number) {
     Write(report()).nl(2).a("Tarno ended prematurely due to input error number ").a(code);
   else if (number >= 200)
     Write(report()).nl(2).a("Tarno ended prematurely due to runtime error number ").a(code);
-  if (number == 125) {
-    // The report's own block of the empty input file, which is the error's there.
+  if (number == 125 && write_after == nullptr) write_after = Write_Empty_Input_Block;
+  if (write_after != nullptr) {
     Begin_Error_Lines();
-    Write(report())
-        .nl()
-        .a("**** Input Data Error No. 25 ****")
-        .nl(2)
-        .a("Length of input file is 0 bytes. No analysis can be performed.");
+    write_after();
     End_Error_Lines();
   }
   i_Error_Number = number;

@@ -17,9 +17,11 @@ namespace tarno {
 
 // Records the error number (100 + n for input error n, 200 + n for runtime error n)
 // after writing the report's "ended prematurely" line for it; the error's lines end
-// there. A run that has stopped already keeps its first error: nothing is written and
-// the number stays.
-void Stop_On_Error(std::string_view code, int32_t number);
+// there. An error whose own block follows that line gives write_after, which writes it
+// (runtime error 20); those lines are then the error's. Input error 25, the empty input
+// file, takes its report block so by itself. A run that has stopped already keeps its
+// first error: nothing is written and the number stays.
+void Stop_On_Error(std::string_view code, int32_t number, void (*write_after)() = nullptr);
 
 // The record of the error that ends the run (g_ErrorRecord, model/run_state.h) holds the
 // lines that the report and the run-time message file take from Begin_Error_Lines until

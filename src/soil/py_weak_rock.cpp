@@ -280,9 +280,10 @@ double Eir_Between_Layer_Ends(int32_t c, double x) {
 double fn_Eir_at_Depth_X(int32_t c, double x) {
   const SoilLayers& l = g_Layers;
   if (l.XLayerTop(c) == l.XLayerBottom(c)) {
-    Stop_On_Error("RUN00020", 220);
-    Write_Runtime_Error_20(report());
-    Write_Runtime_Error_20(messages());
+    Stop_On_Error("RUN00020", 220, [] {
+      Write_Runtime_Error_20(report());
+      Write_Runtime_Error_20(messages());
+    });
     return 0.0;
   }
   return Eir_Between_Layer_Ends(c, x);

@@ -36,13 +36,16 @@ std::string Example_With(int line, const std::string& text) {
 }
 
 // The lines of the report's error that starts at its line first and ends at its last
-// line that is not blank before the line that says the run ended prematurely, each
+// line that is not blank before the line that says the run ended prematurely (or, for an
+// error that stores its number without that line, the end line that names it), each
 // without the blanks that end it.
 std::vector<std::string> Report_Error(const std::vector<std::string>& report, const std::string& first) {
   auto line = report.begin();
   while (line != report.end() && *line != first) ++line;
   std::vector<std::string> error;
-  for (; line != report.end() && line->rfind("Tarno ended prematurely", 0) != 0; ++line)
+  for (; line != report.end() && line->rfind("Tarno ended prematurely", 0) != 0 &&
+         line->rfind("The analysis ended due to", 0) != 0;
+       ++line)
     error.push_back(line->substr(0, line->find_last_not_of(' ') + 1));
   while (!error.empty() && error.back().empty()) error.pop_back();
   return error;
@@ -65,7 +68,9 @@ const std::string kSectionOutOfOrder = "TARNOV8\nOPTIONS\nUnits USCS\n" + test::
 // error 95 of the rebar and strand choices and of a strand out of order, the lines that
 // input error 99 writes above its headline (an interaction code, with a wrong code line
 // and with none; a concrete choice; a section out of order), runtime error 45, whose
-// block has no headline. The terminal holds the error's every line as the report does.
+// block has no headline, and runtime error 47 of a buckling study whose first trial
+// failed, with the sentence above its headline that says why. The terminal holds the
+// error's every line as the report does.
 TEST(ErrorBlocks, AnErrorThatEndsTheRunReachesStandardErrorWhole) {
   struct Case {
     const char* what;
@@ -126,6 +131,10 @@ TEST(ErrorBlocks, AnErrorThatEndsTheRunReachesStandardErrorWhole) {
                                                  {60, "FOUNDATION STIFFNESS\n2\n5\n0\n20.0\n0.05\nEND"}}),
        false, "A computational error occurred when computing the pile-head stiffness matrix", 245, 2,
        "Iteration Count = 101", ""},
+      {"a head moment that no buckling trial can carry",
+       Example_With("pipe-pile-stiffness-pushover-buckling-si.inp", {{70, "1e9"}}), false,
+       "The trials ended at trial 1 of 20, at an axial thrust of 0.0000 kN:", 247, 2,
+       "its solution gave a deflection that is not a number.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

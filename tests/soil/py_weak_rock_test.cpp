@@ -23,6 +23,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
 #include "soil/soil_harness.h"
+#include "support/error_blocks.h"
 
 namespace tarno {
 namespace {
@@ -488,6 +489,9 @@ TEST(WeakRock, RuntimeErrors20And22) {
   Lines report = {"", "", "Tarno ended prematurely due to runtime error number RUN00020"};
   report.insert(report.end(), block.begin(), block.end());
   EXPECT_EQ(files.Report(), report);
+  // The block follows the stop line, and it is still the error's: the run's record of
+  // its error holds it for the terminal.
+  EXPECT_EQ(test::Recorded_Report_Lines(), block);
 }
 
 TEST(WeakRock, NonPositiveNumberOfCyclesBecomesOne) {
