@@ -21,14 +21,16 @@ namespace tarno {
 namespace {
 
 // What keeps the thrusts of the buckling trials, as Buckling_Trial_Thrust forms them from
-// the maximum they rise to, from being usable: the largest is not a number, or the step,
-// the first above zero, is not a normal number with a representable reciprocal (the
-// hyperbolic fit divides the changes of the head deflection by the thrusts).
+// the maximum they rise to, from being usable: the maximum, or the largest product that
+// forms a trial before it, is not a number, or the step, the first above zero, is not a
+// normal number with a representable reciprocal (the hyperbolic fit divides the changes
+// of the head deflection by the thrusts).
 enum class BucklingThrustFault { None, TooLarge, TooSmall };
 
 BucklingThrustFault Buckling_Thrust_Fault(double max_compression) {
   const int32_t n = g_BucklingControl.i_Buckling_Num_Loads;
-  if (!std::isfinite(Buckling_Trial_Thrust(n, n, max_compression))) return BucklingThrustFault::TooLarge;
+  if (!std::isfinite(max_compression) || !std::isfinite((n - 1) * max_compression))
+    return BucklingThrustFault::TooLarge;
   const double step = Buckling_Trial_Thrust(2, n, max_compression);
   if (!std::isnormal(step) || !Representable(1 / step)) return BucklingThrustFault::TooSmall;
   return BucklingThrustFault::None;

@@ -67,9 +67,12 @@ struct BucklingControl {
 };
 
 // The axial thrust of buckling trial t of n: zero at the first, the maximum compression
-// load at the last, ((t - 1) max_compression) / (n - 1) formed in this order.
+// load itself at the last, ((t - 1) max_compression) / (n - 1) formed in this order
+// between them. The last is not formed, since the product and quotient may round it below
+// the maximum: a maximum lowered to the axial capacity of pile section 1 then always
+// leaves the last trial at that capacity, outside the section's axial range.
 inline double Buckling_Trial_Thrust(int32_t t, int32_t n, double max_compression) {
-  return ((t - 1) * max_compression) / (n - 1);
+  return t == n ? max_compression : ((t - 1) * max_compression) / (n - 1);
 }
 
 inline constinit StiffnessControl g_StiffnessControl;

@@ -15,6 +15,7 @@
 #include "model/pile_section.h"
 #include "model/unit_labels.h"
 #include "section/moment_curvature_report.h"
+#include "section/study_thrusts.h"
 
 namespace tarno {
 
@@ -97,10 +98,11 @@ void Select_Section_Thrusts() {
   const CurveThrusts& curves = g_CurveThrusts;
   for (int32_t j = 1; j <= count; ++j) {
     const double t = list(j);
-    // A load case's thrust must lie within the capacities; a study's alone that lies
-    // outside them has no curve of the section, but for the push-over's, which stops.
+    // A load case's thrust and the push-over's must lie within the capacities, or the
+    // run stops; a buckling trial's alone that lies outside them has no curve of the
+    // section.
     const int32_t entry = curves.Load_Entry(j);
-    if (entry > 0) {
+    if (entry > 0 || j == curves.i_Pushover_Curve) {
       if (t > pc) {
         Write_Axial_Thrust_Error(lrfd ? 26 : 24, entry, t, pc);
         return;
@@ -111,12 +113,7 @@ void Select_Section_Thrusts() {
       }
       continue;
     }
-    if (pt < t && t < pc) continue;
-    if (j == curves.i_Pushover_Curve) {
-      Write_Axial_Thrust_Error(lrfd ? (t >= pc ? 26 : 27) : (t >= pc ? 24 : 25), 0, t, t >= pc ? pc : pt);
-      return;
-    }
-    w.b_Thrust_Without_Curve(j) = true;
+    if (!fn_Study_Thrust_In_Range(t, pt, pc)) w.b_Thrust_Without_Curve(j) = true;
   }
   if (lrfd)
     Write_LRFD_Thrust_Count();

@@ -52,7 +52,7 @@ int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section) {
   for (int32_t s = 1; s <= last; ++s) {
     const PileSection& sec = g_Sections(s);
     if (!fn_Has_Computed_Capacities(sec.i_Section_Type)) continue;
-    if (!(sec.rd_Nom_Tensile_Capacity_Sec < thrust && thrust < sec.rd_Nom_Axial_Capacity_Sec)) return s;
+    if (!fn_Study_Thrust_In_Range(thrust, sec.rd_Nom_Tensile_Capacity_Sec, sec.rd_Nom_Axial_Capacity_Sec)) return s;
   }
   return 0;
 }

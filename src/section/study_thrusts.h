@@ -31,13 +31,21 @@ double fn_Buckling_Maximum_Compression();
 // of the buckling trials, 0 when it does not lower it.
 double fn_Buckling_Cap();
 
+// Whether a study's axial thrust lies within the axial range of a section of these
+// capacities (tension negative): from its tensile capacity, included as it is for a load
+// case's thrust, so that a section without tensile strength (plain concrete, a tensile
+// capacity of 0) takes a thrust of 0, up to but not including its compressive capacity.
+inline bool fn_Study_Thrust_In_Range(double thrust, double tensile, double compressive) {
+  return tensile <= thrust && thrust < compressive;
+}
+
 // The first of sections 1 to last_section with computed capacities whose axial range
-// (strictly between its tensile and its compressive capacity) does not hold the axial
-// thrust (in pounds or kN); 0 when every one holds it.
+// (fn_Study_Thrust_In_Range) does not hold the axial thrust (in pounds or kN); 0 when
+// every one holds it.
 int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
 
-// Whether an axial thrust (in pounds or kN) lies strictly between the tensile and the
-// compressive capacity of every section 1 to last_section with computed capacities.
+// Whether an axial thrust (in pounds or kN) lies within the axial range of every section
+// 1 to last_section with computed capacities.
 bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 
 // Makes the curve list of a full analysis, the one writer of it: the load cases' thrusts

@@ -412,6 +412,27 @@ TEST(StudyThrustRuns, APushoverThrustBeyondThePipesCapacityStopsBesideInputCurve
   EXPECT_EQ(problem[3], "          Nominal axial compressive capacity =        1328.894 kips    ");
 }
 
+// A shaft of plain concrete has a tensile capacity of 0. A thrust of 0 lies within its
+// axial range, as it does for a load case: the push-over at 0 runs and the buckling trials
+// start at 0. The maximum compression, lowered to the squash load, leaves the last trial
+// at that load and outside the range, whatever the rounding of the trials' thrusts.
+TEST(StudyThrustRuns, AShaftWithoutTensileStrengthTakesTheStudiesThrustOfZero) {
+  const RunResult run = Run_Whole(
+      test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/plain_concrete_shaft_studies_si.inp"));
+  ASSERT_EQ(run.code, -356);  // warning 356: the maximum is lowered to the squash load
+  EXPECT_NE(std::find(run.report.begin(), run.report.end(), "Axial thrust force for pushover analysis               =       0.0000 kN"),
+            run.report.end());
+  EXPECT_EQ(Plot_Records(run.plot, "Line 17:").size(), 5u);
+  const Lines trials = Plot_Records(run.plot, "Line 18:");
+  ASSERT_EQ(trials.size(), 9u);
+  EXPECT_EQ(Plot_Reals(trials[0], 2)[0], 0.0);
+  EXPECT_GT(Plot_Reals(trials[0], 2)[1], 0.0);
+  const auto ended = std::find(run.report.begin(), run.report.end(),
+                               "The trials ended at trial 10 of 10, at an axial thrust of 992.335927 kN:");
+  ASSERT_LT(ended + 1, run.report.end());
+  EXPECT_EQ(ended[1], "it was not made: the thrust lies outside the axial range of pile section 1.");
+}
+
 TEST(StudyThrustRuns, TheLoadCasesKeepTheirResults) {
   const RunResult without = Run_Whole(Example("steel-pipe-soft-clay.inp"));
   const RunResult with = Run_Whole(Pipe_With_Buckling());

@@ -122,7 +122,9 @@ TEST_F(StudyThrusts, TrialsFromTheFirstOutsidePileSection1sRangeDoNotJoin) {
   Expect_Load_Cases_On_Their_Curves();
   EXPECT_TRUE(fn_Within_Axial_Ranges(999.9e3, 1));
   EXPECT_FALSE(fn_Within_Axial_Ranges(1000e3, 1));
-  EXPECT_FALSE(fn_Within_Axial_Ranges(-1000e3, 1));
+  // The tensile capacity itself is within the range, as it is for a load case's thrust.
+  EXPECT_TRUE(fn_Within_Axial_Ranges(-1000e3, 1));
+  EXPECT_FALSE(fn_Within_Axial_Ranges(-1000.1e3, 1));
 }
 
 TEST_F(StudyThrusts, EveryTrialHasACurveHoweverManyThrustsTheLoadCasesTake) {
