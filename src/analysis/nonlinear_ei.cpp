@@ -133,10 +133,23 @@ bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
   return k.rises;
 }
 
-// Value v1 of the lower and v2 of the upper curve interpolated in thrust at p.
-double Between_Curves(ThrustCurves c, double p, double v1, double v2) {
-  const auto& thrust = g_CurveThrusts.rd_Curve_Thrust;
+// Value v1 of the lower and v2 of the upper curve interpolated in thrust at p, the curves'
+// thrusts being those of the list: the curve list, or the input bending curves' thrusts.
+template <class List>
+double Between_Curves(const List& thrust, ThrustCurves c, double p, double v1, double v2) {
   return v2 - (v2 - v1) * (thrust(c.upper) - p) / (thrust(c.upper) - thrust(c.lower));
+}
+
+// Among n ascending thrusts t(i), each with its curve curve(i): the curve of the entry
+// with t(i) <= p < t(i + 1) (the first when p is at most the first thrust, the last when
+// it is at least the last), alone when p is that entry's thrust, else with the curve of
+// the entry above, between which the values are interpolated in thrust.
+template <class Thrust, class Curve>
+ThrustCurves Curves_Around(const Thrust& t, int32_t n, double p, const Curve& curve) {
+  if (n < 1 || std::isnan(p)) return {};
+  const int32_t i = std::max(1, fn_Place_In_Ascending(t, n, p));
+  const bool between = i < n && p > t(1) && t(i) != p && t(i + 1) != t(i);
+  return {curve(i), between ? curve(i + 1) : 0};
 }
 
 }  // namespace
@@ -179,46 +192,52 @@ double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which) {
 }
 
 ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set) {
-  if (std::isnan(p)) return {};
-  if (set == ThrustCurveSet::AllCurves) {
-    const CurveThrusts& c = g_CurveThrusts;
-    const int32_t n = std::clamp(c.i_Number_of_Curve_Thrusts, 0, kMaxCurveThrusts);
-    if (n < 1) return {};
-    const int32_t j = fn_Place_In_Ascending(c.rd_Curve_Thrust, n, p);
-    if (j == 0) return {1, 0};
-    if (j == n || c.rd_Curve_Thrust(j) == p) return {j, 0};
-    return {j, j + 1};
-  }
   const CurveThrusts& c = g_CurveThrusts;
+  if (set == ThrustCurveSet::AllCurves) {
+    const int32_t n = std::clamp(c.i_Number_of_Curve_Thrusts, 0, kMaxCurveThrusts);
+    return Curves_Around(c.rd_Curve_Thrust, n, p, [](int32_t j) { return j; });
+  }
   const int32_t n = std::clamp(c.i_Number_of_Load_Thrusts, 0, kMaxUniqueThrusts);
-  if (n < 1) return {};
-  const auto t = [&](int32_t i) { return c.Load_Thrust(i); };
-  const int32_t i = std::max(1, fn_Place_In_Ascending(t, n, p));
-  const auto& curve = c.i_Curve_of_Load_Thrust;
-  const bool between = i < n && p > t(1) && t(i + 1) != t(i);
-  return {curve(i), between ? curve(i + 1) : 0};
+  return Curves_Around([&](int32_t i) { return c.Load_Thrust(i); }, n, p, c.i_Curve_of_Load_Thrust);
 }
 
-double fn_Nominal_Moment_At_Thrust(int32_t s, double p) {
-  const ThrustCurves c = fn_Thrust_Curves(p, ThrustCurveSet::AllCurves);
+ThrustCurves fn_Input_Curves(double p) {
+  const CurveThrusts& c = g_CurveThrusts;
+  const int32_t n = std::clamp(c.i_Number_of_Input_Thrusts, 0, kMaxUniqueThrusts);
+  return Curves_Around(c.rd_Input_Curve_Thrust, n, p, [](int32_t i) { return i; });
+}
+
+namespace {
+
+// The nominal moment capacity of section s at thrust p on curves c of the thrust list.
+template <class List>
+double Nominal_Moment_On(int32_t s, ThrustCurves c, const List& thrust, double p) {
   if (!Curve_Exists(s, c.lower)) return 0;
   const MomentCurvatureTable& table = g_MCTable;
   const double lower = table.rd_NomMomentCap(s, c.lower);
   if (c.upper == 0 || !Curve_Exists(s, c.upper)) return lower;
   const double upper = table.rd_NomMomentCap(s, c.upper);
-  return Between_Curves(c, p, lower, upper);
+  return Between_Curves(thrust, c, p, lower, upper);
+}
+
+}  // namespace
+
+double fn_Nominal_Moment_At_Thrust(int32_t s, double p) {
+  return Nominal_Moment_On(s, fn_Thrust_Curves(p, ThrustCurveSet::AllCurves), g_CurveThrusts.rd_Curve_Thrust, p);
+}
+
+double fn_Input_Curves_Nominal_Moment(int32_t s, double p) {
+  return Nominal_Moment_On(s, fn_Input_Curves(p), g_CurveThrusts.rd_Input_Curve_Thrust, p);
 }
 
 StepCurves fn_Step_Curves(double p, ThrustCurveSet set) {
-  const ThrustCurves load_cases = fn_Thrust_Curves(p, ThrustCurveSet::LoadCases);
-  return {set == ThrustCurveSet::LoadCases ? load_cases : fn_Thrust_Curves(p, set), load_cases};
+  return {fn_Thrust_Curves(p, set), fn_Input_Curves(p)};
 }
 
 void Update_Nodal_EI(const StepCurves& curves, double p) {
   const CurveThrusts& list = g_CurveThrusts;
-  const int32_t count = list.i_Number_of_Curve_Thrusts;
   // The input curves are checked once a node reads them.
-  const auto usable = [&](ThrustCurves c) {
+  const auto usable = [&](ThrustCurves c, int32_t count) {
     if (c.lower >= 1 && c.lower <= count && c.lower <= kMaxCurveThrusts && c.upper >= 0 && c.upper <= count &&
         c.upper <= kMaxCurveThrusts && std::isfinite(p))
       return true;
@@ -229,7 +248,7 @@ void Update_Nodal_EI(const StepCurves& curves, double p) {
                   "Report this run: every axial thrust is checked when it is read.");
     return false;
   };
-  if (!usable(curves.computed)) return;
+  if (!usable(curves.computed, list.i_Number_of_Curve_Thrusts)) return;
   bool input_checked = false;
   PileNodeTable& nodes = g_Nodes;
   const PilePropertyPoints& pp = g_PropertyPoints;
@@ -248,7 +267,7 @@ void Update_Nodal_EI(const StepCurves& curves, double p) {
       s = own_section;
     const bool input_curves = Section_Type(s) == kUserBendingCurves;
     if (input_curves && !input_checked) {
-      if (!usable(curves.input)) return;
+      if (!usable(curves.input, list.i_Number_of_Input_Thrusts)) return;
       input_checked = true;
     }
     const ThrustCurves& c = input_curves ? curves.input : curves.computed;
@@ -285,14 +304,18 @@ void Update_Nodal_EI(const StepCurves& curves, double p) {
     if (upper == 0) continue;
     if (!Curve_Exists(s, upper)) {
       // A study's thrust beyond a section's range has no curve of that section.
-      if (list.Load_Entry(upper) == 0) continue;
+      if (!input_curves && list.Load_Entry(upper) == 0) continue;
       Stop_Without_Curve(s, upper);
       return;
     }
     const double initial1 = nodes.rd_Node_EI_Initial(k);
     const double ei2 = fn_Secant_EI_at_Node(k, s, upper, NodeCurve::Upper);
-    nodes.rd_Node_EI(k) = Between_Curves(c, p, ei1, ei2);
-    nodes.rd_Node_EI_Initial(k) = Between_Curves(c, p, initial1, nodes.rd_Node_EI_Initial(k));
+    const auto between = [&](double v1, double v2) {
+      return input_curves ? Between_Curves(list.rd_Input_Curve_Thrust, c, p, v1, v2)
+                          : Between_Curves(list.rd_Curve_Thrust, c, p, v1, v2);
+    };
+    nodes.rd_Node_EI(k) = between(ei1, ei2);
+    nodes.rd_Node_EI_Initial(k) = between(initial1, nodes.rd_Node_EI_Initial(k));
   }
 }
 

@@ -26,18 +26,22 @@ struct ThrustCurves {
   int32_t upper = 0;  // 0: the lower curve alone
 };
 
-// Among the load cases' thrusts: the curve of entry j of their list with
-// thrust j <= p < thrust j + 1 (the first entry when p is at most the first thrust, the
-// last when it is at least the last), and with it the curve of entry j + 1 when p lies
-// above the first thrust and below the last. Among all curves: the curve of p itself
-// when it is listed, else the two around it, and the first or the last curve alone
-// beyond the list.
+// Among the thrusts of the set (the load cases' thrusts, or every curve's): the curve of
+// the entry j with thrust j <= p < thrust j + 1 (the first entry when p is at most the
+// first thrust, the last when it is at least the last), alone when p is the thrust of
+// entry j, and with the curve of entry j + 1 when p lies between the two. A step at a
+// thrust of the set reads that thrust's curve alone.
 ThrustCurves fn_Thrust_Curves(double p, ThrustCurveSet set);
 
+// The same among the thrusts of the input bending curves (CurveThrusts's input thrusts),
+// at which the sections of type 13 keep their curves: curve j is that of input thrust j.
+ThrustCurves fn_Input_Curves(double p);
+
 // The curves of one update at an axial thrust: those that the sections whose curves the
-// engine computes read, among the step's set, and those that a section whose curves the
-// input gives (type 13) reads, among the load cases' thrusts, where its own curves stand
-// and between which it interpolates whatever thrusts the studies add.
+// engine computes (and the elastic-plastic sections) read, among the step's set, and
+// those that a section whose curves the input gives (type 13) reads, among its own
+// thrusts, between which it interpolates whatever thrusts the load cases and the studies
+// take.
 struct StepCurves {
   ThrustCurves computed;
   ThrustCurves input;
@@ -61,6 +65,10 @@ void Update_Nodal_EI(const StepCurves& curves, double p);
 // a thrust of its own: that of p's curve, or interpolated in thrust between the two
 // around it among all curves; in the solver's units as the table keeps it.
 double fn_Nominal_Moment_At_Thrust(int32_t s, double p);
+
+// The same for a section of input bending curves (type 13) among its own curves: that of
+// the curve at p, or interpolated in thrust between the two around it (fn_Input_Curves).
+double fn_Input_Curves_Nominal_Moment(int32_t s, double p);
 
 // Which of the two curves of a node's update a reading is of: the lower curve (or the
 // only one) or the upper, between which the node's values are interpolated in thrust.

@@ -93,6 +93,12 @@ struct CurveThrusts {
   Table1<int32_t, kMaxCurveThrusts> i_Load_Entry_of_Curve{};
   int32_t i_Number_of_Study_Thrusts = 0;  // curves of thrusts that no load case has
   int32_t i_Pushover_Curve = 0;           // the push-over's curve; 0 without one
+  // The thrusts of the input bending curves of the pile's sections of type 13, which
+  // keep their curves apart from this list: curve j of such a section stands at thrust
+  // j here, and the section reads its curves by interpolation in thrust, whatever
+  // thrusts the load cases and the studies take.
+  int32_t i_Number_of_Input_Thrusts = 0;
+  Table1<double, kMaxUniqueThrusts> rd_Input_Curve_Thrust{};
 
   // The entry of the load cases' list that curve j belongs to; 0 for a study's alone or
   // a j that is no curve of the list.

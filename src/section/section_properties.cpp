@@ -171,25 +171,49 @@ bool Input_Curve_Usable(int32_t k, int32_t j, const InputCurve& c) {
   return true;
 }
 
-// The load cases read every section's curves at the one thrust list of the run, and the
-// curves of this section replace that list: where another section's curves follow the
-// run's list, both lists must be the same.
-bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
-  const UniqueAxialThrusts& run = g_AxialThrusts;
-  const bool others = g_Options.b_UseLRFD ? g_Pile.i_Number_of_Sections > 1 : k > 1;
-  if (!others) return true;
+// Whether the section's input thrusts are the n thrusts of the list (in the list's units).
+template <class List>
+bool Same_Thrusts(const PileSection& sec, double kilo, int32_t n, const List& list) {
   const int32_t nt = sec.i_Input_Num_Thrusts;
-  bool same = nt == run.i_Number_of_Unique_Axial_Thrusts;
+  bool same = nt == n;
   for (int32_t j = 1; same && j <= nt; ++j) {
     const double a = sec.rd_Input_Thrust(j) / kilo;
-    const double b = run.rd_Unique_Axial_Thrust(j);
+    const double b = list(j);
     same = std::fabs(a - b) <= 1e-9 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
   }
-  if (same) return true;
-  const auto thrusts = [](int32_t n) { return std::to_string(n) + (n == 1 ? " axial thrust" : " axial thrusts"); };
+  return same;
+}
+
+std::string Thrusts_Text(int32_t n) { return std::to_string(n) + (n == 1 ? " axial thrust" : " axial thrusts"); }
+
+// In a full analysis every section of input bending curves keeps its curves at the
+// thrusts of the pile's first such section, between which the pile analysis interpolates
+// them all at once. In a bending-properties-only run the curves of this section replace
+// the run's thrust list: where another section's curves follow that list, both lists must
+// be the same.
+bool Thrusts_Agree_With_Pile(int32_t k, const PileSection& sec, double kilo) {
+  if (fn_Full_Analysis()) {
+    const CurveThrusts& c = g_CurveThrusts;
+    if (k == 1 || Same_Thrusts(sec, kilo, c.i_Number_of_Input_Thrusts, c.rd_Input_Curve_Thrust)) return true;
+    int32_t first = 1;
+    while (first < k && g_Sections(first).i_Section_Type != kUserBendingCurves) ++first;
+    Input_Error(93,
+                "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given at " +
+                    Thrusts_Text(sec.i_Input_Num_Thrusts) + ", not at the " +
+                    Thrusts_Text(c.i_Number_of_Input_Thrusts) + " of section " + std::to_string(first) +
+                    ", the first section of input bending curves of the pile; the pile analysis reads every "
+                    "section of input bending curves at one list of thrusts.",
+                "Give the bending curves of every section of input bending curves for the same axial thrusts.");
+    return false;
+  }
+  const UniqueAxialThrusts& run = g_AxialThrusts;
+  const bool others = g_Options.b_UseLRFD ? g_Pile.i_Number_of_Sections > 1 : k > 1;
+  if (!others || Same_Thrusts(sec, kilo, run.i_Number_of_Unique_Axial_Thrusts, run.rd_Unique_Axial_Thrust))
+    return true;
   Input_Error(93,
               "SECTIONS block, Section " + std::to_string(k) + ": the input bending curves are given at " +
-                  thrusts(nt) + ", not at the " + thrusts(run.i_Number_of_Unique_Axial_Thrusts) +
+                  Thrusts_Text(sec.i_Input_Num_Thrusts) + ", not at the " +
+                  Thrusts_Text(run.i_Number_of_Unique_Axial_Thrusts) +
                   " of the other sections of the pile; the pile analysis reads the curves of every section at one "
                   "list of thrusts.",
               "Give the bending curves of the section for the axial thrusts of the pile-head loadings, or describe "
@@ -216,39 +240,32 @@ void Build_Input_Bending_Curves(int32_t k) {
   if (!Thrusts_Agree_With_Pile(k, sec, kilo)) return;
 
   if (k == 1) PlotRecord().i5(nt).label("Line 3b : Number of axial thrusts for input M-EI section");
-  // The section's thrusts replace the run's list for the rest of the run; pile section 1
-  // makes the curve list from them as it takes them.
-  run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
-  for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
+  // In a bending-properties-only run the section's thrusts replace the run's list for the
+  // rest of the run. In a full analysis the load cases keep theirs, at which the other
+  // sections take their curves; pile section 1 makes the curve list as it takes them.
+  if (!fn_Full_Analysis()) {
+    run.i_Number_of_Unique_Axial_Thrusts = nt < 0 ? 0 : nt;
+    for (int32_t j = 1; j <= nt; ++j) run.rd_Unique_Axial_Thrust(j) = sec.rd_Input_Thrust(j) / kilo;
+  }
   Hand_Over_Section_Thrusts();
-  // Curve j of the input goes to the curve of the load cases' thrust j; the curves that
-  // the studies' thrusts add to the list are not the section's and hold no points.
-  const SectionWorkingSet& w = g_SectionWork;
-  for (int32_t c = 1; c <= std::min(w.i_Section_Thrust_Count, kMaxSectionThrusts); ++c) {
+  // Curve j of the input is the section's curve j, at the input's thrust j; the section
+  // has no other curves.
+  for (int32_t c = 1; c <= kMaxSectionThrusts; ++c) {
     t.i_MC_NumPoints(k, c) = 0;
     t.rd_NomMomentCap(k, c) = 0;
   }
   if (nt <= 0) return;
-  for (int32_t j = 1; j <= nt; ++j) {
-    if (fn_Load_Thrust_Curve(j) >= 1) continue;
-    Runtime_Error(8,
-                  "Section " + std::to_string(k) + ": the input bending curve " + std::to_string(j) +
-                      " has no place among the run's curves.",
-                  "Please report this problem together with the input data file.");
-    return;
-  }
 
   for (int32_t j = 1; j <= nt; ++j) {
-    const int32_t c = fn_Load_Thrust_Curve(j);
     Form_Work_Curve(sec, j, kilo, curve);
     int32_t n = 0;
     For_Each_Table_Point(curve, [&](double m, double ei) {
       ++n;
-      t.rd_MC_Moment(k, c, n) = m;
-      t.rd_MC_Curvature(k, c, n) = m / ei;
-      if (n == 1) t.rd_MC_Initial_EI(k, c) = ei;
+      t.rd_MC_Moment(k, j, n) = m;
+      t.rd_MC_Curvature(k, j, n) = m / ei;
+      if (n == 1) t.rd_MC_Initial_EI(k, j) = ei;
     });
-    t.i_MC_NumPoints(k, c) = n;
+    t.i_MC_NumPoints(k, j) = n;
     if (j == 1)
       Write(report())
           .a("Moment-Curvature properties for Section ")
@@ -259,20 +276,19 @@ void Build_Input_Bending_Curves(int32_t k) {
           .nl()
           .a("interpolation along and in between curves using curvature and axial thrust values. ")
           .nl();
-    double largest = t.rd_MC_Moment(k, c, 1);
-    for (int32_t i = 2; i <= n; ++i) largest = std::fmax(largest, t.rd_MC_Moment(k, c, i));
-    t.rd_NomMomentCap(k, c) = largest * kilo;
+    double largest = t.rd_MC_Moment(k, j, 1);
+    for (int32_t i = 2; i <= n; ++i) largest = std::fmax(largest, t.rd_MC_Moment(k, j, i));
+    t.rd_NomMomentCap(k, j) = largest * kilo;
   }
 
   const bool us_labels = g_Options.IUNITS == 1;
   for (int32_t j = 1; j <= nt; ++j) {
-    const int32_t c = fn_Load_Thrust_Curve(j);
-    const int32_t n = t.i_MC_NumPoints(k, c);
+    const int32_t n = t.i_MC_NumPoints(k, j);
     PlotRecord()
         .i5(n)
         .x10()
-        .es(run.rd_Unique_Axial_Thrust(j))
-        .es(t.rd_NomMomentCap(k, c) / kilo)
+        .es(sec.rd_Input_Thrust(j) / kilo)
+        .es(t.rd_NomMomentCap(k, j) / kilo)
         .label(us_labels
                    ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
                      "Section "

@@ -16,6 +16,8 @@ namespace {
 // The lists hold kips in US customary runs, the studies' thrusts are pounds.
 double Force_To_List() { return g_Options.IUNITS == g_Run.i_Units_USCS ? 1000.0 : 1.0; }
 
+static_assert(kMaxInputCurves <= kMaxUniqueThrusts, "the curve list holds every thrust of the input bending curves");
+
 int32_t Pile_Sections() { return std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections); }
 
 }  // namespace
@@ -26,13 +28,6 @@ bool fn_Studies_Take_Own_Thrusts() {
   for (int32_t s = 1; s <= Pile_Sections(); ++s)
     if (fn_Has_Computed_Capacities(g_Sections(s).i_Section_Type)) return true;
   return false;
-}
-
-int32_t fn_Load_Thrust_Curve(int32_t entry) {
-  if (!fn_Full_Analysis()) return entry;
-  const CurveThrusts& c = g_CurveThrusts;
-  return entry >= 1 && entry <= std::min(c.i_Number_of_Load_Thrusts, kMaxUniqueThrusts) ? c.i_Curve_of_Load_Thrust(entry)
-                                                                                         : 0;
 }
 
 double fn_Buckling_Cap() {
@@ -110,6 +105,15 @@ void Make_Curve_List() {
   c.i_Number_of_Curve_Thrusts = j;
   c.i_Number_of_Load_Thrusts = n;
   c.i_Number_of_Study_Thrusts = j - n;
+  // The first section of input bending curves gives the thrusts of every such section.
+  for (int32_t s = 1; s <= Pile_Sections(); ++s) {
+    const PileSection& sec = g_Sections(s);
+    if (sec.i_Section_Type != kUserBendingCurves) continue;
+    const double kilo = Force_To_List();
+    c.i_Number_of_Input_Thrusts = std::clamp(sec.i_Input_Num_Thrusts, 0, kMaxInputCurves);
+    for (int32_t t = 1; t <= c.i_Number_of_Input_Thrusts; ++t) c.rd_Input_Curve_Thrust(t) = sec.rd_Input_Thrust(t) / kilo;
+    break;
+  }
 }
 
 void Hand_Over_Section_Thrusts() {

@@ -13,14 +13,9 @@ namespace tarno {
 // Whether the push-over steps and the buckling trials take curves at thrusts of their own:
 // in a full analysis with nonlinear bending whose pile holds a section with computed
 // bending curves (types 0 to 10). A section whose curves the input gives (type 13) beside
-// it keeps its own curves, at the load cases' thrusts, and reads them by interpolation in
-// thrust; the other sections take curves at the studies' thrusts all the same.
+// it keeps its own curves at its own thrusts and reads them by interpolation in thrust;
+// the other sections take curves at the studies' thrusts all the same.
 bool fn_Studies_Take_Own_Thrusts();
-
-// The curve (column of the moment-curvature table) of entry `entry` of the load cases'
-// thrust list: in a full analysis its place in the curve list, elsewhere the entry
-// itself, as the sections take the run's thrust list there.
-int32_t fn_Load_Thrust_Curve(int32_t entry);
 
 // The maximum compression load of the buckling trials: the input's, or the axial
 // capacity of pile section 1 when that section has computed capacities and its capacity
@@ -49,15 +44,15 @@ int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
 bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 
 // Makes the curve list of a full analysis, the one writer of it: the load cases' thrusts
-// (g_AxialThrusts: the distinct thrusts of the load cases, those of the factored
-// combinations of an LRFD run, or the thrusts of a pile section 1 that gives its
-// curves), each its own curve, and, where the studies take their own thrusts, each once
-// beside them the push-over's axial thrust and the thrust of every buckling trial up to
-// the first that lies outside the axial range of pile section 1 (the maximum that the
-// trials rise to lowered to its axial capacity), which ends the trials. Section 1's
-// capacities must be known: the section pass makes the list as it hands pile section 1
-// its thrusts, and a full analysis without a section pass makes it before the load
-// cases. Once per call.
+// (g_AxialThrusts: the distinct thrusts of the load cases, or those of the factored
+// combinations of an LRFD run), each its own curve, and, where the studies take their own
+// thrusts, each once beside them the push-over's axial thrust and the thrust of every
+// buckling trial up to the first that lies outside the axial range of pile section 1 (the
+// maximum that the trials rise to lowered to its axial capacity), which ends the trials.
+// Beside the list, the thrusts of the input bending curves of the pile's first section
+// of type 13, which every such section keeps its curves at. Section 1's capacities must
+// be known: the section pass makes the list as it hands pile section 1 its thrusts, and
+// a full analysis without a section pass makes it before the load cases. Once per call.
 void Make_Curve_List();
 
 // Hands the current section its thrusts in the working set: in a full analysis the

@@ -130,8 +130,8 @@ TEST_F(NonlinearEI, CurvesOfLoadCasesAndOfStudiesAtTheirOwnThrusts) {
   };
   const std::vector<Case> cases = {
       // The load cases interpolate between their own thrusts as if no study had added
-      // any, from the first thrust on: a thrust at or below it reads its curve alone.
-      {-20, kLoad, 1, 0}, {-10, kLoad, 1, 0}, {-5, kLoad, 1, 2},   {0, kLoad, 2, 4}, {50, kLoad, 2, 4},
+      // any; a thrust at or below the first, or on one of them, reads its curve alone.
+      {-20, kLoad, 1, 0}, {-10, kLoad, 1, 0}, {-5, kLoad, 1, 2},   {0, kLoad, 2, 0}, {50, kLoad, 2, 4},
       {100, kLoad, 4, 0}, {300, kLoad, 4, 0}, {kNaN, kLoad, 0, 0},
       // A study reads the curve of its own thrust, else the two around it.
       {-20, kAll, 1, 0},  {0, kAll, 2, 0},    {40, kAll, 3, 0},    {50, kAll, 3, 4}, {250, kAll, 5, 0},
@@ -142,6 +142,24 @@ TEST_F(NonlinearEI, CurvesOfLoadCasesAndOfStudiesAtTheirOwnThrusts) {
     const char* set = c.set == kAll ? " all curves" : " load cases";
     EXPECT_EQ(curves.lower, c.lower) << c.p << set;
     EXPECT_EQ(curves.upper, c.upper) << c.p << set;
+  }
+  // The input bending curves stand at thrusts of their own, 20, 60 and 100 kips, curve j
+  // at the j-th, whatever the curve list holds; the load cases' rule among them.
+  CurveThrusts& list = g_CurveThrusts;
+  EXPECT_EQ(fn_Input_Curves(20).lower, 0);  // none
+  list.i_Number_of_Input_Thrusts = 3;
+  list.rd_Input_Curve_Thrust(1) = 20;
+  list.rd_Input_Curve_Thrust(2) = 60;
+  list.rd_Input_Curve_Thrust(3) = 100;
+  const std::vector<Case> input = {{0, kLoad, 1, 0},  {20, kLoad, 1, 0},  {40, kLoad, 1, 2},   {60, kLoad, 2, 0},
+                                   {99, kLoad, 2, 3}, {100, kLoad, 3, 0}, {250, kLoad, 3, 0}, {kNaN, kLoad, 0, 0}};
+  for (const Case& c : input) {
+    const ThrustCurves curves = fn_Input_Curves(c.p);
+    EXPECT_EQ(curves.lower, c.lower) << c.p << " input curves";
+    EXPECT_EQ(curves.upper, c.upper) << c.p << " input curves";
+    const StepCurves step = fn_Step_Curves(c.p, kAll);
+    EXPECT_EQ(step.input.lower, c.lower) << c.p;
+    EXPECT_EQ(step.input.upper, c.upper) << c.p;
   }
 }
 

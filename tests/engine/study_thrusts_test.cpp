@@ -2,9 +2,10 @@
 // bending stiffness at their own thrusts: a pipe's buckling trials within its moment
 // capacity at each trial's thrust and below the thrust at which the same pile fails as a
 // load case, push-over results that do not follow a load case's thrust, a push-over
-// thrust beyond the axial capacity, a pipe beside a section of input bending curves,
-// LRFD combinations that keep their curves, and the thrusts of a bending-properties-only
-// LRFD run.
+// thrust beyond the axial capacity, a pipe beside a section of input bending curves (above
+// it or below), whose load cases read the pipe at their own thrusts and whose trials are
+// those load cases bit for bit, LRFD combinations that keep their curves, and the thrusts
+// of a bending-properties-only LRFD run.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,12 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/buckling_trials.h"
+#include "model/case_results.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -67,6 +71,55 @@ Lines Report_Part(const Lines& report, const std::string& first, const std::stri
   auto to = std::find_if(from + 1, report.end(), [&](const std::string& l) { return l.rfind(last, 0) == 0; });
   EXPECT_NE(to, report.end()) << first << " ... " << last;
   return Lines(from, to == report.end() ? to : to + 1);
+}
+
+// The pile-head deflection and the largest moment of a step at its axial thrust (pounds or
+// kN), as the run keeps them.
+struct HeadResponse {
+  double thrust = 0, deflection = 0, moment = 0;
+};
+
+// The trials that the last run recorded.
+std::vector<HeadResponse> Recorded_Trials() {
+  const BucklingTrial& bt = g_BucklingTrials;
+  std::vector<HeadResponse> trials;
+  for (int32_t t = 1; t <= bt.i_Buckling_Num_Trials; ++t)
+    trials.push_back({bt.rd_Buckling_Axial_Thrust(t), bt.rd_Buckling_Head_Deflection(t), bt.rd_Buckling_Max_Moment(t)});
+  return trials;
+}
+
+// The input of a pile without its buckling trials, with one load case of the trials' head
+// loading at each of the thrusts given (pounds or kN), in their order.
+using AsLoadCases = std::function<std::string(const std::vector<double>& thrusts)>;
+
+// The thrust as an input field that reads back as the same double.
+std::string Exact_Field(double v) {
+  char field[32];
+  std::snprintf(field, sizeof field, "%.17g", v);
+  return field;
+}
+
+// Every recorded trial of a buckling run is the same pile as a load case of the trials'
+// head loading at the trial's thrust: the cases end normally with the head deflection and
+// the largest moment of their trials, bit for bit. Where the trials ended before their
+// last at a trial that did not converge, the load case at that thrust fails too (it
+// does not converge, passes the deflection limit or buckles: runtime error 9, 10 or 12).
+void Expect_Trials_Match_Load_Cases(const std::vector<HeadResponse>& trials, const AsLoadCases& as_load_cases,
+                                    double ended_at = 0) {
+  ASSERT_FALSE(trials.empty());
+  std::vector<double> thrusts;
+  for (const HeadResponse& t : trials) thrusts.push_back(t.thrust);
+  const RunResult cases = EngineRun(RunScope::Whole).Run(as_load_cases(thrusts));
+  ASSERT_EQ(cases.code, 0);
+  const CaseSummary& summary = g_CaseSummary;
+  for (std::size_t t = 0; t < trials.size(); ++t) {
+    const int32_t c = static_cast<int32_t>(t + 1);
+    EXPECT_EQ(summary.rd_Case_Head_Deflection(c), trials[t].deflection) << "deflection at " << trials[t].thrust;
+    EXPECT_EQ(summary.rd_Case_Max_Moment(c), trials[t].moment) << "moment at " << trials[t].thrust;
+  }
+  if (ended_at == 0) return;
+  const int32_t failed = EngineRun(RunScope::Whole).Run(as_load_cases({ended_at})).code;
+  EXPECT_TRUE(failed == 209 || failed == 210 || failed == 212) << failed << " at " << ended_at;
 }
 
 // The steel pipe in soft clay with its two load cases and a buckling study of ten trials
@@ -205,46 +258,41 @@ std::string Fixed_Head_Pipe(int32_t fixity, int32_t load_cases = 1) {
   return Replaced(text, "LOADING\n1\n1 1 100.0 0.0 2000.0 1\n", cases);
 }
 
-// The same pile as one load case of the trials' head loading at the thrust (kN), without
+// The same pile as load cases of the trials' head loading at the thrusts (kN), without
 // the trials.
-RunResult Fixed_Head_Pipe_As_Load_Case(int32_t fixity, double thrust) {
+std::string Fixed_Head_Pipe_As_Load_Cases(int32_t fixity, const std::vector<double>& thrusts) {
   std::string text = Replaced(Fixed_Head_Pipe(fixity), "ComputePileBuckling YES", "ComputePileBuckling NO");
   text.erase(text.find("PILE BUCKLING ANALYSIS DATA"), text.rfind("END") - text.find("PILE BUCKLING ANALYSIS DATA"));
-  char row[96];
-  std::snprintf(row, sizeof row, "LOADING\n1\n1 %d 100.0 %s %.9g 1\n", fixity + 1, fixity == 2 ? "1000000.0" : "0.0",
-                thrust);
-  return Run_Whole(Replaced(text, "LOADING\n1\n1 1 100.0 0.0 2000.0 1\n", row));
+  std::string cases = "LOADING\n" + std::to_string(thrusts.size()) + "\n";
+  for (std::size_t c = 0; c < thrusts.size(); ++c)
+    cases += std::to_string(c + 1) + " " + std::to_string(fixity + 1) + " 100.0 " + (fixity == 2 ? "1000000.0" : "0.0") +
+             " " + Exact_Field(thrusts[c]) + " 1\n";
+  return Replaced(text, "LOADING\n1\n1 1 100.0 0.0 2000.0 1\n", cases);
 }
 
 // Every trial starts from a pile at rest and reads the curve of its own thrust, so it
 // is the load case of its head loading at its thrust: the trials end at the first thrust
-// at which that load case fails (no convergence, or the deflection limit), and the
-// capacity, the last thrust recorded, converges as a load case with the head deflection
-// of its trial. Once the trials started from the previous trial's deflected head and
-// ended at 11554 kN, where the load case converges.
+// at which that load case fails, and the capacity is the last thrust recorded. Once the
+// trials started from the previous trial's deflected head and ended at 11554 kN, where
+// the load case converges.
 TEST(StudyThrustRuns, TheFixedHeadTrialsEndWhereTheSamePileFailsAsALoadCase) {
   for (const int32_t fixity : {1, 2}) {
     SCOPED_TRACE(fixity);
     const RunResult run = Run_Whole(Fixed_Head_Pipe(fixity));
     ASSERT_EQ(run.code, -356);
-    const Lines rows = Plot_Records(run.plot, "Line 18:");
-    ASSERT_GE(rows.size(), 3u);
-    ASSERT_LT(rows.size(), 49u);  // the trials end before the squash load
-    const double step = Plot_Reals(rows[1], 1)[0];
-    const std::string ended = "The trials ended at trial " + std::to_string(rows.size() + 1) + " of 50, at an axial thrust of ";
+    const std::vector<HeadResponse> trials = Recorded_Trials();
+    ASSERT_GE(trials.size(), 3u);
+    ASSERT_LT(trials.size(), 49u);  // the trials end before the squash load
+    const std::string ended = "The trials ended at trial " + std::to_string(trials.size() + 1) + " of 50, at an axial thrust of ";
     EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(),
                             [&](const std::string& line) { return line.rfind(ended, 0) == 0; }));
-    const int32_t failing = Fixed_Head_Pipe_As_Load_Case(fixity, step * static_cast<double>(rows.size())).code;
-    EXPECT_TRUE(failing == 209 || failing == 210) << failing;
-
     const Lines capacity = Plot_Records(run.plot, "Line 17a");
     ASSERT_EQ(capacity.size(), 1u);
-    const std::vector<double> last = Plot_Reals(rows.back(), 2);
-    EXPECT_EQ(Plot_Reals(capacity[0].substr(5), 1)[0], last[0]);
-    const RunResult load_case = Fixed_Head_Pipe_As_Load_Case(fixity, last[0]);
-    ASSERT_EQ(load_case.code, 0);
-    const double y = Plot_Reals(Plot_Records(load_case.plot, "Line 13:").at(0), 2)[1];
-    EXPECT_NEAR(last[1], y, 1e-5 * std::fabs(y));
+    EXPECT_EQ(Plot_Reals(capacity[0].substr(5), 1)[0], Plot_Reals(Plot_Records(run.plot, "Line 18:").back(), 1)[0]);
+    const double step = trials[1].thrust;
+    Expect_Trials_Match_Load_Cases(
+        trials, [&](const std::vector<double>& thrusts) { return Fixed_Head_Pipe_As_Load_Cases(fixity, thrusts); },
+        step * static_cast<double>(trials.size()));
   }
 }
 
@@ -341,21 +389,12 @@ std::string Pipe_Over_Input_Curves_Without_Trials() {
 }
 
 // The same pile without the trials, as load cases of the trials' head loading at the
-// thrusts given (pounds): the input section gives its one curve at each of them, so that
-// its curves stand at the load cases' thrusts and read alike at every thrust.
-RunResult Pipe_Over_Input_Curves_As_Load_Cases(int32_t fixity, const std::vector<double>& thrusts) {
-  std::string text = Pipe_Over_Input_Curves_Without_Trials();
-  std::string curves = std::to_string(thrusts.size()) + "\n";
+// thrusts given (pounds); the input section keeps its one curve at 100 kips.
+std::string Pipe_Over_Input_Curves_As_Load_Cases(int32_t fixity, const std::vector<double>& thrusts) {
   std::string cases = "LOADING\n" + std::to_string(thrusts.size()) + "\n";
-  char line[96];
-  for (std::size_t c = 0; c < thrusts.size(); ++c) {
-    std::snprintf(line, sizeof line, "%.1f\n3\n1000000.0\n7.39E10\n8000000.0\n6.0E10\n10000000.0\n1.0E10\n", thrusts[c]);
-    curves += line;
-    std::snprintf(line, sizeof line, "%zu %d 20000.0 0.0 %.1f 1\n", c + 1, fixity + 1, thrusts[c]);
-    cases += line;
-  }
-  text = Replaced(text, "1\n100000.0\n3\n1000000.0\n7.39E10\n8000000.0\n6.0E10\n10000000.0\n1.0E10\n", curves);
-  return Run_Whole(Replaced(text, "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n", cases));
+  for (std::size_t c = 0; c < thrusts.size(); ++c)
+    cases += std::to_string(c + 1) + " " + std::to_string(fixity + 1) + " 20000.0 0.0 " + Exact_Field(thrusts[c]) + " 1\n";
+  return Replaced(Pipe_Over_Input_Curves_Without_Trials(), "LOADING\n1\n1 1 20000.0 0.0 100000.0 1\n", cases);
 }
 
 // A section of input bending curves beside the pipe keeps its one curve, but the pipe
@@ -371,32 +410,154 @@ TEST(StudyThrustRuns, APipeOverInputCurvesBucklesWhereItsLoadCasesFail) {
     const Lines count = Plot_Records(run.plot, "Line 3a");
     ASSERT_EQ(count.size(), 1u);
     EXPECT_EQ(count[0].substr(0, 5), "   10");  // the load case's thrust and the nine trials'
-    const Lines rows = Plot_Records(run.plot, "Line 18:");
-    ASSERT_GE(rows.size(), 3u);
-    ASSERT_LT(rows.size(), 9u);
-    const std::string ended = "The trials ended at trial " + std::to_string(rows.size() + 1) + " of 9, at an axial thrust of ";
+    const std::vector<HeadResponse> trials = Recorded_Trials();
+    ASSERT_GE(trials.size(), 3u);
+    ASSERT_LT(trials.size(), 9u);
+    const std::string ended = "The trials ended at trial " + std::to_string(trials.size() + 1) + " of 9, at an axial thrust of ";
     EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(),
                             [&](const std::string& line) { return line.rfind(ended, 0) == 0; }));
-
-    std::vector<double> thrusts;
-    for (const std::string& r : rows) thrusts.push_back(Plot_Reals(r, 1)[0]);
-    const RunResult cases = Pipe_Over_Input_Curves_As_Load_Cases(fixity, thrusts);
-    ASSERT_EQ(cases.code, 0);
-    const Lines heads = Plot_Records(cases.plot, "Line 13:");
-    ASSERT_EQ(heads.size(), rows.size());
-    for (std::size_t t = 0; t < rows.size(); ++t) {
-      const std::vector<double> trial = Plot_Reals(rows[t], 3);
-      const std::vector<double> load_case = Plot_Reals(heads[t], 3);
-      EXPECT_NEAR(trial[1], load_case[1], 1e-6 * std::fabs(load_case[1])) << "deflection at " << thrusts[t];
-      EXPECT_NEAR(trial[2], load_case[2], 1e-6 * std::fabs(load_case[2])) << "moment at " << thrusts[t];
-    }
-    const double failing = 166110.0 * static_cast<double>(rows.size());
-    const int32_t failed = Pipe_Over_Input_Curves_As_Load_Cases(fixity, {failing}).code;
-    EXPECT_TRUE(failed == 209 || failed == 210) << failed;
+    const double failing = 166110.0 * static_cast<double>(trials.size());
     const Lines capacity = Plot_Records(run.plot, "Line 17a");
     ASSERT_EQ(capacity.size(), 1u);
     EXPECT_LT(Plot_Reals(capacity[0].substr(5), 1)[0], failing);
+    Expect_Trials_Match_Load_Cases(
+        trials, [&](const std::vector<double>& thrusts) { return Pipe_Over_Input_Curves_As_Load_Cases(fixity, thrusts); },
+        failing);
   }
+}
+
+// fixtures/input_curves_over_pipe_us.inp: pile section 1 of one input bending curve at
+// 100 kips over a pipe of squash load 671.515 kips, two load cases of 20 kips at 300 kips
+// (free and fixed head) and nine buckling trials up to 664 kips.
+std::string Input_Curves_Over_Pipe() {
+  return test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/input_curves_over_pipe_us.inp");
+}
+
+constexpr const char* kInputCurveAt100Kips = "1\n100000.0\n3\n";
+constexpr const char* kInputCurveSection = "1\n13\n20.0\n0.0\n24.0\n1\n100000.0\n3\n1000000.0\n7.39E10\n8000000.0\n"
+                                           "6.0E10\n10000000.0\n1.0E10\n";
+constexpr const char* kPipeSection = "2\n4\n40.0\n0.0\n24.0\n0.25\n36000.0\n29000000.0\n";
+
+// The fixture without its trials, its two load cases at the thrust given (pounds), the
+// input curve at the thrust given, and the pipe above the input curves where asked.
+std::string Input_Curves_Over_Pipe_Cases(const std::string& thrust, const std::string& curve_thrust = "100000.0",
+                                         bool pipe_first = false) {
+  std::string text = Replaced(Input_Curves_Over_Pipe(), "ComputePileBuckling YES", "ComputePileBuckling NO");
+  text.erase(text.find("PILE BUCKLING ANALYSIS DATA"), text.rfind("END") - text.find("PILE BUCKLING ANALYSIS DATA"));
+  text = Replaced(text, "2 2 20000.0 0.0 300000.0 1\n", "2 2 20000.0 0.0 " + thrust + " 1\n");
+  text = Replaced(text, "1 1 20000.0 0.0 300000.0 1\n", "1 1 20000.0 0.0 " + thrust + " 1\n");
+  text = Replaced(text, kInputCurveAt100Kips, "1\n" + curve_thrust + "\n3\n");
+  if (!pipe_first) return text;
+  std::string curves = Replaced(kInputCurveSection, "1\n13\n20.0\n", "2\n13\n20.0\n");
+  curves = Replaced(curves, kInputCurveAt100Kips, "1\n" + curve_thrust + "\n3\n");
+  const std::string pipe = Replaced(kPipeSection, "2\n4\n40.0\n", "1\n4\n40.0\n");
+  const std::string sections = Replaced(std::string(kInputCurveSection), kInputCurveAt100Kips, "1\n" + curve_thrust + "\n3\n") + kPipeSection;
+  return Replaced(text, sections, pipe + curves);
+}
+
+// The same as an LRFD run of one combination, 1.25 times the dead load's thrust (pounds)
+// under a 20 kip shear.
+std::string Input_Curves_Over_Pipe_Lrfd(const std::string& dead_thrust) {
+  std::string text = Replaced(Input_Curves_Over_Pipe_Cases("300000.0"), "UseLRFD NO", "UseLRFD YES");
+  return Replaced(text, "LOADING\n2\n1 1 20000.0 0.0 300000.0 1\n2 2 20000.0 0.0 300000.0 1\n",
+                  "LRFD LOADS\n1\n1 1 20000.0 0.0 " + dead_thrust +
+                      " 0\nLRFD FACTORS AND CASES\n1\n1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n");
+}
+
+// The load cases read the pipe below pile section 1 of input curves at their own thrust,
+// with its axial range checked, as they would were the input curves given at that thrust
+// or below the pipe; the input curves keep their own thrust wherever the section stands.
+// Once the cases read the pipe on the input curve's 100 kips: at 1500 kips, 2.23 times
+// its squash load, they ended normally (2.17883 and 0.23788 in).
+TEST(StudyThrustRuns, LoadCasesReadTheSectionsBesideInputCurvesAtTheirOwnThrust) {
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    std::vector<std::string> lines;  // report lines, in order
+  };
+  const std::string thrust = "          Axial thrust load                  =        1500.000 kips    ";
+  const std::string capacity = "          Nominal axial compressive capacity =         671.515 kips    ";
+  const std::vector<Case> cases = {
+      {"at 300 kips", Input_Curves_Over_Pipe_Cases("300000.0"), 0,
+       {"Pile-head deflection             =     0.91697983 inches", "Pile-head deflection             =     0.21429443 inches"}},
+      // Once 0.98897093 in: the pipe yields on its curve at 480 kips, less on 100 kips'.
+      {"at 480 kips", Input_Curves_Over_Pipe_Cases("480000.0"), 0,
+       {"Pile-head deflection             =     0.98930939 inches", "Pile-head deflection             =     0.21747722 inches"}},
+      {"at 1500 kips", Input_Curves_Over_Pipe_Cases("1500000.0"), 224,
+       {"Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in compression.",
+        thrust, capacity}},
+      {"at 1500 kips, the curve there", Input_Curves_Over_Pipe_Cases("1500000.0", "1500000.0"), 224, {thrust, capacity}},
+      {"at 1500 kips, the pipe first", Input_Curves_Over_Pipe_Cases("1500000.0", "100000.0", true), 224,
+       {thrust, capacity}},
+      {"at -700 kips", Input_Curves_Over_Pipe_Cases("-700000.0"), 225,
+       {"Problem:  The axial thrust load for LRFD load case no. 1 exceeds the axial structural capacity in tension.",
+        "          Axial thrust load              =        -700.000 kips    "}},
+      {"LRFD at 1.25 x 1000 kips", Input_Curves_Over_Pipe_Lrfd("1000000.0"), 226,
+       {"          Factored axial thrust loading      =        1250.000 kips    "}},
+      {"LRFD at 1.25 x -600 kips", Input_Curves_Over_Pipe_Lrfd("-600000.0"), 227,
+       {"          Factored axial thrust load     =        -750.000 kips    "}},
+      {"LRFD at 1.25 x 300 kips", Input_Curves_Over_Pipe_Lrfd("300000.0"), 0, {"All LRFD load combinations have passed for all pile sections."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult run = Run_Whole(c.input);
+    EXPECT_EQ(run.code, c.code);
+    auto at = run.report.begin();
+    for (const std::string& line : c.lines) {
+      at = std::find(at, run.report.end(), line);
+      ASSERT_NE(at, run.report.end()) << line;
+    }
+  }
+
+  // Within the pipe's range a case reads the same as with the input curve at the case's
+  // thrust, which is every thrust of one curve, and as below the pipe.
+  const auto heads = [](const std::string& input) {
+    EXPECT_EQ(Run_Whole(input).code, 0);
+    const CaseSummary& s = g_CaseSummary;
+    return std::vector<double>{s.rd_Case_Head_Deflection(1), s.rd_Case_Max_Moment(1), s.rd_Case_Head_Deflection(2),
+                               s.rd_Case_Max_Moment(2)};
+  };
+  for (const auto& [t, pipe_first] : std::vector<std::pair<std::string, bool>>{
+           {"300000.0", false}, {"480000.0", false}, {"300000.0", true}, {"400000.0", true}}) {
+    SCOPED_TRACE(t + (pipe_first ? ", the pipe first" : ""));
+    EXPECT_EQ(heads(Input_Curves_Over_Pipe_Cases(t, "100000.0", pipe_first)), heads(Input_Curves_Over_Pipe_Cases(t, t, pipe_first)));
+  }
+}
+
+// Each trial of the pile is its load case at the trial's thrust, bit for bit, whichever
+// curve the input section gives; once the load cases read the pipe at the input curve's
+// thrust and the trial at 498 kips deflected 0.99961 in where its load case took 0.99694.
+TEST(StudyThrustRuns, TrialsBesideInputCurvesOfPileSection1AreTheirLoadCases) {
+  for (const int32_t fixity : {0, 1}) {
+    SCOPED_TRACE(fixity);
+    const std::string input =
+        Replaced(Input_Curves_Over_Pipe(), "PILE BUCKLING ANALYSIS DATA\n0\n", "PILE BUCKLING ANALYSIS DATA\n" + std::to_string(fixity) + "\n");
+    const RunResult run = Run_Whole(input);
+    ASSERT_EQ(run.code, 0);
+    const std::vector<HeadResponse> trials = Recorded_Trials();
+    ASSERT_GE(trials.size(), 5u);
+    Expect_Trials_Match_Load_Cases(trials, [&](const std::vector<double>& thrusts) {
+      std::string cases = "LOADING\n" + std::to_string(thrusts.size()) + "\n";
+      for (std::size_t c = 0; c < thrusts.size(); ++c)
+        cases += std::to_string(c + 1) + " " + std::to_string(fixity + 1) + " 20000.0 0.0 " + Exact_Field(thrusts[c]) + " 1\n";
+      return Replaced(Input_Curves_Over_Pipe_Cases("300000.0"),
+                      "LOADING\n2\n1 1 20000.0 0.0 300000.0 1\n2 2 20000.0 0.0 300000.0 1\n", cases);
+    }, trials.size() < 9 ? 83000.0 * static_cast<double>(trials.size()) : 0.0);
+  }
+}
+
+// Two sections of input bending curves of one pile give their curves at the same
+// thrusts, which the pile analysis reads them both between.
+TEST(StudyThrustRuns, SectionsOfInputCurvesOfOnePileShareTheirThrusts) {
+  std::string curves = Replaced(kInputCurveSection, "1\n13\n20.0\n", "2\n13\n20.0\n");
+  const std::string two = Replaced(Input_Curves_Over_Pipe_Cases("300000.0"), kPipeSection, curves);
+  EXPECT_EQ(Run_Whole(two).code, 0);
+  const RunResult other = Run_Whole(Replaced(two, "2\n13\n20.0\n0.0\n24.0\n1\n100000.0\n", "2\n13\n20.0\n0.0\n24.0\n1\n200000.0\n"));
+  EXPECT_EQ(other.code, 193);
+  EXPECT_NE(std::find(other.report.begin(), other.report.end(),
+                      "Problem:  SECTIONS block, Section 2: the input bending curves are given at 1"),
+            other.report.end());
 }
 
 // The push-over's thrust of 2.3 times the pipe's squash load is checked on the pipe

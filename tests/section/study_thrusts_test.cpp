@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/analysis_controls.h"
@@ -161,8 +162,8 @@ TEST_F(StudyThrusts, EveryTrialHasACurveHoweverManyThrustsTheLoadCasesTake) {
 }
 
 // A pile with a computed section takes the studies' thrusts, beside a section of input
-// curves too; the input curves, at the load case's thrust, go to that thrust's curve,
-// behind the push-over's.
+// curves too; the load cases' thrusts stay the input's, each with its curve behind the
+// push-over's, and the input curves keep thrusts of their own beside the list.
 TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesTakeThem) {
   const struct {
     std::vector<int32_t> types;
@@ -177,19 +178,33 @@ TEST_F(StudyThrusts, OnlyPilesWithComputedCurvesTakeThem) {
   Pushover(0);
   for (const auto& c : cases) {
     g_Pile.i_Number_of_Sections = static_cast<int32_t>(c.types.size());
-    for (std::size_t s = 0; s < c.types.size(); ++s) g_Sections(static_cast<int32_t>(s + 1)).i_Section_Type = c.types[s];
-    EXPECT_EQ(fn_Studies_Take_Own_Thrusts(), c.own) << c.types.size() << " sections, first of type " << c.types[0];
+    bool input_curves = false;
+    for (std::size_t s = 0; s < c.types.size(); ++s) {
+      PileSection& sec = g_Sections(static_cast<int32_t>(s + 1));
+      sec.i_Section_Type = c.types[s];
+      sec.i_Input_Num_Thrusts = 2;  // pounds: the list's 0 and 50 kips
+      sec.rd_Input_Thrust(1) = 0;
+      sec.rd_Input_Thrust(2) = 50e3;
+      input_curves = input_curves || c.types[s] == kUserBendingCurves;
+    }
+    const std::string pile = std::to_string(c.types.size()) + " sections, first of type " + std::to_string(c.types[0]);
+    EXPECT_EQ(fn_Studies_Take_Own_Thrusts(), c.own) << pile;
     List({100});
     Make_Curve_List();
-    EXPECT_EQ(g_CurveThrusts.i_Number_of_Curve_Thrusts, c.own ? 2 : 1);
-    EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1);
-    EXPECT_EQ(fn_Load_Thrust_Curve(1), c.own ? 2 : 1);
+    const CurveThrusts& list = g_CurveThrusts;
+    EXPECT_EQ(list.i_Number_of_Curve_Thrusts, c.own ? 2 : 1) << pile;
+    EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1) << pile;
+    EXPECT_EQ(list.i_Curve_of_Load_Thrust(1), c.own ? 2 : 1) << pile;
+    EXPECT_EQ(list.rd_Curve_Thrust(list.i_Curve_of_Load_Thrust(1)), 100.0) << pile;
+    ASSERT_EQ(list.i_Number_of_Input_Thrusts, input_curves ? 2 : 0) << pile;
+    if (input_curves) {
+      EXPECT_EQ(list.rd_Input_Curve_Thrust(2), 50.0) << pile;
+    }
   }
   g_Pile.i_Number_of_Sections = 1;
   g_Sections(1).i_Section_Type = kSteelPipe;
   g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
   EXPECT_FALSE(fn_Studies_Take_Own_Thrusts());
-  EXPECT_EQ(fn_Load_Thrust_Curve(1), 1);  // the run's list is the sections' there
 }
 
 TEST_F(StudyThrusts, LrfdCombinationsKeepTheCurvesOfTheirThrusts) {
