@@ -99,9 +99,10 @@ double Loess_Number_of_Cycles() {
 
 LoessResistance Loess_Ultimate_Resistance(double qc, double x, double b, double cycles) {
   LoessResistance r;
-  // Near the pile head (depth along the pile below 2 b) qc is scaled from 0.5 to 1.
+  // Near the pile head (depth along the pile below 2 b) qc is scaled from 0.5 at the
+  // head to 1 at 2 b, where it meets the unscaled value below.
   r.adjusted = x < 2 * b;
-  r.qc_adj = r.adjusted ? qc * (x / (2 * b) + 0.5) : qc;
+  r.qc_adj = r.adjusted ? qc * (0.5 + x / (4 * b)) : qc;
   r.p_u0 = 0.409 * r.qc_adj;
   r.p_u = b * r.p_u0 / (1 + 0.24 * std::log(std::fabs(cycles)));
   return r;

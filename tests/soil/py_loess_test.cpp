@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
 #include "soil/soil_harness.h"
+#include "support/run_harness.h"
 
 namespace tarno {
 namespace {
@@ -80,18 +83,84 @@ TEST(Loess, CurveByNumberOfCyclesInBothUnitSystems) {
 }
 
 TEST(Loess, ConeResistanceIsReducedNearThePileHead) {
-  Single_Layer(true, 1000, 1000, 1);
-  // Along-pile depth d below 2 b: qc (d / 2b + 0.5); the modulus at zero deflection is
-  // then Ei = 0.409 b qc_adj / y_ref.
-  const double ei = 0.409 * 24 * 1000 / 0.117;
-  for (int32_t k = 1; k <= 6; ++k) {
-    const double d = g_Nodes.rd_Node_Depth(k);
-    const double factor = d < 48 ? d / 48 + 0.5 : 1.0;
-    EXPECT_NEAR(Es_At(k, 0.0), factor * ei, 1e-9 * ei) << "node " << k;
+  // Along-pile depth d below 2 b: qc (0.5 + d / 4b), from 0.5 at the head to 1 at 2 b;
+  // the modulus at zero deflection is then Ei = 0.409 b qc_adj / y_ref. Nodes every b / 2.
+  const double factors[] = {0.5, 0.625, 0.75, 0.875, 1.0, 1.0};
+  for (const bool us : {true, false}) {
+    Single_Layer(us, 1000, 1000, 1);
+    const double b = us ? 24 : 0.6;
+    const double ei = 0.409 * b * 1000 / (us ? 0.117 : 0.0029718);
+    for (int32_t k = 1; k <= 6; ++k)
+      EXPECT_NEAR(Es_At(k, 0.0), factors[k - 1] * ei, 1e-9 * ei) << (us ? "US" : "SI") << " node " << k;
   }
   // The depth along a battered pile decides, not the vertical depth.
+  Single_Layer(true, 1000, 1000, 1);
   g_Nodes.rd_Node_Depth(5) = 40;  // vertical 48
-  EXPECT_NEAR(Es_At(5, 0.0), (40.0 / 48 + 0.5) * ei, 1e-9 * ei);
+  EXPECT_NEAR(Es_At(5, 0.0), (0.5 + 40.0 / 96) * 0.409 * 24 * 1000 / 0.117, 1e-6);
+}
+
+// The ultimate resistance is continuous in depth from the head through 2 b and below:
+// over every step of a fine sweep it changes by no more than the slope of the factor,
+// qc / 4b, allows, and at 2 b the factor meets 1. Once x / 2b + 0.5 rose to 1.5 just
+// above 2 b and fell to 1 below it: p_u 623.263 kN/m at 0.7999 m, 415.545 at 0.8001 m.
+TEST(Loess, UltimateResistanceIsContinuousInDepth) {
+  for (const double b : {0.4, 0.6, 24.0, 36.0}) {
+    for (const double cycles : {1.0, 10.0}) {
+      const double qc = 2500;
+      const double below = Loess_Ultimate_Resistance(qc, 2 * b, b, cycles).p_u;
+      EXPECT_NEAR(Loess_Ultimate_Resistance(qc, 0, b, cycles).p_u, 0.5 * below, 1e-12 * below) << b;
+      EXPECT_NEAR(Loess_Ultimate_Resistance(qc, std::nextafter(2 * b, 0.0), b, cycles).p_u, below, 1e-12 * below) << b;
+      const double step = b / 1000;
+      const double most = below / (4 * b) * step * (1 + 1e-9);  // the largest change per step
+      double last = Loess_Ultimate_Resistance(qc, 0, b, cycles).p_u;
+      for (int32_t i = 1; i <= 4000; ++i) {
+        const double p_u = Loess_Ultimate_Resistance(qc, i * step, b, cycles).p_u;
+        ASSERT_GE(p_u, last) << b << " at " << i * step;
+        ASSERT_LE(p_u - last, most) << b << " at " << i * step;
+        last = p_u;
+      }
+      EXPECT_EQ(last, below);
+    }
+  }
+}
+
+// A whole run of the concrete pile of b = 0.4 m in loess, qc rising from 2500 to 3500
+// kPa over 20 m, and its US customary counterpart of b = 24 in, qc from 360 to 500 psi
+// over 70 ft: the curves printed just above and below 2 b differ by what the depth
+// factor and qc change over the 0.2 mm (0.0024 in) between them.
+TEST(Loess, PrintedResistanceJustAboveAndBelowTwoDiameters) {
+  struct Case {
+    const char* example;
+    std::string from, to;
+    std::string depths;
+    std::string above, below;
+  };
+  const Case cases[] = {
+      {"rectangular-concrete-pile-si.inp", "11 0.0 20.0\n18.0 20.0 30.0 0.005 0.0\n18.0 20.0 32.0 0.005 0.0\n",
+       "12 0.0 20.0\n16.0 2500.0\n16.0 3500.0\n", "1 0.7999\n2 0.8001\n", "     415.517 kN/m", "     415.545 kN/m"},
+      {"steel-pipe-soft-clay.inp",
+       "2\n1 0.0 20.0\n50.0 400.0 0.02\n50.0 500.0 0.02\n1 20.0 70.0\n55.0 600.0 0.01\n55.0 900.0 0.01\n",
+       "1\n12 0.0 70.0\n100.0 360.0\n100.0 500.0\n", "1 3.9999\n2 4.0001\n", "    3612.241 lb/in",
+       "    3612.290 lb/in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    std::string text = test::Read_File(std::filesystem::path(TARNO_EXAMPLES_DIR) / c.example);
+    const auto replace = [&](const std::string& from, const std::string& to) {
+      const std::size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+    replace("PrintPYCurves NO", "PrintPYCurves YES");
+    replace(c.from, c.to);
+    replace("LOADING\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n" + c.depths + "LOADING\n");
+    const test::RunResult run = test::EngineRun(test::RunScope::Whole).Run(text);
+    ASSERT_EQ(run.code, 0);
+    const std::string p_u = "p_u                                                    = ";
+    const auto above = std::find(run.report.begin(), run.report.end(), p_u + c.above);
+    ASSERT_NE(above, run.report.end()) << c.above;
+    EXPECT_NE(std::find(above, run.report.end(), p_u + c.below), run.report.end()) << c.below;
+  }
 }
 
 TEST(Loess, ZeroDeflectionStoresTheLimitOfTheSecant) {
@@ -187,19 +256,19 @@ TEST(Loess, PrintedBlockAndRecords) {
     const Lines expected =
         Join({US_Block_Head("p-y Curve for Loess", 1, "         1", "       0.000", "       1.000", "       1.000"),
               {Value_Line("Pile diameter", "      24.000", "in"),
-               Value_Line("Depth Adj. Cone tip resistance", "     750.000", "psi"),
-               Value_Line("Initial Modulus, Ei", "   40527.019", "psi"), Value_Line("p_u0", "     306.750", "psi"),
-               Value_Line("p_u", "    4741.661", "lb/in"),
+               Value_Line("Depth Adj. Cone tip resistance", "     625.000", "psi"),
+               Value_Line("Initial Modulus, Ei", "   33772.516", "psi"), Value_Line("p_u0", "     255.625", "psi"),
+               Value_Line("p_u", "    3951.384", "lb/in"),
                Value_Line("Number of Cycles of Loading", "         10.", "cycles")},
               US_Block_Tail_Without_Multipliers(),
-              {"       0.02925         933.78755"}});
+              {"       0.02925         778.15629"}});
     const Lines report = files.Report();
     Expect_Report_Begins(report, expected, 15 + 3);
     const Lines plot = files.Plot();
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[0], Plot_Record("  1.2000000E+01   17",
                                    "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
-    const LoessReference r = Reference(750, 24, 10, 0.117);
+    const LoessReference r = Reference(625, 24, 10, 0.117);
     std::vector<double> y;
     for (double m : {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0, 12.0, 16.0, 23.0, 30.0, 40.0, 50.0})
       y.push_back(m * 0.117);
