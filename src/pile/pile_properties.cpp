@@ -63,19 +63,6 @@ ShapeValues Closed_Form_Values(int32_t shape, double width, double depth) {
   return v;
 }
 
-// Whether a rectangular, circular or pipe section takes its area and moment of inertia
-// from its dimensions between its ends: its E I, its width or (but for a circle) its depth
-// differs between its top and its bottom. Otherwise it is prismatic and takes the values
-// of its top point.
-bool fn_Shape_From_Dimensions(const PileSection& sec) {
-  const int32_t shape = sec.i_Elastic_Shape;
-  if (shape != kShapeRectangular && shape != kShapeCircular && shape != kShapeCircularPipe) return false;
-  const double e = sec.rd_Elastic_E;
-  return e * sec.rd_Elastic_I_Top != e * sec.rd_Elastic_I_Bottom ||
-         sec.rd_Elastic_Width_Top != sec.rd_Elastic_Width_Bottom ||
-         (shape != kShapeCircular && sec.rd_Elastic_Depth_Top != sec.rd_Elastic_Depth_Bottom);
-}
-
 // Replaces the interpolated values between points i-1 and i (section s) by the closed
 // forms of the section's elastic shape.
 void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
@@ -145,6 +132,15 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
 }
 
 }  // namespace
+
+bool fn_Shape_From_Dimensions(const PileSection& sec) {
+  const int32_t shape = sec.i_Elastic_Shape;
+  if (shape != kShapeRectangular && shape != kShapeCircular && shape != kShapeCircularPipe) return false;
+  const double e = sec.rd_Elastic_E;
+  return e * sec.rd_Elastic_I_Top != e * sec.rd_Elastic_I_Bottom ||
+         sec.rd_Elastic_Width_Top != sec.rd_Elastic_Width_Bottom ||
+         (shape != kShapeCircular && sec.rd_Elastic_Depth_Top != sec.rd_Elastic_Depth_Bottom);
+}
 
 void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,
                                double& intercept) {

@@ -14,6 +14,13 @@ namespace tarno {
 // elastic shapes for elastic and elastic-plastic sections.
 void Compute_Pile_Properties_at_Depth(double x);
 
+// Whether an elastic or elastic-plastic section of rectangular, circular or pipe shape
+// takes its area and moment of inertia from its dimensions, at every depth along it: its
+// E I, its width or (but for a circle) its depth or wall differs between its top and its
+// bottom. Otherwise it is prismatic and takes the values of its top point; other shapes
+// never take them from their dimensions.
+bool fn_Shape_From_Dimensions(const PileSection& sec);
+
 // The area and moment of inertia at the ends of every elastic or elastic-plastic section
 // of rectangular, circular or pipe shape, as its nodes take them. A tapered section may
 // give its bottom values as 0: they are derived from its bottom dimensions into the

@@ -14,6 +14,7 @@
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
 #include "model/pile_node.h"
+#include "model/pile_property_points.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
@@ -112,11 +113,23 @@ bool Section_Has_Nodes(int32_t k) {
   return top >= 1 && top <= bottom && bottom <= nodes.i_Number_of_Nodes && bottom <= kMaxNodes;
 }
 
+// The moment of inertia at the top of section k as its nodes take it: the closed form of
+// its top dimensions where the section takes its values from its dimensions, which its
+// top property point holds; else the input's.
+double Top_Inertia(int32_t k) {
+  const PileSection& sec = g_Sections(k);
+  return fn_Shape_From_Dimensions(sec) ? g_PropertyPoints.rd_Point_I(2 * k - 1) : sec.rd_Elastic_I_Top;
+}
+
 // Moment and shear capacity and bending stiffness of the nodes of elastic-plastic
-// section k, from its top and bottom values.
+// section k, from its top and bottom values. The yield stress is that of the top, the
+// plastic moment over the section modulus there. A section that takes its values from its
+// dimensions gives each node the moment of inertia that the pile analysis takes at its
+// depth, of which its bending stiffness and its moment capacity follow.
 void Set_Node_Capacities(int32_t k) {
   const PileSection& sec = g_Sections(k);
   PileNodeTable& nodes = g_Nodes;
+  const PilePropertyPoints& pp = g_PropertyPoints;
   const double xt = sec.rd_Section_Top_Depth;
   const double xb = sec.rd_Section_Bottom_Depth;
   const double length = sec.rd_Section_Length;
@@ -125,13 +138,14 @@ void Set_Node_Capacities(int32_t k) {
     return length != 0 ? bottom + (bottom - top) / length * (x - xb) : top;
   };
   const double e = sec.rd_Elastic_E;
-  const double it = sec.rd_Elastic_I_Top;
+  const double it = Top_Inertia(k);
   const double mt = sec.rd_Plastic_Moment_Top;
   const double vt = sec.rd_Shear_Capacity;
   const double vb = sec.b_Section_Tapered ? sec.rd_Shear_Capacity_Bottom : vt;
   const double width_t = sec.rd_Elastic_Width_Top, width_b = sec.rd_Elastic_Width_Bottom;
   const double depth_t = sec.rd_Elastic_Depth_Top, depth_b = sec.rd_Elastic_Depth_Bottom;
   const int32_t shape = sec.i_Elastic_Shape;
+  const bool from_dimensions = fn_Shape_From_Dimensions(sec);
 
   // Yield stress of the top section: the plastic moment at the top over its section modulus.
   double fibre = 0;
@@ -144,7 +158,15 @@ void Set_Node_Capacities(int32_t k) {
   for (int32_t node = nodes.i_TopNodeOfSection(k); node <= nodes.i_BottomNodeOfSection(k); ++node) {
     const double x = nodes.rd_Node_Depth(node);
     double moment = 0, shear = 0, ei = 0;
-    if (node == 1) {
+    if (from_dimensions && (node == 1 || (xt < x && x <= xb))) {
+      // The depth that the moment of inertia is taken over: the rectangle's depth (its
+      // area over its width), the circle's or the pipe's outside diameter.
+      Compute_Pile_Properties_at_Depth(x);
+      const double c = shape == kShapeRectangular ? pp.rd_Area_at_X / pp.rd_Diameter_at_X : pp.rd_Diameter_at_X;
+      moment = node == 1 ? mt : at_yield(pp.rd_I_at_X, c);
+      shear = along(vt, vb, node == 1 ? 0.0 : x);
+      ei = pp.rd_EI_at_X;
+    } else if (node == 1) {
       moment = mt;
       shear = along(vt, vb, 0.0);
       ei = e * it;
@@ -201,7 +223,7 @@ void Compute_Elastic_Section_Stiffness(int32_t k) {
 void Compute_Elastic_Plastic_Section_Stiffness(int32_t k) {
   Write(messages()).a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i(k);
   const PileSection& sec = g_Sections(k);
-  const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top;
+  const double ei = sec.rd_Elastic_E * Top_Inertia(k);
   const double mt = sec.rd_Plastic_Moment_Top;
   if (!(ei > 0) || !(mt > 0)) {
     // The reader refuses such sections; nothing else may divide by them.
