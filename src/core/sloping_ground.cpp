@@ -32,7 +32,7 @@ const SlopingGroundFactorPair& Sloping_Ground_Factor_Pair(double slope, double c
     last_slope = slope;
     last_cos45 = cos45;
     last.f1 = 1 / (1 + std::tan(t));
-    last.f2 = std::cos(t) * cos45 / std::cos(t + kPi / 4);
+    last.f2 = std::cos(t) * cos45 / std::cos(t + kQuarterPi);
     formed = true;
   }
   return last;

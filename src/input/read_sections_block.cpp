@@ -18,9 +18,6 @@
 namespace tarno {
 namespace {
 
-constexpr double kQuarterPi = kPi / 4;
-constexpr double kPiOver64 = kPi / 64;
-
 void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors) {
   Write(report())
       .a("SECTION DATA OUT-OF-ORDER")

@@ -12,9 +12,6 @@
 namespace tarno {
 namespace {
 
-constexpr double kPi_4 = kPi / 4;
-constexpr double kPi_64 = kPi / 64;
-
 struct Line {
   double slope = 0;
   double intercept = 0;
@@ -58,8 +55,8 @@ ShapeValues Closed_Form_Values(int32_t shape, double width, double depth) {
   }
   const double outside = width;
   const double inside = shape == kShapeCircular ? 0.0 : outside - 2 * depth;
-  v.area = kPi_4 * (outside * outside - inside * inside);
-  v.inertia = kPi_64 * (outside * outside * outside * outside - inside * inside * inside * inside);
+  v.area = kQuarterPi * (outside * outside - inside * inside);
+  v.inertia = kPiOver64 * (outside * outside * outside * outside - inside * inside * inside * inside);
   return v;
 }
 

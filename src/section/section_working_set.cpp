@@ -17,7 +17,7 @@ namespace {
 
 static_assert(kMaxBars == kMaxPolygonPoints, "the working bars are a polygon block");
 
-double Ring_Area(double d, double t) { return kPi / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }
+double Ring_Area(double d, double t) { return kQuarterPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t)); }
 
 bool Is_Concrete_Type(int32_t type) {
   return (type >= kRectangularConcrete && type <= kCasedShaftWithCore) || fn_Is_Prestressed_Type(type);

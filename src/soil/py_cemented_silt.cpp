@@ -45,8 +45,6 @@ constexpr PYPlotLabels kLabels{
 
 constexpr int kPrintedPoints = 17;
 constexpr double kSmallDeflection = 1e-14;
-// cos 45 degrees in the sloping-ground factor of the cohesive part.
-constexpr double kCos45 = 0.7071067811865476;
 
 constexpr PYUnits kSmallLengthUnit{"in", "m"};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angles.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -21,9 +22,6 @@ constexpr double kCyclicPlateau = 0.7211247851537042;
 // 0.5 x (1e-5)^(1/3): the static curve's value at 1e-5 y50 as a fraction of pu, so that
 // its secant there is 0.010772173450159421 pu / (1e-5 y50).
 constexpr double kLimitingSecantFactor = 0.010772173450159421;
-
-// cos 45 degrees in the sloping-ground factor of the soft clay models.
-constexpr double kSoftClayCos45 = 0.70710678119;
 
 }  // namespace
 
@@ -125,7 +123,7 @@ MatlockDepth Form_Matlock_Depth(const PYSite& s, const MatlockSoil& soil, const 
   if (rules.true_depth_below_transition && s.layer != 1 && s.xv > d.xr) d.ze = s.z;
   d.np_level = Matlock_Bearing_Factor(soil.c, soil.gamma, soil.j, s.b, s.z, d.ze);
   d.pu_level = Matlock_Level_Ground_Resistance(soil.c, soil.gamma, soil.j, s.b, s.z, d.ze);
-  d.slope = Sloping_Ground_Factors(SlopeRule::A, kSoftClayCos45, s);
+  d.slope = Sloping_Ground_Factors(SlopeRule::A, kCos45To11Digits, s);
   d.pu = Matlock_Ultimate_Resistance(soil.c, s.b, d.slope.sloped ? d.np_level * d.slope.applied : d.np_level);
   d.y50 = 2.5 * soil.eps50 * s.b;
   d.curve = Matlock_Curve(d.pu, d.y50, d.ze, d.xr, rules.end);

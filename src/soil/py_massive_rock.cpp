@@ -340,7 +340,7 @@ void Shallow_Resistance(const PYSite& s, MassiveRockCurve& w) {
   const double h = w.h_socket;
   const double b = s.b;
   const double alpha = phi / 2;
-  const double beta = kPi / 4 + phi / 2;
+  const double beta = kQuarterPi + phi / 2;
   const double k0 = 1 - std::sin(phi);
   const double q = w.sigma3_s + 0.5 * gamma * h;
   // The shear strength c + K0 Q tan(phi) acting over the wedge's side, H tan(beta) /
@@ -356,17 +356,17 @@ void Shallow_Resistance(const PYSite& s, MassiveRockCurve& w) {
   const double c4 = k0 * h * std::tan(beta) * q / std::cos(alpha);
   // K0 b gamma (H - 2 c / (gamma |tan(pi/4 - phi/2)|) + sigma3 / gamma), multiplied out so
   // that a zero unit weight does not divide.
-  const double c5 = std::max(0.0, k0 * b * (gamma * h - 2 * c / std::fabs(std::tan(kPi / 4 - phi / 2)) + w.sigma3_s));
+  const double c5 = std::max(0.0, k0 * b * (gamma * h - 2 * c / std::fabs(std::tan(kQuarterPi - phi / 2)) + w.sigma3_s));
   w.c_terms = {c1, c2, c3, c4, c5};
   w.p_us = (2 * c1 * std::cos(alpha) + c3) * std::sin(beta) + c2 * std::cos(beta) - 2 * c4 * std::sin(alpha) - c5;
 }
 
 // The flow resistance at depth.
 void Deep_Resistance(const PYSite& s, MassiveRockCurve& w) {
-  const double ka = std::pow(std::tan(kPi / 4 - w.deep.phi / 2), 2);
+  const double ka = std::pow(std::tan(kQuarterPi - w.deep.phi / 2), 2);
   w.p_active = std::max(0.0, w.sigma3_d * ka - 2 * w.deep.c * std::sqrt(ka));
   w.tau_max = (g_Options.IUNITS == 1 ? kTauFactorUS : kTauFactorSI) * std::sqrt(std::max(w.qu, 0.0));
-  w.p_ud = s.b * (kPi / 4 * w.deep.sigma1 - w.p_active + 2 * w.tau_max / 3);
+  w.p_ud = s.b * (kQuarterPi * w.deep.sigma1 - w.p_active + 2 * w.tau_max / 3);
 }
 
 bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w);

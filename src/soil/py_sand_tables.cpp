@@ -113,9 +113,9 @@ SandEarthPressure Sand_Earth_Pressure(double phi) {
   SandEarthPressure e;
   e.phi = phi;
   e.alpha = phi / 2;
-  e.beta = kPi / 4 + phi / 2;
+  e.beta = kQuarterPi + phi / 2;
   e.k0 = kK0;
-  const double ta = std::tan(kPi / 4 - phi / 2);
+  const double ta = std::tan(kQuarterPi - phi / 2);
   const double tb = std::tan(e.beta);
   e.ka = ta * ta;
   e.kp = tb * tb;

@@ -9,13 +9,11 @@
 namespace tarno {
 namespace {
 
-constexpr double kPi_4 = kPi / 4;
-
 double Pow2(double v) { return v * v; }
 
 double Wedge_Bracket(const WedgeSoil& w, double d, double f) {
   const double alpha = w.phi / 2;
-  const double beta = kPi_4 + w.phi / 2;
+  const double beta = kQuarterPi + w.phi / 2;
   const double tphi = std::tan(w.phi);
   const double tb = std::tan(beta);
   const double ta = std::tan(alpha);
@@ -101,7 +99,7 @@ WedgeResistance Reese_Wedge_Resistance(WedgeVariant variant, const WedgeSoil& w,
   out.pst = Wedge_Bracket(w, 1.0, 1.0);
   if (!(t > Wedge_Slope_Gate(variant))) return out;
   out.sloped = true;
-  const double tt = std::tan(t) * std::tan(kPi_4 + w.phi / 2);
+  const double tt = std::tan(t) * std::tan(kQuarterPi + w.phi / 2);
   const WedgeD d = Wedge_D(variant, yd);
   out.d = d == WedgeD::Level ? 1.0 : d == WedgeD::SameSide ? 1 + tt : 1 - tt;
   if (out.d > 1e-20) {
@@ -124,7 +122,7 @@ int32_t Wedge_Side(WedgeVariant variant, double yd) {
 double Reese_Level_Ground_Wedge_Resistance(const WedgeSoil& w) { return Wedge_Bracket(w, 1.0, 1.0); }
 
 double Reese_Flow_Resistance(double gamma, double z, double b, double phi, double k0, double ka) {
-  const double tb = std::tan(kPi_4 + phi / 2);
+  const double tb = std::tan(kQuarterPi + phi / 2);
   const double tb4 = Pow2(Pow2(tb));
   return gamma * z * b * (ka * (tb4 * tb4 - 1) + k0 * std::tan(phi) * tb4);
 }

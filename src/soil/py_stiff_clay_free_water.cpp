@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/angles.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -41,9 +42,6 @@ constexpr PYPlotLabels kCyclicLabels{
 // Below 500 psf and above 8000 psf (US), below 23.94 kPa and above 383.04 kPa (SI).
 constexpr CohesionRangeWarnings kCohesionWarnings{
     3.4722222222222223, 55.55555555555556, 23.940129, 383.04206667, 3051, 3052, 3053, 3054};
-
-// cos 45 degrees in the sloping-ground factor of this model.
-constexpr double kCos45 = 0.7071067811865476;
 
 // Below this deflection the model stores the initial slope k z.
 constexpr double kSmallDeflection = 1e-14;

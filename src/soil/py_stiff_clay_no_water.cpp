@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/angles.h"
 #include "core/run_files.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
@@ -43,9 +44,6 @@ constexpr CohesionRangeWarnings kCohesionWarnings{
     3.4722222222222223, 55.55555555555556, 23.94, 383.04, 3061, 3062, 3063, 3064};
 constexpr CohesionRangeWarnings kCohesionWarningsWithK{
     3.4722222222222223, 55.55555555555556, 23.94, 383.04, 3261, 3262, 3263, 3264};
-
-// cos 45 degrees in the sloping-ground factor of these models.
-constexpr double kCos45 = 0.70710678119;
 
 // "StfClyAK" stores the initial slope k z below this deflection.
 constexpr double kSmallDeflection = 1e-14;
@@ -140,7 +138,7 @@ bool Read_Soil(const PYSite& s, Form form, Depth& d) {
 
 void Form_Curve(const PYSite& s, Form form, Depth& d) {
   d.put = (0.5 * s.ze + 3 * s.b) * d.c + d.gamma * s.z * s.b;
-  const SlopeFactors slope = Sloping_Ground_Factors(SlopeRule::B, kCos45, s);
+  const SlopeFactors slope = Sloping_Ground_Factors(SlopeRule::B, kCos45To11Digits, s);
   if (slope.sloped) d.put *= slope.applied;
   d.pud = 9 * d.c * s.b;
   StiffClayNoWaterCurve& p = d.curve;
