@@ -19,8 +19,22 @@ bool Reads_Sloping_Ground_Factors(int32_t criterion) {
   }
 }
 
-bool Sloping_Ground_Factors_Defined(double slope_degrees, double batter_degrees) {
-  return std::fabs(slope_degrees - batter_degrees) < kSlopingGroundFactorLimit;
+EffectiveSlope Effective_Slope(double slope_degrees, double batter_degrees) {
+  const double degrees = slope_degrees - batter_degrees;
+  return {degrees, Radians(degrees)};
+}
+
+bool Effective_Slope_Reaches(double effective_degrees, double limit, double slope_degrees, double batter_degrees) {
+  // Four units in the last place: the two angles' rounding to binary and that of their
+  // difference come to one and a half at most.
+  constexpr double kUnits = 4;
+  const double larger = std::fmax(std::fabs(slope_degrees), std::fabs(batter_degrees));
+  const double unit = std::nextafter(larger, HUGE_VAL) - larger;
+  return !(std::fabs(effective_degrees) < limit - kUnits * unit);
+}
+
+bool Sloping_Ground_Factors_Defined(double effective_degrees, double slope_degrees, double batter_degrees) {
+  return !Effective_Slope_Reaches(effective_degrees, kSlopingGroundFactorLimit, slope_degrees, batter_degrees);
 }
 
 const SlopingGroundFactorPair& Sloping_Ground_Factor_Pair(double slope, double cos45) {

@@ -12,13 +12,27 @@ namespace tarno {
 // the factors can lie under a slope as steep as this.
 inline constexpr double kSlopingGroundFactorLimit = 45.0;
 
-// Whether the clay and cemented models can lie under the effective slope of a ground
-// slope and a pile batter given in degrees: the slope less the batter, formed and
-// compared in degrees, lies within kSlopingGroundFactorLimit either way. Every pair whose
-// difference is 45 degrees meets the limit exactly (slope 46 with batter 1 as slope 45
-// with batter 0), as the radians of the two angles would not: the radians of 46 less
-// those of 1 fall below the radians of 45.
-bool Sloping_Ground_Factors_Defined(double slope_degrees, double batter_degrees);
+// The effective slope of a ground slope and a pile batter in degrees as the input gives
+// them: the slope less the batter, formed once in degrees, and the same angle in radians.
+// The checks of the input and the models read this one value.
+struct EffectiveSlope {
+  double degrees = 0;
+  double radians = 0;
+};
+EffectiveSlope Effective_Slope(double slope_degrees, double batter_degrees);
+
+// Whether the effective slope (degrees) of the slope and the batter given (degrees)
+// reaches the limit either way. The difference of two angles typed with decimals is
+// rounded in binary (64.1 less 19.1 is 44.99999999999999), so an effective slope within
+// a few units in the last place of the larger of the two angles below the limit counts
+// as on it: every pair whose difference is the limit as typed meets it, as slope 45 with
+// batter 0 does, and every pair that passes lies clearly within it.
+bool Effective_Slope_Reaches(double effective_degrees, double limit, double slope_degrees, double batter_degrees);
+
+// Whether the clay and cemented models can lie under the effective slope (degrees) of a
+// ground slope and a pile batter given in degrees: it does not reach
+// kSlopingGroundFactorLimit either way (Effective_Slope_Reaches).
+bool Sloping_Ground_Factors_Defined(double effective_degrees, double slope_degrees, double batter_degrees);
 
 // Whether the p-y criterion of a layer (its soil keyword index) reads F1 and F2: the five
 // clay criteria (soft clay, soft clay with J, stiff clay with and without free water,

@@ -435,10 +435,11 @@ bool Check_Layer_Values() {
 // effective slope must also lie within 45 degrees either way: the factor F2 is infinite
 // or negative beyond. The angles are compared in degrees as the input gives them, and
 // the effective slope is formed from them, so that every pair of angles whose difference
-// is 90 or 45 degrees meets the limit exactly.
+// is 90 or 45 degrees as typed meets the limit (core/sloping_ground.h), and the models
+// read the same value.
 bool Check_Slope_Angles() {
   const double slope_degrees = rd_Ground_Slope_Degrees, batter_degrees = rd_Pile_Batter_Degrees;
-  const double effective_degrees = slope_degrees - batter_degrees;
+  const double effective_degrees = rd_Effective_Slope_Degrees;
   const std::string slope = Value_Text(slope_degrees, "");
   const std::string batter = Value_Text(batter_degrees, "");
   const std::string effective = "the effective slope angle, the\nground slope " + slope + " less the pile batter " +
@@ -456,9 +457,11 @@ bool Check_Slope_Angles() {
     return stop("the ground slope angle\nis " + slope + " degrees" + std::string(kRange), kRangeSolution);
   if (!(std::fabs(batter_degrees) < kRightAngle))
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
-  if (!(std::fabs(effective_degrees) < kRightAngle)) return stop(effective + std::string(kRange), kRangeSolution);
+  if (Effective_Slope_Reaches(effective_degrees, kRightAngle, slope_degrees, batter_degrees))
+    return stop(effective + std::string(kRange), kRangeSolution);
   // A run of the bending properties alone computes no p-y curve.
-  if (Sloping_Ground_Factors_Defined(slope_degrees, batter_degrees) || !fn_Full_Analysis()) return true;
+  if (Sloping_Ground_Factors_Defined(effective_degrees, slope_degrees, batter_degrees) || !fn_Full_Analysis())
+    return true;
   // The layers that the run's p-y curves take, also those that an earlier call left when
   // this input gives none.
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);

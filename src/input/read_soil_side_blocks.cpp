@@ -6,6 +6,7 @@
 
 #include "core/angles.h"
 #include "core/fortran_format.h"
+#include "core/sloping_ground.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/exchange_sort.h"
@@ -102,7 +103,9 @@ void Read_Batter_And_Slope() {
   rd_Pile_Batter_Degrees = batter;
   rd_Ground_Slope = Radians(slope);
   rd_Pile_Batter = Radians(batter);
-  rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
+  const EffectiveSlope effective = Effective_Slope(slope, batter);
+  rd_Effective_Slope_Degrees = effective.degrees;
+  rd_Effective_Slope = effective.radians;
 }
 
 void Read_Group_Effect_Factors() {

@@ -88,14 +88,16 @@ inline constinit PYModifierTable g_PYModifiers;
 inline constinit PYOutputDepthTable g_PYOutputDepths;
 
 // Ground slope and pile batter in radians (entered in degrees); the effective slope is
-// the slope less the batter.
+// the slope less the batter, formed once in degrees from the two as the input gives them
+// and held in radians for the models.
 inline constinit double rd_Ground_Slope = 0;
 inline constinit double rd_Pile_Batter = 0;
 inline constinit double rd_Effective_Slope = 0;
-// The two angles in degrees as the input gives them, which the checks of the input
+// The two angles and the effective slope in degrees, which the checks of the input
 // compare with their limits: 46 less 1 degree is 45 degrees exactly, where the radians
 // of 46 less those of 1 fall below the radians of 45 by rounding.
 inline constinit double rd_Ground_Slope_Degrees = 0;
 inline constinit double rd_Pile_Batter_Degrees = 0;
+inline constinit double rd_Effective_Slope_Degrees = 0;
 
 }  // namespace tarno

@@ -13,18 +13,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/angles.h"
+#include "core/sloping_ground.h"
 #include "input/input_file.h"
 #include "input/physical_value_checks.h"
 #include "input/read_soil_side_blocks.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
+#include "model/soil_side.h"
 #include "soil/soil_harness.h"
 #include "support/error_blocks.h"
 #include "support/run_harness.h"
@@ -500,7 +505,11 @@ TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFro
       {"30.0", "-16.0", "30.000000 less the pile batter -16.000000 degrees, is 46.000000", true},
       {"46.0", "1.0", "46.000000 less the pile batter 1.000000 degrees, is 45.000000", true},
       {"-44.0", "1.0", "-44.000000 less the pile batter 1.000000 degrees, is -45.000000", true},
+      // Pairs of 45 degrees as typed whose difference rounds below 45 in binary.
+      {"64.1", "19.1", "64.100000 less the pile batter 19.100000 degrees, is 45.000000", true},
+      {"-21.1", "-66.1", "-21.100000 less the pile batter -66.100000 degrees, is 45.000000", true},
       {"44.9", "0.0", "", false},
+      {"64.09", "19.1", "", false},
       {"50.0", "6.0", "", false},
   };
   for (const auto& criterion : criteria)
@@ -532,39 +541,96 @@ TEST(PhysicalValueChecks, EveryCriterionThatReadsTheSlopingGroundFactorsStopsFro
     }
 }
 
-// The 45-degree rule at exactly 45 degrees, over every pair of whole-degree angles above
-// -90 and below 90 degrees whose difference is 44, 45 or 46 degrees either way, under
-// soft clay: each pair is read by the PILE BATTER AND SLOPE reader and checked as at END,
-// in one process without a run. Every pair of 45 degrees or more stops with input error
-// 93 as slope 45 with batter 0 does (in radians, 40 of the 268 pairs of 45 fell below the
-// limit: slope 46 with batter 1 ran), and every pair of 44 degrees passes, on either side
-// of level ground and whichever of the two angles is the steeper.
-TEST(PhysicalValueChecks, EveryWholeDegreePairOfSlopeAndBatterMeetsThe45DegreeRuleExactly) {
+// The 45-degree rule at exactly 45 degrees as typed, over every pair of angles of no, one
+// and two decimals above -90 and below 90 degrees whose difference is 45 degrees, or one
+// step of the last decimal less or more, either way, under soft clay: each pair is read
+// by the PILE BATTER AND SLOPE reader and checked as at END, in one process without a
+// run. Every pair of 45 degrees or more stops with input error 93 as slope 45 with
+// batter 0 does, and every pair within it passes, with an effective slope in radians
+// under which the sloping-ground factor F2 is a number above 0. Once the check and the
+// models formed the effective slope apart, from the degrees and from the radians: 40 of
+// the 268 whole-degree pairs of 45 degrees passed (slope 46 with batter 1), then 208 of
+// the 2698 one-decimal and 1872 of the 26998 two-decimal ones (64.1 less 19.1 is
+// 44.99999999999999 in binary), and under some (66.1 with 21.1) the models' radians lay
+// at 45 degrees or beyond while the check said below.
+TEST(PhysicalValueChecks, EveryPairOfSlopeAndBatterOf45DegreesAsTypedMeetsThe45DegreeRule) {
   test::RunFileCapture files;
   g_Layers.i_Number_of_Layers = 1;
   g_Layers.i_SoilLayer_py_Type(1) = kSoftClay;
-  std::vector<std::pair<int, int>> pairs;
-  std::string text;
-  for (int slope = -89; slope <= 89; ++slope)
-    for (int batter = -89; batter <= 89; ++batter) {
-      const int effective = std::abs(slope - batter);
-      if (effective < 44 || effective > 46) continue;
-      pairs.emplace_back(slope, batter);
-      text += std::to_string(slope) + ".0\n" + std::to_string(batter) + "\n";
+  for (const int decimals : {0, 1, 2}) {
+    SCOPED_TRACE(std::to_string(decimals) + " decimals");
+    const int unit = decimals == 0 ? 1 : decimals == 1 ? 10 : 100;  // steps of the last decimal per degree
+    // An angle of n steps as typed: "-19.1", "64.10", "45.0".
+    const auto typed = [&](int n) {
+      char text[24];
+      const int whole = std::abs(n) / unit, part = std::abs(n) % unit;
+      if (decimals == 0)
+        std::snprintf(text, sizeof text, "%s%d.0", n < 0 ? "-" : "", whole);
+      else
+        std::snprintf(text, sizeof text, "%s%d.%0*d", n < 0 ? "-" : "", whole, decimals, part);
+      return std::string(text);
+    };
+    std::vector<std::pair<int, int>> pairs;
+    std::string text;
+    for (int slope = -90 * unit + 1; slope < 90 * unit; ++slope)
+      for (const int difference : {45 * unit - 1, 45 * unit, 45 * unit + 1})
+        for (const int sign : {1, -1}) {
+          const int batter = slope - sign * difference;
+          if (std::abs(batter) >= 90 * unit) continue;
+          pairs.emplace_back(slope, batter);
+          text += typed(slope) + "\n" + typed(batter) + "\n";
+        }
+    test::TempDir dir;
+    test::Write_File(dir / "angles.txt", text);
+    ASSERT_TRUE(input().Open((dir / "angles.txt").string()));
+    int at_45 = 0;
+    std::vector<std::string> wrong;
+    for (const auto& [slope, batter] : pairs) {
+      i_Error_Number = 0;
+      Read_Batter_And_Slope();
+      ASSERT_EQ(i_Error_Number, 0);
+      const bool passes = Check_Physical_Values();
+      const bool within = std::abs(slope - batter) < 45 * unit;
+      at_45 += std::abs(slope - batter) == 45 * unit ? 1 : 0;
+      const double f2 = Sloping_Ground_Factor_Pair(rd_Effective_Slope, kCos45).f2;
+      const bool models_within = std::fabs(rd_Effective_Slope) < kQuarterPi && std::isfinite(f2) && f2 > 0;
+      if (passes != within || i_Error_Number != (passes ? 0 : 193) || (passes && !models_within))
+        wrong.push_back(typed(slope) + " / " + typed(batter));
     }
-  test::TempDir dir;
-  test::Write_File(dir / "angles.txt", text);
-  ASSERT_TRUE(input().Open((dir / "angles.txt").string()));
-  for (const auto& [slope, batter] : pairs) {
-    i_Error_Number = 0;
-    Read_Batter_And_Slope();
-    ASSERT_EQ(i_Error_Number, 0);
-    const bool passes = Check_Physical_Values();
-    EXPECT_EQ(passes, std::abs(slope - batter) < 45) << "slope " << slope << ", batter " << batter;
-    EXPECT_EQ(i_Error_Number, passes ? 0 : 193) << "slope " << slope << ", batter " << batter;
+    input().Close();
+    EXPECT_EQ(at_45, decimals == 0 ? 268 : decimals == 1 ? 2698 : 26998);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " pairs, the first " << (wrong.empty() ? "" : wrong.front());
   }
-  input().Close();
   i_Error_Number = 0;
+}
+
+// Whole runs of the steel pipe in soft clay of the examples on sloping ground: pairs of
+// 45 degrees as typed stop at END, the pairs just within run.
+TEST(PhysicalValueChecks, ThePipeInSoftClayStopsOnEveryPairOf45DegreesAsTyped) {
+  const std::string example = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  const struct {
+    const char* slope;
+    const char* batter;
+    int code;
+    const char* deflection;  // of load case 1, when it runs
+  } cases[] = {
+      // Once 64.1 / 19.1 ended normally at 1.84845 in, 64.6 / 19.6 at 1.85205 in and
+      // 66.1 / 21.1 at 1.86348 in.
+      {"64.1", "19.1", 193, ""},    {"64.6", "19.6", 193, ""},          {"66.1", "21.1", 193, ""},
+      {"-64.1", "-19.1", 193, ""},  {"64.0", "19.0", 193, ""},          {"45.0", "0.0", 193, ""},
+      {"64.09", "19.1", 0, "1.84807438"}, {"44.99", "0.0", 0, "1.76629595"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.slope) + " / " + c.batter);
+    std::string text = example;
+    const std::string level = "PILE BATTER AND SLOPE\n0.0\n0.0\n";
+    text.replace(text.find(level), level.size(), "PILE BATTER AND SLOPE\n" + std::string(c.slope) + "\n" + c.batter + "\n");
+    const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(text);
+    EXPECT_EQ(r.code, c.code);
+    if (c.code == 0) {
+      EXPECT_TRUE(Holds(r.report, {std::string("Pile-head deflection             =     ") + c.deflection + " inches"}));
+    }
+  }
 }
 
 // One run of a fixture with lines replaced, and what it must give: input error 93 with
