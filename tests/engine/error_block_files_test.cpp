@@ -79,8 +79,9 @@ TEST(ErrorBlockFiles, RuntimeErrorBlocksStandInTheMessageFileBeforeItsEndLine) {
 // Input errors found once the analysis has begun, or in the input echo, stand in the
 // report as in the message file: a Reese sand whose friction angle is 0 (input error 8,
 // which wrote to the message file alone), a tip shear curve whose first point holds a
-// shear at no deflection (input error 50) and one whose shear falls below 0, which stops
-// at END (input error 93). A curve that the run does not use is not judged.
+// shear at no deflection (input error 50) and one whose shear falls below 0 at a point
+// within it or at its last point, which stops at END (input error 93). A curve that the
+// run does not use is not judged.
 TEST(ErrorBlockFiles, InputErrorBlocksStandInTheReportAsInTheMessageFile) {
   const std::string composite = std::string(TARNO_EXAMPLES_DIR) + "/composite-pile-input-bending-curves.inp";
   const std::string tip_shear = std::string(TARNO_EXAMPLES_DIR) + "/short-shaft-tip-shear.inp";
@@ -100,6 +101,8 @@ TEST(ErrorBlockFiles, InputErrorBlocksStandInTheReportAsInTheMessageFile) {
       {"a tip shear below 0", test::File_With_Lines(tip_shear, {{67, "2 0.1 -30000.0"}}), 193,
        "**** Input Data Error No. 93 ****",
        "          resistance curve at the pile tip is -30000. lbs; it must be 0 or more."},
+      {"the last tip shear point below 0", test::File_With_Lines(tip_shear, {{69, "4 2.0 -60000.0"}}), 193,
+       "**** Input Data Error No. 93 ****", "Problem:  In the TIP SHEAR data: the tip shear force of point 4 of the shear"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -241,6 +241,8 @@ TEST(PileProperties, TheEndsOfASectionHoldTheValuesItsNodesTake) {
   const double pipe_i = kPi / 64 * (std::pow(30.0, 4) - std::pow(28.0, 4));
   const double pipe_bottom_area = kPi / 4 * (20.0 * 20 - 19.0 * 19);
   const double pipe_bottom_i = kPi / 64 * (std::pow(20.0, 4) - std::pow(19.0, 4));
+  const double wall_area = kPi / 4 * (30.0 * 30 - 29.0 * 29);
+  const double wall_i = kPi / 64 * (std::pow(30.0, 4) - std::pow(29.0, 4));
   const double circle30 = kPi / 4 * 900, circle30_i = kPi / 64 * std::pow(30.0, 4);
   const double circle20 = kPi / 4 * 400, circle20_i = kPi / 64 * std::pow(20.0, 4);
   const SectionCase cases[] = {
@@ -249,6 +251,9 @@ TEST(PileProperties, TheEndsOfASectionHoldTheValuesItsNodesTake) {
       {"an elastic-plastic pipe whose area is given", kElasticPlastic, 3, {30, 0, 9000, 29e6, 50, 30, 1},
        {20, 0, 0, 29e6, 40, 20, 0.5}, true, 40, pipe_bottom_i, pipe_area, pipe_i, pipe_bottom_area, pipe_bottom_i,
        true},
+      {"a pipe whose wall alone changes, its typed values those of the top", kElasticPlastic, 3,
+       {30, 0, pipe_i, 29e6, pipe_area, 30, 1}, {30, 0, pipe_i, 29e6, pipe_area, 30, 0.5}, true, pipe_area, pipe_i,
+       pipe_area, pipe_i, wall_area, wall_i, true},
       {"a circle whose I is given", kElastic, 2, {30, 0, 30000, 29e6, 700, 30}, {20, 0, 8000, 29e6, 0, 20}, true,
        circle20, 8000, circle30, circle30_i, circle20, circle20_i, true},
       {"a circle not marked tapered, whose diameter changes", kElastic, 2, {30, 0, 30000, 29e6, 700, 30},
