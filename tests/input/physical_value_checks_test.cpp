@@ -604,10 +604,11 @@ TEST(PhysicalValueChecks, EveryPairOfSlopeAndBatterOf45DegreesAsTypedMeetsThe45D
   i_Error_Number = 0;
 }
 
-// Whole runs of the steel pipe in soft clay of the examples on sloping ground: pairs of
-// 45 degrees as typed stop at END, the pairs just within run.
+// Whole runs of pipe_on_slope_of_45_degrees_us.inp, the steel pipe in soft clay of the
+// examples on a ground slope of 64.1 degrees with a batter of 19.1, and of other angles:
+// pairs of 45 degrees as typed stop at END, the pairs just within run.
 TEST(PhysicalValueChecks, ThePipeInSoftClayStopsOnEveryPairOf45DegreesAsTyped) {
-  const std::string example = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  const std::string fixture = test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/pipe_on_slope_of_45_degrees_us.inp");
   const struct {
     const char* slope;
     const char* batter;
@@ -622,9 +623,9 @@ TEST(PhysicalValueChecks, ThePipeInSoftClayStopsOnEveryPairOf45DegreesAsTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.slope) + " / " + c.batter);
-    std::string text = example;
-    const std::string level = "PILE BATTER AND SLOPE\n0.0\n0.0\n";
-    text.replace(text.find(level), level.size(), "PILE BATTER AND SLOPE\n" + std::string(c.slope) + "\n" + c.batter + "\n");
+    std::string text = fixture;
+    const std::string angles = "PILE BATTER AND SLOPE\n64.1\n19.1\n";
+    text.replace(text.find(angles), angles.size(), "PILE BATTER AND SLOPE\n" + std::string(c.slope) + "\n" + c.batter + "\n");
     const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(text);
     EXPECT_EQ(r.code, c.code);
     if (c.code == 0) {

@@ -338,11 +338,11 @@ TEST_F(ElasticSections, BendingPropertiesOnlyRunHasNoNodes) {
   EXPECT_EQ(t.i_MC_NumPoints(1, 2), 150);
 }
 
-// The pipe of examples/steel-pipe-soft-clay.inp as one tapered elastic-plastic section of
-// 60 ft, 24 in at the head to 16 in at the tip (a pipe of 0.5 to 0.375 in wall, a circle
-// or a rectangle of 30 to 20 in depth), Mt = Mb = 1e7 in-lb, under one free-head case of
-// the shear given at 100 kips, its top moment of inertia typed as the closed form times
-// the factor given.
+// fixtures/tapered_elastic_plastic_pipe_us.inp, a tapered elastic-plastic section of 60
+// ft, 24 in at the head to 16 in at the tip, Mt = Mb = 1e7 in-lb, in soft clay: as the
+// pipe it is (0.5 to 0.375 in wall), a circle or a rectangle of 30 to 20 in depth, under
+// one free-head case of the shear given at 100 kips, its top moment of inertia typed as
+// the closed form times the factor given.
 std::string Tapered_Elastic_Plastic_Pile(int32_t shape, double factor, const std::string& shear) {
   struct Dimensions {
     std::string lines;  // widths, then depths or walls
@@ -361,16 +361,15 @@ std::string Tapered_Elastic_Plastic_Pile(int32_t shape, double factor, const std
   char values[160];
   std::snprintf(values, sizeof values, "%.6f\n%.6f\n%.6f\n%.6f\n", d.area_top, d.area_bottom, factor * d.inertia_top,
                 d.inertia_bottom);
-  std::string text = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
+  std::string text = test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/section/fixtures/tapered_elastic_plastic_pipe_us.inp");
   const auto replace = [&](const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
   };
-  replace("SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n",
-          "SECTIONS\n1\n1\n12\n60.0\n0.0\n0.0\n" + std::to_string(shape) + "\n29000000.0\n1.0E7\n1.0E7\n" + d.lines + values);
-  replace("LOADING\n2\n1 1 20000.0 0.0 100000.0 1\n2 2 20000.0 0.0 100000.0 1\n",
-          "LOADING\n1\n1 1 " + shear + " 0.0 100000.0 1\n");
+  replace("3\n29000000.0\n10000000.0\n10000000.0\n24\n16\n0.5\n0.375\n36.913714\n18.407769\n1274.676676\n562.084117\n",
+          std::to_string(shape) + "\n29000000.0\n1.0E7\n1.0E7\n" + d.lines + values);
+  replace("1 1 70000.0 0.0 100000.0 1\n", "1 1 " + shear + " 0.0 100000.0 1\n");
   return text;
 }
 

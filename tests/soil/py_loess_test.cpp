@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,36 +123,24 @@ TEST(Loess, UltimateResistanceIsContinuousInDepth) {
   }
 }
 
-// A whole run of the concrete pile of b = 0.4 m in loess, qc rising from 2500 to 3500
-// kPa over 20 m, and its US customary counterpart of b = 24 in, qc from 360 to 500 psi
-// over 70 ft: the curves printed just above and below 2 b differ by what the depth
-// factor and qc change over the 0.2 mm (0.0024 in) between them.
+// Whole runs of fixtures/loess_near_head_si.inp, a concrete pile of b = 0.4 m in loess, qc
+// rising from 2500 to 3500 kPa over 20 m, and of its US customary counterpart
+// loess_near_head_us.inp, a pipe of b = 24 in, qc from 360 to 500 psi over 70 ft: the
+// curves printed just above and below 2 b differ by what the depth factor and qc change
+// over the 0.2 mm (0.0024 in) between them. Once 623.263 and 415.545 kN/m, 5418.339 and
+// 3612.290 lb/in.
 TEST(Loess, PrintedResistanceJustAboveAndBelowTwoDiameters) {
   struct Case {
-    const char* example;
-    std::string from, to;
-    std::string depths;
+    const char* fixture;
     std::string above, below;
   };
   const Case cases[] = {
-      {"rectangular-concrete-pile-si.inp", "11 0.0 20.0\n18.0 20.0 30.0 0.005 0.0\n18.0 20.0 32.0 0.005 0.0\n",
-       "12 0.0 20.0\n16.0 2500.0\n16.0 3500.0\n", "1 0.7999\n2 0.8001\n", "     415.517 kN/m", "     415.545 kN/m"},
-      {"steel-pipe-soft-clay.inp",
-       "2\n1 0.0 20.0\n50.0 400.0 0.02\n50.0 500.0 0.02\n1 20.0 70.0\n55.0 600.0 0.01\n55.0 900.0 0.01\n",
-       "1\n12 0.0 70.0\n100.0 360.0\n100.0 500.0\n", "1 3.9999\n2 4.0001\n", "    3612.241 lb/in",
-       "    3612.290 lb/in"},
+      {"loess_near_head_si.inp", "     415.517 kN/m", "     415.545 kN/m"},
+      {"loess_near_head_us.inp", "    3612.241 lb/in", "    3612.290 lb/in"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.example);
-    std::string text = test::Read_File(std::filesystem::path(TARNO_EXAMPLES_DIR) / c.example);
-    const auto replace = [&](const std::string& from, const std::string& to) {
-      const std::size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, from.size(), to);
-    };
-    replace("PrintPYCurves NO", "PrintPYCurves YES");
-    replace(c.from, c.to);
-    replace("LOADING\n", "DEPTHS OF PRINTED P-Y CURVES\n2\n" + c.depths + "LOADING\n");
+    SCOPED_TRACE(c.fixture);
+    const std::string text = test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/soil/fixtures/" + c.fixture);
     const test::RunResult run = test::EngineRun(test::RunScope::Whole).Run(text);
     ASSERT_EQ(run.code, 0);
     const std::string p_u = "p_u                                                    = ";
