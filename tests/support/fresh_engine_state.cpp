@@ -109,6 +109,7 @@ void Reset_Engine_To_Fresh_Process() {
   rd_Effective_Slope = 0;
   rd_Ground_Slope_Degrees = 0;
   rd_Pile_Batter_Degrees = 0;
+  rd_Effective_Slope_Degrees = 0;
   Reset_To_Fresh(g_SolutionStep);
   Reset_To_Fresh(g_NodeResponse);
   b_Kmatrix_Run = false;
