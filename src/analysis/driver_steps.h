@@ -44,8 +44,9 @@ PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_it
 
 // How a trial of a study (deflection against pile length, buckling) ended.
 enum class StudyTrialEnd {
-  Record,           // converged, with the head deflection within the limit and the last
-                    // change strictly within the tolerance
+  Record,           // converged, with the head deflection short of the limit
+                    // (fn_Beyond_Deflection_Limit) and the last change strictly within
+                    // the tolerance
   Dropped,          // converged otherwise: the next trial follows
   NotConverged,     // no convergence within the iterations limit: the series ends quietly
   DeflectionLimit,  // after iteration 10 the head deflection reached the limit without

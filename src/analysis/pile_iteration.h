@@ -54,7 +54,8 @@ struct PileIterationResult {
 };
 
 // Whether a head deflection is at or beyond the excess deflection limit (MaxDeflectionLimit),
-// in either direction.
+// in either direction: the one test of the limit for the load cases, the LRFD
+// combinations and every step of the studies.
 bool fn_Beyond_Deflection_Limit(double head_deflection);
 
 // With update_ei: the thrust of the current step in the units of the thrust lists (kips

@@ -161,7 +161,7 @@ TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitte
   }
 }
 
-TEST_F(PileBuckling, ATrialAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStillRun) {
+TEST_F(PileBuckling, ATrialAtOrAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStillRun) {
   // The head deflection is 0.025 in without thrust and passes 0.1 in near 0.85 sqrt(kEI).
   g_Options.rd_MaxDeflectionLimit = 0.1;
   Set_Buckling(0, 11, 1000, 0, 1.2 * kSqrtKEI);
@@ -173,6 +173,13 @@ TEST_F(PileBuckling, ATrialAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStil
   for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) EXPECT_LE(std::fabs(bt.rd_Buckling_Head_Deflection(s)), 0.1);
   EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(bt.i_Buckling_Num_Trials), 1.2 * kSqrtKEI);  // the last trial was made
   EXPECT_EQ(files_.Messages().back(), "Computing lateral response of pile buckling trial 11");
+  // A limit exactly at a recorded deflection drops that trial, as a load case there stops.
+  const double at_limit = bt.rd_Buckling_Head_Deflection(3);
+  g_Options.rd_MaxDeflectionLimit = at_limit;
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(bt.i_Buckling_Num_Trials, 2);
+  EXPECT_LT(bt.rd_Buckling_Head_Deflection(2), at_limit);
 }
 
 TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {
