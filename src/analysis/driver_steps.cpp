@@ -126,6 +126,8 @@ StudyTrialEnd Solve_Study_Trial(ThrustCurveSet curves) {
       return StudyTrialEnd::NotConverged;
     case PileIterationEnd::NonFinite:
       return StudyTrialEnd::NotFinite;
+    case PileIterationEnd::BeyondCriticalThrust:
+      return StudyTrialEnd::BeyondCriticalThrust;
     case PileIterationEnd::Converged:
       break;
   }

@@ -53,13 +53,15 @@ enum class StudyTrialEnd {
                     // convergence: the series ends quietly
   NotFinite,        // a deflection or the largest change is not finite: the series ends
                     // quietly
+  BeyondCriticalThrust,  // converged beyond the critical thrust of the pile: no result, the
+                         // series ends quietly as at a trial that failed
   Stopped,          // an error number is set
 };
 
 // Whether the trial ended its series quietly: the trials after it are not made.
 constexpr bool fn_Ends_Series(StudyTrialEnd end) {
   return end == StudyTrialEnd::NotConverged || end == StudyTrialEnd::DeflectionLimit ||
-         end == StudyTrialEnd::NotFinite;
+         end == StudyTrialEnd::NotFinite || end == StudyTrialEnd::BeyondCriticalThrust;
 }
 
 // The curves that the push-over steps and the buckling trials choose among: every curve

@@ -39,12 +39,17 @@ struct PileIterationSettings {
 };
 
 enum class PileIterationEnd {
-  Converged,         // within the tolerance after more than five iterations
-  DeflectionLimit,   // after iteration 10 the head deflection reached the limit (with
-                     // limit_converged_deflection: also at convergence, at any iteration)
-  IterationLimit,    // the iterations limit was reached without convergence
-  NonFinite,         // a deflection or the largest change is not finite
-  Stopped,           // an error number is set
+  Converged,             // within the tolerance after more than five iterations
+  BeyondCriticalThrust,  // converged, but the thrust lies beyond the critical thrust of
+                         // the pile with the stiffness found (fn_Beyond_Critical_Thrust):
+                         // an unstable equilibrium, no result. Tested before the limit on
+                         // the deflection, which means nothing for such a solution.
+  DeflectionLimit,       // after iteration 10 the head deflection reached the limit (with
+                         // limit_converged_deflection: also at convergence, at any
+                         // iteration)
+  IterationLimit,        // the iterations limit was reached without convergence
+  NonFinite,             // a deflection or the largest change is not finite
+  Stopped,               // an error number is set
 };
 
 struct PileIterationResult {
