@@ -14,8 +14,10 @@
 #include "analysis/critical_thrust.h"
 #include "analysis/difference_system.h"
 #include "analysis/pile_harness.h"
+#include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/solution_step.h"
+#include "model/tip_shear.h"
 
 namespace tarno {
 namespace {
@@ -115,15 +117,25 @@ TEST(BandInertia, NothingThatOnlyRoundingMakesNegativeIsCounted) {
   EXPECT_EQ(Negative_Eigenvalue_Count(zeros), 1);
 }
 
-// The node table and head condition of the discrete pile p at the thrust.
-void Lay_Out(const test::DiscretePile& p, double thrust, double head_condition_2 = 0) {
+// The node table and head condition of the discrete pile p at the thrust; its tip spring
+// as a tip-shear table of two rows, linear, and a tip deflected by 0.01.
+void Lay_Out(const test::DiscretePile& p, double thrust) {
   const int32_t increments = p.nodes() - 1;
   test::Lay_Out_Pile({increments, p.h * increments, kEI, kK, 0});
   for (int32_t k = 1; k <= p.nodes(); ++k) {
     g_Nodes.rd_Node_EI(k) = p.ei[static_cast<std::size_t>(k)];
     g_Nodes.rd_Node_Es(k) = p.es[static_cast<std::size_t>(k)];
   }
-  test::Set_Head(p.head_type, 0, p.head_type == 3 ? p.rotational_stiffness : head_condition_2, thrust);
+  test::Set_Head(p.head_type, 0, p.head_type == 3 ? p.rotational_stiffness : 0, thrust);
+  if (p.tip_spring > 0) {
+    g_Options.b_UseTipShear = true;
+    TipShearTable& ts = g_TipShear;
+    ts.i_Num_TipShear_Points = 2;
+    ts.rd_TipShear_y(1) = ts.rd_TipShear_V(1) = 0;
+    ts.rd_TipShear_y(2) = 1;
+    ts.rd_TipShear_V(2) = p.tip_spring;
+    g_Nodes.rd_Node_Deflection(p.nodes()) = 0.01;
+  }
 }
 
 // (H y)(m) for the band of the stiffness.
@@ -226,6 +238,24 @@ TEST(ConvergedStiffness, ItsThresholdIsTheCriticalThrustOfTheSameDiscretePile) {
       for (const double factor : {0.0, -0.995, -10.0, -1000.0}) EXPECT_FALSE(refused(factor * critical)) << factor;
     }
   }
+}
+
+// The tip shear, a spring at the tip (its secant at the tip's deflection), stiffens the
+// pile: the threshold of a short free pile whose tip shear rises at 2e5 lb/in is the
+// critical thrust of the difference equations with that spring, 0.5 % below it not
+// refused and 0.5 % above it refused, above the critical thrust without the spring.
+TEST(ConvergedStiffness, TheTipShearEntersAsTheSpringOfItsSecant) {
+  const double beta = std::pow(kK / (4 * kEI), 0.25);
+  test::DiscretePile p = test::Uniform_Pile(40, 1.5 / beta, kEI, kK, 1);
+  const double start = 0.25 * kPi * kPi * kEI / (4 * 1.5 / beta * 1.5 / beta);
+  const double without = test::Critical_Thrusts(p, start, 1)[0];
+  p.tip_spring = 2e5;
+  const double critical = test::Critical_Thrusts(p, start, 1)[0];
+  ASSERT_GT(critical, 1.2 * without);
+  Lay_Out(p, 0.995 * critical);
+  EXPECT_FALSE(fn_Beyond_Critical_Thrust());
+  Lay_Out(p, 1.005 * critical);
+  EXPECT_TRUE(fn_Beyond_Critical_Thrust());
 }
 
 // A pile with no soil at all stands under no thrust and under a tension (its rigid

@@ -96,10 +96,11 @@ BandSystem Difference_System(const DiscretePile& pile, double thrust) {
       row(n - 1) -= after;
     }
   }
-  // The tip: zero moment and the tip's shear balance.
+  // The tip: zero moment and the tip's shear balance, its right side - 2 Vt h^3 taken to
+  // the left for a tip shear in proportion to the tip's deflection.
   const auto tip = [&](int32_t k) -> double& { return a.at(n + 1, column(k)); };
   const double sn = r(n) + r(n - 1);
-  tip(n) = sn - 2 * q + pile.es[static_cast<std::size_t>(n)] * h4;
+  tip(n) = sn - 2 * q + pile.es[static_cast<std::size_t>(n)] * h4 + 2 * pile.tip_spring * h * h * h;
   tip(n - 1) = -2 * (sn - q);
   tip(n - 2) = sn;
   return a;

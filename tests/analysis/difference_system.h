@@ -17,6 +17,7 @@ struct DiscretePile {
   double h = 0;            // the increment
   int32_t head_type = 1;   // 1 to 5
   double rotational_stiffness = 0;  // Kr of head type 3
+  double tip_spring = 0;            // a tip shear Vt = tip_spring y(n) against the tip's deflection
   int32_t nodes() const { return static_cast<int32_t>(ei.size()) - 1; }
 };
 
