@@ -66,7 +66,14 @@ bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 bool Section_1_Has_Capacities() { return fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type); }
 
 // Why the series of trials ended before its last trial was recorded.
-enum class TrialsEnded { AllMade, NotConverged, DeflectionLimit, NotFinite, BeyondCriticalThrust, OutsideAxialRange };
+enum class TrialsEnded {
+  AllMade,
+  NotConverged,
+  DeflectionLimit,
+  NotFinite,
+  BeyondCriticalThrust,
+  OutsideAxialRange,
+};
 
 // The trial that ended the series (0: none did), its thrust and why; for a thrust outside
 // the axial range, the first section that has no curve there.

@@ -128,12 +128,14 @@ void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
     return;
   }
   Write_Step_Failure_Head(report(), s, k);
-  if (beyond_critical)
+  if (beyond_critical) {
+    const std::string thrust = Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s));
     Write(report())
-        .a(Wrap_Words("The step converged at an axial thrust of " + Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s)) +
+        .a(Wrap_Words("The step converged at an axial thrust of " + thrust +
                       " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
                       "and soil stiffness that the step found."))
         .nl();
+  }
   Write(report()).a("Shear Force = ").f(g_LoadCases.rd_Load_Condition_1(s), 15, 2);
   Write(report()).a("Moment      = ").f(g_LoadCases.rd_Load_Condition_2(s), 15, 2).nl();
 }

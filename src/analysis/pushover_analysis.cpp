@@ -87,8 +87,9 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bo
   const LoadCase& rows = g_LoadCases;
   Write(file).nl(3).a("**** Runtime Error No. 48 ****").nl();
   if (beyond_critical) {
+    const std::string thrust = Force_Value_Text(rows.rd_Axial_Thrust_Force(s));
     Write(file)
-        .a(Wrap_Words("The push-over step converged at an axial thrust of " + Force_Value_Text(rows.rd_Axial_Thrust_Force(s)) +
+        .a(Wrap_Words("The push-over step converged at an axial thrust of " + thrust +
                       " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
                       "and soil stiffness that the step found. Reduce the push-over's axial thrust, or find the "
                       "buckling capacity of the pile with the buckling analysis."))
@@ -102,7 +103,8 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bo
     Write(file).a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
   }
   Write(file)
-      .a(beyond_critical ? "The push-over step that failed is step " : "The push-over step that did not converge is step ")
+      .a(beyond_critical ? "The push-over step that failed is step "
+                         : "The push-over step that did not converge is step ")
       .i(s)
       .a(" of ")
       .i(steps)

@@ -148,8 +148,9 @@ void Stop_Excess_Deflection(int32_t c) {
 // (often the deflection reversed against the load): it has no result, whatever its
 // deflection.
 void Stop_Beyond_Critical_Thrust(int32_t c) {
+  const std::string thrust = Force_Value_Text(g_SolutionStep.rd_Current_Axial_Thrust);
   Runtime_Error(12,
-                "The pile buckles under the axial thrust of " + Force_Value_Text(g_SolutionStep.rd_Current_Axial_Thrust) +
+                "The pile buckles under the axial thrust of " + thrust +
                     ": with the bending and soil stiffness that the analysis found, that thrust lies beyond the "
                     "critical axial thrust of the pile, and the converged deflections are an unstable equilibrium, "
                     "not a result.\n" +

@@ -190,7 +190,8 @@ TEST(ConvergedStiffness, TimesTheDeflectionsItIsTheSolversDifferenceEquations) {
         double expected = (halved ? 0.5 : 1.0) * equations[static_cast<std::size_t>(m)];
         const auto r = [&](int32_t k) { return p.ei[static_cast<std::size_t>(k)]; };
         const auto curvature = [&](int32_t k) {
-          return y[static_cast<std::size_t>(k - 1)] - 2 * y[static_cast<std::size_t>(k)] + y[static_cast<std::size_t>(k + 1)];
+          const auto at = [&](int32_t j) { return y[static_cast<std::size_t>(j)]; };
+          return at(k - 1) - 2 * at(k) + at(k + 1);
         };
         if (m == 1) expected -= (r(1) - r(2)) / 2 * curvature(2);
         if (m == n) expected -= (r(n) - r(n - 1)) / 2 * curvature(n - 1);

@@ -77,7 +77,8 @@ void Expect_Error_12(const test::RunResult& r, const std::string& thrust, const 
     EXPECT_EQ(test::Block_Sentences(blocks[0]), Error_12(thrust, stopped));
     test::Expect_Within_Report_Width(blocks[0]);
   }
-  EXPECT_EQ(std::count(r.report.begin(), r.report.end(), "Tarno ended prematurely due to runtime error number RUN00012"), 1);
+  const std::string stop_line = "Tarno ended prematurely due to runtime error number RUN00012";
+  EXPECT_EQ(std::count(r.report.begin(), r.report.end(), stop_line), 1);
   EXPECT_TRUE(Plot_Records(r.plot, "Line 13:").empty());
 }
 
@@ -109,11 +110,13 @@ const std::string kTitle = "TARNOV8\nTITLE\nelastic pile in elastic subgrade\n\n
 
 // One load case of the given head type and conditions at the thrust.
 // The case's last field 0 asks for the length study, 1 does not.
-std::string Elastic_Case(double length_ft, int32_t type, double c1, double c2, double thrust, int32_t length_study = 1,
+std::string Elastic_Case(double length_ft, int32_t type, double c1, double c2, double thrust,
+                         int32_t length_study_flag = 1,
                          const std::string& studies = "ComputeKmatrix NO\nComputePushover NO\n",
                          const std::string& study_blocks = "") {
-  return kTitle + Options_Block(false, studies) + Elastic_Pile(length_ft) + "LOADING\n1\n1 " + std::to_string(type) +
-         " " + Num(c1) + " " + Num(c2) + " " + Num(thrust) + " " + std::to_string(length_study) + "\n" + study_blocks +
+  const std::string loading = "1 " + std::to_string(type) + " " + Num(c1) + " " + Num(c2) + " " + Num(thrust) + " " +
+                              std::to_string(length_study_flag) + "\n";
+  return kTitle + Options_Block(false, studies) + Elastic_Pile(length_ft) + "LOADING\n1\n" + loading + study_blocks +
          "END\n";
 }
 
@@ -142,7 +145,8 @@ TEST(CriticalThrustRuns, ALoadCaseHalfAPercentBeyondTheCriticalThrustIsRuntimeEr
     for (const Head& head : kHeads) {
       SCOPED_TRACE(std::to_string(length_ft) + " ft, head type " + std::to_string(head.type));
       const double critical = Critical_Thrust(length_ft, head);
-      const auto below = EngineRun(RunScope::Whole).Run(Elastic_Case(length_ft, head.type, head.c1, head.c2, 0.995 * critical));
+      const double short_of = 0.995 * critical;
+      const auto below = EngineRun(RunScope::Whole).Run(Elastic_Case(length_ft, head.type, head.c1, head.c2, short_of));
       EXPECT_EQ(below.code, 0) << below.messages.back();
       EXPECT_EQ(Plot_Records(below.plot, "Line 13:").size(), 1u);
       const double beyond = 1.005 * critical;
@@ -261,7 +265,7 @@ TEST(CriticalThrustRuns, AStudyStepBeyondTheCriticalThrustFailsAsTheStudyFails) 
     SCOPED_TRACE("push-over");
     const double thrust = 1.3 * root_ke;
     const auto r = EngineRun(RunScope::Whole).Run(Elastic_Case(
-        10, 5, 0.01, 0, 0, 0, "ComputeKmatrix NO\nComputePushover YES\n",
+        10, 5, 0.01, 0, 0, 1, "ComputeKmatrix NO\nComputePushover YES\n",
         "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n0.3\n0.1\n" + Num(thrust) + "\n"));
     EXPECT_EQ(r.code, 248);
     const Lines expected = {
@@ -284,7 +288,8 @@ TEST(CriticalThrustRuns, AStudyStepBeyondTheCriticalThrustFailsAsTheStudyFails) 
     SCOPED_TRACE("stiffness matrix");
     const double thrust = 1.0 * root_ke;
     const auto r = EngineRun(RunScope::Whole).Run(
-        Elastic_Case(10, 5, 0.01, 0, thrust, 0, "ComputeKmatrix YES\nComputePushover NO\n", "FOUNDATION STIFFNESS\n0\n3\n0\n"));
+        Elastic_Case(10, 5, 0.01, 0, thrust, 1, "ComputeKmatrix YES\nComputePushover NO\n",
+                     "FOUNDATION STIFFNESS\n0\n3\n0\n"));
     EXPECT_EQ(r.code, 0) << r.messages.back();
     EXPECT_TRUE(Plot_Records(r.plot, "Line 14:").empty());
     const auto at = std::find(r.report.begin(), r.report.end(),
