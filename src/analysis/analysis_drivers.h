@@ -18,7 +18,8 @@ void Write_PY_Curves_At_Specified_Depths();
 
 // For load case c: solves the case on piles of 100 %, 95 %, 90 %, ... of the pile length
 // until the pile would reach less than 5 % of the length below the ground surface, a
-// trial does not converge or its head deflection reaches the limit, then reports the
+// trial does not converge, its head deflection reaches the limit or it converges beyond
+// the critical thrust of the pile, then reports the
 // head deflection and the largest moment and shear against the pile length. Restores the
 // pile length and increment on return; the later load cases print their node tables.
 void Run_Deflection_vs_Pile_Length(int32_t c);

@@ -7,8 +7,10 @@
 // largest thrust of the trials is contradicted by a thrust that the pile carried: the
 // capacity is then that largest thrust (Decide_Buckling_Capacity). The series of trials
 // ends at the first trial that does not converge, reaches the deflection limit, has no
-// finite solution or lies outside the axial range of a section; the trials recorded until
-// then are reported and fitted, and the chapter says which trial ended them and why.
+// finite solution, converges beyond the critical thrust of the pile (an unstable
+// equilibrium, often the reversed deflection) or lies outside the axial range of a
+// section; the trials recorded until then are reported and fitted, and the chapter says
+// which trial ended them and why.
 // Trials whose head deflections are all 0 show no buckling, and the chapter says so
 // instead of estimating a capacity (the plot file's capacity is then 0). Every trial
 // starts from a pile at rest and, on a pile whose studies take their own thrusts, reads
@@ -64,7 +66,14 @@ bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 bool Section_1_Has_Capacities() { return fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type); }
 
 // Why the series of trials ended before its last trial was recorded.
-enum class TrialsEnded { AllMade, NotConverged, DeflectionLimit, NotFinite, OutsideAxialRange };
+enum class TrialsEnded {
+  AllMade,
+  NotConverged,
+  DeflectionLimit,
+  NotFinite,
+  BeyondCriticalThrust,
+  OutsideAxialRange,
+};
 
 // The trial that ended the series (0: none did), its thrust and why; for a thrust outside
 // the axial range, the first section that has no curve there.
@@ -79,6 +88,7 @@ TrialsEnded From_Trial_End(StudyTrialEnd end) {
   switch (end) {
     case StudyTrialEnd::NotConverged: return TrialsEnded::NotConverged;
     case StudyTrialEnd::DeflectionLimit: return TrialsEnded::DeflectionLimit;
+    case StudyTrialEnd::BeyondCriticalThrust: return TrialsEnded::BeyondCriticalThrust;
     default: return TrialsEnded::NotFinite;
   }
 }
@@ -239,6 +249,10 @@ void Write_Trials_End(const TrialsEnd& end) {
       break;
     case TrialsEnded::NotFinite:
       w.a("its solution gave a deflection that is not a number.");
+      break;
+    case TrialsEnded::BeyondCriticalThrust:
+      w.a(Wrap_Words("it converged beyond the critical thrust of the pile: the pile buckles under that thrust "
+                     "with the bending and soil stiffness that the trial found."));
       break;
     default:
       w.a("it was not made: the thrust lies outside the axial range of pile section ").i(end.section).a(".");

@@ -3,9 +3,10 @@
 // Trial t has the length (1 - 0.05 (t - 1)) L0, computed in that order, and the same
 // number of increments as the pile. The series stops quietly when the trial pile would
 // reach less than 5 % of L0 below the ground surface, when a trial does not converge
-// within the iterations limit, when its head deflection reaches the limit or when its
-// solution is not finite; a converged trial is recorded only when its head deflection is
-// within the limit and its last change strictly within the tolerance.
+// within the iterations limit, when its head deflection reaches the limit, when its
+// solution is not finite or when it converges beyond the critical thrust of the pile; a
+// converged trial is recorded only when its head deflection is short of the limit and
+// its last change strictly within the tolerance.
 
 #include <cmath>
 #include <string>

@@ -126,12 +126,13 @@ StudyTrialEnd Solve_Study_Trial(ThrustCurveSet curves) {
       return StudyTrialEnd::NotConverged;
     case PileIterationEnd::NonFinite:
       return StudyTrialEnd::NotFinite;
+    case PileIterationEnd::BeyondCriticalThrust:
+      return StudyTrialEnd::BeyondCriticalThrust;
     case PileIterationEnd::Converged:
       break;
   }
-  const AnalysisOptions& o = g_Options;
-  if (std::fabs(g_Nodes.rd_Node_Deflection(1)) <= o.rd_MaxDeflectionLimit &&
-      g_SolutionStep.rd_Max_Deflection_Change < o.rd_ConvergenceTolerance)
+  if (!fn_Beyond_Deflection_Limit(g_Nodes.rd_Node_Deflection(1)) &&
+      g_SolutionStep.rd_Max_Deflection_Change < g_Options.rd_ConvergenceTolerance)
     return StudyTrialEnd::Record;
   return StudyTrialEnd::Dropped;
 }

@@ -44,21 +44,24 @@ PileIterationResult Solve_Head_Loaded_Step(int32_t s, bool reset_maxima_every_it
 
 // How a trial of a study (deflection against pile length, buckling) ended.
 enum class StudyTrialEnd {
-  Record,           // converged, with the head deflection within the limit and the last
-                    // change strictly within the tolerance
+  Record,           // converged, with the head deflection short of the limit
+                    // (fn_Beyond_Deflection_Limit) and the last change strictly within
+                    // the tolerance
   Dropped,          // converged otherwise: the next trial follows
   NotConverged,     // no convergence within the iterations limit: the series ends quietly
   DeflectionLimit,  // after iteration 10 the head deflection reached the limit without
                     // convergence: the series ends quietly
   NotFinite,        // a deflection or the largest change is not finite: the series ends
                     // quietly
+  BeyondCriticalThrust,  // converged beyond the critical thrust of the pile: no result, the
+                         // series ends quietly as at a trial that failed
   Stopped,          // an error number is set
 };
 
 // Whether the trial ended its series quietly: the trials after it are not made.
 constexpr bool fn_Ends_Series(StudyTrialEnd end) {
   return end == StudyTrialEnd::NotConverged || end == StudyTrialEnd::DeflectionLimit ||
-         end == StudyTrialEnd::NotFinite;
+         end == StudyTrialEnd::NotFinite || end == StudyTrialEnd::BeyondCriticalThrust;
 }
 
 // The curves that the push-over steps and the buckling trials choose among: every curve

@@ -8,11 +8,13 @@
 // keep its head values and form the stiffness terms after the last one.
 
 #include <cmath>
+#include <string>
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_steps.h"
 #include "analysis/pile_iteration.h"
 #include "analysis/results_link.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -110,10 +112,11 @@ void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
 }
 
 // The block of a step that did not converge. At the iterations limit it is runtime error
-// 45, on the message file and the report; a head deflection beyond the limit before it
-// ends the analysis without an error, the block on the report alone.
-void Write_Step_Failure(int32_t s, int32_t k) {
-  if (k >= g_Options.i_IterationsLimit) {
+// 45, on the message file and the report; a head deflection beyond the limit before it,
+// or a step that converged beyond the critical thrust of the pile (beyond_critical, which
+// the block says), ends the analysis without an error, the block on the report alone.
+void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
+  if (!beyond_critical && k >= g_Options.i_IterationsLimit) {
     Begin_Error_Lines();
     Write_On_Messages_And_Report([&](TextFile& file) {
       Write_Step_Failure_Head(file, s, k);
@@ -125,6 +128,14 @@ void Write_Step_Failure(int32_t s, int32_t k) {
     return;
   }
   Write_Step_Failure_Head(report(), s, k);
+  if (beyond_critical) {
+    const std::string thrust = Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s));
+    Write(report())
+        .a(Wrap_Words("The step converged at an axial thrust of " + thrust +
+                      " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
+                      "and soil stiffness that the step found."))
+        .nl();
+  }
   Write(report()).a("Shear Force = ").f(g_LoadCases.rd_Load_Condition_1(s), 15, 2);
   Write(report()).a("Moment      = ").f(g_LoadCases.rd_Load_Condition_2(s), 15, 2).nl();
 }
@@ -150,6 +161,9 @@ StepEnd Run_Stiffness_Step(int32_t s) {
     case PileIterationEnd::NonFinite:
       Stop_Not_Finite(result.iterations);
       return StepEnd::Stopped;
+    case PileIterationEnd::BeyondCriticalThrust:
+      Write_Step_Failure(s, result.iterations, true);
+      return StepEnd::LastStep;
     case PileIterationEnd::DeflectionLimit:
       Write_Step_Failure(s, result.iterations);
       return Failed() ? StepEnd::Stopped : StepEnd::LastStep;

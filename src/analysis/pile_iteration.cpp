@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "analysis/critical_thrust.h"
 #include "analysis/node_response.h"
 #include "analysis/nonlinear_ei.h"
 #include "analysis/pile_response_faults.h"
@@ -153,6 +154,10 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
     result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
       if (k > 5) {
+        if (fn_Beyond_Critical_Thrust()) {
+          result.end = PileIterationEnd::BeyondCriticalThrust;
+          return result;
+        }
         if (settings.limit_converged_deflection && fn_Beyond_Deflection_Limit(y_top)) {
           result.end = PileIterationEnd::DeflectionLimit;
           return result;

@@ -39,12 +39,17 @@ struct PileIterationSettings {
 };
 
 enum class PileIterationEnd {
-  Converged,         // within the tolerance after more than five iterations
-  DeflectionLimit,   // after iteration 10 the head deflection reached the limit (with
-                     // limit_converged_deflection: also at convergence, at any iteration)
-  IterationLimit,    // the iterations limit was reached without convergence
-  NonFinite,         // a deflection or the largest change is not finite
-  Stopped,           // an error number is set
+  Converged,             // within the tolerance after more than five iterations
+  BeyondCriticalThrust,  // converged, but the thrust lies beyond the critical thrust of
+                         // the pile with the stiffness found (fn_Beyond_Critical_Thrust):
+                         // an unstable equilibrium, no result. Tested before the limit on
+                         // the deflection, which means nothing for such a solution.
+  DeflectionLimit,       // after iteration 10 the head deflection reached the limit (with
+                         // limit_converged_deflection: also at convergence, at any
+                         // iteration)
+  IterationLimit,        // the iterations limit was reached without convergence
+  NonFinite,             // a deflection or the largest change is not finite
+  Stopped,               // an error number is set
 };
 
 struct PileIterationResult {
@@ -54,7 +59,8 @@ struct PileIterationResult {
 };
 
 // Whether a head deflection is at or beyond the excess deflection limit (MaxDeflectionLimit),
-// in either direction.
+// in either direction: the one test of the limit for the load cases, the LRFD
+// combinations and every step of the studies.
 bool fn_Beyond_Deflection_Limit(double head_deflection);
 
 // With update_ei: the thrust of the current step in the units of the thrust lists (kips

@@ -46,39 +46,6 @@ void Internal_Error(const std::string& problem) {
                 "and report the problem.");
 }
 
-// Tip shear at the tip deflection of the previous solution, from the tip-shear table:
-// linear between rows, the last row's shear beyond the table, with the sign of the tip
-// deflection. A table of fewer than two rows gives no tip shear.
-double Tip_Shear_From_Table(double tip_deflection) {
-  const TipShearTable& ts = g_TipShear;
-  const int32_t p = std::min(ts.i_Num_TipShear_Points, kMaxTipShearPoints);
-  if (p < 2) return 0;
-  const double u = std::fabs(tip_deflection);
-  double v = 0;
-  int32_t row = 0;
-  if (u <= ts.rd_TipShear_y(2)) {
-    row = 2;
-  } else {
-    for (int32_t i = 3; i <= p; ++i) {
-      if (ts.rd_TipShear_y(i) >= u) {
-        row = i;
-        break;
-      }
-    }
-  }
-  if (row != 0) {
-    const double y1 = ts.rd_TipShear_y(row - 1);
-    const double y2 = ts.rd_TipShear_y(row);
-    const double v1 = ts.rd_TipShear_V(row - 1);
-    const double v2 = ts.rd_TipShear_V(row);
-    // Two rows at one deflection: their mean, rather than a division by zero.
-    v = y2 == y1 ? (v1 + v2) / 2 : v1 + (u - y1) * (v2 - v1) / (y2 - y1);
-  }
-  if (u > ts.rd_TipShear_y(p)) v = ts.rd_TipShear_V(p);
-  if (tip_deflection < 0) v = -v;
-  return v;
-}
-
 // The recursion coefficients from the tip upwards.
 void Eliminate_From_Tip(int32_t n, double h, double q, double vt) {
   const NodeArray& r = g_Nodes.rd_Node_EI;
@@ -268,6 +235,36 @@ void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_
   }
 }
 
+double fn_Tip_Shear_At(double tip_deflection) {
+  const TipShearTable& ts = g_TipShear;
+  const int32_t p = std::min(ts.i_Num_TipShear_Points, kMaxTipShearPoints);
+  if (p < 2) return 0;
+  const double u = std::fabs(tip_deflection);
+  double v = 0;
+  int32_t row = 0;
+  if (u <= ts.rd_TipShear_y(2)) {
+    row = 2;
+  } else {
+    for (int32_t i = 3; i <= p; ++i) {
+      if (ts.rd_TipShear_y(i) >= u) {
+        row = i;
+        break;
+      }
+    }
+  }
+  if (row != 0) {
+    const double y1 = ts.rd_TipShear_y(row - 1);
+    const double y2 = ts.rd_TipShear_y(row);
+    const double v1 = ts.rd_TipShear_V(row - 1);
+    const double v2 = ts.rd_TipShear_V(row);
+    // Two rows at one deflection: their mean, rather than a division by zero.
+    v = y2 == y1 ? (v1 + v2) / 2 : v1 + (u - y1) * (v2 - v1) / (y2 - y1);
+  }
+  if (u > ts.rd_TipShear_y(p)) v = ts.rd_TipShear_V(p);
+  if (tip_deflection < 0) v = -v;
+  return v;
+}
+
 void Clear_Pile_Solver_Work() { Reset_To_Fresh(s_Work); }
 
 void Set_Pile_At_Rest() {
@@ -296,7 +293,7 @@ void Solve_Pile_Deflections(int32_t iteration) {
 
   if (!fn_Is_Elastic_Section(nodes.i_SectionOfNode(2))) nodes.rd_Node_EI(2) = nodes.rd_Node_EI(1);
   if (iteration == 1) st.rd_Previous_Max_Change = 0;
-  st.rd_Tip_Shear = g_Options.b_UseTipShear ? Tip_Shear_From_Table(y(n)) : 0.0;
+  st.rd_Tip_Shear = g_Options.b_UseTipShear ? fn_Tip_Shear_At(y(n)) : 0.0;
 
   Eliminate_From_Tip(n, h, q, st.rd_Tip_Shear);
 

@@ -19,6 +19,12 @@ using HeadVector = Table1<double, 5>;
 // measures afresh. On a failure the error is set and no deflection is changed.
 void Solve_Pile_Deflections(int32_t iteration);
 
+// The tip shear at a tip deflection, from the tip-shear table: linear between rows, the
+// last row's shear beyond the table, with the sign of the tip deflection. A table of
+// fewer than two rows gives no tip shear. The solver takes it at the tip deflection of
+// the solution before.
+double fn_Tip_Shear_At(double tip_deflection);
+
 // The pile at rest, from which every solution step starts (a load case, an LRFD
 // combination, each step of the studies, each buckling trial): the deflection of every
 // node and of the two fictitious nodes above the head 0. The first bending-stiffness

@@ -2,16 +2,19 @@
 // deflections with a free head (zero moment), a fixed head (zero rotation) or both. Each
 // step is solved afresh on the full pile with no load along it; a converged step keeps
 // the head shear (the push-over force) and moment it needed and the largest moment and
-// shear along the pile with their depths. Any step that does not converge stops the
-// whole analysis with an error and nothing is reported.
+// shear along the pile with their depths. Any step that does not converge, or converges
+// beyond the critical thrust of the pile, stops the whole analysis with an error and
+// nothing is reported.
 
 #include <cmath>
+#include <string>
 
 #include "analysis/analysis_drivers.h"
 #include "analysis/driver_steps.h"
 #include "analysis/node_response.h"
 #include "analysis/pile_iteration.h"
 #include "analysis/results_link.h"
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -76,12 +79,22 @@ int32_t Build_Step_List() {
 }
 
 // Runtime error 48: step s of the S steps did not converge within the iterations limit
-// (k the iteration count reached), or its head deflection reached the limit. The block
-// names the step: its head condition and the deflection it was pushed to.
-void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k) {
+// (k the iteration count reached), its head deflection reached the limit, or it
+// converged beyond the critical thrust of the pile (beyond_critical), which the block
+// then says instead of the advice on the iterations. The block names the step: its head
+// condition and the deflection it was pushed to.
+void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bool beyond_critical) {
   const LoadCase& rows = g_LoadCases;
   Write(file).nl(3).a("**** Runtime Error No. 48 ****").nl();
-  if (k < 1000) {
+  if (beyond_critical) {
+    const std::string thrust = Force_Value_Text(rows.rd_Axial_Thrust_Force(s));
+    Write(file)
+        .a(Wrap_Words("The push-over step converged at an axial thrust of " + thrust +
+                      " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
+                      "and soil stiffness that the step found. Reduce the push-over's axial thrust, or find the "
+                      "buckling capacity of the pile with the buckling analysis."))
+        .nl();
+  } else if (k < 1000) {
     Write(file).a("The limit on iterations has been reached in computing pile pushover analysis. ");
     Write(file).a("Please increase the maximum number of iterations to 1000 in the Program Options ");
     Write(file).a("and Settings and repeat the analysis.").nl();
@@ -90,7 +103,8 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k) {
     Write(file).a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
   }
   Write(file)
-      .a("The push-over step that did not converge is step ")
+      .a(beyond_critical ? "The push-over step that failed is step "
+                         : "The push-over step that did not converge is step ")
       .i(s)
       .a(" of ")
       .i(steps)
@@ -104,9 +118,9 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k) {
       .nl();
 }
 
-void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k) {
+void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k, bool beyond_critical = false) {
   Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) { Write_Not_Converged(file, s, steps, k); });
+  Write_On_Messages_And_Report([&](TextFile& file) { Write_Not_Converged(file, s, steps, k, beyond_critical); });
   i_Error_Number = 248;
 }
 
@@ -170,6 +184,9 @@ void Run_Pushover_Analysis() {
         return;
       case PileIterationEnd::NonFinite:
         Stop_Not_Finite(s, result.iterations);
+        return;
+      case PileIterationEnd::BeyondCriticalThrust:
+        Stop_Not_Converged(s, steps, result.iterations, true);
         return;
       case PileIterationEnd::DeflectionLimit:
         Stop_Not_Converged(s, steps, result.iterations);

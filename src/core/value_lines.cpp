@@ -5,6 +5,7 @@
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/text_file.h"
+#include "model/unit_labels.h"
 
 namespace tarno {
 
@@ -33,6 +34,10 @@ void Write_Text_Value_Line(std::string_view label, std::string_view text) {
 }
 
 std::string Real_Value_Text(double value, int n) { return field::Real_Value(value, n, report().decimal_mark()); }
+
+std::string Force_Value_Text(double force) {
+  return std::string(Trim(Real_Value_Text(force, 12))) + " " + std::string(g_Labels.s_Label_Force.trimmed());
+}
 
 std::string Truncated_Integer_Text(double value, int w) {
   double t = std::trunc(value);

@@ -22,6 +22,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -142,6 +143,22 @@ void Stop_Excess_Deflection(int32_t c) {
   Stop_On_Error("RUN00009", 209);
 }
 
+// Runtime error 12: load case c converged beyond the critical thrust of the pile with the
+// bending and soil stiffness that its solution found, on an equilibrium that is unstable
+// (often the deflection reversed against the load): it has no result, whatever its
+// deflection.
+void Stop_Beyond_Critical_Thrust(int32_t c) {
+  const std::string thrust = Force_Value_Text(g_SolutionStep.rd_Current_Axial_Thrust);
+  Runtime_Error(12,
+                "The pile buckles under the axial thrust of " + thrust +
+                    ": with the bending and soil stiffness that the analysis found, that thrust lies beyond the "
+                    "critical axial thrust of the pile, and the converged deflections are an unstable equilibrium, "
+                    "not a result.\n" +
+                    Stopped_Case_Text(c),
+                "Reduce the axial thrust, or find the buckling capacity of the pile with the buckling analysis "
+                "(ComputePileBuckling YES).");
+}
+
 // Lays out the nodes of case c and sets their loads, stiffness, soil movement and
 // starting moduli, and the head condition.
 void Set_Up_Load_Case(int32_t c, double pile_length) {
@@ -218,6 +235,9 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
   switch (result.end) {
     case PileIterationEnd::Stopped:
     case PileIterationEnd::NonFinite:  // not asked for: undefined values are error 28 here
+      return;
+    case PileIterationEnd::BeyondCriticalThrust:
+      Stop_Beyond_Critical_Thrust(c);
       return;
     case PileIterationEnd::DeflectionLimit:
       Stop_Excess_Deflection(c);

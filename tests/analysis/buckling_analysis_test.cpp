@@ -119,41 +119,47 @@ TEST_F(PileBuckling, TheFittedCapacityOfElasticPilesMatchesTheirClosedForms) {
 
 // The plot file carries every row of the chapter's table, the rows that are not fitted
 // among them.
-TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitted) {
+// A trial that converges beyond the critical thrust (the elastic long pile's, sqrt(kEI)
+// within the discretisation) ends the trials as a trial that fails does: its solution,
+// the deflection reversed, is no result. The trials below it are fitted, the capacity is
+// the last thrust carried, and the chapter says why the trials ended.
+TEST_F(PileBuckling, ATrialBeyondTheCriticalThrustEndsTheTrials) {
   struct Case {
     double pmax;     // in units of sqrt(kEI)
-    double limit;    // head deflection limit
-    int32_t rows;    // recorded
-    int32_t fitted;  // rows up to the first change of sign
+    int32_t rows;    // recorded: the thrusts (t - 1) pmax / 10 below the critical one
+    std::string ended;
   };
-  // Row t has the thrust (t - 1) pmax / 10; the deflection changes sign above sqrt(kEI).
   const std::vector<Case> cases = {
-      {1.2, 100, 11, 9},  // 1.08 is the first thrust above the critical one
-      {4.0, 100, 11, 3},  // 1.2 at row 4
-      {12, 100, 11, 1},   // 1.2 at row 2: no point to fit
+      {1.2, 9, "The trials ended at trial 10 of 11, at an axial thrust of 3415260. lbs:"},
+      {4.0, 3, "The trials ended at trial 4 of 11, at an axial thrust of 3794733. lbs:"},
+      {12, 1, "The trials ended at trial 2 of 11, at an axial thrust of 3794733. lbs:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pmax);
     test::Set_Up_Driver_Pile({});
-    g_Options.rd_MaxDeflectionLimit = c.limit;
     Set_Buckling(0, 11, 1000, 0, c.pmax * kSqrtKEI);
     test::RunFileCapture files;
     Run_Pile_Buckling_Analysis();
     ASSERT_EQ(i_Error_Number, 0);
     const BucklingTrial& bt = g_BucklingTrials;
     EXPECT_EQ(bt.i_Buckling_Num_Trials, c.rows);
-    // The capacity is the last thrust fitted, whatever the fit gives.
-    EXPECT_EQ(bt.rd_Buckling_Capacity, bt.rd_Buckling_Axial_Thrust(c.fitted));
-    if (c.fitted == 1) {
-      EXPECT_EQ(bt.rd_Buckling_Fit_Slope_a, 0);
-      EXPECT_EQ(bt.rd_Buckling_Fit_Intercept_b, 1);
-      EXPECT_EQ(bt.rd_Buckling_Fit_R_Squared, 0);
+    for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) {
+      EXPECT_LT(bt.rd_Buckling_Axial_Thrust(s), kSqrtKEI);
+      EXPECT_GT(bt.rd_Buckling_Head_Deflection(s), 0);
     }
+    EXPECT_EQ(bt.rd_Buckling_Capacity, bt.rd_Buckling_Axial_Thrust(c.rows));
     const auto report = files.Report();
+    const std::vector<std::string> ended = {
+        c.ended,
+        "it converged beyond the critical thrust of the pile: the pile buckles",
+        "under that thrust with the bending and soil stiffness that the trial",
+        "found.",
+    };
+    const auto at = std::find(report.begin(), report.end(), c.ended);
+    ASSERT_NE(at, report.end());
+    EXPECT_TRUE(std::equal(ended.begin(), ended.end(), at));
     EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 0);
     EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);
-    EXPECT_FALSE(Has_Text(report, "NaN"));
-    EXPECT_FALSE(Has_Text(report, "Inf"));
     const auto plot = files.Plot();
     ASSERT_EQ(plot.size(), 1u + c.rows);
     EXPECT_EQ(plot[0].substr(0, 5), field::I(c.rows, 5));
@@ -161,18 +167,47 @@ TEST_F(PileBuckling, BeyondTheCriticalThrustTheRowsAfterTheSignChangeAreNotFitte
   }
 }
 
-TEST_F(PileBuckling, ATrialAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStillRun) {
-  // The head deflection is 0.025 in without thrust and passes 0.1 in near 0.85 sqrt(kEI).
-  g_Options.rd_MaxDeflectionLimit = 0.1;
-  Set_Buckling(0, 11, 1000, 0, 1.2 * kSqrtKEI);
+// A head deflection that changes its sign below the critical thrust (a shear and a moment
+// that turn the head against each other, whose parts the thrust amplifies unequally): the
+// rows from the change on are not fitted, though the chapter and the plot file carry
+// them.
+TEST_F(PileBuckling, TheRowsFromAChangeOfSignOfTheHeadDeflectionOnAreNotFitted) {
+  const double beta = std::pow(kK / (4 * kEI), 0.25);
+  Set_Buckling(0, 11, 1000, -0.85 * 1000 / beta, 0.9 * kSqrtKEI);
   Run_Pile_Buckling_Analysis();
   ASSERT_EQ(i_Error_Number, 0);
   const BucklingTrial& bt = g_BucklingTrials;
-  ASSERT_GT(bt.i_Buckling_Num_Trials, 3);
-  ASSERT_LT(bt.i_Buckling_Num_Trials, 11);
-  for (int32_t s = 1; s <= bt.i_Buckling_Num_Trials; ++s) EXPECT_LE(std::fabs(bt.rd_Buckling_Head_Deflection(s)), 0.1);
-  EXPECT_EQ(bt.rd_Buckling_Axial_Thrust(bt.i_Buckling_Num_Trials), 1.2 * kSqrtKEI);  // the last trial was made
-  EXPECT_EQ(files_.Messages().back(), "Computing lateral response of pile buckling trial 11");
+  ASSERT_EQ(bt.i_Buckling_Num_Trials, 11);
+  int32_t fitted = 11;
+  for (int32_t s = 2; s <= 11 && fitted == 11; ++s)
+    if (bt.rd_Buckling_Head_Deflection(s) * bt.rd_Buckling_Head_Deflection(1) <= 0) fitted = s - 1;
+  ASSERT_GT(fitted, 2);
+  ASSERT_LT(fitted, 11);
+  EXPECT_EQ(bt.rd_Buckling_Capacity, bt.rd_Buckling_Axial_Thrust(fitted));
+  const auto plot = files_.Plot();
+  ASSERT_EQ(plot.size(), 12u);
+  EXPECT_EQ(plot[0].substr(0, 5), "   11");
+}
+
+TEST_F(PileBuckling, ATrialAtOrAboveTheDeflectionLimitIsDroppedAndTheLaterTrialsStillRun) {
+  // The head deflection is 0.025 in without thrust and passes 0.1 in near 0.85 sqrt(kEI).
+  g_Options.rd_MaxDeflectionLimit = 0.1;
+  Set_Buckling(0, 11, 1000, 0, 0.95 * kSqrtKEI);
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  const BucklingTrial& bt = g_BucklingTrials;
+  const int32_t rows = bt.i_Buckling_Num_Trials;
+  ASSERT_GT(rows, 3);
+  ASSERT_LT(rows, 11);
+  for (int32_t s = 1; s <= rows; ++s) EXPECT_LT(std::fabs(bt.rd_Buckling_Head_Deflection(s)), 0.1);
+  EXPECT_EQ(files_.Messages().back(), "Computing lateral response of pile buckling trial 11");  // the last trial was made
+  // A limit exactly at a recorded deflection drops that trial, as a load case there stops.
+  const double at_limit = bt.rd_Buckling_Head_Deflection(3);
+  g_Options.rd_MaxDeflectionLimit = at_limit;
+  Run_Pile_Buckling_Analysis();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(bt.i_Buckling_Num_Trials, 2);
+  EXPECT_LT(bt.rd_Buckling_Head_Deflection(2), at_limit);
 }
 
 TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {

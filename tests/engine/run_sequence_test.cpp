@@ -382,8 +382,7 @@ TEST(RunSequence, RuntimeErrors9And10NameTheLoadCaseOrTheLrfdCombination) {
 
 // A load case or an LRFD combination whose iteration converges with the head deflection at
 // or beyond MaxDeflectionLimit stops the run with runtime error 9 naming it, as one that
-// has not converged does: the Piedmont profile whose cone resistances are all 0 (6
-// iterations to 1.67e12 in), the elastic pile under a given head deflection of exactly
+// has not converged does: the elastic pile under a given head deflection of exactly
 // the limit (its second case; a limit just above lets it through), a head deflection
 // beyond the limit in the negative direction, and the LRFD shaft's first combination (6
 // iterations to 0.083 in). The length study still drops its trials beyond the limit and
@@ -414,12 +413,6 @@ TEST(RunSequence, ACaseThatConvergesAtOrBeyondTheDeflectionLimitIsRuntimeError9N
     std::size_t length_rows;  // rows of the length study, where it runs
   };
   const Case cases[] = {
-      {"the Piedmont soil of cone resistances 0",
-       example("h-pile-piedmont-residual-soil.inp", {{" 1 10.0 0.0 0.0 0.0", " 2 10.0 0.0 0.0 0.0"},
-                                                     {" 1 14.0 0.0 0.0 0.0", " 2 14.0 0.0 0.0 0.0"},
-                                                     {" 1 30.0 0.0 0.0 0.0", " 2 30.0 0.0 0.0 0.0"}}),
-       209, "          The analysis stopped in load case 1.",
-       "          The computed deflection of the pile head is   1.6701E+12 in ", 0, 0},
       {"a given head deflection exactly at the limit", elastic_pile(2.0, "2\n1 4 1.0 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"),
        209, "          The analysis stopped in load case 2.",
        "          The computed deflection of the pile head is   2.0000E+00 in ", 1, 0},

@@ -63,12 +63,12 @@ inline void Expect_Error_Blocks_Within_Report_Width(const std::vector<std::strin
 }
 
 // The engine's own errors, whose texts keep to the report's width: input errors 90 to
-// 93 and runtime error 8 (the other numbers are the analysis's own texts, and runtime
-// error 7 names files by their paths).
+// 93 and runtime errors 8 and 12 (the other numbers are the analysis's own texts, and
+// runtime error 7 names files by their paths).
 inline bool Engine_Own_Error(const std::string& headline) {
   for (const char* own : {"**** Input Data Error No. 90 ****", "**** Input Data Error No. 91 ****",
                           "**** Input Data Error No. 92 ****", "**** Input Data Error No. 93 ****",
-                          "**** Runtime Error No. 8 ****"})
+                          "**** Runtime Error No. 8 ****", "**** Runtime Error No. 12 ****"})
     if (headline == own) return true;
   return false;
 }

@@ -1,0 +1,47 @@
+// Whether a converged solution of the pile lies beyond the critical axial thrust of the
+// pile as the solution found it.
+//
+// A converged solution has a stiffness: the nodes' bending stiffness R(k) = EI, the soil's
+// secant moduli K(k), the tip shear's secant stiffness, the pile-head condition, and the
+// thrust q = Q h^2. Its difference equations are the equations of equilibrium of the
+// energy (written with the equations' factor h^3)
+//   2E = sum over k = 2..n-1 of R(k) (y(k-1) - 2 y(k) + y(k+1))^2
+//      - q sum over k = 1..n-1 of (y(k+1) - y(k))^2
+//      + sum over k of w(k) K(k) h^4 y(k)^2         (w = 1/2 at the head and the tip, 1 else)
+//      + c (y(2) - y(1))^2                           (the head's rotational restraint)
+//      + kt h^3 y(n)^2                               (the tip shear, kt = Vt / y(n))
+// with c = 0 for a head free to rotate (types 1 and 4), c = 2 R(1) for a head held at its
+// slope (types 2 and 5) and c = 2 R(1) h Kr / (2 R(1) + h Kr) for a rotational restraint
+// Kr (type 3); a prescribed head deflection (types 4 and 5) fixes y(1), whose row and
+// column drop out. The load terms do not enter. With a uniform EI this energy's
+// stiffness times the deflections is exactly the solver's equations, the fictitious nodes
+// eliminated by the homogeneous head rows and the rows of the head (types 1 to 3) and of
+// the tip halved. Where EI changes between the first two or the last two nodes the
+// solver's head and tip rows take the mean of the two in place of the inner node's EI
+// (the solver's rows are then not symmetric); the energy is the mechanics of the pile,
+// and the two differ in those two rows alone, by half the change of EI there.
+//
+// Past the first critical thrust of this stiffness it has a negative eigenvalue, and an
+// equilibrium that it carries is unstable: the secant iteration can settle on the
+// reversed deflection, which is no result. The test counts the negative eigenvalues
+// (Negative_Eigenvalue_Count), so it holds at every thrust beyond the first critical one,
+// not only up to the second. A thrust of zero or a tension adds a positive
+// semi-definite term, so a pile that the soil holds is never refused under it. Since the
+// soil's and the bending's tangent stiffness lie at or below their secants, a solution
+// that this test refuses is unstable under its tangent stiffness as well.
+#pragma once
+
+#include "analysis/band_inertia.h"
+
+namespace tarno {
+
+// The stiffness of the converged system above, from the node table (EI, soil moduli, the
+// tip deflection) and the solution step (head condition, rotational restraint, thrust,
+// tip shear).
+void Form_Converged_Stiffness(SymmetricBand& band);
+
+// Whether the stiffness of the last solution has a negative eigenvalue: the thrust lies
+// beyond the critical thrust of the pile with the bending and soil stiffness found.
+bool fn_Beyond_Critical_Thrust();
+
+}  // namespace tarno
