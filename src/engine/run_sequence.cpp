@@ -209,6 +209,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
   Update_Step_EI(settings);
   if (Failed()) return;
   Compute_PY_All_Layers(1);
+  if (Failed()) return;
   settings.test_not_a_number = true;
   settings.reset_maxima_every_iteration = true;
   settings.trace = true;
