@@ -30,8 +30,11 @@ void Write_Stop_Line(const ErrorStop& stop) {
 void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files, const ErrorLinesWriter& write) {
   ErrorRecord& r = g_ErrorRecord;
   if (r.b_Recording) {
-    // An error raised while another one's block is being written: its block is part of
-    // the other's, which stops the run.
+    // An error raised while another one's block is being written: a fault of the code,
+    // refused where the record is checked; elsewhere its block is part of the other's,
+    // which stops the run.
+    if constexpr (kErrorRecordChecked)
+      throw ErrorRecordFault("error " + std::to_string(stop.number) + " was written inside the block of another error");
     for (TextFile* file : files)
       if (write) write(*file);
     return;
@@ -48,6 +51,7 @@ void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files
   r.b_Recording = false;
   if (stopped) return;
   if (stop.line == StopLine::Below_Block) Write_Stop_Line(stop);
+  r.i_Written_Number = stop.number;
   i_Error_Number = stop.number;
 }
 
@@ -91,6 +95,17 @@ void Show_Stopping_Error_Block() {
       (Holds_Lines(r.message_lines) && Written_Through_Console(messages())))
     return;
   Show_Error_Lines((Holds_Lines(r.report_lines) ? r.report_lines : r.message_lines).view());
+}
+
+std::string Error_Record_Fault() {
+  if (!Failed() || g_ErrorRecord.i_Written_Number == i_Error_Number) return {};
+  return "the run stopped with error " + std::to_string(i_Error_Number) + ", which was not written through the writer";
+}
+
+void Check_Error_Record() {
+  if constexpr (kErrorRecordChecked) {
+    if (const std::string fault = Error_Record_Fault(); !fault.empty()) throw ErrorRecordFault(fault);
+  }
 }
 
 }  // namespace tarno

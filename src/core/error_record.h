@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,6 +88,8 @@ struct ErrorRecord {
   ErrorLines message_lines;
   // The writer is writing a block that the record takes.
   bool b_Recording = false;
+  // The number with which the writer stopped the run, 0 before it has.
+  int32_t i_Written_Number = 0;
 
   void Clear() { *this = ErrorRecord{}; }
 };
@@ -106,5 +109,29 @@ void Record_Error_Line(const TextFile& file, std::string_view line);
 // its closing lines; runtime error 7 shows each of its blocks as it writes it
 // (Run_File_Error).
 void Show_Stopping_Error_Block();
+
+// What is wrong with the error that stopped the run when it did not stop through the
+// writer, whose number was stored by another hand: its block, if it has one, never
+// reached the record, nor the terminal. Empty when the run has not stopped or the writer
+// stopped it.
+std::string Error_Record_Fault();
+
+// Checked in the debug and test builds (TARNO_CHECK_ERRORS), where a run that stopped with
+// an error not written through the writer ends in ErrorRecordFault, which leaves the run
+// as an internal failure, instead of ending without its error on the terminal.
+#if defined(TARNO_CHECK_ERRORS) && TARNO_CHECK_ERRORS
+inline constexpr bool kErrorRecordChecked = true;
+#else
+inline constexpr bool kErrorRecordChecked = false;
+#endif
+
+class ErrorRecordFault : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Throws ErrorRecordFault with Error_Record_Fault() when the build checks the record and
+// the run's error does not stand in it; does nothing otherwise.
+void Check_Error_Record();
 
 }  // namespace tarno

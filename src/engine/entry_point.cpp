@@ -477,6 +477,9 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   } catch (...) {
     Internal_Error("unexpected failure");
   }
+  // A run that stopped with an error not written through the error writer leaves here
+  // where the record is checked, as an internal failure of the engine.
+  Check_Error_Record();
   Show_Stopping_Error_Block();
   return End_Of_Run();
 }
