@@ -291,9 +291,11 @@ void Write_Head_Loading() {
   }
 }
 
-// Runtime error 47: no trial was recorded.
-void Stop_No_Trial() {
-  Write_On_Messages_And_Report([](TextFile& file) {
+// Runtime error 47: no trial was recorded. The sentence that says why the first trial was
+// not made is the error's cause, above its block in the report.
+void Stop_No_Trial(const TrialsEnd& end) {
+  Stop_On_Error(Stored_Error_Stop(247), {&messages(), &report()}, [&](TextFile& file) {
+    if (&file == &report()) Write_Trials_End(end);
     Write(file).nl(2).a("**** Runtime Error No. 47 ****").nl();
     Write(file).a("Problem: No computations for pile buckling were successful.");
     Write(file).a("         This may be due to either no pile-head loading being specified or ");
@@ -301,7 +303,6 @@ void Stop_No_Trial() {
     Write(file).a("         a solution.");
     Write(file).a("Solution: Please revise the input data for control of pile buckling analyses.").nl();
   });
-  i_Error_Number = 247;
   PlotRecord().i5(0).es(0.0).es(0.0).label("Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
@@ -456,10 +457,7 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   Write(report()).x(1).a(force).nl();
   Write_Head_Loading();
   if (rows < 1) {
-    // The sentence that says why the first trial was not made is the error's cause.
-    Begin_Error_Lines();
-    Write_Trials_End(end);
-    Stop_No_Trial();
+    Stop_No_Trial(end);
     return;
   }
   Write_Trial_Table();

@@ -117,14 +117,12 @@ void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
 // the block says), ends the analysis without an error, the block on the report alone.
 void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
   if (!beyond_critical && k >= g_Options.i_IterationsLimit) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([&](TextFile& file) {
+    Stop_On_Error(Runtime_Error_Stop(45), {&messages(), &report()}, [&](TextFile& file) {
       Write_Step_Failure_Head(file, s, k);
       Write(file).a(
           "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
           "the analysis.");
     });
-    Stop_On_Error("RUN00045", 245);
     return;
   }
   Write_Step_Failure_Head(report(), s, k);
@@ -141,13 +139,11 @@ void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
 }
 
 void Stop_Not_Finite(int32_t k) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([k](TextFile& file) {
+  Stop_On_Error(Stored_Error_Stop(228), {&messages(), &report()}, [k](TextFile& file) {
     Write(file).a("**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").nl();
     Write(file).a("Either top deflection or maximum change in deflection is not a number ");
     Write(file).a("after iteration ").i(k).a(" in the pile-head stiffness computation.");
   });
-  i_Error_Number = 228;
 }
 
 enum class StepEnd { Next, LastStep, Stopped };

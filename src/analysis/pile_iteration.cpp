@@ -53,8 +53,7 @@ bool All_Responses_Finite() {
 // report), then the message file lists every undefined deflection, soil modulus and
 // bending stiffness by node.
 void Stop_Not_A_Number(int32_t k) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([k](TextFile& file) {
+  Stop_On_Error(Stored_Error_Stop(228), {&messages(), &report()}, [k](TextFile& file) {
     if (std::isnan(g_Nodes.rd_Node_Deflection(1))) {
       Write(file).a("**** Runtime Error No. 28 has occured when computing top deflection ****").nl();
       Write(file).a("Top deflection is Not-A-Number after iteration ").i(k);
@@ -62,16 +61,16 @@ void Stop_Not_A_Number(int32_t k) {
       Write(file).a("**** Runtime Error No. 28 has occured when computing change in deflections ****").nl();
       Write(file).a("Maximum change in deflection is Not-A-Number after iteration ").i(k);
     }
+    if (&file != &messages()) return;
+    for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j) {
+      if (std::isnan(g_Nodes.rd_Node_Deflection(j)))
+        Write(file).a("Iteration ").i(k).a(", computed deflection Y is not-a-number at node ").i(j);
+      if (std::isnan(g_Nodes.rd_Node_Es(j)))
+        Write(file).a("Iteration ").i(k).a(", computed soil modulus Es is not-a-number at node ").i(j);
+      if (std::isnan(g_Nodes.rd_Node_EI(j)))
+        Write(file).a("Iteration ").i(k).a(", computed EI is not-a-number at node ").i(j);
+    }
   });
-  for (int32_t j = 1; j <= g_Nodes.i_Number_of_Nodes; ++j) {
-    if (std::isnan(g_Nodes.rd_Node_Deflection(j)))
-      Write(messages()).a("Iteration ").i(k).a(", computed deflection Y is not-a-number at node ").i(j);
-    if (std::isnan(g_Nodes.rd_Node_Es(j)))
-      Write(messages()).a("Iteration ").i(k).a(", computed soil modulus Es is not-a-number at node ").i(j);
-    if (std::isnan(g_Nodes.rd_Node_EI(j)))
-      Write(messages()).a("Iteration ").i(k).a(", computed EI is not-a-number at node ").i(j);
-  }
-  i_Error_Number = 228;
 }
 
 // One trace line of iteration k; the report's copy has one blank more before "Y(top)".

@@ -213,11 +213,13 @@ void Solve_Gauss_Elimination(HeadMatrix& a, HeadVector& b, HeadVector& x, int32_
         Stop_Pile_Response_Not_Finite(0, "the pile-head system of its solution");
         return;
       }
-      Begin_Error_Lines();
-      Write_Small_Pivot_Block(report(), "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                              a, b, x, k);
-      Write_Small_Pivot_Block(messages(), "Problem:  Solution failed due to small pivot value.", a, b, x, k);
-      Stop_On_Error(Runtime_Error_Code(11), 211);
+      Stop_On_Error(Runtime_Error_Stop(11), {&report(), &messages()}, [&](TextFile& file) {
+        Write_Small_Pivot_Block(file,
+                                &file == &report()
+                                    ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                                    : "Problem:  Solution failed due to small pivot value.",
+                                a, b, x, k);
+      });
       return;
     }
     for (int32_t i = k + 1; i <= n; ++i) {

@@ -119,14 +119,12 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bo
 }
 
 void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k, bool beyond_critical = false) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) { Write_Not_Converged(file, s, steps, k, beyond_critical); });
-  i_Error_Number = 248;
+  Stop_On_Error(Stored_Error_Stop(248), {&messages(), &report()},
+                [&](TextFile& file) { Write_Not_Converged(file, s, steps, k, beyond_critical); });
 }
 
 void Stop_Not_Finite(int32_t s, int32_t k) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Stored_Error_Stop(228), {&messages(), &report()}, [&](TextFile& file) {
     Write(file).nl(2).a("**** Runtime Error No. 28 has occured during pushover analysis ****").nl();
     Write(file)
         .a("Either top deflection or maximum change in deflection is not a number after iteration ")
@@ -135,7 +133,6 @@ void Stop_Not_Finite(int32_t s, int32_t k) {
         .nl();
     Write(file).a("The pushover analysis step is ").i(s);
   });
-  i_Error_Number = 228;
 }
 
 // The row of the converged step: the head values and the largest moment and shear

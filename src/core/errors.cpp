@@ -35,50 +35,6 @@ void Write_Labelled_Lines(Write& w, std::string_view label, std::string_view tex
 std::string Input_Error_Code(int n) { return Code("INP", n); }
 std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
 
-namespace {
-
-// The report's own block of the empty input file (input error 25), below its stop line.
-void Write_Empty_Input_Block() {
-  Write(report())
-      .nl()
-      .a("**** Input Data Error No. 25 ****")
-      .nl(2)
-      .a("Length of input file is 0 bytes. No analysis can be performed.");
-}
-
-}  // namespace
-
-void Stop_On_Error(std::string_view code, int32_t number, void (*write_after)()) {
-  // The first error ends the run: a second one neither replaces its number nor writes
-  // its own line.
-  if (Failed()) return;
-  // The error's lines end here: the lines below belong to the end of the run.
-  End_Error_Lines();
-  if (number >= 1 && number <= 199)
-    Write(report()).nl(2).a("Tarno ended prematurely due to input error number ").a(code);
-  else if (number >= 200)
-    Write(report()).nl(2).a("Tarno ended prematurely due to runtime error number ").a(code);
-  if (number == 125 && write_after == nullptr) write_after = Write_Empty_Input_Block;
-  if (write_after != nullptr) {
-    Begin_Error_Lines();
-    write_after();
-    End_Error_Lines();
-  }
-  i_Error_Number = number;
-}
-
-void Begin_Error_Lines() {
-  if (Failed()) return;
-  g_ErrorRecord.Clear();
-  g_ErrorRecord.b_Recording = true;
-}
-
-void Begin_Error_Lines_Unless_Begun() {
-  if (!g_ErrorRecord.b_Recording) Begin_Error_Lines();
-}
-
-void End_Error_Lines() { g_ErrorRecord.b_Recording = false; }
-
 void Record_Warning(int32_t number) {
   const int32_t a = number < 0 ? -number : number;
   if (a < 1 || a > kMaxWarningNumber) return;
@@ -180,31 +136,38 @@ void Write_Error_Block(TextFile& file, std::string_view headline, std::string_vi
 
 namespace {
 
-void Write_House_Error(std::string_view headline, std::string_view problem, std::string_view solution) {
-  Begin_Error_Lines_Unless_Begun();
-  Write_Error_Block(report(), headline, problem, solution);
-  Write_Error_Block(messages(), headline, problem, solution);
+// The house block on the report and then on the message file, and the stop.
+// cause(file), when given, writes what stands above the block in the file.
+void Stop_With_House_Error(const ErrorStop& stop, std::string_view headline, std::string_view problem,
+                           std::string_view solution, const ErrorLinesWriter& cause = {}) {
+  Stop_On_Error(stop, {&report(), &messages()}, [&](TextFile& file) {
+    if (cause) cause(file);
+    Write_Error_Block(file, headline, problem, solution);
+  });
 }
 
 }  // namespace
 
 void Input_Error(int n, std::string_view problem, std::string_view solution) {
+  Input_Error_Below({}, n, problem, solution);
+}
+
+void Input_Error_Below(const ErrorLinesWriter& cause, int n, std::string_view problem, std::string_view solution) {
   if (Failed()) return;
-  Write_House_Error("**** Input Data Error No. " + std::to_string(n) + " ****", Fit_Text(problem), Fit_Text(solution));
-  Stop_On_Error(Input_Error_Code(n), 100 + n);
+  Stop_With_House_Error(Input_Error_Stop(n), "**** Input Data Error No. " + std::to_string(n) + " ****",
+                        Fit_Text(problem), Fit_Text(solution), cause);
 }
 
 void Input_Error_Quoting(int n, std::string_view problem, std::string_view quoted, std::string_view solution) {
   if (Failed()) return;
-  Write_House_Error("**** Input Data Error No. " + std::to_string(n) + " ****",
-                    Fit_Text(problem) + "\n" + std::string(quoted), Fit_Text(solution));
-  Stop_On_Error(Input_Error_Code(n), 100 + n);
+  Stop_With_House_Error(Input_Error_Stop(n), "**** Input Data Error No. " + std::to_string(n) + " ****",
+                        Fit_Text(problem) + "\n" + std::string(quoted), Fit_Text(solution));
 }
 
 void Runtime_Error(int n, std::string_view problem, std::string_view solution) {
   if (Failed()) return;
-  Write_House_Error("**** Runtime Error No. " + std::to_string(n) + " ****", Fit_Text(problem), Fit_Text(solution));
-  Stop_On_Error(Runtime_Error_Code(n), 200 + n);
+  Stop_With_House_Error(Runtime_Error_Stop(n), "**** Runtime Error No. " + std::to_string(n) + " ****",
+                        Fit_Text(problem), Fit_Text(solution));
 }
 
 }  // namespace tarno

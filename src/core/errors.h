@@ -1,9 +1,10 @@
 // Errors and warnings of a run.
 //
-// A routine that meets a fatal condition writes its error block, calls Stop_On_Error with
-// the error's code and number and returns; every caller tests Failed() right after the
-// call and returns at once, so the run unwinds to the end of the run. Warnings never stop
-// a run: Record_Warning counts them and Write_Warning_Summary lists them at the end.
+// A routine that meets a fatal condition gives its error block to Stop_On_Error
+// (core/error_record.h), which writes it and stops the run, and returns; every caller
+// tests Failed() right after the call and returns at once, so the run unwinds to the end
+// of the run. Warnings never stop a run: Record_Warning counts them and
+// Write_Warning_Summary lists them at the end.
 #pragma once
 
 #include <cstddef>
@@ -11,33 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/error_record.h"
 #include "core/error_text.h"
 
 namespace tarno {
-
-// Records the error number (100 + n for input error n, 200 + n for runtime error n)
-// after writing the report's "ended prematurely" line for it; the error's lines end
-// there. An error whose own block follows that line gives write_after, which writes it
-// (runtime error 20); those lines are then the error's. Input error 25, the empty input
-// file, takes its report block so by itself. A run that has stopped already keeps its
-// first error: nothing is written and the number stays.
-void Stop_On_Error(std::string_view code, int32_t number, void (*write_after)() = nullptr);
-
-// The record of the error that ends the run (g_ErrorRecord, model/run_state.h) holds the
-// lines that the report and the run-time message file take from Begin_Error_Lines until
-// the run stops, through Stop_On_Error or with its error number stored directly: the
-// error as its writer wrote it, whatever its form, cause lines above a headline
-// included. A routine that writes an error block of its own begins the lines right
-// before its first line. The house error functions below begin them themselves unless
-// they are being recorded already, and the input reader begins them anew at every line
-// of the input data file that it reads: while the input is read the report takes nothing
-// but errors, so whatever a block reader writes after reading a line and before it stops
-// belongs to the error of that line. Nothing is begun once the run has stopped: its
-// first error keeps the record.
-void Begin_Error_Lines();
-void Begin_Error_Lines_Unless_Begun();
-// The lines that follow belong to no error (the input has been read).
-void End_Error_Lines();
 
 // Counts one occurrence of a warning; the number is passed negated (-302).
 // Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
@@ -80,6 +58,11 @@ std::string Runtime_Error_Code(int n);
 // Neither writes anything in a run that has stopped already.
 void Input_Error(int n, std::string_view problem, std::string_view solution);
 void Runtime_Error(int n, std::string_view problem, std::string_view solution);
+
+// Input_Error below the lines that cause(file) writes to each file first: a notice of the
+// block reader's own that says why the error came, which stands in the error's record
+// with it.
+void Input_Error_Below(const ErrorLinesWriter& cause, int n, std::string_view problem, std::string_view solution);
 
 // Input_Error for a problem that ends by quoting a line of the input as it was read: the
 // quoted line follows the fitted problem text on a line of its own, as it stands.

@@ -3,28 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/error_record.h"
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "core/names_from_host.h"
 #include "core/same_file.h"
 #include "model/run_file_lists.h"
 #include "model/run_files.h"
-#include "model/run_state.h"
 
 namespace tarno {
 
-namespace {
-
-// The lines of the report and the message file go to the record of the run's error
-// while it is being written (core/errors.h).
-void Record_Error_Line(const TextFile& file, std::string_view line) {
-  ErrorRecord& r = g_ErrorRecord;
-  if (!r.b_Recording || Failed()) return;
-  (&file == &report() ? r.report_lines : r.message_lines).Add(line);
-}
-
-}  // namespace
-
+// The report and the message file take the lines of the error that ends the run into its
+// record as they are written (core/error_record.h).
 TextFile& report() {
   static TextFile file(Record_Error_Line);
   return file;
@@ -119,61 +109,38 @@ std::string Run_File_Advice(const TextFile& file) {
   return Run_File_Advice(one);
 }
 
-namespace {
-
-// The record's lines of one file hold a line that is not blank.
-bool Holds_Lines(const ErrorLines& lines) { return lines.view().find_first_not_of(" \n") != std::string_view::npos; }
-
-// One of the run's files has the record's lines and shows them on the console already,
-// being written through the console's stream.
 bool Written_Through_Console(const TextFile& file) { return file.writable() && file.Same_File_As(console()); }
 
-// The lines on the console between empty lines, from the first that is not blank to the
-// last, each without the blanks at its end: a quoted input line stands there as long as
-// what it holds, not as the 256 columns of the report.
-void Show_Error_Lines(std::string_view lines) {
-  std::vector<std::string_view> shown;
-  for (std::size_t start = 0; start < lines.size();) {
-    std::size_t stop = lines.find('\n', start);
-    if (stop == std::string_view::npos) stop = lines.size();
-    std::string_view line = lines.substr(start, stop - start);
-    line = line.substr(0, line.find_last_not_of(' ') + 1);
-    if (!shown.empty() || !line.empty()) shown.push_back(line);
-    start = stop + 1;
-  }
-  while (!shown.empty() && shown.back().empty()) shown.pop_back();
-  if (shown.empty()) return;
-  Write w(console());
-  w.nl();
-  for (const std::string_view line : shown) w.a(line).nl();
+namespace {
+
+void Write_Run_File_Error_Block(TextFile& file, std::string_view problem, std::string_view solution) {
+  Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
 }
 
 }  // namespace
 
-void Show_Stopping_Error_Block() {
-  if (!Names_From_Host() || !Failed() || i_Error_Number == 207) return;
-  const ErrorRecord& r = g_ErrorRecord;
-  if ((Holds_Lines(r.report_lines) && Written_Through_Console(report())) ||
-      (Holds_Lines(r.message_lines) && Written_Through_Console(messages())))
-    return;
-  Show_Error_Lines((Holds_Lines(r.report_lines) ? r.report_lines : r.message_lines).view());
+void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
+  // Each file takes the block whole or not at all. The user who gave a wrong name reads
+  // it where they typed it, unless a file that took it is written through the console's
+  // stream and shows it there already; the console takes it as well when the message
+  // file cannot.
+  const auto block = [&](TextFile& file) { Write_Run_File_Error_Block(file, problem, solution); };
+  bool shown = false;
+  ErrorStop stop = Runtime_Error_Stop(7);
+  stop.written_after_stop = true;
+  Stop_On_Error(stop, {&report(), &plot(), &messages(), &console()}, [&](TextFile& file) {
+    if (&file == &console()) {
+      if ((Names_From_Host() && !shown) || (!Names_From_Host() && !messages().writable())) block(file);
+      return;
+    }
+    if (&file == &plot() && files != ErrorFiles::Every_Output) return;
+    if (Write_Whole({&file}, block) && Written_Through_Console(file)) shown = true;
+  });
 }
 
-void Run_File_Error(std::string_view problem, std::string_view solution, ErrorFiles files) {
-  const auto block = [&](TextFile& file) {
-    Write_Error_Block(file, "**** Runtime Error No. 7 ****", problem, solution);
-  };
-  const bool in_report = Write_Whole({&report()}, block);
-  const bool in_plot = files == ErrorFiles::Every_Output && Write_Whole({&plot()}, block);
-  const bool in_messages = Write_Whole({&messages()}, block);
-  // The user who gave a wrong name reads the block where they typed it, unless a file
-  // that took it is written through the console's stream and shows it there already;
-  // the console takes it as well when the message file cannot.
-  bool shown = false;
-  for (const auto& [file, took] : {std::pair{&report(), in_report}, {&plot(), in_plot}, {&messages(), in_messages}})
-    if (took && Written_Through_Console(*file)) shown = true;
-  if ((Names_From_Host() && !shown) || (!Names_From_Host() && !messages().writable())) block(console());
-  if (!Failed()) Stop_On_Error(Runtime_Error_Code(7), 207);
+void Closing_File_Error(std::string_view problem, std::string_view solution) {
+  Stop_On_Error({207, "", StopLine::None, true}, {&console()},
+                [&](TextFile& file) { Write_Run_File_Error_Block(file, problem, solution); });
 }
 
 namespace {
@@ -254,9 +221,7 @@ void Release_Curve_Report(TextFile& file) {
   // Not open, or its failed write was named when its curve was written.
   const bool named = !file.is_open() || file.fault() != FileFault::None;
   if (file.Close() || named) return;
-  Write_Error_Block(console(), "**** Runtime Error No. 7 ****", "The moment-curvature report file " + Run_File_Fault(file),
-                    Run_File_Advice(file));
-  if (!Failed()) i_Error_Number = 207;
+  Closing_File_Error("The moment-curvature report file " + Run_File_Fault(file), Run_File_Advice(file));
 }
 
 }  // namespace

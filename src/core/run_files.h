@@ -36,14 +36,9 @@ bool Write_Whole(std::initializer_list<TextFile*> files, const std::function<voi
 // error blocks that end the run reach the console as well.
 bool Names_From_Host();
 
-// Through the tarno host, the error that stopped the run reaches the console whole, as
-// its writer wrote it to the report (or to the message file, where it wrote nothing to
-// the report): the lines of the run's error record (core/errors.h), from the first that
-// is not blank to the last, each without its trailing blanks, between empty lines. Once:
-// not when a run file that holds them is written through the console's stream. Called
-// where the run stops, before its closing lines; runtime error 7 shows each of its blocks
-// as it writes it (Run_File_Error).
-void Show_Stopping_Error_Block();
+// The run file is open, has taken every write, and is written through the console's
+// stream, so that what it takes shows on the console already.
+bool Written_Through_Console(const TextFile& file);
 
 // Where the input data file was named: NAMES.DAT, or tarno's command line.
 NamePlace Input_File_Place();
@@ -116,6 +111,10 @@ enum class ErrorFiles {
 // stands; its block is shown all the same.
 void Run_File_Error(std::string_view problem, std::string_view solution,
                     ErrorFiles files = ErrorFiles::Report_And_Messages);
+// Runtime error 7 for a file whose closing failed at the end of the run, once its closing
+// lines are written: the block on the console alone, and the number stored without a
+// stop line unless the run has stopped already.
+void Closing_File_Error(std::string_view problem, std::string_view solution);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();

@@ -12,6 +12,7 @@
 
 #include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
+#include "core/error_record.h"
 #include "core/errors.h"
 #include "core/file_faults.h"
 #include "core/fortran_format.h"
@@ -139,8 +140,15 @@ void Read_Names_File() {
   g_RunFiles.b_Names_From_Host = false;
   InputFile names;
   if (!names.Open(kNamesList)) {
-    Write(console()).nl(2).a("**** Runtime Error No. 2 ****").nl(2).a("Contents of file ").a(kNamesList).a(" is corrupted.");
-    Stop_On_Error("RUN00002", 202);
+    Stop_On_Error(Runtime_Error_Stop(2), {&console()}, [](TextFile& file) {
+      Write(file)
+          .nl(2)
+          .a("**** Runtime Error No. 2 ****")
+          .nl(2)
+          .a("Contents of file ")
+          .a(kNamesList)
+          .a(" is corrupted.");
+    });
     return;
   }
   struct NameLine {
@@ -161,8 +169,9 @@ void Read_Names_File() {
   for (int k = 0; k < 4; ++k) {
     if (!Read_Name_Line(names, lines[k].name)) {
       const int n = k + 3;
-      Write(console()).nl(2).a("**** Runtime Error No. ").i(n).a(" ****").nl(2).a(lines[k].corrupted);
-      Stop_On_Error(Runtime_Error_Code(n), 200 + n);
+      Stop_On_Error(Runtime_Error_Stop(n), {&console()}, [&](TextFile& file) {
+        Write(file).nl(2).a("**** Runtime Error No. ").i(n).a(" ****").nl(2).a(lines[k].corrupted);
+      });
       return;
     }
   }
@@ -171,8 +180,8 @@ void Read_Names_File() {
   names.Close();
   for (const NameLine& line : lines) {
     if (line.name.is_blank()) {
-      Write(console()).a("**** Runtime Error No. 17 ****").nl(2).a(line.blank);
-      Stop_On_Error("RUN00017", 217);
+      Stop_On_Error(Runtime_Error_Stop(17), {&console()},
+                    [&](TextFile& file) { Write(file).a("**** Runtime Error No. 17 ****").nl(2).a(line.blank); });
       return;
     }
   }
@@ -324,13 +333,24 @@ void Check_Input_Size_And_Read() {
     return;
   }
   if (size == 0) {
-    Write(messages())
-        .nl(2)
-        .a("**** Input Data Error No. 25 ****")
-        .nl(2)
-        .a("Size of the input data file is 0 bytes. No analysis could be performed.")
-        .nl();
-    Stop_On_Error("INP00025", 125);
+    // The report's block follows its stop line.
+    ErrorStop stop = Input_Error_Stop(25);
+    stop.line = StopLine::Above_Block;
+    Stop_On_Error(stop, {&messages(), &report()}, [](TextFile& file) {
+      if (&file == &messages())
+        Write(file)
+            .nl(2)
+            .a("**** Input Data Error No. 25 ****")
+            .nl(2)
+            .a("Size of the input data file is 0 bytes. No analysis could be performed.")
+            .nl();
+      else
+        Write(file)
+            .nl()
+            .a("**** Input Data Error No. 25 ****")
+            .nl(2)
+            .a("Length of input file is 0 bytes. No analysis can be performed.");
+    });
     return;
   }
   g_Run.s_Header_Word = Read_Header_Word();
@@ -342,8 +362,6 @@ void Check_Input_Size_And_Read() {
     return;
   }
   Read_Input_File();
-  // The lines of the echo and the analysis that follow are no error's.
-  End_Error_Lines();
 }
 
 void Front_Of_Run() {
@@ -434,12 +452,9 @@ int32_t End_Of_Run() {
   // that it never empties a report while the plot or the message file is still held.
   for (std::size_t k = files.size(); k-- > 0;) {
     const bool was_open = files[k]->is_open();
-    if (!files[k]->Close() && was_open && !named[k]) {
-      Write_Error_Block(console(), "**** Runtime Error No. 7 ****",
-                        "The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(*files[k]),
-                        Run_File_Advice(*files[k]));
-      if (!Failed()) i_Error_Number = 207;
-    }
+    if (!files[k]->Close() && was_open && !named[k])
+      Closing_File_Error("The " + std::string(kWhat[k + 1]) + " " + Run_File_Fault(*files[k]),
+                         Run_File_Advice(*files[k]));
   }
   return Run_Return_Code();
 }
@@ -462,6 +477,9 @@ int32_t Run(int32_t guard, int32_t decimal_selector) {
   } catch (...) {
     Internal_Error("unexpected failure");
   }
+  // A run that stopped with an error not written through the error writer leaves here
+  // where the record is checked, as an internal failure of the engine.
+  Check_Error_Record();
   Show_Stopping_Error_Block();
   return End_Of_Run();
 }

@@ -137,10 +137,8 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
 // Runtime error 9: the head deflection of load case c reached the excess deflection limit,
 // whether or not the case had converged.
 void Stop_Excess_Deflection(int32_t c) {
-  Begin_Error_Lines();
-  Write_Excess_Deflection_Block(report(), false, c);
-  Write_Excess_Deflection_Block(messages(), true, c);
-  Stop_On_Error("RUN00009", 209);
+  Stop_On_Error(Runtime_Error_Stop(9), {&report(), &messages()},
+                [c](TextFile& file) { Write_Excess_Deflection_Block(file, &file == &messages(), c); });
 }
 
 // Runtime error 12: load case c converged beyond the critical thrust of the pile with the
@@ -226,6 +224,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
   Update_Step_EI(settings);
   if (Failed()) return;
   Compute_PY_All_Layers(1);
+  if (Failed()) return;
   settings.test_not_a_number = true;
   settings.reset_maxima_every_iteration = true;
   settings.trace = true;
@@ -245,9 +244,10 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
     case PileIterationEnd::IterationLimit:
       // The run ends here for every head condition: the return code would be the same
       // after the remaining cases, whose results could not be reported.
-      Write_Nonconvergence_Report(c, g_SolutionStep.rd_Max_Deflection_Change, g_SolutionStep.rd_Change_of_Max_Change,
-                                  result.smallest_change);
-      Stop_On_Error("RUN00010", 210);
+      Stop_On_Error(Runtime_Error_Stop(10), {&messages(), &report()}, [&](TextFile& file) {
+        Write_Nonconvergence_Report(file, c, g_SolutionStep.rd_Max_Deflection_Change,
+                                    g_SolutionStep.rd_Change_of_Max_Change, result.smallest_change);
+      });
       return;
     case PileIterationEnd::Converged:
       Finish_Converged_Case(c, result.iterations, kept_print_py_curves);

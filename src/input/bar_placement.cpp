@@ -17,11 +17,9 @@ constexpr double kHalfRootThree = 0.8660254037844386;
 
 // The block of runtime error n of the bar circle, and the error number stored directly.
 void Bar_Circle_Error(int n, std::string_view problem, std::string_view solution) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Stored_Error_Stop(200 + n), {&messages(), &report()}, [&](TextFile& file) {
     Write(file).a("**** RUNTIME ERROR NO. ").i(n).a(" ****").nl(2).a(problem).nl().a(solution).nl();
   });
-  i_Error_Number = 200 + n;
 }
 
 constexpr std::string_view kCorrectData = "Solution: Correct pile geometry data.";

@@ -18,7 +18,7 @@ using BarCoordinates = Table1<double, kMaxBars>;
 // and written back. Status true when the bars are placed.
 //
 // Bad data are runtime errors 39 to 44: each writes its block to the report and stores
-// 200 + n in the error number (without the closing lines of Stop_On_Error), in this
+// 200 + n in the error number (without the stop line of Stop_On_Error), in this
 // order: 39 (db > D), 40 (D <= 0), 41 (c <= 0), 42 (nb outside 1..300, or more than 300
 // bars in all), 43 (m outside 1..3), 44 (radius <= 0). The first that applies stops the
 // placement: no second block is written and no bar is placed. On any error X and Y are

@@ -15,17 +15,15 @@
 namespace tarno {
 
 void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_list<std::string_view> lines, int n) {
-  Begin_Error_Lines_Unless_Begun();
-  for (TextFile* file : files) {
-    Write w(*file);
+  Stop_On_Error(Input_Error_Stop(n), files, [&](TextFile& file) {
+    Write w(file);
     bool first = true;
     for (std::string_view line : lines) {
       if (!first) w.nl();
       w.a(line);
       first = false;
     }
-  }
-  Stop_On_Error(Input_Error_Code(n), 100 + n);
+  });
 }
 
 std::string Number_Text(double value) {
@@ -67,14 +65,15 @@ std::string In_The_Data(std::string_view block, std::string_view text) {
   return Behind_Subject("In the " + std::string(block) + " data:", text);
 }
 
-void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed) {
-  Input_Error(92, In_The_Data(Input_Block(), problem) + "\n" + std::string(allowed), "Correct the input data.");
+void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed, const ErrorLinesWriter& cause) {
+  Input_Error_Below(cause, 92, In_The_Data(Input_Block(), problem) + "\n" + std::string(allowed),
+                    "Correct the input data.");
 }
 
-bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi) {
+bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi, const ErrorLinesWriter& cause) {
   if (value >= lo && value <= hi) return true;
   Stop_Input_Out_Of_Range("the " + std::string(item) + " is " + std::to_string(value) + ".",
-                          "The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
+                          "The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi) + ".", cause);
   return false;
 }
 

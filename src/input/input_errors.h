@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/error_record.h"
+
 namespace tarno {
 
 class TextFile;
@@ -24,7 +26,9 @@ void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_li
 // True when a count, code or index read by the current block lies in lo..hi. Otherwise
 // stops with input error 92, which names the block, the item ("number of layers"), the
 // value and the allowed range.
-bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi);
+// A cause, when given, writes above the block what the block reader says of the value
+// (Input_Error_Below).
+bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi, const ErrorLinesWriter& cause = {});
 
 // The text of a problem in the block's data behind "In the <block> data:", on that line or
 // from the next (Behind_Subject).
@@ -32,7 +36,7 @@ std::string In_The_Data(std::string_view block, std::string_view text);
 
 // Input error 92 with its own text: the problem after the block's name, then the allowed
 // range or codes.
-void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed);
+void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed, const ErrorLinesWriter& cause = {});
 
 // Input error 93: a value the analysis cannot work with, and why.
 void Stop_Input_Unusable(std::string_view item, std::string_view why);

@@ -79,12 +79,8 @@ bool Parse_Real(std::string_view token, double& value) {
   return true;
 }
 
-// The next line of the input data file. Whatever is written from here until the next
-// line is read belongs to the error that this line may raise (core/errors.h).
-bool Next_Input_Line(std::string& line) {
-  Begin_Error_Lines();
-  return input().Next_Line(line);
-}
+// The next line of the input data file.
+bool Next_Input_Line(std::string& line) { return input().Next_Line(line); }
 
 }  // namespace
 

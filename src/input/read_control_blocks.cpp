@@ -17,9 +17,9 @@ namespace {
 
 // Above 101 points the block's own notice, which begins with the given text, goes to the
 // report when the format writes it.
-void Write_Series_Notice(int32_t n, SeriesNotice written, std::string_view notice) {
-  if (n > kMaxControlPoints && written == SeriesNotice::Written)
-    Write(report())
+void Write_Series_Notice(TextFile& file, int32_t n, SeriesNotice written, std::string_view notice) {
+  if (&file == &report() && n > kMaxControlPoints && written == SeriesNotice::Written)
+    Write(file)
         .a("**** INPUT ERROR ****")
         .nl(2)
         .a(notice)
@@ -28,11 +28,11 @@ void Write_Series_Notice(int32_t n, SeriesNotice written, std::string_view notic
         .a(field::I(kMaxControlPoints, 0));
 }
 
-// Checks the number of points of a series, whose points the block goes on to read, after
-// its notice.
+// Checks the number of points of a series, whose points the block goes on to read: the
+// notice above the error.
 bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice written, std::string_view notice) {
-  Write_Series_Notice(n, written, notice);
-  return Count_In_Range(item, n, 0, kMaxControlPoints);
+  return Count_In_Range(item, n, 0, kMaxControlPoints,
+                        [&](TextFile& file) { Write_Series_Notice(file, n, written, notice); });
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void Read_Buckling_Lines(SeriesNotice notice) {
   // The block reads no value per axial load: the number is checked at the END line, with
   // the other controls of the trials.
   DataRead() >> b.i_Buckling_Num_Loads;
-  Write_Series_Notice(b.i_Buckling_Num_Loads, notice, "Problem:  The number of pile buckling steps = ");
+  Write_Series_Notice(report(), b.i_Buckling_Num_Loads, notice, "Problem:  The number of pile buckling steps = ");
   DataRead() >> b.rd_Buckling_Head_Shear_Input;
   DataRead() >> b.rd_Buckling_Head_Moment_Input;
   DataRead() >> b.rd_Buckling_Head_Slope_Input;

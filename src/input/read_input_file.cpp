@@ -122,9 +122,8 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       return;
     }
     const QuotedLine quoted = Last_Keyword_Line(line);
-    Write_Unrecognized_Line_Block(report(), quoted);
-    Write_Unrecognized_Line_Block(messages(), quoted);
-    Stop_On_Error("INP00099", 199);
+    Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
+                  [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted); });
     return;
   }
 }

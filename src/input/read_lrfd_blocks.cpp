@@ -23,13 +23,12 @@ std::string I0(int32_t v) { return field::I(v, 0); }
 // The block of an LRFD input error on the message file and the report: two empty lines,
 // the headline, the body lines, two empty lines; then the stop.
 void Stop_On_LRFD_Error(int n, std::initializer_list<std::string_view> body) {
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Input_Error_Stop(n), {&messages(), &report()}, [&](TextFile& file) {
     Write w(file);
     w.nl(2).a("***** Input Data Error No. " + I0(n) + " *****");
     for (std::string_view line : body) w.nl().a(line);
     w.nl(2);
   });
-  Stop_On_Error(Input_Error_Code(n), 100 + n);
 }
 
 // Points 1..n of group j: point number (which must be the point's position), depth, load.

@@ -148,11 +148,10 @@ void Read_Interaction_Code(FixedText<11>& code) {
   const std::string_view advice =
       left_out ? "The line after it must give one of the codes AASHTO, ACI318 and Eurocode2."
                : "The codes accepted are AASHTO, ACI318 and Eurocode2, written exactly so.";
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Input_Error_Stop(99), {&messages(), &report()}, [&](TextFile& file) {
     Write(file).a("INPUT ERROR - Unrecognized command for interaction code option");
     Write_Unrecognized_Line_Block(file, quoted, advice);
   });
-  Stop_On_Error("INP00099", 199);
 }
 
 // An option line and what it does: it sets its fields and reads its value line, if it
@@ -428,9 +427,8 @@ std::string Refusal_Advice(const FixedText<256>& line) {
 void Refuse_Unknown_Line(const FixedText<256>& line) {
   if (const std::string advice = Refusal_Advice(line); !advice.empty()) {
     const QuotedLine quoted = Last_Keyword_Line(line);
-    Write_Unrecognized_Line_Block(report(), quoted, advice);
-    Write_Unrecognized_Line_Block(messages(), quoted, advice);
-    Stop_On_Error("INP00099", 199);
+    Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
+                  [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });
     return;
   }
   if (line.view().find_first_not_of(" \t") == std::string_view::npos) return;

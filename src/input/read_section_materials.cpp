@@ -78,16 +78,12 @@ int32_t Section_Number() { return g_Pile.i_Current_Section; }
 // earlier generations write the message on the report only and stop with input error 95.
 void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool to_messages, const QuotedLine& line) {
   const bool quoted = errors == LineErrorStyle::Quoted99;
-  for (TextFile* file : {&report(), &messages()}) {
-    const bool to_report = file == &report();
-    if (!to_report && !quoted) continue;
-    if (to_report || to_messages) Write(*file).nl().a(message);
-    if (quoted) Write_Unrecognized_Line_Block(*file, line);
-  }
-  if (quoted)
-    Stop_On_Error("INP00099", 199);
-  else
-    Stop_On_Error("INP00095", 195);
+  Stop_On_Error(Input_Error_Stop(quoted ? 99 : 95), {&report(), &messages()}, [&](TextFile& file) {
+    const bool to_report = &file == &report();
+    if (!to_report && !quoted) return;
+    if (to_report || to_messages) Write(file).nl().a(message);
+    if (quoted) Write_Unrecognized_Line_Block(file, line);
+  });
 }
 
 void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
@@ -181,10 +177,9 @@ void Read_Bar_List() {
 // read, its number in the input data file and what the reader accepts there.
 void Stop_On_Unaccepted_Line(std::string_view message, const QuotedLine& line, std::string_view accepted) {
   const std::string notes = Quoted_Line_Notes(line, accepted);
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Input_Error_Stop(95), {&messages(), &report()}, [&](TextFile& file) {
     Write(file).a(message).nl(2).a(kUnrecognizedLineText).nl(2).a(line.text).nl().a(notes).nl();
   });
-  Stop_On_Error("INP00095", 195);
 }
 
 // Input error 95 for a keyword line that is none of the keyword lines accepted, which it

@@ -19,22 +19,21 @@ namespace tarno {
 namespace {
 
 void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors) {
-  Write(report())
-      .a("SECTION DATA OUT-OF-ORDER")
-      .nl(2)
-      .a("Expecting section number ")
-      .i(s)
-      .a(", but section number ")
-      .i(number)
-      .a(" was found");
-  if (errors == LineErrorStyle::ReportOnly95) {
-    Stop_On_Error("INP00095", 195);
-    return;
-  }
+  const bool quoted = errors == LineErrorStyle::Quoted99;
   // The line of the section number has just been read.
   const std::string place = Line_Number_Text(input().line_number());
-  for (TextFile* file : {&report(), &messages()})
-    Write(*file)
+  Stop_On_Error(Input_Error_Stop(quoted ? 99 : 95), {&report(), &messages()}, [&](TextFile& file) {
+    if (&file == &report())
+      Write(file)
+          .a("SECTION DATA OUT-OF-ORDER")
+          .nl(2)
+          .a("Expecting section number ")
+          .i(s)
+          .a(", but section number ")
+          .i(number)
+          .a(" was found");
+    if (!quoted) return;
+    Write(file)
         .nl(2)
         .a("***** Input Error No. 99 *****")
         .nl(2)
@@ -42,7 +41,7 @@ void Stop_Section_Out_Of_Order(int32_t s, int32_t number, LineErrorStyle errors)
         .nl()
         .a(place)
         .nl();
-  Stop_On_Error("INP00099", 199);
+  });
 }
 
 // Type 13: per curve its thrust and points, each point a moment and an EI (input 13) or

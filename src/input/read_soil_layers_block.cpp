@@ -203,9 +203,7 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
     l.XLayerTop(c) = top;
     l.XLayerBottom(c) = bottom;
     if (grammar.check_top_layer && c == 1 && top < 0 && bottom <= 0) {
-      Write_Error_61(report());
-      Write_Error_61(messages());
-      Stop_On_Error("INP00061", 161);
+      Stop_On_Error(Input_Error_Stop(61), {&report(), &messages()}, Write_Error_61);
       return;
     }
     if (criterion < 1 || criterion > grammar.last_criterion) {

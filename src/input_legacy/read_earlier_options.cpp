@@ -48,8 +48,9 @@ AnalysisOptions& O() { return g_Options; }
 // An option line that matches none of its accepted texts: the message on the report,
 // then input error 95.
 void Stop_Unrecognized_Option(std::string_view what) {
-  Write(report()).a("INPUT ERROR - Unrecognized command for " + std::string(what));
-  Stop_On_Error("INP00095", 195);
+  Stop_On_Error(Input_Error_Stop(95), {&report()}, [what](TextFile& file) {
+    Write(file).a("INPUT ERROR - Unrecognized command for " + std::string(what));
+  });
 }
 
 // Reads "<name> YES" or "<name> NO" into flag; false (with input error 95) for any other
@@ -77,10 +78,10 @@ bool Read_Units_Line(OptionBuffers& b) {
   } else if (Is_Keyword(b.line, "Units GENERAL")) {
     O().IUNITS = 3;
   } else {
-    for (TextFile* file : {&report(), &messages()})
-      Write_Quoted_Line_Block(*file, "***** Input Error No. 76 *****", "The value for engineering units is unrecognized.",
-                              b.line.view());
-    Stop_On_Error("INP00076", 176);
+    Stop_On_Error(Input_Error_Stop(76), {&report(), &messages()}, [&](TextFile& file) {
+      Write_Quoted_Line_Block(file, "***** Input Error No. 76 *****",
+                              "The value for engineering units is unrecognized.", b.line.view());
+    });
     return false;
   }
   return true;

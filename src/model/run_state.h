@@ -1,11 +1,7 @@
 // The run's own state: its error number, code constants, version, timing and header word.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string_view>
 
 #include "model/fixed_text.h"
 #include "model/table.h"
@@ -13,9 +9,9 @@
 namespace tarno {
 
 // The single error number of a run: 0 none, 100 + n input error n, 200 + n runtime
-// error n, 999 the soil-property interpolation's internal error. Set through
-// Stop_On_Error (or directly where a routine says so) and tested by every caller
-// right after every call that can fail.
+// error n, 999 the soil-property interpolation's internal error. Set by the writer of
+// the error that ends the run (Stop_On_Error, core/error_record.h) alone, and tested by
+// every caller right after every call that can fail.
 inline constinit int32_t i_Error_Number = 0;
 
 inline bool Failed() { return i_Error_Number > 0; }
@@ -42,42 +38,5 @@ struct RunState {
 };
 
 inline constinit RunState g_Run;
-
-// The lines that one file took, one after another with their line ends: the first
-// kMaxBytes of them (an error is a few lines, and lines recorded for an error that never
-// came must not grow with the rest of the run).
-struct ErrorLines {
-  static constexpr std::size_t kMaxBytes = 32 * 1024;
-  std::array<char, kMaxBytes> c_Text{};
-  std::size_t i_Length = 0;
-
-  std::string_view view() const { return std::string_view(c_Text.data(), i_Length); }
-  void Add(std::string_view line) {
-    if (line.size() > kMaxBytes - i_Length) return;
-    std::memcpy(c_Text.data() + i_Length, line.data(), line.size());
-    i_Length += line.size();
-  }
-};
-
-// The lines of the error that ends the run, as its writer wrote them to the report and to
-// the run-time message file: the cause lines that some errors write above their headline
-// included. One record per run, emptied at the start of every call; the first error of a
-// run keeps it (core/errors.h says how it is filled).
-struct ErrorRecord {
-  ErrorLines report_lines;
-  ErrorLines message_lines;
-  // Lines are being recorded: from where an error may begin to be written until the run
-  // stops.
-  bool b_Recording = false;
-
-  // No lines, and none being recorded.
-  void Clear() {
-    report_lines.i_Length = 0;
-    message_lines.i_Length = 0;
-    b_Recording = false;
-  }
-};
-
-inline constinit ErrorRecord g_ErrorRecord;
 
 }  // namespace tarno

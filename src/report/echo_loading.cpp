@@ -239,8 +239,7 @@ void Echo_Cyclic_Loading() {
       .a(truncated)
       .nl();
   if (cycles >= 2 && cycles <= 5000) return;
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&truncated](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(28), {&messages(), &report()}, [&truncated](TextFile& f) {
     Write(f)
         .nl(2)
         .a("**** Input Data Error No. 28 ****")
@@ -257,7 +256,6 @@ void Echo_Cyclic_Loading() {
         .a(truncated)
         .nl(2);
   });
-  Stop_On_Error("INP00028", 128);
 }
 
 void Echo_Static_Loading() {

@@ -55,8 +55,7 @@ void Write_Load_Case_Row(int32_t c, bool wide) {
 }
 
 void Write_Tip_Shear_Error(int32_t point) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([point](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(50), {&messages(), &report()}, [point](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 50 ****")
         .nl(2)
@@ -70,13 +69,11 @@ void Write_Tip_Shear_Error(int32_t point) {
         .nl()
         .a("           increase in deflection and magnitude.");
   });
-  Stop_On_Error("INP00050", 150);
 }
 
 void Stop_Depth_Below_Tip(int32_t point, double depth) {
   const std::string where = Stripped_Fixed_Text(depth, 0, 2, report().decimal_mark());
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([point, &where](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(30), {&messages(), &report()}, [point, &where](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 30 ****")
         .nl(3)
@@ -92,30 +89,31 @@ void Stop_Depth_Below_Tip(int32_t point, double depth) {
         .a(g_Labels.s_Label_Depth.view())
         .a(" was not printed because it is below the pile tip.");
   });
-  Stop_On_Error("INP00030", 130);
 }
 
 void Stop_Depth_Above_Ground() {
-  Begin_Error_Lines();
-  Write(messages())
-      .a("**** Input Data Error No. 29 ****")
-      .nl(2)
-      .a("Problem:  A depth above the ground surface was specified for the printing")
-      .nl()
-      .a("of a p-y curve.")
-      .nl(2)
-      .a("Solution:  Specify a depth between the ground surface and pile tip.")
-      .nl();
-  Write(report())
-      .a("**** Input Data Error No. 29 ****")
-      .nl(2)
-      .a("Problem:  A depth above the ground surface was specified for the printing ")
-      .nl()
-      .a("          of a p-y curve.")
-      .nl(2)
-      .a("Solution: Specify a depth between the ground surface and pile tip.")
-      .nl();
-  Stop_On_Error("INP00029", 129);
+  Stop_On_Error(Input_Error_Stop(29), {&messages(), &report()}, [](TextFile& f) {
+    if (&f == &messages())
+      Write(f)
+          .a("**** Input Data Error No. 29 ****")
+          .nl(2)
+          .a("Problem:  A depth above the ground surface was specified for the printing")
+          .nl()
+          .a("of a p-y curve.")
+          .nl(2)
+          .a("Solution:  Specify a depth between the ground surface and pile tip.")
+          .nl();
+    else
+      Write(f)
+          .a("**** Input Data Error No. 29 ****")
+          .nl(2)
+          .a("Problem:  A depth above the ground surface was specified for the printing ")
+          .nl()
+          .a("          of a p-y curve.")
+          .nl(2)
+          .a("Solution: Specify a depth between the ground surface and pile tip.")
+          .nl();
+  });
 }
 
 }  // namespace

@@ -253,10 +253,7 @@ void Echo_Pile_Structure() {
           .a("          data in your input data.")
           .nl();
     };
-    Begin_Error_Lines();
-    block(report());
-    block(messages());
-    Stop_On_Error("INP00027", 127);
+    Stop_On_Error(Input_Error_Stop(27), {&report(), &messages()}, block);
     return;
   }
   Write(report()).nl(2);

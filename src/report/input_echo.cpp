@@ -112,8 +112,7 @@ void Write_File_List() {
 bool Check_Property_Point_Count() {
   const int32_t n = g_PropertyPoints.i_Number_of_Property_Points;
   if (n >= 2 && n <= kMaxPropertyPoints) return true;
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([n](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(17), {&messages(), &report()}, [n](TextFile& f) {
     Write(f)
         .nl(2)
         .a("**** Input Data Error No. 17 ****")
@@ -121,17 +120,13 @@ bool Check_Property_Point_Count() {
         .a("The number of points to define the pile properties is 2 to 40, not the input value of ")
         .i(n)
         .nl();
-  });
-  if (n == 1) {
-    Write_On_Messages_And_Report([](TextFile& f) {
+    if (n == 1)
       Write(f)
           .a("The number of input values for pile diameter = 1 ")
           .nl()
           .a("Please add the properties for the tip of the pile.")
           .nl();
-    });
-  }
-  Stop_On_Error("INP00017", 117);
+  });
   return false;
 }
 
@@ -140,8 +135,7 @@ bool Check_Soil_Below_Pile_Tip() {
   const double tip = g_Pile.rd_Pile_Length;
   if (layers < 1 || layers > kMaxLayers) {
     // Without a soil profile there is no lowest layer to compare with.
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([tip](TextFile& f) {
+    Stop_On_Error(Input_Error_Stop(18), {&messages(), &report()}, [tip](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 18 ****")
           .nl(2)
@@ -154,13 +148,11 @@ bool Check_Soil_Below_Pile_Tip() {
           .a("Solution: Enter the soil profile in a SOIL LAYERS block.")
           .nl();
     });
-    Stop_On_Error("INP00018", 118);
     return false;
   }
   const double bottom = g_Layers.XLayerBottom(layers);
   if (!(tip > bottom)) return true;
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([tip, bottom](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(18), {&messages(), &report()}, [tip, bottom](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 18 ****")
         .nl(2)
@@ -174,7 +166,6 @@ bool Check_Soil_Below_Pile_Tip() {
         .a("Solution: Increase the depth of the soil profile or shorten the pile length.")
         .nl();
   });
-  Stop_On_Error("INP00018", 118);
   return false;
 }
 
@@ -182,8 +173,7 @@ bool Check_Unit_Weight_Starts_At_Ground() {
   const double first = g_SoilProfile.rd_UnitWeight_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
   if (first > ground) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([first, ground](TextFile& f) {
+    Stop_On_Error(Input_Error_Stop(19), {&messages(), &report()}, [first, ground](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 19 ****")
           .nl(2)
@@ -202,12 +192,10 @@ bool Check_Unit_Weight_Starts_At_Ground() {
           .a("at the same elevation as the ground surface.")
           .nl();
     });
-    Stop_On_Error("INP00019", 119);
     return false;
   }
   if (first < ground) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([first, ground](TextFile& f) {
+    Stop_On_Error(Input_Error_Stop(20), {&messages(), &report()}, [first, ground](TextFile& f) {
       Write(f)
           .a("**** Input Data Error No. 20 ****")
           .nl(2)
@@ -225,7 +213,6 @@ bool Check_Unit_Weight_Starts_At_Ground() {
           .a("          data is be located at the same elevation as the ground surface.")
           .nl();
     });
-    Stop_On_Error("INP00020", 120);
     return false;
   }
   return true;
@@ -236,8 +223,7 @@ bool Check_Modifiers_Start_Below_Ground() {
   const double first = g_PYModifiers.rd_PYMod_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
   if (!(ground > first)) return true;
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([first, ground](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(21), {&messages(), &report()}, [first, ground](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 21 ****")
         .nl(2)
@@ -258,15 +244,13 @@ bool Check_Modifiers_Start_Below_Ground() {
         .a("          ground surface.")
         .nl();
   });
-  Stop_On_Error("INP00021", 121);
   return false;
 }
 
 bool Check_Number_Of_Cycles() {
   if (!g_Options.b_Loading_Cyclic || !(g_Options.rd_Number_of_Cycles < 2.0)) return true;
   const std::string cycles = Truncated_Integer_Text(g_Options.rd_Number_of_Cycles, 12);
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&cycles](TextFile& f) {
+  Stop_On_Error(Input_Error_Stop(22), {&messages(), &report()}, [&cycles](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 22 ****")
         .nl(2)
@@ -277,7 +261,6 @@ bool Check_Number_Of_Cycles() {
         .a(" (must range from 2 to 5000).")
         .nl();
   });
-  Stop_On_Error("INP00022", 122);
   return false;
 }
 

@@ -16,10 +16,8 @@
 
 namespace tarno {
 
-namespace {
-
-void Write_Nonconvergence_Block(TextFile& file, int32_t c, double last_change, double change_of_change,
-                                double smallest_change) {
+void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, double change_of_change,
+                                 double smallest_change) {
   const double d = last_change;
   const double t = g_Options.rd_ConvergenceTolerance;
   const int32_t m = g_Options.i_IterationsLimit;
@@ -139,8 +137,6 @@ void Write_Nonconvergence_Block(TextFile& file, int32_t c, double last_change, d
   }
 }
 
-}  // namespace
-
 std::string Stopped_Case_Text(int32_t c) {
   std::string text = "The analysis stopped in ";
   if (g_Options.b_UseLRFD) {
@@ -152,13 +148,6 @@ std::string Stopped_Case_Text(int32_t c) {
     text += "load case " + std::to_string(c);
   }
   return Wrap_Words(text + ".", kErrorTextWidth);
-}
-
-void Write_Nonconvergence_Report(int32_t c, double last_change, double change_of_change, double smallest_change) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) {
-    Write_Nonconvergence_Block(file, c, last_change, change_of_change, smallest_change);
-  });
 }
 
 }  // namespace tarno

@@ -8,6 +8,8 @@
 
 namespace tarno {
 
+class TextFile;
+
 // The sentence of runtime errors 9 and 10 that names where the run stopped: "The analysis
 // stopped in load case c." or, in an LRFD run, "... in LRFD load combination c, " and the
 // combination's name; wrapped at the width of the engine's texts, the lines joined by
@@ -18,8 +20,9 @@ std::string Stopped_Case_Text(int32_t c);
 // of deflection (dYmax, never negative); change_of_change: the last Delta dYmax;
 // smallest_change: the smallest dYmax of the case. Reads the tolerance, the iterations
 // limit, the unit system and the length label. After its first line it names the case
-// (Stopped_Case_Text). The report goes to the message file and to the output report, as
-// every error block does.
-void Write_Nonconvergence_Report(int32_t c, double last_change, double change_of_change, double smallest_change);
+// (Stopped_Case_Text). Written to file: the block of runtime error 10, which goes to the
+// message file and to the output report, as every error block does.
+void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, double change_of_change,
+                                 double smallest_change);
 
 }  // namespace tarno

@@ -42,8 +42,7 @@ void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double c
   const Text& text = kTexts[number - 24];
   const std::string_view force = g_Labels.s_Label_Sec_Force.view();
   // On the message file and the report; the block's last line ends before the stop lines.
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Runtime_Error_Stop(number), {&messages(), &report()}, [&](TextFile& file) {
     Write w(file);
     w.nl(2).a("**** Runtime Error No. ").i(number).a(" ****").nl(2);
     // j = 0: the push-over analysis's own thrust, whose lines fit the report's width.
@@ -65,7 +64,6 @@ void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double c
         .a("Solution: Change the properties of the section to increase the axial structural capacity.")
         .nl();
   });
-  Stop_On_Error(Runtime_Error_Code(number), 200 + number);
 }
 
 void Select_Section_Thrusts() {

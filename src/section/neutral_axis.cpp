@@ -36,8 +36,7 @@ double Axial_Force_At(double depth) {
 }
 
 void Stop_Without_Neutral_Axis() {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([](TextFile& file) {
+  Stop_On_Error(Runtime_Error_Stop(16), {&messages(), &report()}, [](TextFile& file) {
     Write(file)
         .a("**** Runtime Error No. 16 ****")
         .nl(2)
@@ -45,7 +44,6 @@ void Stop_Without_Neutral_Axis() {
         .nl()
         .a("Convergence for location of neutral axis is not possible.");
   });
-  Stop_On_Error(Runtime_Error_Code(16), 216);
 }
 
 // A depth with its residual, the axial force there less the thrust.

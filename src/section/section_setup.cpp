@@ -51,8 +51,7 @@ void Rotate_Outline_And_Bars(double& top, double& t) {
 }
 
 void Prestress_Area_Error(int number, std::string_view what, double area) {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile& file) {
+  Stop_On_Error(Runtime_Error_Stop(number), {&messages(), &report()}, [&](TextFile& file) {
     Write(file)
         .a("**** Runtime Error No. " + std::to_string(number) + " ****")
         .nl(2)
@@ -63,7 +62,6 @@ void Prestress_Area_Error(int number, std::string_view what, double area) {
         .a(" in the section is less than 0.0 = ")
         .f(area, 15, 5);
   });
-  Stop_On_Error(Runtime_Error_Code(number), 200 + number);
 }
 
 // Factor and text of the nominal moment estimate by section type.

@@ -80,10 +80,7 @@ void Write_Error_1_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_1(int32_t c) {
-  Begin_Error_Lines();
-  Write_Error_1_Block(messages(), c);
-  Write_Error_1_Block(report(), c);
-  Stop_On_Error(Input_Error_Code(1), 101);
+  Stop_On_Error(Input_Error_Stop(1), {&messages(), &report()}, [c](TextFile &file) { Write_Error_1_Block(file, c); });
 }
 
 void Write_Error_2_Block(TextFile &file, int32_t c) {
@@ -110,15 +107,11 @@ void Write_Error_2_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_2(int32_t c, double phi_deg) {
-  Begin_Error_Lines();
-  Write_Error_2_Block(messages(), c);
-  Write_Error_2_Block(report(), c);
   const double slope_deg = Degrees(rd_Ground_Slope);
-  if (slope_deg > phi_deg) {
-    Write_Slope_Above_Friction_Lines(report(), c, slope_deg, phi_deg);
-    Write_Slope_Above_Friction_Lines(messages(), c, slope_deg, phi_deg);
-  }
-  Stop_On_Error(Input_Error_Code(2), 102);
+  Stop_On_Error(Input_Error_Stop(2), {&messages(), &report()}, [&](TextFile &file) {
+    Write_Error_2_Block(file, c);
+    if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(file, c, slope_deg, phi_deg);
+  });
 }
 
 void Print_Curve(const PYSite &s, const APISandValues &v) {

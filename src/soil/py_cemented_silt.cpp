@@ -275,10 +275,7 @@ void Write_Error_11(TextFile &file, int32_t c) {
 // Writes the block to the message file and then to the report, and stops.
 template <class Block>
 void Stop_With_Block(const Block &block, std::string_view code, int32_t number) {
-  Begin_Error_Lines();
-  block(messages());
-  block(report());
-  Stop_On_Error(code, number);
+  Stop_On_Error({number, std::string(code)}, {&messages(), &report()}, block);
 }
 
 void Write_Error_46_Lines(TextFile &file) {
@@ -328,11 +325,10 @@ void Write_Value_Lines(const PYSite &s, const CementedSiltValues &v, bool equiva
 }
 
 void Stop_With_Error_46(const PYSite &s, const CementedSiltValues &v) {
-  Begin_Error_Lines();
-  Write_Error_46_Lines(report());
-  Write_Value_Lines(s, v, false);
-  Write_Error_46_Lines(messages());
-  Stop_On_Error(Runtime_Error_Code(46), 246);
+  Stop_On_Error(Runtime_Error_Stop(46), {&report(), &messages()}, [&](TextFile &file) {
+    Write_Error_46_Lines(file);
+    if (&file == &report()) Write_Value_Lines(s, v, false);
+  });
 }
 
 void Print_Curve(const PYSite &s, const CementedSiltValues &v) {

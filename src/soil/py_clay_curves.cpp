@@ -169,8 +169,8 @@ bool Store_Matlock_Spring(const PYSite& s, const MatlockDepth& d, const MatlockM
   const PYModulus m = PY_Secant_Modulus(d.curve, s, limiting);
   Store_PY_Modulus(s, m.es);
   if (std::isnan(m.es)) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([&](TextFile& file) {
+    const int32_t number = 200 + (m.small ? errors.limiting_number : errors.secant_number);
+    Stop_On_Error(Stored_Error_Stop(number), {&messages(), &report()}, [&](TextFile& file) {
       Write(file)
           .a(m.small ? errors.limiting_headline : errors.secant_headline)
           .nl(2)
@@ -179,7 +179,6 @@ bool Store_Matlock_Spring(const PYSite& s, const MatlockDepth& d, const MatlockM
           .nl(2)
           .a("This problem is usually due to a required soil property or a y-multiplier equal to zero.");
     });
-    i_Error_Number = 200 + (m.small ? errors.limiting_number : errors.secant_number);
     return false;
   }
   Write_PY_Load_Term(s);

@@ -119,9 +119,8 @@ double fn_Qc_at_Depth_X(int32_t c, int32_t /*u*/, double x) {
 int32_t Compute_PY_KSLoess(int32_t c) {
   const AnalysisOptions& o = g_Options;
   if (o.b_Loading_Cyclic && std::fabs(o.rd_Number_of_Cycles) > kMaxCycles) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([&](TextFile& file) { Write_Error_70(file, c, o.rd_Number_of_Cycles); });
-    Stop_On_Error("INP00170", 170);
+    Stop_On_Error({170, "INP00170"}, {&messages(), &report()},
+                  [&](TextFile& file) { Write_Error_70(file, c, o.rd_Number_of_Cycles); });
     return 0;
   }
   const double cycles = Loess_Number_of_Cycles();

@@ -84,9 +84,10 @@ bool SI_Units() { return g_Options.IUNITS == 2; }
 std::string_view Length_Unit_3() { return g_Options.IUNITS == 1 ? "in " : "m  "; }
 
 // ---------------------------------------------------------------------------------------
-// Errors 82 to 89 store their number directly; the run ends like any other error.
+// Errors 82 to 89 store their number without a stop line; the run ends like any other
+// error.
 
-void Set_Error(int32_t n) { i_Error_Number = 100 + n; }
+ErrorStop Stored_Input_Error(int32_t n) { return Stored_Error_Stop(100 + n); }
 
 void Write_Depth_Line(Write& w, std::string_view label, double depth) {
   w.a(label).f(depth, 0, 3).a(" ").a(Length_Unit_3()).nl();
@@ -118,17 +119,13 @@ void Write_Value_Error(TextFile& f, int32_t n, std::string_view problem, int32_t
 }
 
 void Stop_With_Depth_Range_Error(int32_t n, std::string_view problem, int32_t c, bool with_depth, double x) {
-  Begin_Error_Lines();
-  Write_Depth_Range_Error(report(), n, problem, c, with_depth, x);
-  Write_Depth_Range_Error(messages(), n, problem, c, with_depth, x);
-  Set_Error(n);
+  Stop_On_Error(Stored_Input_Error(n), {&report(), &messages()},
+                [&](TextFile& file) { Write_Depth_Range_Error(file, n, problem, c, with_depth, x); });
 }
 
 void Stop_With_Value_Error(int32_t n, std::string_view problem, int32_t c, std::string_view value_label, double value) {
-  Begin_Error_Lines();
-  Write_Value_Error(report(), n, problem, c, value_label, value);
-  Write_Value_Error(messages(), n, problem, c, value_label, value);
-  Set_Error(n);
+  Stop_On_Error(Stored_Input_Error(n), {&report(), &messages()},
+                [&](TextFile& file) { Write_Value_Error(file, n, problem, c, value_label, value); });
 }
 
 // Errors 83 and 84, or 87 and 88, for a property of layer c at depth x; false when the
@@ -323,10 +320,7 @@ bool Read_Layer_Values(int32_t c, double x, MassiveRockCurve& w) {
     Record_Warning(-331);
   }
   if (w.ei <= 0 && w.em_in <= 0) {
-    Begin_Error_Lines();
-    Write_Error_82(report());
-    Write_Error_82(messages());
-    Set_Error(82);
+    Stop_On_Error(Stored_Input_Error(82), {&report(), &messages()}, Write_Error_82);
     return false;
   }
   return true;

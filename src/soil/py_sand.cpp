@@ -119,11 +119,7 @@ void Write_Error_8_Block(TextFile &file) {
 
 // The block on the message file, as the criterion gives it, and on the report, where
 // every error block stands beside the end line that names it.
-void Write_Error_8() {
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([](TextFile &file) { Write_Error_8_Block(file); });
-  Stop_On_Error(Input_Error_Code(8), 108);
-}
+void Write_Error_8() { Stop_On_Error(Input_Error_Stop(8), {&messages(), &report()}, Write_Error_8_Block); }
 
 void Write_Warning_302() {
   Write(messages())
@@ -165,24 +161,20 @@ void Write_Error_9_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_9(int32_t c, double phi_deg) {
-  Begin_Error_Lines();
-  Write_Error_9_Block(messages(), c);
-  Write_Error_9_Block(report(), c);
   const double slope_deg = Degrees(rd_Ground_Slope);
-  if (slope_deg > phi_deg) {
-    Write_Slope_Above_Friction_Lines(report(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
-    Write_Slope_Above_Friction_Lines(messages(), c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
-  }
-  Stop_On_Error(Input_Error_Code(9), 109);
+  Stop_On_Error(Input_Error_Stop(9), {&messages(), &report()}, [&](TextFile &file) {
+    Write_Error_9_Block(file, c);
+    if (slope_deg > phi_deg)
+      Write_Slope_Above_Friction_Lines(file, c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
+  });
 }
 
 // Runtime error 31 (a not-a-number secant modulus) or 32 (a not-a-number
-// initial slope), on the message file and the report, the error number set without the
-// closing line of Stop_On_Error.
+// initial slope), on the message file and the report, the error number stored without a
+// stop line.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
   const double slope_deg = Degrees(rd_Ground_Slope);
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report([&](TextFile &file) {
+  Stop_On_Error(Stored_Error_Stop(small ? 232 : 231), {&messages(), &report()}, [&](TextFile &file) {
     {
       Write w(file);
       w.a(small ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****").nl(2);
@@ -202,7 +194,6 @@ void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
     }
     if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(file, s.layer, slope_deg, phi_deg);
   });
-  i_Error_Number = small ? 232 : 231;
 }
 
 // The 17 printed deflections (unscaled) of the curve's shape; a shape that is

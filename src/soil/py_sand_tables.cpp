@@ -138,10 +138,7 @@ bool Is_Below_Water_Table(double gamma, double limit_pci, bool si) {
 
 double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
   if (unit_system == 3) {
-    Begin_Error_Lines();
-    Write_Error_13(report());
-    Write_Error_13(messages());
-    Stop_On_Error(Runtime_Error_Code(13), 213);
+    Stop_On_Error(Runtime_Error_Stop(13), {&report(), &messages()}, Write_Error_13);
     return 0.0;
   }
   if (unit_system != 1 && unit_system != 2) return 0.0;

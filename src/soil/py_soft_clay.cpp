@@ -75,15 +75,13 @@ void Stop_On_Zero_Cohesion() {
       "strength values and revise the input data.",
       "",
   };
-  Begin_Error_Lines();
-  Write w(messages());
-  for (std::string_view line : kHead) w.a(line).nl();
-  w.a("p-y curve using the Matlock soft clay criteria.");
-  for (std::string_view line : kTail) w.nl().a(line);
-  Stop_With_Lines({&report()},
-                  {kHead[0], kHead[1], kHead[2], kHead[3], "p-y curve using the soft clay criteria.", kTail[0],
-                   kTail[1], kTail[2], kTail[3], kTail[4], kTail[5]},
-                  12);
+  Stop_On_Error(Input_Error_Stop(12), {&messages(), &report()}, [&](TextFile& file) {
+    Write w(file);
+    for (std::string_view line : kHead) w.a(line).nl();
+    w.a(&file == &messages() ? "p-y curve using the Matlock soft clay criteria."
+                             : "p-y curve using the soft clay criteria.");
+    for (std::string_view line : kTail) w.nl().a(line);
+  });
 }
 
 void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d) {

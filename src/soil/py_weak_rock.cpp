@@ -100,30 +100,30 @@ void Write_Error_63_Problem(TextFile& f, double x) {
 
 // The problem to both files, then the solution and the k_rm profile to the report.
 void Stop_With_Error_63(int32_t c, double x) {
-  Begin_Error_Lines();
-  Write_Error_63_Problem(messages(), x);
-  Write_Error_63_Problem(report(), x);
-  Write(report())
-      .a("Solution: Check the input values for layer ")
-      .i(c)
-      .nl(2)
-      .a("The input data are:")
-      .nl(2)
-      .a("   Depth        k_rm   ")
-      .nl()
-      .x(3)
-      .a(Length_Unit())
-      .nl()
-      .a("----------   ----------");
-  const SoilPropertyProfile& p = g_SoilProfile;
-  for (int32_t k = 1; k <= p.i_Num_SoilData_Points; ++k) {
-    Write_Real_Value(p.rd_SoilData_Depth(k), 10);
-    Write_Blanks(3);
-    Write_Real_Value(p.rd_k_rm(k), 10);
+  Stop_On_Error({163, "INP00163"}, {&messages(), &report()}, [&](TextFile& file) {
+    Write_Error_63_Problem(file, x);
+    if (&file != &report()) return;
+    Write(file)
+        .a("Solution: Check the input values for layer ")
+        .i(c)
+        .nl(2)
+        .a("The input data are:")
+        .nl(2)
+        .a("   Depth        k_rm   ")
+        .nl()
+        .x(3)
+        .a(Length_Unit())
+        .nl()
+        .a("----------   ----------");
+    const SoilPropertyProfile& p = g_SoilProfile;
+    for (int32_t k = 1; k <= p.i_Num_SoilData_Points; ++k) {
+      Write_Real_Value(p.rd_SoilData_Depth(k), 10);
+      Write_Blanks(3);
+      Write_Real_Value(p.rd_k_rm(k), 10);
+      End_Report_Line();
+    }
     End_Report_Line();
-  }
-  End_Report_Line();
-  Stop_On_Error("INP00163", 163);
+  });
 }
 
 void Write_Runtime_Error_22(TextFile& f, int32_t c) {
@@ -211,10 +211,7 @@ double fn_RQD_at_Depth_X(double x) {
     }
   }
   if (k == 0) {
-    Begin_Error_Lines();
-    Write_Error_31(report(), x);
-    Write_Error_31(messages(), x);
-    Stop_On_Error("INP00031", 131);
+    Stop_On_Error(Input_Error_Stop(31), {&report(), &messages()}, [x](TextFile& file) { Write_Error_31(file, x); });
     return 0.0;
   }
   double rqd = 0;
@@ -233,10 +230,7 @@ double fn_RQD_at_Depth_X(double x) {
     rqd = fn_Value_Between(d(k - 1), d(k), r(k - 1), r(k), x);
   }
   if (rqd < 0 || rqd > 100) {
-    Begin_Error_Lines();
-    Write_Error_49(messages(), rqd);
-    Write_Error_49(report(), rqd);
-    Stop_On_Error("INP00049", 149);
+    Stop_On_Error(Input_Error_Stop(49), {&messages(), &report()}, [rqd](TextFile& file) { Write_Error_49(file, rqd); });
     return 0.0;
   }
   return rqd;
@@ -280,10 +274,8 @@ double Eir_Between_Layer_Ends(int32_t c, double x) {
 double fn_Eir_at_Depth_X(int32_t c, double x) {
   const SoilLayers& l = g_Layers;
   if (l.XLayerTop(c) == l.XLayerBottom(c)) {
-    Stop_On_Error("RUN00020", 220, [] {
-      Write_Runtime_Error_20(report());
-      Write_Runtime_Error_20(messages());
-    });
+    // The block follows the stop line.
+    Stop_On_Error({220, "RUN00020", StopLine::Above_Block}, {&report(), &messages()}, Write_Runtime_Error_20);
     return 0.0;
   }
   return Eir_Between_Layer_Ends(c, x);
@@ -348,10 +340,7 @@ bool Check_Strength(int32_t c, double qu) {
     if (qu > kHighStrengthUS) Record_Warning(-3072);
   }
   if (qu <= 0) {
-    Begin_Error_Lines();
-    Write_Error_62(messages(), c);
-    Write_Error_62(report(), c);
-    Stop_On_Error("INP00062", 162);
+    Stop_On_Error(Input_Error_Stop(62), {&messages(), &report()}, [c](TextFile& file) { Write_Error_62(file, c); });
     return false;
   }
   if (!PY_US_Units()) {
@@ -373,10 +362,7 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
   if (Failed()) return false;
   w.alpha_r = 1 - 0.006666666667 * w.rqd;
   if (s.index != i_Current_TopNode && w.qu < kNoStrength) {
-    Begin_Error_Lines();
-    Write_Error_16(messages());
-    Write_Error_16(report());
-    Stop_On_Error("INP00016", 116);
+    Stop_On_Error(Input_Error_Stop(16), {&messages(), &report()}, Write_Error_16);
     return false;
   }
   w.gamma = Soil_Property_at_Site(s, SiteProperty::Avg_Gamma);
@@ -403,10 +389,8 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
     }
     r.yrm = r.krm * b;
     if (r.yrm <= 0) {
-      Begin_Error_Lines();
-      Write_Runtime_Error_22(report(), c);
-      Write_Runtime_Error_22(messages(), c);
-      Stop_On_Error("RUN00022", 222);
+      Stop_On_Error(Runtime_Error_Stop(22), {&report(), &messages()},
+                    [c](TextFile& file) { Write_Runtime_Error_22(file, c); });
       return false;
     }
     r.base = r.pu / (2 * std::pow(r.yrm, 0.25)) / r.kir;

@@ -66,10 +66,7 @@ double Interpolated_Property(const PointValues& v, double x, BelowProfile below)
   if (k == 0) {
     switch (below) {
       case BelowProfile::FrictionAngleError:
-        Begin_Error_Lines();
-        Write_Error_4(report(), x);
-        Write_Error_4(messages(), x);
-        Stop_On_Error("INP00004", 104);
+        Stop_On_Error(Input_Error_Stop(4), {&report(), &messages()}, [x](TextFile& file) { Write_Error_4(file, x); });
         return 0.0;
       case BelowProfile::DeepestValue:
         return n >= 1 ? v(n) : 0.0;
@@ -155,16 +152,11 @@ double Average_From_Surface(Average which, double x) {
   if (k > m) {
     const double deepest = m >= 1 ? d(m) : 0.0;
     if (x - deepest >= g_Nodes.rd_Increment_Length * kExcessFraction) {
-      Begin_Error_Lines();
-      if (gamma) {
-        Write_Error_15(messages(), x);
-        Write_Error_15(report(), x);
-        Stop_On_Error("INP00015", 115);
-      } else {
-        Write_Error_3(report(), x, deepest);
-        Write_Error_3(messages(), x, deepest);
-        Stop_On_Error("INP00003", 103);
-      }
+      if (gamma)
+        Stop_On_Error(Input_Error_Stop(15), {&messages(), &report()}, [x](TextFile& file) { Write_Error_15(file, x); });
+      else
+        Stop_On_Error(Input_Error_Stop(3), {&report(), &messages()},
+                      [x, deepest](TextFile& file) { Write_Error_3(file, x, deepest); });
     }
     return sum;
   }

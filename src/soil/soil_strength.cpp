@@ -218,9 +218,8 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
   // Point k + 1 must exist as well: a profile whose depths are out of order can put the
   // interface flag on a depth below the last point but one.
   if (c == 0 || k + 1 > n) {
-    Begin_Error_Lines();
-    Write_On_Messages_And_Report([&](TextFile& file) { Write_Internal_Error_999(file, s, x, at_tip); });
-    Stop_On_Error("RUN00999", 999);
+    Stop_On_Error({999, "RUN00999"}, {&messages(), &report()},
+                  [&](TextFile& file) { Write_Internal_Error_999(file, s, x, at_tip); });
     return 0.0;
   }
   const int32_t upper = Layer_Kind(c, k);
@@ -247,10 +246,8 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
     case Take::NoCommonStrength:
       break;
   }
-  Begin_Error_Lines();
-  Write_On_Messages_And_Report(
-      [&](TextFile& file) { Write_Runtime_Error_30(file, s, x, upper, lower, k, at_tip); });
-  Stop_On_Error("RUN00024", 230);
+  Stop_On_Error({230, "RUN00024"}, {&messages(), &report()},
+                [&](TextFile& file) { Write_Runtime_Error_30(file, s, x, upper, lower, k, at_tip); });
   return 0.0;
 }
 
@@ -275,20 +272,15 @@ double Strength_at_Depth(Strength s, double x) {
   }
   if (k == 0) {
     const double deepest = n >= 1 ? p.rd_SoilData_Depth(n) : 0.0;
-    Begin_Error_Lines();
-    Write_Error_5(report(), s, x, deepest);
-    Write_Error_5(messages(), s, x, deepest);
-    Stop_On_Error("INP00005", 105);
+    Stop_On_Error(Input_Error_Stop(5), {&report(), &messages()},
+                  [&](TextFile& file) { Write_Error_5(file, s, x, deepest); });
     return 0.0;
   }
   if (std::fabs(x - p.rd_SoilData_Depth(n)) <= kSoilDepthTolerance) return v(n);
   if (b_AtNode) return Interface_Strength(s, x, k, on, at_tip);
   const double dz = p.rd_SoilData_Depth(k) - p.rd_SoilData_Depth(k - 1);
   if (dz <= 0) {
-    Begin_Error_Lines();
-    Write_Error_60(report(), s, x);
-    Write_Error_60(messages(), s, x);
-    Stop_On_Error("INP00060", 160);
+    Stop_On_Error(Input_Error_Stop(60), {&report(), &messages()}, [&](TextFile& file) { Write_Error_60(file, s, x); });
     return 0.0;
   }
   return fn_Value_Between(p.rd_SoilData_Depth(k - 1), p.rd_SoilData_Depth(k), v(k - 1), v(k), x);

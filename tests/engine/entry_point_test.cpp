@@ -284,7 +284,7 @@ int32_t Failing_PY_Model(int32_t) {
   if (!g_fail_at_the_end) throw std::runtime_error("a p-y model that fails");
   g_Warnings.i_Highest_Number = kMaxWarningNumber + 1;
   g_Warnings.i_Number_of_Warnings = 1;
-  Stop_On_Error(Runtime_Error_Code(10), 210);
+  Runtime_Error(10, "A p-y model failed.", "None.");
   return 0;
 }
 

@@ -104,6 +104,17 @@ TEST(FirstErrorEndsRun, NothingButTheEndLinesFollowTheFirstErrorBlock) {
   }
 }
 
+// The first p-y curves of a load case stop at a sand without friction (input error 8), in
+// a pile 1,000,000 in. wide at its tip: the pile is not solved with them, whose head
+// system would be runtime error 11, and the error's block is the only one.
+TEST(FirstErrorEndsRun, TheFirstCurvesOfALoadCaseThatStopTheRunAreNotSolved) {
+  const std::string input = Replaced(Fixture("report/fixtures/soil_layers_us.inp"), "24.0\n24.0\n", "24.0\n1000000\n");
+  const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(input);
+  EXPECT_EQ(r.code, 108);
+  EXPECT_EQ(Error_Headlines(r.report), Lines{"**** Input Data Error No. 8 ****"});
+  EXPECT_EQ(Error_Headlines(r.messages), Lines{"**** Input Data Error No. 8 ****"});
+}
+
 // The summary of warnings is one of the end lines of a run that an error stopped: in the
 // report it follows the error's end line, and lists what the run recorded before the
 // error; in the message file the warning note follows the end line. The steel pipe in

@@ -80,16 +80,21 @@ struct ErrorPath {
   Lines messages_block;  // what the message file receives of it
 };
 
-void Check(const ErrorPath& p) {
+// The record of the error, which the terminal shows, holds recorded: the report's block
+// whole, unless a block's notice came lines before its error.
+void Check(const ErrorPath& p, const Lines& recorded) {
   SCOPED_TRACE(p.fixture);
   test::EngineRun run;
   const auto r = run.Run(Fixture(p.fixture));
   EXPECT_EQ(r.code, 100 + p.error);
   EXPECT_EQ(r.report, Join({p.report_block, Stop_Line(p.error), Report_End(p.error)}));
+  EXPECT_EQ(test::Recorded_Report_Lines(), recorded);
   const Lines messages = Join({kOptions, p.progress, p.messages_block, Messages_End(p.error)});
   ASSERT_EQ(r.messages.size(), messages.size() + 1);
   EXPECT_EQ(Lines(r.messages.begin(), r.messages.end() - 1), messages);
 }
+
+void Check(const ErrorPath& p) { Check(p, p.report_block); }
 
 // The LRFD blocks' errors stand in the message file as well as in the report.
 TEST(BlockErrorPaths, LRFDLoads) {
@@ -175,28 +180,35 @@ TEST(BlockErrorPaths, CountsOutsideTheirTables) {
   for (const ErrorPath& p : paths) Check(p);
 }
 
-// The stiffness and push-over series stop where they are read; the buckling block, which
-// reads no value per trial, is read to its end and its number of axial loads checked at
-// END with the other controls of the trials, in the range of the trials (2 to 101).
+// The stiffness and push-over series stop where they are read, their notice above the
+// error; the buckling block, which reads no value per trial, is read to its end and its
+// number of axial loads checked at END with the other controls of the trials, in the
+// range of the trials (2 to 101), its notice left above the lines read after it.
 TEST(BlockErrorPaths, SeriesOfMoreThan101PointsWriteTheirNoticeThenStop) {
   const auto notice = [](const std::string& problem) { return Lines{"**** INPUT ERROR ****", "", problem}; };
   struct Case {
     std::string fixture, notice;
     Lines block;
+    bool notice_in_error;
   };
   const Case cases[] = {
       {"stiffness_102_points.inp", "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101",
-       Count_Error_Block("FOUNDATION STIFFNESS", "number of points", "102", "0", "101")},
+       Count_Error_Block("FOUNDATION STIFFNESS", "number of points", "102", "0", "101"), true},
       {"pushover_102_points.inp", "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101",
        Count_Error_Block("PILE PUSHOVER ANALYSIS DATA", "number of pushover points", "102", "0", "101",
-                         CountProblem::BelowTheBlock)},
+                         CountProblem::BelowTheBlock),
+       true},
       {"buckling_102_loads.inp",
        "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101",
        {"", "**** Input Data Error No. 92 ****", "",
         "Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
-        "          The allowed range is 2 to 101.", "Solution: Correct the PILE BUCKLING ANALYSIS DATA block.", ""}},
+        "          The allowed range is 2 to 101.", "Solution: Correct the PILE BUCKLING ANALYSIS DATA block.", ""},
+       false},
   };
-  for (const Case& c : cases) Check({c.fixture, 92, {}, Join({notice(c.notice), c.block}), c.block});
+  for (const Case& c : cases) {
+    const Lines report_block = Join({notice(c.notice), c.block});
+    Check({c.fixture, 92, {}, report_block, c.block}, c.notice_in_error ? report_block : c.block);
+  }
 }
 
 TEST(BlockErrorPaths, EndOfFileInsideABlockIsError91) {

@@ -30,7 +30,7 @@ Report Write_For(int32_t units, double tolerance, int32_t limit, double d, doubl
   g_Options.i_IterationsLimit = limit;
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
   EXPECT_TRUE(report().Open((dir / "r.txt").string(), '.'));
-  Write_Nonconvergence_Report(1, d, delta, smallest);
+  Write_Nonconvergence_Report(report(), 1, d, delta, smallest);
   report().Close();
   return {test::Read_Lines(dir / "r.txt")};
 }

@@ -35,7 +35,8 @@ struct Call {
 };
 
 std::vector<Call> g_calls;
-// Per layer: the error number the fake model sets, the modulus it stores at its nodes.
+// Per layer: the error number the fake model stops with (writing no block), the modulus
+// it stores at its nodes.
 std::map<int32_t, int32_t> g_error_of_layer;
 std::map<int32_t, double> g_modulus_of_layer;
 
@@ -44,7 +45,8 @@ int32_t Fake_Model(int32_t c) {
                      std::string(s_Current_Soil_Keyword.trimmed())});
   if (auto m = g_modulus_of_layer.find(c); m != g_modulus_of_layer.end() && g_Options.ib_PrintPYCurves == 0)
     for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) g_Nodes.rd_Node_Es(i) = m->second;
-  if (auto e = g_error_of_layer.find(c); e != g_error_of_layer.end()) i_Error_Number = e->second;
+  if (auto e = g_error_of_layer.find(c); e != g_error_of_layer.end())
+    Stop_On_Error(Stored_Error_Stop(e->second), {}, {});
   return 0;
 }
 

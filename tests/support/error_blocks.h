@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/run_state.h"
+#include "core/error_record.h"
 
 namespace tarno::test {
 

@@ -4,6 +4,7 @@
 
 #include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
+#include "core/error_record.h"
 #include "core/run_files.h"
 #include "core/units.h"
 #include "engine/run_sequence.h"
@@ -88,7 +89,7 @@ void Reset_Engine_To_Fresh_Process() {
   Reset_To_Fresh(g_RunFiles);
   i_Error_Number = 0;
   Reset_To_Fresh(g_Run);
-  Reset_To_Fresh(g_ErrorRecord);
+  g_ErrorRecord.Clear();
   Reset_To_Fresh(g_Capacities);
   Reset_To_Fresh(g_Concrete);
   Reset_To_Fresh(g_Core_Concrete);
