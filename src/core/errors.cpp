@@ -48,10 +48,31 @@ void Write_Empty_Input_Block() {
 
 }  // namespace
 
+namespace {
+
+std::string& Input_Error_Note() {
+  static std::string note;
+  return note;
+}
+
+}  // namespace
+
+void Set_Input_Error_Note(std::string_view note) { Input_Error_Note() = note; }
+
 void Stop_On_Error(std::string_view code, int32_t number, void (*write_after)()) {
   // The first error ends the run: a second one neither replaces its number nor writes
   // its own line.
   if (Failed()) return;
+  if (number >= 100 && number <= 199 && !Input_Error_Note().empty())
+    for (TextFile* file : {&report(), &messages()}) {
+      Write w(*file);
+      std::string_view note = Input_Error_Note();
+      for (std::size_t cut = note.find('\n'); cut != std::string_view::npos; cut = note.find('\n')) {
+        w.a("          ").a(note.substr(0, cut)).nl();
+        note.remove_prefix(cut + 1);
+      }
+      w.a("          ").a(note);
+    }
   // The error's lines end here: the lines below belong to the end of the run.
   End_Error_Lines();
   if (number >= 1 && number <= 199)

@@ -39,6 +39,12 @@ void Begin_Error_Lines_Unless_Begun();
 // The lines that follow belong to no error (the input has been read).
 void End_Error_Lines();
 
+// A note that the input reader keeps while it reads: an input error that stops the run
+// meanwhile writes it under its block, whatever the block's form, in the report and the
+// run-time message file, each of its lines ('\n' between them) behind the 10 blanks of a
+// block's continuation lines. Empty: no note.
+void Set_Input_Error_Note(std::string_view note);
+
 // Counts one occurrence of a warning; the number is passed negated (-302).
 // Numbers of magnitude 0 or above 10000 are outside the registry and are refused.
 void Record_Warning(int32_t number);
