@@ -1,5 +1,6 @@
 #include "core/error_record.h"
 
+#include <string>
 #include <vector>
 
 #include "core/errors.h"
@@ -25,7 +26,28 @@ void Write_Stop_Line(const ErrorStop& stop) {
     Write(report()).nl(2).a("Tarno ended prematurely due to runtime error number ").a(stop.code);
 }
 
+std::string& Input_Error_Note() {
+  static std::string note;
+  return note;
+}
+
+// The reader's note under the block of an input error, in the report and the message file.
+void Write_Input_Error_Note(const ErrorStop& stop) {
+  if (stop.number < 100 || stop.number > 199 || Input_Error_Note().empty()) return;
+  for (TextFile* file : {&report(), &messages()}) {
+    Write w(*file);
+    std::string_view note = Input_Error_Note();
+    for (std::size_t cut = note.find('\n'); cut != std::string_view::npos; cut = note.find('\n')) {
+      w.a("          ").a(note.substr(0, cut)).nl();
+      note.remove_prefix(cut + 1);
+    }
+    w.a("          ").a(note);
+  }
+}
+
 }  // namespace
+
+void Set_Input_Error_Note(std::string_view note) { Input_Error_Note() = note; }
 
 void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files, const ErrorLinesWriter& write) {
   ErrorRecord& r = g_ErrorRecord;
@@ -48,6 +70,7 @@ void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files
   }
   for (TextFile* file : files)
     if (write) write(*file);
+  if (!stopped) Write_Input_Error_Note(stop);
   r.b_Recording = false;
   if (stopped) return;
   if (stop.line == StopLine::Below_Block) Write_Stop_Line(stop);

@@ -71,6 +71,13 @@ using ErrorLinesWriter = std::function<void(TextFile&)>;
 // and its record.
 void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files, const ErrorLinesWriter& write);
 
+// A note that the input reader keeps while it reads: an input error that the writer
+// stops the run with meanwhile has the note written under its block, whatever the
+// block's form, in the report and the run-time message file, each of its lines ('\n'
+// between them) behind the 10 blanks of a block's continuation lines; the record takes
+// it with the block. Empty: no note.
+void Set_Input_Error_Note(std::string_view note);
+
 // The lines that one file took while the error was written, one after another with their
 // line ends: all of them, since the record takes nothing but the error's own lines.
 struct ErrorLines {

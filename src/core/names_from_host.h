@@ -21,4 +21,11 @@ inline constexpr char kNamesFromHostLine[] = "names given to the tarno command";
 // without such curves writes no such file.
 inline constexpr char kCurvesWithoutFileList[] = "curves_without_file.txt";
 
+// The file that the engine writes in its current directory, beside the two lists, for a
+// run whose names came from the host and whose OPTIONS blocks passed over lines that are
+// no option lines (warning 390): one line for each, "Line n: " and the line as read. The
+// host lists them on standard error, where the user who typed the command learns where
+// they typed a command that set nothing. A run without such lines writes no such file.
+inline constexpr char kLinesPassedOverList[] = "lines_passed_over.txt";
+
 }  // namespace tarno

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -204,7 +205,11 @@ void TextFile::Cut_Back_To_Mark() {
 
 void TextFile::Put(std::string_view text) {
   if (fd_ < 0) return;
+  const std::size_t from = line_.size();
   line_.append(text);
+  // A text from the input data file may hold a NUL byte, which no line takes.
+  if (text.find('\0') != std::string_view::npos)
+    std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '\0', ' ');
   line_open_ = true;
 }
 

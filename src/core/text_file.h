@@ -122,6 +122,8 @@ class TextFile {
   // console's stream, or two names of one terminal.
   bool Same_File_As(const TextFile& other) const;
 
+  // Appends the text to the open line; a NUL byte (which a line of the input data file
+  // may hold) is written as a blank, so that no line of a file holds one.
   void Put(std::string_view text);
   // The open line, for a field to be appended to it in place (it stays open); nullptr
   // while the file is not open, when whatever is written to it is discarded.

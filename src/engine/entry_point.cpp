@@ -86,6 +86,8 @@ void Reset_Run_State() {
   g_Warnings.Clear();
   i_Error_Number = 0;
   g_ErrorRecord.Clear();
+  // No note of an earlier call's reads stands under an error of this one.
+  Begin_Block_Reads();
   // The curve list and its map of the load cases' thrusts are made anew by every full
   // analysis: none is read from an earlier call.
   g_CurveThrusts.Clear();

@@ -22,6 +22,7 @@ struct WorkFiles {
   char names[PathBuffer::kCapacity + 32] = {};
   char list[PathBuffer::kCapacity + 32] = {};
   char without_file[PathBuffer::kCapacity + 32] = {};
+  char passed_over[PathBuffer::kCapacity + 32] = {};
 };
 WorkFiles g_Work;
 volatile sig_atomic_t g_Made = 0;
@@ -32,6 +33,7 @@ void Remove_Work_Files() {
   unlink(g_Work.names);
   unlink(g_Work.list);
   unlink(g_Work.without_file);
+  unlink(g_Work.passed_over);
   rmdir(g_Work.dir);
 }
 
@@ -103,6 +105,7 @@ MadeDirectory Make_Private_Directory() {
   work.Join("tarno-XXXXXX");
   // The longest of the files' names must fit as well.
   static_assert(sizeof kCurvesWithoutFileList <= sizeof kCurveNamesList);
+  static_assert(sizeof kLinesPassedOverList <= sizeof kCurveNamesList);
   if (PathBuffer(work.view()).Join(kCurveNamesList).overflow()) {
     result.error = ENAMETOOLONG;
     return result;
@@ -119,6 +122,8 @@ MadeDirectory Make_Private_Directory() {
     std::memcpy(g_Work.list, list.c_str(), list.size() + 1);
     const PathBuffer without_file = PathBuffer(std::string_view(g_Work.dir)).Join(kCurvesWithoutFileList);
     std::memcpy(g_Work.without_file, without_file.c_str(), without_file.size() + 1);
+    const PathBuffer passed_over = PathBuffer(std::string_view(g_Work.dir)).Join(kLinesPassedOverList);
+    std::memcpy(g_Work.passed_over, passed_over.c_str(), passed_over.size() + 1);
     g_Made = 1;
   }
   Restore_Mask(saved);
@@ -129,6 +134,7 @@ const char* Private_Directory() { return g_Work.dir; }
 const char* Names_File() { return g_Work.names; }
 const char* Curve_Names_File() { return g_Work.list; }
 const char* Curves_Without_File_File() { return g_Work.without_file; }
+const char* Lines_Passed_Over_File() { return g_Work.passed_over; }
 
 void Remove_Private_Directory() {
   sigset_t saved;

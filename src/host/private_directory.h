@@ -1,6 +1,7 @@
 // The host's private directory, which holds NAMES.DAT and M_vs_EI_report_names.txt for
-// the one call of the engine, and the file in which the engine counts the curves that got
-// no moment-curvature report file (core/names_from_host.h), and the signals that would end the host while it exists.
+// the one call of the engine, and the files in which the engine counts the curves that got
+// no moment-curvature report file and lists the option lines that it passed over
+// (core/names_from_host.h), and the signals that would end the host while it exists.
 //
 // The directory is made in the directory for temporary files (the first of TMPDIR, TMP,
 // TEMP and TEMPDIR that is set and not empty, made absolute, else /tmp). An interruption,
@@ -39,6 +40,7 @@ const char* Private_Directory();
 const char* Names_File();
 const char* Curve_Names_File();
 const char* Curves_Without_File_File();
+const char* Lines_Passed_Over_File();
 
 // Removes the files and the directory, if it was made.
 void Remove_Private_Directory();

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include "core/descriptor_names.h"
+#include "core/write_all.h"
 #include "host/host_output.h"
 
 namespace tarno::host {
@@ -93,6 +94,20 @@ int Curves_Without_File(const char* path) {
   int count = 0;
   for (ssize_t k = 0; k < n && text[k] >= '0' && text[k] <= '9' && count < 1000000; ++k) count = 10 * count + (text[k] - '0');
   return count;
+}
+
+int Open_Lines_Passed_Over(const char* path) { return open(path, O_RDONLY | O_CLOEXEC); }
+
+int Say_Lines_Passed_Over(int fd, int status) {
+  if (fd < 0) return status;
+  static constexpr char kHeading[] =
+      "OPTIONS lines passed over with warning 390 (no option lines, so they set nothing):\n";
+  bool written = Write_All(STDERR_FILENO, kHeading, sizeof kHeading - 1) == sizeof kHeading - 1;
+  char text[4096];
+  for (ssize_t n; written && (n = read(fd, text, sizeof text)) > 0;)
+    written = Write_All(STDERR_FILENO, text, static_cast<std::size_t>(n)) == static_cast<std::size_t>(n);
+  close(fd);
+  return written || status != 0 ? status : kExitHostFailure;
 }
 
 FilesBefore Note_Files_Before_Call(const RunFileNames& names) {

@@ -45,6 +45,17 @@ FilesBefore Note_Files_Before_Call(const RunFileNames& names);
 // (core/names_from_host.h); 0 when there is no such file.
 int Curves_Without_File(const char* path);
 
+// Opens the engine's list of the OPTIONS lines that the run passed over with warning 390
+// (core/names_from_host.h) at path, which stays readable once the private directory is
+// removed; -1 when the run wrote none.
+int Open_Lines_Passed_Over(const char* path);
+
+// Writes on standard error, after the host's lines, the lines of the list open as fd
+// (Open_Lines_Passed_Over, nothing for -1) under a line that says what they are, so that
+// the user learns where they typed a line that set no option; closes it. Returns status,
+// or kExitHostFailure for a status of 0 when standard error did not take them.
+int Say_Lines_Passed_Over(int fd, int status);
+
 // Says (Say_Line) the return code with its meaning, then the files that the call of
 // return code code wrote, against what they were before it, and how many curves got no
 // moment-curvature report file (curves_without_file) and why.

@@ -244,11 +244,12 @@ bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file)
 }
 
 // Makes the private directory, writes the two lists in it and calls the engine there,
-// which sets code, with what the run's files were before it in before and the number of
-// its curves that got no moment-curvature report file; false, with status set, after
-// the host's failure has been said.
+// which sets code, with what the run's files were before it in before, the number of its
+// curves that got no moment-curvature report file and its list of the option lines it
+// passed over, open (-1: none); false, with status set, after the host's failure has
+// been said.
 bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& code, FilesBefore& before,
-                              int& curves_without_file, int& status) {
+                              int& curves_without_file, int& lines_passed_over, int& status) {
   char here[PATH_MAX];
   if (getcwd(here, sizeof here) == nullptr) {
     status = Fail("cannot find the current directory: %s", std::strerror(errno));
@@ -284,6 +285,7 @@ bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& co
   before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
   curves_without_file = Curves_Without_File(Curves_Without_File_File());
+  lines_passed_over = Open_Lines_Passed_Over(Lines_Passed_Over_File());
   if (chdir(here) != 0) Fail("cannot return to %s: %s", here, std::strerror(errno));
   Remove_Private_Directory();
   return true;
@@ -371,7 +373,9 @@ int main(int argc, char** argv) {
   int status = 0;
   FilesBefore before;
   int curves_without_file = 0;
-  if (!Run_In_Private_Directory(names, comma, code, before, curves_without_file, status)) return status;
+  int lines_passed_over = -1;
+  if (!Run_In_Private_Directory(names, comma, code, before, curves_without_file, lines_passed_over, status))
+    return status;
   Say_Run_End(code, names, before, curves_without_file);
-  return Deliver_Lines(Exit_Status(code), through_output);
+  return Say_Lines_Passed_Over(lines_passed_over, Deliver_Lines(Exit_Status(code), through_output));
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "model/run_state.h"
 
@@ -79,8 +80,59 @@ bool Parse_Real(std::string_view token, double& value) {
   return true;
 }
 
+// The first read of the block being read that took values from more than one line.
+struct SpanningRead {
+  long number = 0;  // the read's number among the reads of the call (0: no such read)
+  std::string item;
+  std::string block;
+  long first_line = 0;
+  long second_line = 0;  // the first line it went on to, and the last (0: none)
+  long last_line = 0;
+  bool at_end = false;  // it found the end of the file before all its values
+  bool ended = false;   // the read has taken all its values
+  bool later = false;   // a line has been read after it
+};
+
+SpanningRead& Spanning_Read() {
+  static SpanningRead read;
+  return read;
+}
+
+// The reads begun in the call so far.
+long& Reads_Begun() {
+  static long count = 0;
+  return count;
+}
+
+// What an input error says under its block about the spanning read: that its first line
+// may be short of values, so that the error may lie there.
+void Set_Spanning_Read_Note() {
+  const SpanningRead& r = Spanning_Read();
+  const std::string first = "line " + std::to_string(r.first_line);
+  std::string went;
+  if (r.second_line != 0)
+    went = "went on to " + (r.last_line == r.second_line
+                                ? "line " + std::to_string(r.last_line)
+                                : "lines " + std::to_string(r.second_line) + " to " + std::to_string(r.last_line));
+  if (r.at_end)
+    went += (went.empty() ? "" : " and ") + std::string("found the end of the file before all its values");
+  std::string note = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
+                     (r.item.empty() ? "a read of the " + r.block + " data" : "the read of " + r.item) +
+                     " began on it and " + went +
+                     (r.later ? ", so each read after it may have begun a line late." : ".") + " Check that " +
+                     first + " holds every value that its read takes.";
+  Set_Input_Error_Note(Wrap_Words(note));
+}
+
 // The next line of the input data file.
-bool Next_Input_Line(std::string& line) { return input().Next_Line(line); }
+bool Next_Input_Line(std::string& line) {
+  SpanningRead& spanning = Spanning_Read();
+  if (spanning.number != 0 && spanning.ended && !spanning.later) {
+    spanning.later = true;
+    Set_Spanning_Read_Note();
+  }
+  return input().Next_Line(line);
+}
 
 }  // namespace
 
@@ -196,6 +248,34 @@ FixedText<7> Read_Header_Word() {
   return FixedText<7>(std::string_view(line).substr(i, end - i));
 }
 
+void Begin_Block_Reads() {
+  Spanning_Read() = {};
+  Set_Input_Error_Note({});
+}
+
+void DataRead::Forget_Own_Lines() const {
+  if (Spanning_Read().number == number_) Begin_Block_Reads();
+}
+
+void DataRead::Go_On_To(long to) {
+  SpanningRead& spanning = Spanning_Read();
+  if (spanning.number == 0) {
+    spanning.number = number_;
+    spanning.item = item_;
+    spanning.block = Input_Block();
+    spanning.first_line = first_line_;
+  } else if (spanning.number != number_) {
+    return;
+  }
+  if (to == 0) {
+    spanning.at_end = true;
+  } else {
+    if (spanning.second_line == 0) spanning.second_line = to;
+    spanning.last_line = to;
+  }
+  Set_Spanning_Read_Note();
+}
+
 std::string DataRead::Next_Token(bool text) {
   for (;;) {
     if (started_) {
@@ -205,12 +285,20 @@ std::string DataRead::Next_Token(bool text) {
       // The read needs more values: go on to the next line that holds anything.
       std::string next;
       do {
-        if (!Next_Input_Line(next))
+        if (!Next_Input_Line(next)) {
+          if (started_) Go_On_To(0);
           throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
+        }
       } while (next.find_first_not_of(" \t") == std::string::npos);
       line_ = next;
       line_number_ = input().line_number();
       pos_ = 0;
+      if (started_) {
+        Go_On_To(line_number_);
+      } else {
+        number_ = ++Reads_Begun();
+        first_line_ = line_number_;
+      }
       started_ = true;
       continue;
     }
@@ -246,6 +334,7 @@ void DataRead::Bad_Value(const std::string& token) const {
 void DataRead::Not_An_Integer(const std::string& token) const {
   double real = 0;
   if (comma_number_.empty() || !Parse_Real(token, real)) Bad_Value(token);
+  Forget_Own_Lines();
   InputReadError error{InputReadError::Kind::BadValue, token, line_, input().line_number()};
   error.comma_number = comma_number_;
   error.comma_line_number = comma_line_number_;
@@ -282,6 +371,8 @@ void DataRead::Note_Comma_Between_Digits(std::size_t c) {
 }
 
 DataRead::~DataRead() noexcept(false) {
+  SpanningRead& spanning = Spanning_Read();
+  if (started_ && spanning.number == number_) spanning.ended = true;
   if (!started_ || Failed() || std::uncaught_exceptions() > unwinding_) return;
   // The read has taken every value of its last line: whatever commas its lines hold
   // separated the values it took.
@@ -295,6 +386,7 @@ DataRead::~DataRead() noexcept(false) {
     if (c == std::string::npos) return;
     Note_Comma_Between_Digits(c);
   }
+  Forget_Own_Lines();
   throw InputReadError{InputReadError::Kind::CommaBetweenDigits, comma_number_, comma_line_, comma_line_number_,
                        line_number_};
 }
@@ -344,10 +436,23 @@ std::string Written_With_A_Point(const std::string& number) {
   return " (" + with_point + ", not " + number + ")";
 }
 
+// A line of the input data file as input error 91 quotes it, with the note of a NUL byte
+// under it where it holds one.
+std::string Shown_Line(const std::string& line) {
+  const std::string note = Nul_Byte_Note(line);
+  return note.empty() ? line : line + "\n" + note;
+}
+
 constexpr std::string_view kPointWhateverTheReport =
     "the input data file takes a decimal point whatever the decimal mark of the report.";
 
 }  // namespace
+
+std::string Nul_Byte_Note(std::string_view line) {
+  const std::size_t nul = line.find('\0');
+  if (nul == std::string_view::npos) return {};
+  return "It holds a NUL byte in column " + std::to_string(nul + 1) + ", shown as a blank.";
+}
 
 void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
@@ -355,7 +460,7 @@ void Stop_On_Read_Error(const InputReadError& error) {
     Input_Error_Quoting(91,
                         "The input data file ends before its END line, while the\n" + block +
                             " data were being read.\n" + Last_Filled_Line_Text(),
-                        input().last_filled_line(), kCompleteTheFile);
+                        Shown_Line(input().last_filled_line()), kCompleteTheFile);
     return;
   }
   if (error.kind == InputReadError::Kind::CommaBetweenDigits) {
@@ -371,7 +476,7 @@ void Stop_On_Read_Error(const InputReadError& error) {
     const std::string quoted = error.last_line_number == error.line_number
                                    ? "The line as read, line " + at + " of the input data file:"
                                    : "The line that holds the comma, line " + at + " of the input data file:";
-    Input_Error_Quoting(91, what + ": " + std::string(kCommaIsASeparator) + "\n" + quoted, error.line,
+    Input_Error_Quoting(91, what + ": " + std::string(kCommaIsASeparator) + "\n" + quoted, Shown_Line(error.line),
                         "Write the decimal mark of every number with a point" + Written_With_A_Point(error.value) +
                             ", and give the line no more values than its read takes: " +
                             std::string(kPointWhateverTheReport));
@@ -391,7 +496,7 @@ void Stop_On_Read_Error(const InputReadError& error) {
                             shown + " is a real number where the field needs an integer. " + where +
                             " holds a comma between two digits (\"" + error.comma_number + "\") before it: " +
                             std::string(kCommaIsASeparator) + "\n" + quoted,
-                        error.line,
+                        Shown_Line(error.line),
                         "Write the decimal mark of every number with a point" +
                             Written_With_A_Point(error.comma_number) + ": " + std::string(kPointWhateverTheReport));
     return;
@@ -399,7 +504,7 @@ void Stop_On_Read_Error(const InputReadError& error) {
   Input_Error_Quoting(91,
                       "A data value of the " + block + " data cannot be read\n" + "as the number its field needs: " +
                           shown + ".\n" + quoted,
-                      error.line, "Correct the value in the input data file.");
+                      Shown_Line(error.line), "Correct the value in the input data file.");
 }
 
 void Stop_On_End_Between_Blocks(std::string_view last_block) {
@@ -409,7 +514,7 @@ void Stop_On_End_Between_Blocks(std::string_view last_block) {
                       "The input data file ends before its END line, where a block keyword or\n"
                       "END was expected after " +
                           after + ".\n" + Last_Filled_Line_Text(),
-                      input().last_filled_line(), kCompleteTheFile);
+                      Shown_Line(input().last_filled_line()), kCompleteTheFile);
 }
 
 }  // namespace tarno

@@ -25,6 +25,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/fixed_text.h"
 
@@ -109,9 +110,20 @@ double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_colum
 // mark at the start of the file is skipped.
 FixedText<7> Read_Header_Word();
 
+// The reads of a block begin: the block forgets which of its reads took values from more
+// than one line (below). The block loop calls it as each block begins, at END and when
+// the input has been read.
+void Begin_Block_Reads();
+
+// A data read. Its item, if given, says what it reads ("load case 2"). A read that takes
+// values from more than one line may have begun on a line short of values, and then every
+// later read of the block begins a line late: from the first such read of a block until
+// the next block begins, an input error that stops the run names, under its block, the
+// line where that read began, its item and the line or lines it went on to, and says that
+// the first line may be short of values (core/errors.h, Set_Input_Error_Note).
 class DataRead {
  public:
-  DataRead() : unwinding_(std::uncaught_exceptions()) {}
+  explicit DataRead(std::string item = {}) : item_(std::move(item)), unwinding_(std::uncaught_exceptions()) {}
   DataRead(const DataRead&) = delete;
   DataRead& operator=(const DataRead&) = delete;
   // The end of the read, where the rest of its last line is discarded: throws
@@ -140,7 +152,17 @@ class DataRead {
   // Notes the comma at position c of the current line, which stands between two digits,
   // unless the read has noted one already.
   void Note_Comma_Between_Digits(std::size_t c);
+  // The read goes on from its first line for more values, to line `to` (0: it finds the
+  // end of the file instead).
+  void Go_On_To(long to);
+  // Before the error of a comma between two digits, which names the lines of its read
+  // and says why it stops: where this read is the block's first to go on to another
+  // line, its first line is not short of values, and the block forgets it.
+  void Forget_Own_Lines() const;
 
+  std::string item_;
+  long number_ = 0;      // the read's place among the reads of the call, once it has begun
+  long first_line_ = 0;  // the line of its first value
   std::string line_;
   std::size_t pos_ = 0;
   bool started_ = false;
@@ -153,6 +175,11 @@ class DataRead {
   std::string comma_line_;
   long comma_line_number_ = 0;
 };
+
+// The note under a quoted line of the input data file that holds a NUL byte, which the
+// files show as a blank (core/text_file.h): the column of the first; empty for a line
+// without one.
+std::string Nul_Byte_Note(std::string_view line);
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
 // cannot be read is quoted with its line (a real in an integer's field after a comma

@@ -1,14 +1,18 @@
 #include "input/read_input_file.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "input/buckling_controls.h"
 #include "input/check_input_at_end.h"
 #include "input/derived_value_checks.h"
 #include "input/input_file.h"
+#include "input/near_keywords.h"
 #include "input/physical_value_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
@@ -69,10 +73,15 @@ std::string Line_Number_Text(long number) {
 
 std::string Quoted_Line_Notes(const QuotedLine& line, std::string_view advice) {
   std::string under = Line_Number_Text(line.number);
-  // A tab looks like blanks in the quoted line, but a keyword line does not take it as one.
-  if (const auto tab = line.text.find('\t'); tab != std::string_view::npos)
+  if (line.keyword && line.text.find_first_not_of(" \t") == std::string_view::npos) {
+    // An empty line looks like no line at all in the block.
+    under += "\nThe line is blank: a keyword line is expected here, and a blank line is none.";
+  } else if (const auto tab = line.text.find('\t'); tab != std::string_view::npos) {
+    // A tab looks like blanks in the quoted line, but a keyword line does not take it as one.
     under += "\nIt holds a tab in column " + std::to_string(tab + 1) +
              (line.keyword ? ": a keyword line takes blanks, not tabs." : ".");
+  }
+  if (const std::string nul = Nul_Byte_Note(line.text); !nul.empty()) under += "\n" + nul;
   if (!advice.empty()) under += "\n" + std::string(advice);
   return under;
 }
@@ -82,6 +91,33 @@ void Write_Unrecognized_Line_Block(TextFile& file, const QuotedLine& line, std::
                           Quoted_Line_Notes(line, advice));
 }
 
+namespace {
+
+// The most edits by which the letters of a line may differ from END and be near it: a
+// keyword of three letters is two edits from many short words.
+constexpr std::size_t kEditsNearEnd = 1;
+
+// What input error 99 says under a line of the block loop that is near keyword lines of
+// the loop (Is_Near_Keyword on the letters of the whole line; within one edit of END):
+// each of them as it must be written. Empty when it is near none.
+std::string Near_Block_Keywords_Advice(std::span<const InputBlock> blocks, const FixedText<256>& line) {
+  const std::string letters = Letters_Of(line.trimmed());
+  if (letters.empty()) return {};
+  std::vector<std::string_view> near;
+  for (const InputBlock& b : blocks)
+    if (Is_Near_Keyword(letters, b.keyword)) near.push_back(b.keyword);
+  if (Edit_Distance(letters, "END") <= kEditsNearEnd) near.push_back("END");
+  if (near.empty()) return {};
+  std::string advice = Wrap_Words(near.size() == 1 ? "It is near the keyword line below: write it exactly as it stands "
+                                                     "there, from column 1:"
+                                                   : "It is near the keyword lines below: write the one that is meant "
+                                                     "exactly as it stands there, from column 1:");
+  for (const std::string_view keyword : near) advice += "\n  \"" + std::string(keyword) + "\"";
+  return advice;
+}
+
+}  // namespace
+
 void Read_Title() {
   Write(messages()).a("Reading title data");
   for (int k = 1; k <= 5; ++k) g_InputText.s_Title(k) = Read_Keyword_Line();
@@ -90,6 +126,18 @@ void Read_Title() {
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)()) {
   Write(messages()).a("Input of data begun");
   Begin_Input_Records();
+  // What the reads of a block note for its errors ends with the input; the host learns
+  // which option lines were passed over, whatever ended the reading.
+  struct EndOfReads {
+    EndOfReads() {
+      Begin_Block_Reads();
+      Begin_Lines_Passed_Over();
+    }
+    ~EndOfReads() {
+      Begin_Block_Reads();
+      Tell_Host_Lines_Passed_Over();
+    }
+  } end_of_reads;
   std::string_view last_block;  // the block read last, named when the file ends after it
   for (;;) {
     Set_Input_Block("input");
@@ -107,6 +155,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       }
     if (block != nullptr) {
       Set_Input_Block(block->keyword);
+      Begin_Block_Reads();
       try {
         block->reader();
       } catch (const InputReadError& error) {
@@ -118,12 +167,14 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       continue;
     }
     if (Is_Keyword(line, "END")) {
+      Begin_Block_Reads();
       at_end();
       return;
     }
     const QuotedLine quoted = Last_Keyword_Line(line);
+    const std::string advice = Near_Block_Keywords_Advice(blocks, line);
     Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
-                  [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted); });
+                  [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });
     return;
   }
 }
@@ -135,6 +186,8 @@ void Finish_Input_Checks(const EndOfInputChecks& checks) {
   checks.check_units();
   if (Failed()) return;
   if (checks.check_values) {
+    Check_Option_Values_At_End();
+    if (Failed()) return;
     if (!Check_Bending_Stiffness_Choice()) return;
     Check_Load_Cases();
     if (Failed()) return;

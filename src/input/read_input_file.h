@@ -31,8 +31,9 @@ struct EndOfInputChecks {
   // Stops with input error 92 when the input has chosen no unit system (each grammar
   // chooses it in its own OPTIONS lines).
   void (*check_units)();
-  // The current grammar's checks of the bending-stiffness choice, of the load cases and
-  // of the values that no pile, soil or study can have.
+  // The current grammar's checks of the numeric controls that its OPTIONS blocks have not
+  // given, of the bending-stiffness choice, of the load cases and of the values that no
+  // pile, soil or study can have.
   bool check_values;
 };
 

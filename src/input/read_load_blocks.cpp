@@ -24,13 +24,15 @@ bool US_Customary() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 std::string Of_Case(std::string_view what, int32_t c) { return std::string(what) + " " + field::I(c, 0); }
 
-// Points 1..m of profile k: point number (not kept), depth, load; with feet set the
-// depths are converted from feet to inches.
+// Points 1..m of profile k (0: the profile of every load case): point number (not kept),
+// depth, load; with feet set the depths are converted from feet to inches.
 void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
   for (int32_t i = 1; i <= m; ++i) {
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead() >> point >> depth >> load;
+    DataRead(Of_Case("point", i) + (k == 0 ? " of the distributed load of every load case"
+                                           : Of_Case(" of the distributed load of load case", k))) >>
+        point >> depth >> load;
     g_DistLoads.rd_DistLoad_Depth(i, k) = feet ? depth * 12.0 : depth;
     g_DistLoads.rd_DistLoad_Value(i, k) = load;
   }
@@ -105,7 +107,7 @@ void Read_Load_Cases() {
   for (int32_t c = 1; c <= n; ++c) {
     int32_t number = 0, type = 0, flag = 0;
     double condition_1 = 0, condition_2 = 0, thrust = 0;
-    DataRead() >> number >> type >> condition_1 >> condition_2 >> thrust >> flag;
+    DataRead(Of_Case("load case", c)) >> number >> type >> condition_1 >> condition_2 >> thrust >> flag;
     if (!Count_In_Range(Of_Case("load type of load case", c), type, kShearAndMoment, kDeflectionAndSlope)) return;
     cases.i_Load_Type(c) = type;
     cases.rd_Load_Condition_1(c) = condition_1;
@@ -144,7 +146,7 @@ void Read_Axial_Thrust_Loads() {
   for (int32_t k = 1; k <= n; ++k) {
     int32_t index = 0;
     double thrust = 0;
-    DataRead() >> index >> thrust;
+    DataRead(Of_Case("axial thrust", k)) >> index >> thrust;
     g_LoadCases.rd_Axial_Thrust_Force(k) = thrust;
   }
   Sort_Ascending(g_LoadCases.rd_Axial_Thrust_Force, n);

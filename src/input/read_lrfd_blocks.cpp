@@ -36,7 +36,7 @@ void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
   for (int32_t k = 1; k <= n; ++k) {
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead() >> point >> depth >> load;
+    DataRead("point " + I0(k) + " of the distributed load of LRFD load " + I0(j)) >> point >> depth >> load;
     if (point != k) {
       Stop_On_LRFD_Error(96, {"", "Input appears to be out-of-order for LRFD distributed load " + I0(j), "",
                               "Input distributed load point is " + I0(point),
@@ -64,7 +64,7 @@ void Read_LRFD_Loads() {
   for (int32_t j = 1; j <= count; ++j) {
     int32_t number = 0, type = 0, points = 0;
     double horizontal = 0, moment = 0, axial = 0;
-    DataRead() >> number >> type >> horizontal >> moment >> axial >> points;
+    DataRead("LRFD load " + I0(j)) >> number >> type >> horizontal >> moment >> axial >> points;
     if (number != j) {
       Stop_On_LRFD_Error(97, {"", "Input appears to be out-of-order for LRFD loading", "",
                               "Input load number is " + I0(number) + " and the expected load number is " + I0(j)});
@@ -106,7 +106,7 @@ void Read_LRFD_Factors_And_Cases() {
     int32_t index = 0;
     double moment_factor = 0, shear_factor = 0;
     {
-      DataRead line;
+      DataRead line("the factors of LRFD load combination " + I0(c));
       line >> index;
       for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) line >> combinations.rd_LRFD_Load_Factor(k, c);
       line >> moment_factor >> shear_factor;

@@ -1,19 +1,19 @@
 #include "input/read_options_block.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "core/names_from_host.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
 #include "core/warning_catalogue.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
+#include "input/near_keywords.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
@@ -287,17 +287,6 @@ bool Is_Option_Line(const FixedText<256>& line) {
   return false;
 }
 
-// The letters of a line in upper case, without its blanks and tabs: two lines that differ
-// only in letter case, blanks or tabs have the same letters.
-std::string Letters_Of(std::string_view line) {
-  std::string letters;
-  for (const char c : line) {
-    if (c == ' ' || c == '\t') continue;
-    letters += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return letters;
-}
-
 // The option line (or END OPTIONS) that the line would be but for its letter case, blanks
 // or tabs; empty when there is none.
 std::string_view Option_Line_Meant(const FixedText<256>& line) {
@@ -319,49 +308,23 @@ std::string Alphanumerics_Of(std::string_view text) {
   return Letters_Of(letters);
 }
 
-// The first word of a line in upper case: its first run of letters and digits. Whatever
-// else stands before or after it (blanks, tabs, punctuation, a no-break space in any
-// encoding) parts it from the rest of the line.
+// The first word of a line in upper case (Letters_Of): from its first character that is
+// not a blank or a tab up to the next blank or tab. Its marks (punctuation, a NUL byte, a
+// no-break space in any encoding) are part of it: "Load.ing CYCLIC" is a near miss of
+// "Loading CYCLIC", and "Loading:" or "Loading=CYCLIC" the keyword with more after it.
 std::string First_Word_Of(std::string_view line) {
   std::size_t begin = 0;
-  while (begin < line.size() && !Is_Alphanumeric(line[begin])) ++begin;
+  while (begin < line.size() && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
   std::size_t end = begin;
-  while (end < line.size() && Is_Alphanumeric(line[end])) ++end;
+  while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
   return Letters_Of(line.substr(begin, end - begin));
-}
-
-// The fewest edits that make one word of the other, an edit being a letter put in, left
-// out or changed, or two neighbouring letters swapped.
-std::size_t Edit_Distance(std::string_view a, std::string_view b) {
-  // Three rows of the table of the distances between the beginnings of the words.
-  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t changed = a[i - 1] == b[j - 1] ? 0 : 1;
-      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + changed});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before[j - 2] + 1);
-    }
-    std::swap(before, last);
-    std::swap(last, row);
-  }
-  return last[b.size()];
 }
 
 // The keyword of an option line, its first word ("Loading" of "Loading CYCLIC").
 std::string_view Keyword_Of(std::string_view option_line) { return option_line.substr(0, option_line.find(' ')); }
 
-// The most edits by which a word may differ from a keyword and be near it.
-constexpr std::size_t kEditsNear = 2;
-
-// Whether a first word (in upper case) is near an option keyword: within its edits of
-// the keyword, or the keyword with more letters or digits after it, where the blank
-// after the keyword is left out as well ("LoadingCYCLE", "NumberPileIncrements120").
-bool Is_Near_Keyword(std::string_view word, std::string_view keyword) {
-  const std::string letters = Letters_Of(keyword);
-  return word.starts_with(letters) || Edit_Distance(word, letters) <= kEditsNear;
-}
+// The most edits by which the letters of a line may differ from END OPTIONS and be near it.
+constexpr std::size_t kEditsNearEnd = 2;
 
 // The option lines that a line is near, in the table's order: every line of each keyword
 // that the line's first word is near.
@@ -412,10 +375,16 @@ std::string Refusal_Advice(const FixedText<256>& line) {
   if (const std::string_view meant = Option_Line_Meant(line); !meant.empty()) return Write_Exactly_Advice(meant);
   if (Is_Block_Loop_Line(line)) return No_End_Options_Advice(line);
   const std::string letters = Alphanumerics_Of(line.view());
-  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= kEditsNear)
+  if (!letters.empty() && Edit_Distance(letters, Letters_Of(kEndOptions)) <= kEditsNearEnd)
     return Write_Exactly_Advice(kEndOptions);
   if (const auto near = Option_Lines_Near(line); !near.empty()) return Near_Option_Lines_Advice(near);
   return {};
+}
+
+// The notes of the lines that this call's OPTIONS blocks have passed over, for the host.
+std::vector<std::string>& Lines_Passed_Over() {
+  static std::vector<std::string> lines;
+  return lines;
 }
 
 // A line that is no option line. One that is near an option line, or that shows the
@@ -432,56 +401,77 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
     return;
   }
   if (line.view().find_first_not_of(" \t") == std::string_view::npos) return;
-  Record_Warning_With_Note(-kWarningUnknownOptionLine,
-                           "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed()));
+  const std::string note = "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed());
+  Record_Warning_With_Note(-kWarningUnknownOptionLine, note);
+  if (Names_From_Host()) Lines_Passed_Over().push_back(note);
 }
 
-// Where the value that a check at END OPTIONS looks at came from, for its error block.
+// Where the value that a check looks at came from, for its error block: the line that
+// gave it, or no line of any OPTIONS block.
 std::string Value_Source(std::string_view keyword, long line) {
   if (line > 0) return "The value was read from line " + std::to_string(line) + " of the input data file.";
-  return "The OPTIONS block has no " + std::string(keyword) + " line, which gives the value on the line after it.";
+  return "No OPTIONS block of the input data file holds the option line " + std::string(keyword) +
+         ", which gives the value on the line after it.";
 }
 
-// The checks of the numeric controls at END OPTIONS, in the order of their option lines,
-// on the values as they stand: every value that this call's input gave, wherever its line
-// stands beside the Units line, and every value that a full analysis takes as it stands,
-// so that one that no input gave (0) stops here rather than leave the analysis without
-// increments, iterations or a deflection limit. A value that an earlier call gave stands,
-// and is checked in the units of this input. A tolerance of 0 that no input gave is none:
-// the analysis takes its default tolerance. A run of the bending properties alone uses
-// none of the values.
-void Check_Option_Values() {
-  const InputText& given = g_InputText;
-  const bool full = fn_Full_Analysis();
-  struct Control {
-    std::string_view keyword;
-    long line;
-    bool taken;  // a full analysis takes the value as it stands
-    void (*check)(std::string_view source);
-  };
-  const Control controls[] = {
-      {"NumberPileIncrements", given.i_Increments_Line, full, Check_Pile_Increments},
-      {"IterationsLimit", given.i_Iterations_Limit_Line, full,
-       [](std::string_view source) { Check_Iterations_Limit(81, source); }},
-      {"MaxDeflectionLimit", given.i_Deflection_Limit_Line, full, Check_Deflection_Limit},
-      {"ConvergenceTolerance", given.i_Tolerance_Line, full && O().rd_ConvergenceTolerance != 0,
-       Check_Convergence_Tolerance},
-  };
-  for (const Control& control : controls) {
-    if (control.line == 0 && !control.taken) continue;
-    control.check(Value_Source(control.keyword, control.line));
+// A numeric control: its option line, the line of the input data file that gave its
+// value last in this call (0: none), and its check.
+struct NumericControl {
+  std::string_view keyword;
+  long InputText::*line;
+  void (*check)(std::string_view source);
+};
+
+// In the order of their option lines.
+constexpr NumericControl kNumericControls[] = {
+    {"NumberPileIncrements", &InputText::i_Increments_Line, Check_Pile_Increments},
+    {"IterationsLimit", &InputText::i_Iterations_Limit_Line,
+     [](std::string_view source) { Check_Iterations_Limit(81, source); }},
+    {"MaxDeflectionLimit", &InputText::i_Deflection_Limit_Line, Check_Deflection_Limit},
+    {"ConvergenceTolerance", &InputText::i_Tolerance_Line, Check_Convergence_Tolerance},
+};
+
+// The checks of the numeric controls at the END OPTIONS of a block whose lines follow
+// line `first` of the input data file: every value that this block gave, wherever its
+// line stands beside the Units line. The values that no block has given yet are checked
+// at END, when every OPTIONS block of the input has been read (an input may hold more
+// than one).
+void Check_Option_Values(long first) {
+  for (const NumericControl& control : kNumericControls) {
+    const long line = g_InputText.*control.line;
+    if (line <= first) continue;
+    control.check(Value_Source(control.keyword, line));
     if (Failed()) return;
   }
 }
 
 }  // namespace
 
+void Check_Option_Values_At_End() {
+  // A full analysis takes every value as it stands: one that no input gave (0) stops here
+  // rather than leave the analysis without increments, iterations or a deflection limit.
+  // A value that an earlier call gave stands, and is checked in the units of this input;
+  // so is a tolerance that this input gave, whose block may have ended before the Units
+  // line of a later one. A tolerance of 0 that no input gave is none: the analysis takes
+  // its default tolerance. A run of the bending properties alone uses none of the values.
+  const bool full = fn_Full_Analysis();
+  for (const NumericControl& control : kNumericControls) {
+    const long line = g_InputText.*control.line;
+    const bool tolerance = control.line == &InputText::i_Tolerance_Line;
+    const bool taken = full && (!tolerance || g_Options.rd_ConvergenceTolerance != 0);
+    if (line > 0 ? !tolerance : !taken) continue;
+    control.check(Value_Source(control.keyword, line));
+    if (Failed()) return;
+  }
+}
+
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
   Write(messages()).a("Reading analysis options");
+  const long first = input().line_number();  // the line OPTIONS
   for (;;) {
     line = Read_Keyword_Line();
     if (Is_Keyword(line, kEndOptions)) {
-      Check_Option_Values();
+      Check_Option_Values(first);
       return;
     }
     const OptionLine* option = nullptr;
@@ -499,5 +489,16 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
 }
 
 void Read_Options_Block() { Read_Option_Lines(O().s_OptionLine, O().s_Interaction_Code_Text); }
+
+void Begin_Lines_Passed_Over() { Lines_Passed_Over().clear(); }
+
+void Tell_Host_Lines_Passed_Over() {
+  std::vector<std::string>& lines = Lines_Passed_Over();
+  if (lines.empty()) return;
+  TextFile list;
+  if (list.Open(kLinesPassedOverList, '.'))
+    for (const std::string& line : lines) Write(list).a(line);
+  lines.clear();
+}
 
 }  // namespace tarno

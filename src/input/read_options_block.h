@@ -9,17 +9,31 @@
 namespace tarno {
 
 // Reads option lines up to and including "END OPTIONS", where it checks the numeric
-// controls as they then stand. A line that is near an option line (an option line or END
-// OPTIONS but for its letter case, blanks, tabs, punctuation or a no-break space, an
-// option keyword followed by anything that makes no option line, a first word within two
-// edits of an option keyword or that begins with one), and a block keyword or END before
-// END OPTIONS, stop the run with input error 99, which says what the line must be; any
-// other line that is no option line is passed over with warning 390, which names it and
-// its line number.
+// controls that the block gave. A line that is near an option line (an option line or END
+// OPTIONS but for its letter case, blanks, tabs, punctuation or a no-break space; a first
+// word, up to the line's first blank and marks counted as letters, that is near an
+// option keyword: the keyword followed by anything that makes no option line, within two
+// edits of it, or the keyword cut short to five letters or more; input/near_keywords.h),
+// and a block keyword or END before END OPTIONS, stop the run with input error 99, which
+// says what the line must be; any other line that is no option line is passed over with
+// warning 390, which names it and its line number.
 void Read_Options_Block();
 
 // The same, with the caller's buffers for the option line and the interaction code.
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
+
+// Through the tarno host, the lines that the OPTIONS blocks of the call pass over with
+// warning 390 are listed on standard error (core/names_from_host.h): Begin forgets those
+// of an earlier call, and Tell writes those of this call to the host's list, once the
+// input has been read, whatever ended the reading.
+void Begin_Lines_Passed_Over();
+void Tell_Host_Lines_Passed_Over();
+
+// The checks of the numeric controls at END, once every OPTIONS block has been read: each
+// control that no block of the input gave and that the analysis takes as it stands (an
+// earlier call's value, or 0), and a convergence tolerance that the input gave, in the
+// unit system that the input chose.
+void Check_Option_Values_At_End();
 
 // The checks of the numeric controls, each stopping the run with its input error: the
 // number of pile increments (55 below 40, 56 above 500), the iterations limit outside

@@ -99,7 +99,9 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
     int32_t number = 0;
     double strain = 0;
     double stress = 0;
-    DataRead() >> number >> strain >> stress;
+    DataRead("point " + std::to_string(i) + " of the concrete stress-strain curve of section " +
+             std::to_string(Section_Number())) >>
+        number >> strain >> stress;
     if (number != i) {
       Stop_Concrete_Input(errors,
                           "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
@@ -164,7 +166,8 @@ void Read_Bar_List() {
     double area = 0;
     double x = 0;
     double y = 0;
-    DataRead() >> number >> sec.i_Bar_Index(i) >> d >> area >> x >> y;
+    DataRead("bar " + std::to_string(i) + " of section " + std::to_string(Section_Number())) >> number >>
+        sec.i_Bar_Index(i) >> d >> area >> x >> y;
     sec.rd_Bar_Diameter(i) = From_mm(d);
     sec.rd_Bar_Area(i) = From_mm2(area);
     sec.rd_Bar_X(i) = From_mm(x);
@@ -277,7 +280,7 @@ void Read_Manual_Strands() {
     double y = 0;
     FixedText<256> strand_line;
     {
-      DataRead read;
+      DataRead read("strand " + std::to_string(i) + " of section " + std::to_string(Section_Number()));
       read >> number >> size >> x >> y;
       strand_line = read.line();
     }

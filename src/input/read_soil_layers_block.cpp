@@ -49,21 +49,24 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
   UserPYCurve& u = g_UserPY;
   u.rd_UserPY_p(point, 0) = depth;
   int32_t n = 0;
-  DataRead() >> p.rd_Gamma_Eff(point) >> n;
   const std::string where = point % 2 == 1 ? "top" : "bottom";
+  const std::string curve = "the user p-y curve at the " + where + " of soil layer " + std::to_string(c);
+  DataRead("the unit weight and the number of points of " + curve) >> p.rd_Gamma_Eff(point) >> n;
   // The item is broken by hand: its sentence is wider than the report behind the block's name.
   if (!Count_In_Range("number of points of the user p-y curve\nat the " + where + " of layer " + std::to_string(c), n,
                       0, kMaxUserPYPoints))
     return;
   u.i_UserPY_NumPoints(point) = n;
-  for (int32_t i = 1; i <= n; ++i) DataRead() >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);
+  for (int32_t i = 1; i <= n; ++i)
+    DataRead("point " + std::to_string(i) + " of " + curve) >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);
 }
 
 // The property line of one point (2c-1 the top of layer c, 2c its bottom); k is the
 // layer's subgrade modulus at that point.
 void Read_Property_Line(const SoilLayersGrammar& grammar, int32_t criterion, int32_t point, double& k) {
   SoilPropertyProfile& p = g_SoilProfile;
-  DataRead line;
+  DataRead line("the properties at the " + std::string(point % 2 == 1 ? "top" : "bottom") + " of soil layer " +
+                std::to_string((point + 1) / 2));
   line >> p.rd_Gamma_Eff(point);
   switch (criterion) {
     case kSoftClay:
@@ -198,7 +201,7 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
     int32_t criterion = 0;
     double top = 0;
     double bottom = 0;
-    DataRead() >> criterion >> top >> bottom;
+    DataRead("the p-y criterion and the depths of soil layer " + std::to_string(c)) >> criterion >> top >> bottom;
     l.i_SoilLayer_py_Type(c) = criterion;
     l.XLayerTop(c) = top;
     l.XLayerBottom(c) = bottom;

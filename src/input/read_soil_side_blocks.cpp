@@ -45,7 +45,9 @@ void Read_Soil_Movement_Profile(int32_t p) {
   for (int32_t i = 1; i <= n; ++i) {
     int32_t point = 0;
     double depth = 0, movement = 0;
-    DataRead() >> point >> depth >> movement;
+    DataRead("point " + std::to_string(i) + " of the soil movement profile" +
+             (p == 0 ? std::string() : " of load case " + std::to_string(p))) >>
+        point >> depth >> movement;
     s.rd_SoilMove_Depth(i, p) = depth;
     s.rd_SoilMove_Value(i, p) = millimetres ? movement / 1000.0 : movement;
   }
@@ -90,7 +92,7 @@ void Read_Tip_Shear() {
   Write(messages()).a("Reading tip shear data");
   for (int32_t i = 1; i <= n; ++i) {
     int32_t row = 0;
-    DataRead() >> row >> g_TipShear.rd_TipShear_y(i) >> g_TipShear.rd_TipShear_V(i);
+    DataRead("tip shear point " + std::to_string(i)) >> row >> g_TipShear.rd_TipShear_y(i) >> g_TipShear.rd_TipShear_V(i);
   }
 }
 
@@ -118,7 +120,8 @@ void Read_Group_Effect_Factors() {
   PYModifierTable& m = g_PYModifiers;
   for (int32_t i = 1; i <= n; ++i) {
     int32_t row = 0;
-    DataRead() >> row >> m.rd_PYMod_Depth(i) >> m.rd_PYMod_pMult(i) >> m.rd_PYMod_yMult(i);
+    DataRead("p-y modifier row " + std::to_string(i)) >> row >> m.rd_PYMod_Depth(i) >> m.rd_PYMod_pMult(i) >>
+        m.rd_PYMod_yMult(i);
   }
 }
 
@@ -130,7 +133,7 @@ void Read_Printed_PY_Depth_Lines() {
   t.i_Num_PY_Output_Depths = n;
   for (int32_t k = 1; k <= n; ++k) {
     int32_t index = 0;
-    DataRead() >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
+    DataRead("p-y output depth " + std::to_string(k)) >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
   }
 }
 

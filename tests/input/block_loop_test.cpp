@@ -20,20 +20,46 @@ const std::string kBendingOnly = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OP
 
 using test::Unrecognized_Line_Block;
 
+Lines With(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
 // The block quotes the line as read, with its line number; a tab, which looks like blanks
-// in the quoted line, is named with its column.
+// in the quoted line, is named with its column. A line near keyword lines of the loop
+// (but for letter case, blanks, a mark, within two edits, cut short or with more after
+// it) names them as they must be written.
 TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
   struct Case {
     std::string line;
     Lines further;
   };
+  const std::string tab = ": a keyword line takes blanks, not tabs.";
+  const Lines title = test::Near_Keyword_Lines({"TITLE"});
+  const Lines options = test::Near_Keyword_Lines({"OPTIONS"});
   const Case cases[] = {
-      {" TITLE", {}},
-      {"Title", {}},
-      {"TITLE:", {}},
-      {"TITLE\t", {"It holds a tab in column 6: a keyword line takes blanks, not tabs."}},
-      {"OPTIONS x", {}},
-      {"\tOPTIONS", {"It holds a tab in column 1: a keyword line takes blanks, not tabs."}},
+      {" TITLE", title},
+      {"Title", title},
+      {"TITLE:", title},
+      {"TITLE\t", With({"It holds a tab in column 6" + tab}, title)},
+      {"OPTIONS x", options},
+      {"\tOPTIONS", With({"It holds a tab in column 1" + tab}, options)},
+      {"Loading", test::Near_Keyword_Lines({"LOADING"})},
+      {"SOIL LAYER", test::Near_Keyword_Lines({"SOIL LAYERS"})},
+      {"SOIL_LAYERS", test::Near_Keyword_Lines({"SOIL LAYERS"})},
+      {"Sections", test::Near_Keyword_Lines({"SECTIONS"})},
+      {"PILE BATTER", test::Near_Keyword_Lines({"PILE BATTER AND SLOPE"})},
+      {"LRFD FACTORS", test::Near_Keyword_Lines({"LRFD FACTORS AND CASES"})},
+      {"Group Effect Factors", test::Near_Keyword_Lines({"GROUPEFF", "GROUP EFFECT FACTORS"})},
+      {"DEPTH OF PRINTED P-Y CURVES", test::Near_Keyword_Lines({"DEPTHS OF PRINTED P-Y CURVES"})},
+      {"End", test::Near_Keyword_Lines({"END"})},
+      {"END.", test::Near_Keyword_Lines({"END"})},
+      // Near nothing: END takes one edit at most, and a beginning of four letters is no
+      // keyword cut short.
+      {"ENDS OF", {}},
+      {"LRFD", {}},
+      {"1 0.0 20.0", {}},
+      {"END OPTIONS", {}},
   };
   for (const Case& c : cases) {
     EngineRun run;
@@ -67,7 +93,12 @@ TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
   EngineRun run;
   const auto r = run.Run("TARNOV8\n" + kTitle + "\nEND\n");
   EXPECT_EQ(r.code, 199);
-  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 10), Unrecognized_Line_Block("", 8));
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 11),
+            Unrecognized_Line_Block("", 8, {"The line is blank: a keyword line is expected here, and a blank line is none."}));
+  // A line of blanks and tabs is blank too.
+  const auto tabs = EngineRun().Run("TARNOV8\n" + kTitle + " \t \nEND\n");
+  EXPECT_EQ(Lines(tabs.report.begin(), tabs.report.begin() + 11),
+            Unrecognized_Line_Block(" \t ", 8, {"The line is blank: a keyword line is expected here, and a blank line is none."}));
 }
 
 TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {

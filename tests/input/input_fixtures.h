@@ -29,6 +29,19 @@ inline std::vector<std::string> Unrecognized_Line_Block(const std::string& line,
   return block;
 }
 
+// The lines under a line of the block loop that is near keyword lines of the loop: each
+// of them as it must be written.
+inline std::vector<std::string> Near_Keyword_Lines(const std::vector<std::string>& keywords) {
+  std::vector<std::string> lines =
+      keywords.size() == 1
+          ? std::vector<std::string>{"It is near the keyword line below: write it exactly as it stands",
+                                     "there, from column 1:"}
+          : std::vector<std::string>{"It is near the keyword lines below: write the one that is meant",
+                                     "exactly as it stands there, from column 1:"};
+  for (const std::string& keyword : keywords) lines.push_back("  \"" + keyword + "\"");
+  return lines;
+}
+
 // A whole input file of the bending properties alone: the header, OPTIONS with the unit
 // system ("USCS" or "SI"), the blocks, an axial thrust of 0 for the sections that need
 // one, and END.

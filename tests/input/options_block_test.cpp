@@ -15,6 +15,7 @@ namespace {
 
 using test::EngineRun;
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 // The option lines follow a ComputeEIOnly YES line: a run of the bending properties of no
 // section, which needs no other block, unless the lines choose otherwise.
@@ -336,6 +337,7 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
   const Lines units = Near({"Units USCS\"", "Units SI\""});
   const Lines lrfd = Near({"UseLRFD YES\"", "UseLRFD NO\""});
   const Lines iterations = Near({"IterationsLimit" + kValueLine});
+  const Lines tip_shear = Near({"UseTipShear YES\"", "UseTipShear NO\""});
   const Lines no_end{"The OPTIONS block has no \"END OPTIONS\" line before this line, which",
                      "begins another block. Write END OPTIONS above it, from column 1."};
   struct Case {
@@ -357,7 +359,7 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
       {cyclic, 12, "Loading=CYCLIC", 12, loading},
       {cyclic, 12, "Loading\xC2\xA0" "CYCLIC", 12, loading},  // a no-break space in UTF-8
       {cyclic, 12, "Loading\xA0" "CYCLIC", 12, loading},      // and as one byte
-      {"short-shaft-tip-shear.inp", 14, "UseTipShears YES", 14, Near({"UseTipShear YES\"", "UseTipShear NO\""})},
+      {"short-shaft-tip-shear.inp", 14, "UseTipShears YES", 14, tip_shear},
       {"user-py-curves-group-row.inp", 13, "UsePYModifier YES", 13,
        Near({"UsePYModifiers YES\"", "UsePYModifiers NO\""})},
       {"lrfd-drilled-shaft.inp", 10, "UseLRFDs YES", 10, lrfd},
@@ -374,6 +376,25 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
       {pipe, 22, "IterationsLimit 100", 22, iterations},
       {pipe, 22, "IterationLimit", 22, iterations},
       {pipe, 22, "IteratonLimit", 22, iterations},  // two letters left out
+      // The whole first word up to its first blank, its marks counted as letters.
+      {cyclic, 12, "Load.ing CYCLIC", 12, loading},
+      {cyclic, 12, "Load-ing CYCLIC", 12, loading},
+      {cyclic, 12, "Load_ing CYCLIC", 12, loading},
+      {cyclic, 12, "L.oading CYCLIC", 12, loading},
+      {cyclic, 12, "Lo-ading CYCLIC", 12, loading},
+      {cyclic, 12, ".Loading CYCLIC", 12, loading},
+      {cyclic, 12, "Lo:ad=ing CYCLIC", 12, loading},
+      {"short-shaft-tip-shear.inp", 14, "Use_TipShear YES", 14, tip_shear},
+      {pipe, 10, "Use-LRFD YES", 10, lrfd},
+      // Only the swap of two neighbouring letters, one edit, makes it near: as three
+      // edits apart it would be passed over.
+      {pipe, 10, "UseLFRDs YES", 10, lrfd},
+      // A keyword cut short to five letters or more.
+      {pipe, 15, "UseDistributedLoad YES", 15,
+       Near({"UseDistributedLoading ONE\"", "UseDistributedLoading ALL\"", "UseDistributedLoading NO\""})},
+      {pipe, 18, "ComputePush YES", 18, Near({"ComputePushover YES\"", "ComputePushover NO\""})},
+      {pipe, 28, "PrintPY YES", 28, Near({"PrintPYCurves YES\"", "PrintPYCurves NO\""})},
+      {pipe, 9, "Units", 9, units},
       {pipe, 34, "END OPTION", 34, {"Write it exactly as the line \"END OPTIONS\", from column 1."}},
       {pipe, 34, "", 35, no_end},  // no END OPTIONS: the SECTIONS line
       {pipe, 34, "END", 34,
@@ -393,27 +414,54 @@ TEST(OptionsBlock, ALineNearAnOptionLineIsError99NamingTheLinesItIsNear) {
   }
 }
 
+// A NUL byte counts as a letter of the first word, and no file takes it: the files show
+// it as a blank, and the block that quotes its line says so. A line passed over names it
+// in its note likewise, and so does a title line.
+TEST(OptionsBlock, ANulByteIsALetterOfTheWordAndIsShownAsABlank) {
+  const std::string nul_loading = "Loa\0ding CYCLIC"s;
+  auto r = EngineRun().Run(test::File_With_Lines(Example("drilled-shaft-stiff-clay-cyclic.inp"), {{12, nul_loading}}));
+  ASSERT_EQ(r.code, 199);
+  Lines further{"It holds a NUL byte in column 4, shown as a blank."};
+  for (const std::string& line : Near({"Loading STATIC\"", "Loading CYCLIC" + kValueLine})) further.push_back(line);
+  const Lines block = test::Unrecognized_Line_Block("Loa ding CYCLIC", 12, further);
+  EXPECT_EQ(Head(r.report, 0, block.size()), block);
+  EXPECT_EQ(Head(r.messages, 3, block.size()), block);
+
+  const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/options_unknown_lines.inp";
+  r = test::EngineRun(test::RunScope::Whole)
+          .Run(test::File_With_Lines(fixture, {{1, "TARNOV8\nTITLE\nA NUL\0 in a title\n\n\n\n"s},
+                                               {5, "Narrow\0Report YES"s}}));
+  ASSERT_EQ(r.code, -390);
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 11: Narrow Report YES"), r.report.end());
+  for (const Lines* file : {&r.report, &r.messages, &r.plot})
+    for (const std::string& line : *file) EXPECT_EQ(line.find('\0'), std::string::npos) << line;
+}
+
 // A line near no option line is passed over with warning 390, as before: a first word
-// three edits from a keyword is no longer near it, nor is one that holds a keyword after
-// other letters.
+// three edits from a keyword (a mark counting as a letter) is no longer near it, nor is one
+// that holds a keyword after other letters, nor a beginning of a keyword shorter than five
+// letters.
 TEST(OptionsBlock, ALineNearNoOptionLineIsPassedOverWithTheWarning) {
   const std::string fixture = std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/options_unknown_lines.inp";
-  for (const std::string line : {"Limits SI", "SI units", "PrintPY YES", "UseTpShr YES", "TheUnits SI"}) {
+  for (const std::string line :
+       {"Limits SI", "SI units", "UseTpShr YES", "TheUnits SI", "NarrowReport YES", "Comp YES", "Use.TpShr YES"}) {
     const auto r = test::EngineRun(test::RunScope::Whole).Run(test::File_With_Lines(fixture, {{5, line}}));
     EXPECT_EQ(r.code, -390) << line;
     EXPECT_NE(std::find(r.report.begin(), r.report.end(), "Line 5: " + line), r.report.end()) << line;
   }
 }
 
-// The checks of the numeric controls are made at END OPTIONS on the values as they stand:
-// a tolerance above the Units line is checked in the unit system that the block chooses,
-// and a control that a full analysis takes but no input gave (0) stops with its input
-// error, naming the option line that gives it, where the analysis would otherwise run
-// without increments, iterations or a deflection limit. A tolerance that no input gave is
-// the analysis's default; a run of the bending properties alone takes none of them.
-TEST(OptionsBlock, TheNumericControlsAreCheckedAtEndOptionsAsTheyStand) {
+// The checks of the numeric controls are made on the values as they stand: at END
+// OPTIONS for every value that the block gave, a tolerance above the Units line checked
+// in the unit system that the block chooses; at END for a control that a full analysis
+// takes but no OPTIONS block gave (0), which stops with its input error naming the option
+// line that gives it, where the analysis would otherwise run without increments,
+// iterations or a deflection limit. A tolerance that no input gave is the analysis's
+// default; a run of the bending properties alone takes none of them.
+TEST(OptionsBlock, TheNumericControlsAreCheckedAsTheyStand) {
   const std::string pipe = Example("steel-pipe-soft-clay.inp");
-  const std::string no_line = "The OPTIONS block has no ";
+  const std::string no_line = "No OPTIONS block of the input data file holds the option line";
+  const std::string after = ", which gives the value on the line after it.";
   struct Case {
     std::string input;
     int32_t code;
@@ -430,17 +478,14 @@ TEST(OptionsBlock, TheNumericControlsAreCheckedAtEndOptionsAsTheyStand) {
        {"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
         "The value was read from line 5 of the input data file."}},
       {test::File_With_Lines(pipe, {{20, ""}, {21, ""}}), 155,
-       {"Problem:  The number of pile increments is less than 40.",
-        "          " + no_line + "NumberPileIncrements line, which gives the",
-        "          value on the line after it."}},
+       {"Problem:  The number of pile increments is less than 40.", "          " + no_line,
+        "          NumberPileIncrements" + after}},
       {test::File_With_Lines(pipe, {{22, ""}, {23, ""}}), 181,
-       {"Problem: Input value for iterations limit = 0 and is less than 30 iteractions",
-        "         " + no_line + "IterationsLimit line, which gives the value",
-        "         on the line after it."}},
+       {"Problem: Input value for iterations limit = 0 and is less than 30 iteractions", "         " + no_line,
+        "         IterationsLimit" + after}},
       {test::File_With_Lines(pipe, {{24, ""}, {25, ""}}), 175,
        {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-        "          " + no_line + "MaxDeflectionLimit line, which gives the",
-        "          value on the line after it."}},
+        "          " + no_line, "          MaxDeflectionLimit" + after}},
       {test::File_With_Lines(pipe, {{26, ""}, {27, ""}}), 0, {}},
       {"TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nEND\n", 0, {}},
       // The value as it stands at END OPTIONS is the last one given, wherever it stands.
@@ -465,6 +510,90 @@ TEST(OptionsBlock, TheNumericControlsAreCheckedAtEndOptionsAsTheyStand) {
   }
 }
 
+// The example with option lines moved out of its OPTIONS block (lines 9 to 34) into a
+// second one after it, and other lines replaced.
+std::string Pipe_With_Second_Options(const std::vector<int>& moved, const std::string& more,
+                                     std::initializer_list<std::pair<int, std::string>> replaced = {}) {
+  const Lines lines = test::Lines(test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), replaced));
+  std::string text, second;
+  for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+    const bool taken = std::find(moved.begin(), moved.end(), n) != moved.end();
+    (taken ? second : text) += lines[static_cast<std::size_t>(n - 1)] + "\n";
+    if (n == 34) text += "OPTIONS\n" + second + more + "END OPTIONS\n";
+  }
+  return text;
+}
+
+// An input may hold more than one OPTIONS block: each value is checked where its own
+// block ends, and a control that no block has given yet is checked at END, after every
+// block, so that a control of a second block is not missed at the first END OPTIONS. A
+// tolerance is checked again at END in the unit system that the input chose, which a
+// later block may give.
+TEST(OptionsBlock, EachOptionsBlockChecksItsOwnValuesAndEndChecksTheRest) {
+  const auto plot_of = [](const std::string& input) {
+    test::Reset_Engine_To_Fresh_Process();
+    const auto r = EngineRun(test::RunScope::Whole).Run(input);
+    EXPECT_EQ(r.code, 0);
+    Lines numbers;  // the records without the date and time
+    for (const std::string& line : r.plot)
+      if (line.find("Date") == std::string::npos && line.find("Time") == std::string::npos) numbers.push_back(line);
+    return numbers;
+  };
+  const Lines example = plot_of(test::Read_File(Example("steel-pipe-soft-clay.inp")));
+  ASSERT_FALSE(example.empty());
+  for (const std::vector<int>& moved : std::vector<std::vector<int>>{{22, 23}, {20, 21}, {24, 25}, {26, 27}, {20, 21, 22, 23, 24, 25, 26, 27}, {9, 26, 27}}) {
+    SCOPED_TRACE("moved line " + std::to_string(moved.front()));
+    EXPECT_EQ(plot_of(Pipe_With_Second_Options(moved, "")), example);
+  }
+
+  const std::string no_line = "No OPTIONS block of the input data file holds the option line";
+  struct Case {
+    std::string what, input;
+    int32_t code;
+    Lines problem;
+    std::string last_message;  // the message file's line above the block
+  };
+  const Case cases[] = {
+      {"a value of the second block, checked at its end", Pipe_With_Second_Options({22, 23}, "", {{23, "10"}}), 181,
+       {"Problem: Input value for iterations limit = 10 and is less than 30 iteractions",
+        "         The value was read from line 35 of the input data file."},
+       "Reading analysis options"},
+      {"a value of the first block, checked at its end although the second corrects it",
+       Pipe_With_Second_Options({}, "IterationsLimit\n100\n", {{23, "10"}}), 181,
+       {"Problem: Input value for iterations limit = 10 and is less than 30 iteractions",
+        "         The value was read from line 23 of the input data file."},
+       "Reading analysis options"},
+      {"a value of no block, checked at END", Pipe_With_Second_Options({}, "UseLRFD NO\n", {{24, ""}, {25, ""}}), 175,
+       {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+        "          " + no_line, "          MaxDeflectionLimit, which gives the value on the line after it."},
+       "Reading pile head loading data"},
+      {"a tolerance above a later block's Units line, checked at END in its units",
+       Pipe_With_Second_Options({9}, "", {{27, "1.0"}}), 166,
+       {"Input value for convergence tolerance is too large (more than 0.1 inches). ",
+        "The value was read from line 26 of the input data file."},
+       "Reading pile head loading data"},
+      {"a tolerance checked at its block's end and again in the units of a later block",
+       Pipe_With_Second_Options({}, "Units SI\n", {{27, "0.05"}}), 168,
+       {"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+        "The value was read from line 27 of the input data file."},
+       "Reading pile head loading data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Reset_Engine_To_Fresh_Process();
+    const auto r = EngineRun().Run(c.input);
+    ASSERT_EQ(r.code, c.code);
+    const auto at = std::search(r.messages.begin(), r.messages.end(), c.problem.begin(), c.problem.end());
+    ASSERT_NE(at, r.messages.end());
+    const auto headline = std::find_if(r.messages.begin(), at, [](const std::string& l) { return l.find("Error No.") != std::string::npos; });
+    ASSERT_NE(headline, r.messages.begin());
+    const auto above = std::find_if(std::make_reverse_iterator(headline), r.messages.rend(), [](const std::string& l) { return !l.empty(); });
+    ASSERT_NE(above, r.messages.rend());
+    EXPECT_EQ(*above, c.last_message);
+    EXPECT_NE(std::search(r.report.begin(), r.report.end(), c.problem.begin(), c.problem.end()), r.report.end());
+  }
+}
+
 // A value that an earlier call gave stands for an input that gives none, and is checked
 // in the units of the input that takes it.
 TEST(OptionsBlock, AControlThatAnEarlierCallGaveStands) {
@@ -482,8 +611,8 @@ TEST(OptionsBlock, AControlThatAnEarlierCallGaveStands) {
   const auto si = Run_Options("Units SI\nComputeEIOnly NO\n" + test::kLateralControls);
   ASSERT_EQ(si.code, 168);
   const Lines problem{"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                      "The OPTIONS block has no ConvergenceTolerance line, which gives the",
-                      "value on the line after it."};
+                      "No OPTIONS block of the input data file holds the option line",
+                      "ConvergenceTolerance, which gives the value on the line after it."};
   EXPECT_NE(std::search(si.report.begin(), si.report.end(), problem.begin(), problem.end()), si.report.end());
 }
 

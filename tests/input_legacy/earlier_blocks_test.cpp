@@ -34,9 +34,10 @@ constexpr const auto& kGenerations = test::kEarlierGenerations;
 long Next_Line_Number(const std::string& text) { return static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 // The input error 99 block for line `number`, as the report begins with it.
-void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, long number, const std::string& what) {
+void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, long number, const std::string& what,
+                         const Lines& further = {}) {
   EXPECT_EQ(r.error, 199) << what;
-  Lines want = test::Unrecognized_Line_Block(line, number);
+  Lines want = test::Unrecognized_Line_Block(line, number, further);
   want.insert(want.end(), {"", "", "Tarno ended prematurely due to input error number INP00099"});
   ASSERT_GE(r.report.size(), want.size()) << what;
   EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(want.size())), want) << what;
@@ -45,9 +46,10 @@ void Expect_Unrecognized(const test::ReadResult& r, const std::string& line, lon
 TEST(EarlierBlocks, AnUnknownKeywordLineIsInputError99OnBothFiles) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, "TITLE\na\nb\nc\nd\ne\nTITLES\nEND\n");
-    Expect_Unrecognized(r, "TITLES", 7, g.name);
+    const Lines near = test::Near_Keyword_Lines({"TITLE"});
+    Expect_Unrecognized(r, "TITLES", 7, g.name, near);
     Lines messages{"Input of data begun", "Reading title data"};
-    for (const std::string& line : test::Unrecognized_Line_Block("TITLES", 7)) messages.push_back(line);
+    for (const std::string& line : test::Unrecognized_Line_Block("TITLES", 7, near)) messages.push_back(line);
     EXPECT_EQ(r.messages, messages);
   }
 }

@@ -130,6 +130,9 @@ void Reset_Engine_To_Fresh_Process() {
   Reset_Results_Link();
   Register_Results_Chapters({});
   Set_Input_Block("");
+  // A test that called a block reader by itself leaves no note of its reads for the
+  // errors of the next.
+  Begin_Block_Reads();
   // A test that opened a run file or a moment-curvature report and stopped before
   // closing it leaves nothing open for the next one to write to, or held.
   report().Close();

@@ -156,7 +156,8 @@ bool Fifo::Hold_At_Most(int bytes) { return reader_ >= 0 && ::fcntl(reader_, F_S
 bool Fifo::Wait_Full(std::chrono::milliseconds deadline) {
   // The pipe is filled a page at a time, and a page that a write began may not be
   // filled up: the pipe counts as full when it lacks less than a page and has stopped
-  // filling for a while.
+  // filling for a while. A pipe of one page must hold half of it at least: a writer
+  // that pauses to compute after its first lines has not filled it.
   const auto until = std::chrono::steady_clock::now() + deadline;
   const int capacity = ::fcntl(reader_, F_GETPIPE_SZ);
   const int page = static_cast<int>(::sysconf(_SC_PAGESIZE));
@@ -166,7 +167,7 @@ bool Fifo::Wait_Full(std::chrono::milliseconds deadline) {
     if (::ioctl(reader_, FIONREAD, &now) != 0) return false;
     steady = now == held ? steady + 1 : 0;
     held = now;
-    if (held > capacity - page && steady >= 25) return true;
+    if (held > capacity - page && 2 * held >= capacity && steady >= 25) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;

@@ -52,7 +52,7 @@ struct RunResult {
 
 // The option lines of the numeric controls that a lateral analysis takes as they stand,
 // with the examples' values (a deflection limit of 100 in, or 100 m in SI, which no pile
-// of a test reaches); without them its OPTIONS block stops at END OPTIONS. The tolerance,
+// of a test reaches); without them the input stops at END. The tolerance,
 // left out, is the analysis's default.
 inline const std::string kLateralControls = "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n";
 

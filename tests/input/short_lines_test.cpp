@@ -1,0 +1,210 @@
+// A data line with fewer values than its item needs makes its read go on to the next
+// line, and every later read of the block begins a line late, so that the error this
+// ends in names another, correct line. From the first read of a block that goes on to
+// another line, an input error that stops the run says under its block where that read
+// began, its item, the line it went on to, and that the first line may be short.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/input_fixtures.h"
+#include "support/error_blocks.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EngineRun;
+using Lines = std::vector<std::string>;
+
+std::string Example(const std::string& name) { return (fs::path(TARNO_EXAMPLES_DIR) / name).string(); }
+
+// The lines of the note of the file's error about a read that went on to another line,
+// from the first that begins so; none when the file holds no such note.
+Lines Note_Lines(const Lines& file) {
+  auto line = std::find_if(file.begin(), file.end(), [](const std::string& l) {
+    return l.rfind("          Line ", 0) == 0 && l.find(" of the input data file may be short") != std::string::npos;
+  });
+  Lines lines;
+  for (; line != file.end() && line->rfind("          ", 0) == 0 && line->size() > 10; ++line) lines.push_back(*line);
+  return lines;
+}
+
+// The note as one sentence: its lines without their indent, joined by blanks.
+std::string Short_Line_Note(const Lines& file) {
+  std::string note;
+  for (const std::string& line : Note_Lines(file)) note += (note.empty() ? "" : " ") + line.substr(10);
+  return note;
+}
+
+// The note that the block writes for the read of item that began on line `first` and
+// went on to `went` ("line 59", "lines 59 to 60"), with later reads after it or not.
+std::string Note(int first, const std::string& item, const std::string& went, bool later) {
+  const std::string line = "line " + std::to_string(first);
+  return "Line " + std::to_string(first) + " of the input data file may be short of values: the read of " + item +
+         " began on it and went on to " + went + (later ? ", so each read after it may have begun a line late." : ".") +
+         " Check that " + line + " holds every value that its read takes.";
+}
+
+// The line that the error's block quotes: the line under "line n of the input data file:".
+std::string Quoted_Line_Number(const Lines& report) {
+  for (const std::string& line : report) {
+    const std::size_t at = line.find(", line ");
+    if (at != std::string::npos && line.find(" of the input data file:") != std::string::npos)
+      return line.substr(at + 7, line.find(' ', at + 7) - at - 7);
+    if (line.rfind("This is line ", 0) == 0) return line.substr(13, line.find(' ', 13) - 13);
+  }
+  return "";
+}
+
+struct Case {
+  const char* what;
+  std::string input;
+  int32_t code;
+  std::string quoted;  // the number of the line that the error quotes ("" for none)
+  std::string note;    // "" where the block writes none
+};
+
+void Expect_Cases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun().Run(c.input);
+    EXPECT_EQ(r.code, c.code);
+    if (!c.quoted.empty()) {
+      EXPECT_EQ(Quoted_Line_Number(r.report), c.quoted);
+    }
+    EXPECT_EQ(Short_Line_Note(r.report), c.note);
+    EXPECT_EQ(Short_Line_Note(r.messages), c.note);
+    // The note stands in the error's record, which the terminal shows.
+    EXPECT_EQ(Short_Line_Note(test::Recorded_Report_Lines()), c.note);
+    test::Expect_Within_Report_Width(Note_Lines(r.report), c.what);
+  }
+}
+
+const std::string kPipe = Example("steel-pipe-soft-clay.inp");
+
+TEST(ShortLines, TheBlockNamesTheLineWhereTheReadBeganAndTheLineItWentOnTo) {
+  const auto pipe = [](std::initializer_list<std::pair<int, std::string>> lines) {
+    return test::File_With_Lines(kPipe, lines);
+  };
+  const std::string top_1 = "the properties at the top of soil layer 1";
+  Expect_Cases({
+      {"load case 1 without its length-study flag: END two lines below", pipe({{58, "1 1 20000.0 0.0 100000.0"}}), 191,
+       "60", Note(58, "load case 1", "line 59", true)},
+      {"the soft clay line without eps50: the next layer's line three below", pipe({{51, "50.0 400.0"}}), 191, "54",
+       Note(51, top_1, "line 52", true)},
+      {"two values short", pipe({{51, "50.0"}}), 191, "54", Note(51, top_1, "line 52", true)},
+      {"the last case short, followed by END", pipe({{59, "2 2 20000.0 0.0 100000.0"}}), 191, "60",
+       Note(59, "load case 2", "line 60", false)},
+      {"the last line of a block short, followed by a keyword", pipe({{55, "55.0 900.0"}}), 191, "56",
+       Note(55, "the properties at the bottom of soil layer 2", "line 56", false)},
+      {"a blank line between the short line and the next", pipe({{58, "1 1 20000.0 0.0 100000.0\n"}}), 191, "61",
+       Note(58, "load case 1", "line 60", true)},
+      {"the read goes on to two more lines, past a blank one", pipe({{51, "50.0\n400.0"}, {52, ""}}), 191, "56",
+       Note(51, top_1, "lines 52 to 54", true)},
+      {"the first such read of the block is named", pipe({{51, "50.0 400.0"}, {54, "55.0 600.0"}}), 191, "",
+       Note(51, top_1, "line 52", true)},
+      {"a criterion read from a shifted line: input error 92", pipe({{52, "50.0 500.0"}, {54, "55 600.0 0.01"}}), 192,
+       "", Note(52, "the properties at the bottom of soil layer 1", "line 53", true)},
+      {"a block that reads to its end a line late, then an unknown keyword line",
+       pipe({{57, "1"}, {58, "1 1 20000.0 0.0 100000.0"}, {59, "1 more"}, {60, "LOAD CASES\nEND"}}), 199, "60",
+       Note(58, "load case 1", "line 59", true)},
+      {"the end of the file",
+       "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nAXIAL THRUST LOADS\n2\n1 10.0\n2\n\n", 191, "",
+       "Line 9 of the input data file may be short of values: the read of axial thrust 2 began on it and found the end "
+       "of the file before all its values. Check that line 9 holds every value that its read takes."},
+  });
+}
+
+// Every block whose reads take more than one value on a line, with the last value of one
+// of its lines left out.
+TEST(ShortLines, EveryBlockOfLinesOfSeveralValues) {
+  const auto cut = [](const std::string& example, int line, const std::string& text) {
+    return test::File_With_Lines(Example(example), {{line, text}});
+  };
+  const std::string user = "user-py-curves-group-row.inp";
+  Expect_Cases({
+      {"a soil layer's criterion and depths", cut("composite-pile-input-bending-curves.inp", 72, "5 0.0"), 191, "75",
+       Note(72, "the p-y criterion and the depths of soil layer 1", "line 73", true)},
+      {"a user p-y curve's unit weight and count, its count then a real", cut(user, 51, "110.0"), 191, "52",
+       Note(51, "the unit weight and the number of points of the user p-y curve at the top of soil layer 1", "line 52",
+            false)},
+      {"a user p-y point", cut(user, 52, "0.0"), 191, "60",
+       Note(52, "point 1 of the user p-y curve at the top of soil layer 1", "line 53", true)},
+      {"a p-y modifier row", cut(user, 86, "1 0.0 0.45"), 191, "88", Note(86, "p-y modifier row 1", "line 87", true)},
+      {"a tip shear point", cut("short-shaft-tip-shear.inp", 66, "1 0.0"), 191, "70",
+       Note(66, "tip shear point 1", "line 67", true)},
+      {"a printed p-y depth", cut("liquefied-sand-over-dense-sand-si.inp", 65, "1"), 191, "67",
+       Note(65, "p-y output depth 1", "line 66", true)},
+      {"an axial thrust", cut("rc-shaft-interaction-diagram-si.inp", 59, "1"), 191, "66",
+       Note(59, "axial thrust 1", "line 60", true)},
+      {"a distributed load point", cut("pipe-pile-distributed-load.inp", 57, "1 0.0"), 191, "59",
+       Note(57, "point 1 of the distributed load of every load case", "line 58", true)},
+      {"a soil movement point", cut("pipe-pile-lateral-spreading-si.inp", 65, "1 0.0"), 191, "69",
+       Note(65, "point 1 of the soil movement profile", "line 66", true)},
+      {"a bar", cut("rectangular-concrete-pile-si.inp", 52, "1 0 25.0 491.0 137.5"), 191, "60",
+       Note(52, "bar 1 of section 1", "line 53", true)},
+      {"an LRFD load: input error 96, a block of its own form", cut("lrfd-drilled-shaft.inp", 69, "1 1 5000.0 0.0 300000.0"),
+       196, "", Note(69, "LRFD load 1", "line 70", true)},
+      {"the factors of an LRFD combination, followed by its name",
+       cut("lrfd-drilled-shaft.inp", 74, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9"), 191, "75",
+       Note(74, "the factors of LRFD load combination 1", "line 75", false)},
+  });
+}
+
+// A read that takes all its values from one line, or whose lines the block reads without
+// error, writes no note: the controls of the studies take one value a line, a missing
+// line makes no read go on to another, and a note ends with its block.
+TEST(ShortLines, NoNoteWhereNoReadWentOnToAnotherLine) {
+  const std::string pipe = kPipe;
+  Expect_Cases({
+      {"a value that cannot be read on its own line", test::File_With_Lines(pipe, {{58, "1 1 20000.0 0.0 100000.0 x"}}),
+       191, "58", ""},
+      {"a buckling control left out: one value a line",
+       "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nComputePileBuckling YES\nEND OPTIONS\n"
+       "PILE BUCKLING ANALYSIS DATA\n0\n20\n1000.0\n0.0\n0.0\n0.0\nEND\n",
+       191, "14", ""},
+      {"values wrapped onto the next line, then an error in another block",
+       test::File_With_Lines(pipe, {{51, "50.0 400.0\n0.02"}, {59, "2 2 20000.0 0.0 100000.0 x"}}), 191, "60", ""},
+  });
+}
+
+// A read that goes on to another line and stops at a comma between two digits names its
+// lines in its own words (the comma, not a short line); a comma of a later read keeps the
+// note of the earlier one.
+TEST(ShortLines, ACommaBetweenDigitsKeepsItsOwnText) {
+  auto r = EngineRun().Run(test::File_With_Lines(kPipe, {{51, "50,5"}, {52, "400.0 0.02 x"}}));
+  EXPECT_EQ(r.code, 191);
+  EXPECT_EQ(Short_Line_Note(r.report), "");
+  const auto sentences = test::Block_Sentences(test::Error_Blocks(r.report).at(0));
+  EXPECT_NE(sentences.first.find("takes its values from lines 51 to 52"), std::string::npos) << sentences.first;
+
+  // A real shifted into the length-study flag by a decimal comma, on a line wrapped onto
+  // the next.
+  r = EngineRun().Run(test::File_With_Lines(kPipe, {{58, "1 1 20000,0\n0.0 100000.0 1"}}));
+  EXPECT_EQ(r.code, 191);
+  EXPECT_EQ(Short_Line_Note(r.report), "");
+  EXPECT_NE(test::Block_Sentences(test::Error_Blocks(r.report).at(0)).first.find("Line 58 of the input data file, which "
+                                                                                 "the read took before it,"),
+            std::string::npos);
+
+  r = EngineRun().Run(test::File_With_Lines(kPipe, {{51, "50.0 400.0"}, {55, "55,5 900.0 0.01"}}));
+  EXPECT_EQ(r.code, 191);
+  EXPECT_EQ(Short_Line_Note(r.report), Note(51, "the properties at the top of soil layer 1", "line 52", true));
+}
+
+// A blank line where a keyword is expected is called blank.
+TEST(ShortLines, ABlankLineBetweenBlocksIsCalledBlank) {
+  const auto r = EngineRun().Run(test::File_With_Lines(kPipe, {{55, "55.0 900.0 0.01\n"}}));
+  EXPECT_EQ(r.code, 199);
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 11),
+            test::Unrecognized_Line_Block(
+                "", 56, {"The line is blank: a keyword line is expected here, and a blank line is none."}));
+}
+
+}  // namespace
+}  // namespace tarno
