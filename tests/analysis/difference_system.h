@@ -1,4 +1,4 @@
-// The finite-difference equations of a pile as the solver's specification writes them,
+// The finite-difference equations of a pile as the solver states them in its own comment,
 // assembled here apart from the engine as one dense system over y(-1), y(0), y(1..n): the
 // two rows of the pile-head condition (homogeneous: no load), then the equation of every
 // node, the inner nodes' with R(0) = R(1) and y(n+1) = 2 y(n) - y(n-1), and the tip's.
