@@ -101,10 +101,15 @@ struct CommandLine {
   std::string_view given[4];
   bool input_given = false, comma = false, help = false;
   // The names given where the input stands after the first (the fault of a second
-  // input), the first few of them: their run files are looked for among the streams too.
-  static constexpr int kMoreInputs = 4;
-  std::string_view more_inputs[kMoreInputs];
+  // input), every one of them, however many a pattern such as *.inp gives: their run
+  // files are looked for among the streams too. They are the arguments of the line at
+  // the indices more_inputs[0] to more_inputs[more - 1], kept in an array of the
+  // line's length (argv stays to the end of the program); unlisted when that array
+  // could not be had, and then any stream may be one of their files.
+  char** argv = nullptr;
+  int* more_inputs = nullptr;
   int more = 0;
+  bool unlisted = false;
   // The first fault, a printf format and its item, and whether the usage goes before it:
   // failed is true for a fault, with fault nullptr for the usage alone.
   bool failed = false;
@@ -117,6 +122,7 @@ struct CommandLine {
 // file that the command line names for a run, whichever argument it stops at.
 CommandLine Read_Command_Line(int argc, char** argv) {
   CommandLine line;
+  line.argv = argv;
   // The first fault stands, and so does a --help before it.
   const auto fault = [&](bool usage, const char* format, const char* item = nullptr) {
     if (line.failed || line.help) return;
@@ -148,7 +154,11 @@ CommandLine Read_Command_Line(int argc, char** argv) {
       line.given[0] = a;
       line.input_given = true;
     } else {
-      if (line.more < CommandLine::kMoreInputs) line.more_inputs[line.more++] = a;
+      if (line.more_inputs == nullptr && !line.unlisted) {
+        line.more_inputs = static_cast<int*>(std::malloc(sizeof(int) * static_cast<std::size_t>(argc)));
+        line.unlisted = line.more_inputs == nullptr;
+      }
+      if (line.more_inputs != nullptr) line.more_inputs[line.more++] = k;
       fault(true, "only one input file can be given");
     }
   }
@@ -216,13 +226,13 @@ bool Stream_Is_Run_File(int fd, const RunFileNames& names, const NamedFile (&nam
 // files as the host forms them with the outputs given, and its moment-curvature reports;
 // and each output given, also without an input that forms names.
 bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file) {
-  std::string_view inputs[1 + CommandLine::kMoreInputs];
-  int count = 0;
-  if (line.input_given) inputs[count++] = line.given[0];
-  for (int k = 0; k < line.more; ++k) inputs[count++] = line.more_inputs[k];
-  for (int i = 0; i < count; ++i) {
-    if (inputs[i].empty()) continue;
-    const std::string_view given[4] = {inputs[i], line.given[1], line.given[2], line.given[3]};
+  // Not a regular file: no run file of any input.
+  if (!Identify_Descriptor(fd).regular()) return false;
+  if (line.unlisted) return true;
+  for (int i = -1; i < line.more; ++i) {
+    const std::string_view input = i < 0 ? line.given[0] : std::string_view(line.argv[line.more_inputs[i]]);
+    if (input.empty()) continue;
+    const std::string_view given[4] = {input, line.given[1], line.given[2], line.given[3]};
     RunFileNames names;
     if (!Form_Run_File_Names(given, names).ok) continue;
     NamedFile named[4];
@@ -230,7 +240,7 @@ bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file)
     if (Stream_Is_Run_File(fd, names, named, file)) return true;
   }
   const FileIdentity stream = Identify_Descriptor(fd);
-  for (int k = 1; k < 4 && stream.regular(); ++k) {
+  for (int k = 1; k < 4; ++k) {
     PathBuffer path;
     NamedFile named;
     if (line.given[k].empty() || !Absolute_Path(line.given[k], path)) continue;
