@@ -299,8 +299,8 @@ void Abandon_Curve_Reports() noexcept {
 
 void Tell_Host_Curves_Without_File(int32_t total) {
   if (!Names_From_Host()) return;
-  TextFile list;
-  if (list.Open(kCurvesWithoutFileList, '.')) Write(list).i(total);
+  TextFile count_file;
+  if (count_file.Open(kUnfiledCurveCountFile, '.')) Write(count_file).i(total);
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

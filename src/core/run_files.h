@@ -98,7 +98,7 @@ void Abandon_Curve_Reports() noexcept;
 
 // Through the tarno host, which lists the run's files: total curves of the run came after
 // the last name that the moment-curvature report list may hold and got no report file.
-// The count goes to the file kCurvesWithoutFileList in the engine's current directory,
+// The count goes to the file kUnfiledCurveCountFile in the engine's current directory,
 // the host's private directory (core/names_from_host.h); nothing is written for a caller
 // of the library.
 void Tell_Host_Curves_Without_File(int32_t total);

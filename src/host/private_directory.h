@@ -38,7 +38,7 @@ MadeDirectory Make_Private_Directory();
 const char* Private_Directory();
 const char* Names_File();
 const char* Curve_Names_File();
-const char* Curves_Without_File_File();
+const char* Unfiled_Curve_Count_File();
 
 // Removes the files and the directory, if it was made.
 void Remove_Private_Directory();

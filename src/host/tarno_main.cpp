@@ -293,7 +293,7 @@ bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& co
   }
   before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
-  curves_without_file = Curves_Without_File(Curves_Without_File_File());
+  curves_without_file = Curves_Without_File(Unfiled_Curve_Count_File());
   if (chdir(here) != 0) Fail("cannot return to %s: %s", here, std::strerror(errno));
   Remove_Private_Directory();
   return true;
