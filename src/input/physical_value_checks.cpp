@@ -699,9 +699,11 @@ bool Check_Soil_Side_Values() {
 }
 
 // The controls of the studies that are on. The maximum compression loading of the
-// buckling trials is the buckling controls' own: a maximum beyond the pile's axial
-// capacity is lowered to it, and one that nothing lowers is judged as the trials form
-// their thrusts from it (buckling_controls.h).
+// buckling trials is the buckling controls' own (buckling_controls.h): a maximum beyond
+// the axial capacity of pile section 1 is lowered to it, and a small one gives thrusts
+// that the trials can take or that those controls refuse. Only a maximum too large for a
+// usable size on a pile whose section 1 has no computed capacity to lower it is judged
+// here.
 bool Check_Study_Values() {
   const AnalysisOptions& o = g_Options;
   const StiffnessControl& k = g_StiffnessControl;
@@ -725,13 +727,16 @@ bool Check_Study_Values() {
     if (!Check_Values("PILE PUSHOVER ANALYSIS DATA", "", values)) return false;
   }
   const BucklingControl& b = g_BucklingControl;
-  return !o.b_ComputePileBuckling ||
-         Check_Values("PILE BUCKLING ANALYSIS DATA", "",
-                      {{"the pile-head shear", b.rd_Buckling_Head_Shear_Input, kForce, Allowed::Any},
-                       {"the pile-head moment", b.rd_Buckling_Head_Moment_Input, kMoment, Allowed::Any},
-                       {"the pile-head slope", b.rd_Buckling_Head_Slope_Input, kSlope, Allowed::Any},
-                       {"the rotational stiffness of the pile head", b.rd_Buckling_Head_Rot_Stiffness_Input,
-                        kRotationalStiffness, Allowed::Any}});
+  if (!o.b_ComputePileBuckling) return true;
+  CheckedValues values = {{"the pile-head shear", b.rd_Buckling_Head_Shear_Input, kForce, Allowed::Any},
+                          {"the pile-head moment", b.rd_Buckling_Head_Moment_Input, kMoment, Allowed::Any},
+                          {"the pile-head slope", b.rd_Buckling_Head_Slope_Input, kSlope, Allowed::Any},
+                          {"the rotational stiffness of the pile head", b.rd_Buckling_Head_Rot_Stiffness_Input,
+                           kRotationalStiffness, Allowed::Any}};
+  if (std::fabs(b.rd_Buckling_Max_Compression) > kLargestUsableSize &&
+      !fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type))
+    values.push_back({"the maximum compression loading", b.rd_Buckling_Max_Compression, kForce, Allowed::Any});
+  return Check_Values("PILE BUCKLING ANALYSIS DATA", "", values);
 }
 
 // The limit on the pile-head deflection that OPTIONS gives (its value above 0 is the

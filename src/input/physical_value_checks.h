@@ -39,7 +39,8 @@ namespace tarno {
 //   applies, the loads and factors of an LRFD run, the p- and y-multipliers, the depths
 //   of the printed p-y curves, the controls of the stiffness matrix and the push-over,
 //   and the pile-head loading of the buckling trials (their maximum compression load is
-//   the buckling controls' own, Check_Buckling_Controls).
+//   the buckling controls' own, Check_Buckling_Controls, but for one above the usable
+//   sizes that no axial capacity of pile section 1 lowers).
 // - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
 //   under a layer whose criterion reads the sloping-ground factors (the clays and
