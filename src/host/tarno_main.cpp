@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -93,6 +94,28 @@ void Say_Where_The_Guides_Are() {
   Say_Line("  %s/", examples.c_str());
 }
 
+// An array of int from malloc, freed with its owner, which may move it but not copy it:
+// the host uses the C library's memory alone.
+class IntArray {
+ public:
+  IntArray() = default;
+  IntArray(const IntArray&) = delete;
+  IntArray& operator=(const IntArray&) = delete;
+  IntArray(IntArray&& other) noexcept : at_(other.at_) { other.at_ = nullptr; }
+  ~IntArray() { std::free(at_); }
+  // Room for count values; false when it cannot be had.
+  bool Allocate(std::size_t count) {
+    at_ = static_cast<int*>(std::malloc(sizeof(int) * count));
+    return at_ != nullptr;
+  }
+  bool allocated() const { return at_ != nullptr; }
+  int& operator[](int k) { return at_[k]; }
+  int operator[](int k) const { return at_[k]; }
+
+ private:
+  int* at_ = nullptr;
+};
+
 // The command line as it was given: the names, the options, and the first fault found in
 // it, which is said only once the streams that may take it are known (Refuse_Arguments).
 struct CommandLine {
@@ -107,7 +130,7 @@ struct CommandLine {
   // line's length (argv stays to the end of the program); unlisted when that array
   // could not be had, and then any stream may be one of their files.
   char** argv = nullptr;
-  int* more_inputs = nullptr;
+  IntArray more_inputs;
   int more = 0;
   bool unlisted = false;
   // The first fault, a printf format and its item, and whether the usage goes before it:
@@ -154,11 +177,9 @@ CommandLine Read_Command_Line(int argc, char** argv) {
       line.given[0] = a;
       line.input_given = true;
     } else {
-      if (line.more_inputs == nullptr && !line.unlisted) {
-        line.more_inputs = static_cast<int*>(std::malloc(sizeof(int) * static_cast<std::size_t>(argc)));
-        line.unlisted = line.more_inputs == nullptr;
-      }
-      if (line.more_inputs != nullptr) line.more_inputs[line.more++] = k;
+      if (!line.more_inputs.allocated() && !line.unlisted)
+        line.unlisted = !line.more_inputs.Allocate(static_cast<std::size_t>(argc));
+      if (line.more_inputs.allocated()) line.more_inputs[line.more++] = k;
       fault(true, "only one input file can be given");
     }
   }
