@@ -156,7 +156,7 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
 
 // The outside dimensions, walls, cores, voids and chamfers that the lines of a section
 // type give (their rules are the section analysis's own) and, for the concrete types,
-// the strength of the concrete and its stress-strain points.
+// the strength of the concrete.
 void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   const int32_t type = sec.i_Section_Type;
   const auto add = [&](std::string name, double v) {
@@ -191,18 +191,10 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   }
   if (fn_Is_Voided_Prestressed_Type(type)) add("the diameter of the void", sec.rd_Void_Diameter);
   if (type == kSquarePrestressed || type == kSquarePrestressedVoid) add("the corner chamfer", sec.rd_Corner_Chamfer);
-  if (!fn_Has_Concrete(type)) return;
-  values.push_back({"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kStress, Allowed::Any});
-  if (!sec.b_Default_Tensile_Strength)
-    values.push_back(
-        {"the tensile strength of the concrete", sec.rd_Concrete_Tensile_Override, kStress, Allowed::Any});
-  if (!sec.b_Input_Concrete_Curve) return;
-  const int32_t points = std::clamp(sec.i_Concrete_Curve_Points, 0, kMaxConcreteCurvePoints);
-  for (int32_t i = 1; i <= points; ++i) {
-    const std::string point = " of point " + std::to_string(i) + " of the concrete's stress-strain curve";
-    values.push_back({"the strain" + point, sec.rd_Concrete_Curve_Strain(i), kNoUnit, Allowed::Any});
-    values.push_back({"the stress" + point, sec.rd_Concrete_Curve_Stress(i), kStress, Allowed::Any});
-  }
+  // The section analysis takes the concrete's own law: an input stress-strain curve and
+  // an overridden tensile strength are read for nothing.
+  if (fn_Has_Concrete(type))
+    values.push_back({"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kStress, Allowed::Any});
 }
 
 // The bending curves of a type 13 section: the thrust of each curve, and the moment and

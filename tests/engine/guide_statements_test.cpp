@@ -3,7 +3,8 @@
 // a concrete section moves by one curvature step with a small change of thrust; a layer
 // boundary on a node gives the lower layer the node's whole increment; cemented c-phi
 // soil does not use its eps50; a soft-clay cohesion of 0 at one end of a layer runs; and
-// the LRFD table counts each FAIL cell, the shear's where a shear capacity is given.
+// the LRFD table counts each FAIL cell, the shear's where a shear capacity is given; the
+// concrete's input stress-strain curve and tensile strength are read for nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,37 @@ TEST(GuideStatements, CementedCPhiSoilDoesNotUseItsEps50) {
     return Lines(at, report.end());
   };
   EXPECT_EQ(after_echo(a.report), after_echo(b.report));
+}
+
+// examples/rectangular-concrete-pile-si.inp: an input stress-strain curve of the concrete,
+// or an overridden tensile strength, leaves the report and the plot file as they are.
+TEST(GuideStatements, TheConcreteCurveAndTensileStrengthOfTheInputAreNotUsed) {
+  const std::string example = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/rectangular-concrete-pile-si.inp");
+  const auto with = [&](const std::string& line, const std::string& lines) {
+    std::string input = example;
+    return input.replace(input.find(line), line.size(), lines);
+  };
+  EngineRun a(RunScope::Whole);
+  const test::RunResult r = a.Run(example);
+  ASSERT_EQ(r.code, 0);
+  for (const std::string& input :
+       {with("Use internal stress-strain curve for concrete\n",
+             "Input stress-strain curve for concrete\n3\n1 0.0005 5000.0\n2 0.001 8000.0\n3 0.003 9000.0\n"),
+        with("Use default concrete tensile strength\n", "Override concrete tensile strength\n100.0\n")}) {
+    EngineRun b(RunScope::Whole);
+    const test::RunResult other = b.Run(input);
+    EXPECT_EQ(other.code, 0);
+    EXPECT_EQ(other.plot, r.plot);
+    // The report but for its date and its run directory.
+    const auto masked = [](const Lines& report) {
+      Lines lines = report;
+      std::erase_if(lines, [](const std::string& line) {
+        return line.find("Date:") != std::string::npos || line.find("/tarno-test-") != std::string::npos;
+      });
+      return lines;
+    };
+    EXPECT_EQ(masked(other.report), masked(r.report));
+  }
 }
 
 // examples/steel-pipe-soft-clay.inp: a cohesion of 0 at the top or at the bottom of layer
