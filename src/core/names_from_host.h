@@ -17,9 +17,9 @@ inline constexpr char kNamesFromHostLine[] = "names given to the tarno command";
 // The file that the engine writes in its current directory, beside the two lists, for a
 // run whose names came from the host and some of whose moment-curvature curves came after
 // the last name that the list may hold: its one line is the number of those curves, which
-// got no report file. The host says that number in its listing of the run's files. A run
-// without such curves writes no such file.
-inline constexpr char kCurvesWithoutFileList[] = "curves_without_file.txt";
+// got no report file (the unfiled curves). The host says that number in its listing of
+// the run's files. A run without such curves writes no such file.
+inline constexpr char kUnfiledCurveCountFile[] = "curves_without_file.txt";
 
 // The file that the engine writes in its current directory, beside the two lists, for a
 // run whose names came from the host and whose OPTIONS blocks passed over lines that are

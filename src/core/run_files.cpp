@@ -166,13 +166,6 @@ bool Clash(const NamedFile& a, int i, const NamedFile& b, int j) {
 
 }  // namespace
 
-bool Is_Same_File(const std::string& a, const std::string& b) {
-  NamedFile fa, fb;
-  Look_Up_Name(a.c_str(), fa);
-  Look_Up_Name(b.c_str(), fb);
-  return Same_File(fa, fb);
-}
-
 void Keep_Run_File_Names(const std::string (&names)[4]) {
   KeptRunFiles& kept = Kept_Run_Files();
   for (int k = 0; k < 4; ++k) {
@@ -203,11 +196,19 @@ bool Is_Run_File(const std::string& name, const std::string (&run_files)[4]) {
 
 namespace {
 
+// A moment-curvature report that the run has opened: its entry of the list, and the
+// file it is.
+struct OpenedCurveReport {
+  int32_t entry = 0;
+  FileIdentity file;
+};
+
 // The run's moment-curvature reports: the first that it opened, held to the end of the
-// run, and the one whose curve is being written.
+// run, the one whose curve is being written, and every one opened so far.
 struct CurveReports {
   TextFile first;
   TextFile current;
+  std::vector<OpenedCurveReport> opened;
 };
 
 CurveReports& Curve_Reports() {
@@ -226,17 +227,21 @@ void Release_Curve_Report(TextFile& file) {
 
 }  // namespace
 
-TextFile& Open_Curve_Report(const std::string& name) {
+int32_t Earlier_Curve_Report_Entry(const std::string& name) {
+  NamedFile file;
+  Look_Up_Name(name.c_str(), file);
+  // Every report opened exists; a name that leads to no file is none of them.
+  if (file.stream || !file.identity.exists) return 0;
+  for (const OpenedCurveReport& opened : Curve_Reports().opened)
+    if (Same_Identity(opened.file, file.identity)) return opened.entry;
+  return 0;
+}
+
+TextFile& Open_Curve_Report(const std::string& name, int32_t entry) {
   CurveReports& reports = Curve_Reports();
-  if (!reports.first.is_open()) {
-    reports.first.Open(name, '.');
-    return reports.first;
-  }
-  TextFile& file = reports.current;
-  if (file.Open(name, '.') || !file.held_elsewhere() || !Is_Same_File(reports.first.path(), name)) return file;
-  // The lock that refused it is the first report's own.
-  reports.first.Rewind();
-  return reports.first;
+  TextFile& file = reports.first.is_open() ? reports.current : reports.first;
+  if (file.Open(name, '.')) reports.opened.push_back({entry, Identify_Path(name.c_str())});
+  return file;
 }
 
 bool Finish_Curve_Report(TextFile& file) {
@@ -247,18 +252,20 @@ void Release_Curve_Reports() {
   CurveReports& reports = Curve_Reports();
   Release_Curve_Report(reports.current);
   Release_Curve_Report(reports.first);
+  reports.opened.clear();
 }
 
 void Abandon_Curve_Reports() noexcept {
   CurveReports& reports = Curve_Reports();
   reports.current.Abandon();
   reports.first.Abandon();
+  reports.opened.clear();
 }
 
 void Tell_Host_Curves_Without_File(int32_t total) {
   if (!Names_From_Host()) return;
-  TextFile list;
-  if (list.Open(kCurvesWithoutFileList, '.')) Write(list).i(total);
+  TextFile count_file;
+  if (count_file.Open(kUnfiledCurveCountFile, '.')) Write(count_file).i(total);
 }
 
 char Run_Decimal_Mark() { return g_RunFiles.s_Decimal_Mark.equals("COMMA") ? ',' : '.'; }

@@ -71,11 +71,15 @@ std::string Run_File_Advice(std::span<const TextFile* const> files);
 // that a run of 2000 curves needs two open files for its reports, whatever the process's
 // limit on open files.
 //
-// Opens the report file at name for the run; the file returned says whether it could be
-// opened. A name of the first report that this run holds (a list that names one file
-// twice, or a link) gives that report, emptied to be written anew as the later curve's
-// file.
-TextFile& Open_Curve_Report(const std::string& name);
+// The entry of the list whose report this run has opened and that is the file at name
+// (the same name, or another name of it: a link, "./x1" for "x1"), or 0: a list that
+// names one file twice would have the later curve write over the earlier. Two names of
+// one stream (a device, a pipe, a descriptor of the process) may share it, as two
+// outputs may.
+int32_t Earlier_Curve_Report_Entry(const std::string& name);
+// Opens the report file at name, entry entry of the list, for the run; the file
+// returned says whether it could be opened.
+TextFile& Open_Curve_Report(const std::string& name, int32_t entry);
 // The report's curve is written: its lines reach the file, which is closed unless it is
 // the first report; false when a write to it failed.
 bool Finish_Curve_Report(TextFile& file);
@@ -89,7 +93,7 @@ void Abandon_Curve_Reports() noexcept;
 
 // Through the tarno host, which lists the run's files: total curves of the run came after
 // the last name that the moment-curvature report list may hold and got no report file.
-// The count goes to the file kCurvesWithoutFileList in the engine's current directory,
+// The count goes to the file kUnfiledCurveCountFile in the engine's current directory,
 // the host's private directory (core/names_from_host.h); nothing is written for a caller
 // of the library.
 void Tell_Host_Curves_Without_File(int32_t total);
@@ -118,10 +122,6 @@ void Closing_File_Error(std::string_view problem, std::string_view solution);
 
 // The decimal mark of the report and message files for the run's s_Decimal_Mark.
 char Run_Decimal_Mark();
-
-// True when the two names refer to one file: the same resolved path, or two names of one
-// existing file (same_file.h).
-bool Is_Same_File(const std::string& a, const std::string& b);
 
 // The four run files of the call: their names are looked up here once, not at every test
 // of Kept_Files_Clash or Is_Run_File. Kept again once all of them are open, since a

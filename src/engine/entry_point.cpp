@@ -2,7 +2,10 @@
 // the run state, reads NAMES.DAT, opens the run files and reads the input; the run
 // sequence analyses; the end of the run writes the closing lines and gives the return code.
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -232,9 +235,33 @@ bool Open_Input_File(const std::string& name) {
 // The output files in the order of their opening.
 std::array<TextFile*, 3> Output_Files() { return {&report(), &plot(), &messages()}; }
 
+// Through the tarno host, which names the moment-curvature reports beside the input: when
+// the input's folder cannot be written, the lines that say so, added to the problem and
+// the solution of the outputs that could not be opened, so that the advice to name them
+// elsewhere does not lead to a second refusal at the first report of a concrete or steel
+// section. Nothing for a folder that can be written, or for a host of its own, which
+// names the reports in its list.
+void Say_Unwritable_Curve_Folder(std::string& problem, std::string& solution) {
+  if (!Names_From_Host()) return;
+  const std::string input(g_RunFiles.s_Input_File_Name.trimmed());
+  const std::size_t slash = input.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : input.substr(0, slash);
+  if (access(folder.c_str(), W_OK | X_OK) == 0) return;
+  const bool read_only = errno == EROFS;
+  problem += "\nThe input's folder cannot be written either: " + folder + "\n" +
+             Wrap_Words(std::string(read_only ? "It is on a file system that can only be read"
+                                              : "Permission to create files in it is denied") +
+                        ", and tarno writes there, beside the input, the moment-curvature reports of the input's "
+                        "concrete and steel sections.");
+  solution += "\n" + Wrap_Words("An input with a concrete or steel section needs a folder that can be written: copy "
+                                "the input file to one and run it there.");
+}
+
 // Runtime error 7 naming the output files files[k] for each k of which (in the files
 // that can still take it): files that failed for one cause are named together, followed
-// by the cause and its advice, and each piece of advice is given once.
+// by the cause and its advice, and each piece of advice is given once. When they are
+// named at their opening, the input's folder is named too where it cannot take the
+// moment-curvature reports (Say_Unwritable_Curve_Folder).
 void Stop_On_Run_File_Faults(const std::array<TextFile*, 3>& files, const std::vector<std::size_t>& which,
                              ErrorFiles error_files) {
   std::string problem, solution;
@@ -250,6 +277,7 @@ void Stop_On_Run_File_Faults(const std::array<TextFile*, 3>& files, const std::v
     if (solution.find(advice) == std::string::npos) solution += (solution.empty() ? "" : "\n") + advice;
     group.clear();
   }
+  if (error_files == ErrorFiles::Every_Output) Say_Unwritable_Curve_Folder(problem, solution);
   Run_File_Error(problem, solution, error_files);
 }
 

@@ -14,14 +14,14 @@ namespace tarno::host {
 
 namespace {
 
-// The private directory and its two files, for the signal handler, which may use
+// The private directory and its files, for the signal handler, which may use
 // nothing that the program is building or changing: their names are set before the
 // handler can run, and g_Made says whether the directory may exist.
 struct WorkFiles {
   char dir[PathBuffer::kCapacity + 1] = {};
   char names[PathBuffer::kCapacity + 32] = {};
   char list[PathBuffer::kCapacity + 32] = {};
-  char without_file[PathBuffer::kCapacity + 32] = {};
+  char unfiled_count[PathBuffer::kCapacity + 32] = {};
   char passed_over[PathBuffer::kCapacity + 32] = {};
 };
 WorkFiles g_Work;
@@ -32,7 +32,7 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 void Remove_Work_Files() {
   unlink(g_Work.names);
   unlink(g_Work.list);
-  unlink(g_Work.without_file);
+  unlink(g_Work.unfiled_count);
   unlink(g_Work.passed_over);
   rmdir(g_Work.dir);
 }
@@ -104,7 +104,7 @@ MadeDirectory Make_Private_Directory() {
   PathBuffer work(result.parent.view());
   work.Join("tarno-XXXXXX");
   // The longest of the files' names must fit as well.
-  static_assert(sizeof kCurvesWithoutFileList <= sizeof kCurveNamesList);
+  static_assert(sizeof kUnfiledCurveCountFile <= sizeof kCurveNamesList);
   static_assert(sizeof kLinesPassedOverList <= sizeof kCurveNamesList);
   if (PathBuffer(work.view()).Join(kCurveNamesList).overflow()) {
     result.error = ENAMETOOLONG;
@@ -120,8 +120,8 @@ MadeDirectory Make_Private_Directory() {
     const PathBuffer list = PathBuffer(std::string_view(g_Work.dir)).Join(kCurveNamesList);
     std::memcpy(g_Work.names, names.c_str(), names.size() + 1);
     std::memcpy(g_Work.list, list.c_str(), list.size() + 1);
-    const PathBuffer without_file = PathBuffer(std::string_view(g_Work.dir)).Join(kCurvesWithoutFileList);
-    std::memcpy(g_Work.without_file, without_file.c_str(), without_file.size() + 1);
+    const PathBuffer unfiled_count = PathBuffer(std::string_view(g_Work.dir)).Join(kUnfiledCurveCountFile);
+    std::memcpy(g_Work.unfiled_count, unfiled_count.c_str(), unfiled_count.size() + 1);
     const PathBuffer passed_over = PathBuffer(std::string_view(g_Work.dir)).Join(kLinesPassedOverList);
     std::memcpy(g_Work.passed_over, passed_over.c_str(), passed_over.size() + 1);
     g_Made = 1;
@@ -133,7 +133,7 @@ MadeDirectory Make_Private_Directory() {
 const char* Private_Directory() { return g_Work.dir; }
 const char* Names_File() { return g_Work.names; }
 const char* Curve_Names_File() { return g_Work.list; }
-const char* Curves_Without_File_File() { return g_Work.without_file; }
+const char* Unfiled_Curve_Count_File() { return g_Work.unfiled_count; }
 const char* Lines_Passed_Over_File() { return g_Work.passed_over; }
 
 void Remove_Private_Directory() {

@@ -39,7 +39,7 @@ MadeDirectory Make_Private_Directory();
 const char* Private_Directory();
 const char* Names_File();
 const char* Curve_Names_File();
-const char* Curves_Without_File_File();
+const char* Unfiled_Curve_Count_File();
 const char* Lines_Passed_Over_File();
 
 // Removes the files and the directory, if it was made.

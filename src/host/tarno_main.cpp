@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -93,6 +94,28 @@ void Say_Where_The_Guides_Are() {
   Say_Line("  %s/", examples.c_str());
 }
 
+// An array of int from malloc, freed with its owner, which may move it but not copy it:
+// the host uses the C library's memory alone.
+class IntArray {
+ public:
+  IntArray() = default;
+  IntArray(const IntArray&) = delete;
+  IntArray& operator=(const IntArray&) = delete;
+  IntArray(IntArray&& other) noexcept : at_(other.at_) { other.at_ = nullptr; }
+  ~IntArray() { std::free(at_); }
+  // Room for count values; false when it cannot be had.
+  bool Allocate(std::size_t count) {
+    at_ = static_cast<int*>(std::malloc(sizeof(int) * count));
+    return at_ != nullptr;
+  }
+  bool allocated() const { return at_ != nullptr; }
+  int& operator[](int k) { return at_[k]; }
+  int operator[](int k) const { return at_[k]; }
+
+ private:
+  int* at_ = nullptr;
+};
+
 // The command line as it was given: the names, the options, and the first fault found in
 // it, which is said only once the streams that may take it are known (Refuse_Arguments).
 struct CommandLine {
@@ -101,10 +124,15 @@ struct CommandLine {
   std::string_view given[4];
   bool input_given = false, comma = false, help = false;
   // The names given where the input stands after the first (the fault of a second
-  // input), the first few of them: their run files are looked for among the streams too.
-  static constexpr int kMoreInputs = 4;
-  std::string_view more_inputs[kMoreInputs];
+  // input), every one of them, however many a pattern such as *.inp gives: their run
+  // files are looked for among the streams too. They are the arguments of the line at
+  // the indices more_inputs[0] to more_inputs[more - 1], kept in an array of the
+  // line's length (argv stays to the end of the program); unlisted when that array
+  // could not be had, and then any stream may be one of their files.
+  char** argv = nullptr;
+  IntArray more_inputs;
   int more = 0;
+  bool unlisted = false;
   // The first fault, a printf format and its item, and whether the usage goes before it:
   // failed is true for a fault, with fault nullptr for the usage alone.
   bool failed = false;
@@ -117,6 +145,7 @@ struct CommandLine {
 // file that the command line names for a run, whichever argument it stops at.
 CommandLine Read_Command_Line(int argc, char** argv) {
   CommandLine line;
+  line.argv = argv;
   // The first fault stands, and so does a --help before it.
   const auto fault = [&](bool usage, const char* format, const char* item = nullptr) {
     if (line.failed || line.help) return;
@@ -148,7 +177,9 @@ CommandLine Read_Command_Line(int argc, char** argv) {
       line.given[0] = a;
       line.input_given = true;
     } else {
-      if (line.more < CommandLine::kMoreInputs) line.more_inputs[line.more++] = a;
+      if (!line.more_inputs.allocated() && !line.unlisted)
+        line.unlisted = !line.more_inputs.Allocate(static_cast<std::size_t>(argc));
+      if (line.more_inputs.allocated()) line.more_inputs[line.more++] = k;
       fault(true, "only one input file can be given");
     }
   }
@@ -216,13 +247,13 @@ bool Stream_Is_Run_File(int fd, const RunFileNames& names, const NamedFile (&nam
 // files as the host forms them with the outputs given, and its moment-curvature reports;
 // and each output given, also without an input that forms names.
 bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file) {
-  std::string_view inputs[1 + CommandLine::kMoreInputs];
-  int count = 0;
-  if (line.input_given) inputs[count++] = line.given[0];
-  for (int k = 0; k < line.more; ++k) inputs[count++] = line.more_inputs[k];
-  for (int i = 0; i < count; ++i) {
-    if (inputs[i].empty()) continue;
-    const std::string_view given[4] = {inputs[i], line.given[1], line.given[2], line.given[3]};
+  // Not a regular file: no run file of any input.
+  if (!Identify_Descriptor(fd).regular()) return false;
+  if (line.unlisted) return true;
+  for (int i = -1; i < line.more; ++i) {
+    const std::string_view input = i < 0 ? line.given[0] : std::string_view(line.argv[line.more_inputs[i]]);
+    if (input.empty()) continue;
+    const std::string_view given[4] = {input, line.given[1], line.given[2], line.given[3]};
     RunFileNames names;
     if (!Form_Run_File_Names(given, names).ok) continue;
     NamedFile named[4];
@@ -230,7 +261,7 @@ bool Stream_Is_Named_Run_File(int fd, const CommandLine& line, PathBuffer& file)
     if (Stream_Is_Run_File(fd, names, named, file)) return true;
   }
   const FileIdentity stream = Identify_Descriptor(fd);
-  for (int k = 1; k < 4 && stream.regular(); ++k) {
+  for (int k = 1; k < 4; ++k) {
     PathBuffer path;
     NamedFile named;
     if (line.given[k].empty() || !Absolute_Path(line.given[k], path)) continue;
@@ -284,7 +315,7 @@ bool Run_In_Private_Directory(const RunFileNames& names, bool comma, int32_t& co
   }
   before = Note_Files_Before_Call(names);
   code = TarnoRun(TARNO_GUARD, comma ? TARNO_DECIMAL_COMMA : 1);
-  curves_without_file = Curves_Without_File(Curves_Without_File_File());
+  curves_without_file = Curves_Without_File(Unfiled_Curve_Count_File());
   lines_passed_over = Open_Lines_Passed_Over(Lines_Passed_Over_File());
   if (chdir(here) != 0) Fail("cannot return to %s: %s", here, std::strerror(errno));
   Remove_Private_Directory();

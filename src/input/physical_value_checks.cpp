@@ -1,6 +1,7 @@
 #include "input/physical_value_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +17,11 @@
 #include "input/value_check_support.h"
 #include "input/read_soil_layers_block.h"
 #include "input/read_soil_side_blocks.h"
+#include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
+#include "model/load_case.h"
+#include "model/lrfd.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
@@ -52,6 +56,15 @@ constexpr InputUnit kPercent{"%", "%"};
 constexpr InputUnit kDeflection{"in", "m"};
 constexpr InputUnit kSoilResistance{"lb/in", "kN/m"};
 constexpr InputUnit kNoUnit{"", ""};
+constexpr InputUnit kDepth{"ft", "m"};
+constexpr InputUnit kStoredDepth{"in", "m"};  // a depth that its reader converted to inches
+constexpr InputUnit kMoment{"in-lbs", "kN-m"};
+constexpr InputUnit kSlope{"radians", "radians"};
+constexpr InputUnit kRotationalStiffness{"in-lbs/rad", "kN-m/rad"};
+constexpr InputUnit kDistributedLoad{"lb/in", "kN/m"};
+constexpr InputUnit kSoilMovement{"in", "mm", 1.0e3};
+constexpr InputUnit kBendingStiffness{"lb-in2", "kN-m2"};
+constexpr InputUnit kCurvature{"rad/in", "rad/m"};
 
 // What a value may be.
 enum class Allowed {
@@ -62,12 +75,14 @@ enum class Allowed {
   Fraction,           // 0 or more and below 1
   Percentage,         // 0 to 100
   AboveBound,         // greater than the value before it (the bound)
+  Any,                // any sign: its rule, if any, is another check's
 };
 
 // One value of the input that is checked: what it is ("the area at the bottom"), the
 // value as stored, its unit and what it may be; for AboveBound the value it must exceed,
 // as stored, and what that is ("that of point 2"). The solution says what to enter where
-// the block's own does not cover the value.
+// the block's own does not cover the value. Whatever it may be, it must also be of a
+// usable size as the input gives it (Usable_Size).
 struct CheckedValue {
   std::string name;
   double stored = 0;
@@ -78,7 +93,8 @@ struct CheckedValue {
   std::string bound_name = {};
 };
 
-bool Allows(const CheckedValue& v) {
+// The rule of what the value may be, its size apart.
+bool Rule_Allows(const CheckedValue& v) {
   const double x = v.stored;
   switch (v.allowed) {
     case Allowed::Positive: return x > 0;
@@ -86,9 +102,17 @@ bool Allows(const CheckedValue& v) {
     case Allowed::Fraction: return x >= 0 && x < 1;
     case Allowed::Percentage: return x >= 0 && x <= 100;
     case Allowed::AboveBound: return x > v.bound;
+    case Allowed::Any: return true;
     default: return x >= 0;
   }
 }
+
+// The value as the input gives it: SI section dimensions back in millimetres.
+double Given_Value(double stored, const InputUnit& unit) {
+  return US_Input() ? stored : In_Input_Unit(stored, unit.si_factor);
+}
+
+bool Size_Allows(const CheckedValue& v) { return Usable_Size(Given_Value(v.stored, v.unit)); }
 
 using CheckedValues = std::vector<CheckedValue>;
 
@@ -102,11 +126,93 @@ void Add_Bars(const PileSection& sec, CheckedValues& values) {
   if (sec.b_Rebar_In_Circle) {
     values.push_back({"the diameter of the bars of the bar circle", sec.rd_Bar_Diameter_Circle, kDimension});
     values.push_back({"the area of the bars of the bar circle", sec.rd_Bar_Area_Circle, kArea});
+    values.push_back({"the cover of the bar circle", sec.rd_Rebar_Cover, kDimension, Allowed::Any});
+    values.push_back({"the offset of the bar circle", sec.rd_Rebar_Cage_Offset, kDimension, Allowed::Any});
     return;
   }
   for (int32_t i = 1; i <= bars; ++i) {
-    values.push_back({"the diameter of bar " + std::to_string(i), sec.rd_Bar_Diameter(i), kDimension});
-    values.push_back({"the area of bar " + std::to_string(i), sec.rd_Bar_Area(i), kArea});
+    const std::string bar = " of bar " + std::to_string(i);
+    values.push_back({"the diameter" + bar, sec.rd_Bar_Diameter(i), kDimension});
+    values.push_back({"the area" + bar, sec.rd_Bar_Area(i), kArea});
+    values.push_back({"the x coordinate" + bar, sec.rd_Bar_X(i), kDimension, Allowed::Any});
+    values.push_back({"the y coordinate" + bar, sec.rd_Bar_Y(i), kDimension, Allowed::Any});
+  }
+}
+
+// The strands of a prestressed section, whose diameters and areas the strand table
+// gives: the cover of autopositioned strands, or the coordinates of each strand.
+void Add_Strands(const PileSection& sec, CheckedValues& values) {
+  if (sec.b_Autoposition_Strands) {
+    values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::Any});
+    return;
+  }
+  const int32_t strands = std::clamp(sec.i_Number_of_Strands, 0, kMaxBars);
+  for (int32_t i = 1; i <= strands; ++i) {
+    const std::string strand = " of strand " + std::to_string(i);
+    values.push_back({"the x coordinate" + strand, sec.rd_Bar_X(i), kDimension, Allowed::Any});
+    values.push_back({"the y coordinate" + strand, sec.rd_Bar_Y(i), kDimension, Allowed::Any});
+  }
+}
+
+// The outside dimensions, walls, cores, voids and chamfers that the lines of a section
+// type give (their rules are the section analysis's own) and, for the concrete types,
+// the strength of the concrete.
+void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
+  const int32_t type = sec.i_Section_Type;
+  const auto add = [&](std::string name, double v) {
+    values.push_back({std::move(name), v, kDimension, Allowed::Any});
+  };
+  switch (type) {
+    case kRectangularConcrete:
+      add("the depth", sec.rd_Section_Depth);
+      add("the width", sec.rd_Section_Width);
+      break;
+    case kCasedShaft:
+    case kCasedShaftWithCore:
+    case kSteelPipe:
+      add(type == kSteelPipe ? "the outside diameter of the pipe" : "the outside diameter of the casing",
+          sec.rd_Section_Diameter);
+      add(type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
+          sec.rd_Casing_Wall);
+      if (type == kCasedShaftWithCore) {
+        add("the outside diameter of the core", sec.rd_Core_OD);
+        add("the wall thickness of the core", sec.rd_Core_Wall);
+      }
+      break;
+    case kDrilledShaft:
+    case kRoundPrestressed:
+    case kRoundPrestressedVoid:
+    case kUserBendingCurves:
+      add("the diameter", sec.rd_Section_Diameter);
+      break;
+    default:  // the square and octagonal prestressed piles
+      if (fn_Is_Prestressed_Type(type)) add("the width", sec.rd_Section_Diameter);
+      break;
+  }
+  if (fn_Is_Voided_Prestressed_Type(type)) add("the diameter of the void", sec.rd_Void_Diameter);
+  if (type == kSquarePrestressed || type == kSquarePrestressedVoid) add("the corner chamfer", sec.rd_Corner_Chamfer);
+  // The section analysis takes the concrete's own law: an input stress-strain curve and
+  // an overridden tensile strength are read for nothing.
+  if (fn_Has_Concrete(type))
+    values.push_back({"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kStress, Allowed::Any});
+}
+
+// The bending curves of a type 13 section: the thrust of each curve, and the moment and
+// the EI (or the curvature) of each point.
+void Add_Bending_Curves(const PileSection& sec, CheckedValues& values) {
+  const int32_t curves = std::clamp(sec.i_Input_Num_Thrusts, 0, kMaxInputCurves);
+  for (int32_t j = 1; j <= curves; ++j) {
+    const std::string curve = " of bending curve " + std::to_string(j);
+    values.push_back({"the axial thrust" + curve, sec.rd_Input_Thrust(j), kForce, Allowed::Any});
+    const int32_t points = std::clamp(sec.i_Input_Num_Points(j), 0, kMaxInputCurvePoints);
+    for (int32_t i = 1; i <= points; ++i) {
+      const std::string point = " of point " + std::to_string(i) + curve;
+      values.push_back({"the moment" + point, sec.rd_Input_Moment(i, j), kMoment, Allowed::Any});
+      if (sec.b_Input_M_vs_EI)
+        values.push_back({"the EI" + point, sec.rd_Input_EI(i, j), kBendingStiffness, Allowed::Any});
+      else
+        values.push_back({"the curvature" + point, sec.rd_Input_Curvature(i, j), kCurvature, Allowed::Any});
+    }
   }
 }
 
@@ -129,22 +235,35 @@ void Add_Areas_And_Inertias(const PileSection& sec, CheckedValues& values) {
 // pile's width, and the pipe's wall has its own check.
 void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
   values.push_back({"the elastic modulus", sec.rd_Elastic_E, kStress});
+  // The widths that face the soil and the pipe's walls, whose rules are other checks'.
+  const auto add_ends = [&](const std::string& name, double top, double bottom) {
+    values.push_back({name + " at the top", top, kDimension, Allowed::Any});
+    values.push_back({name + " at the bottom", bottom, kDimension, Allowed::Any});
+  };
   switch (sec.i_Elastic_Shape) {
     case kShapeRectangular:
+      add_ends("the width", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom);
       values.push_back({"the depth at the top", sec.rd_Elastic_Depth_Top, kDimension});
       values.push_back({"the depth at the bottom", sec.rd_Elastic_Depth_Bottom, kDimension});
       Add_Areas_And_Inertias(sec, values);
       break;
     case kShapeCircular:
     case kShapeCircularPipe:
+      add_ends(sec.i_Elastic_Shape == kShapeCircular ? "the diameter" : "the outside diameter",
+               sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom);
+      if (sec.i_Elastic_Shape == kShapeCircularPipe)
+        add_ends("the wall thickness", sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom);
       Add_Areas_And_Inertias(sec, values);
       break;
     case kShapeHPileStrongAxis:
     case kShapeHPileWeakAxis:
-      if (sec.i_Elastic_Shape == kShapeHPileStrongAxis)
+      if (sec.i_Elastic_Shape == kShapeHPileStrongAxis) {
+        values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension, Allowed::Any});
         values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension});
-      else
+      } else {
         values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension});
+        values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension, Allowed::Any});
+      }
       values.push_back({"the flange thickness", sec.rd_Flange_Thickness, kDimension});
       values.push_back({"the web thickness", sec.rd_Web_Thickness, kDimension});
       values.push_back({"the section area", sec.rd_Elastic_Area_Top, kArea});
@@ -153,17 +272,28 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
     case kShapeEmbeddedPole:
       values.push_back({"the pole diameter at the top", sec.rd_Elastic_Width_Top, kDimension});
       values.push_back({"the pole diameter at the bottom", sec.rd_Elastic_Width_Bottom, kDimension});
+      values.push_back({"the diameter of the drilled hole", sec.rd_Section_Diameter, kDimension, Allowed::Any});
       Add_Areas_And_Inertias(sec, values);
       break;
     default:
       break;
   }
+  if (sec.i_Section_Type != kElasticPlastic) return;
+  values.push_back({"the plastic moment at the top", sec.rd_Plastic_Moment_Top, kMoment, Allowed::Any});
+  values.push_back({"the plastic moment at the bottom", sec.rd_Plastic_Moment_Bottom, kMoment, Allowed::Any});
 }
 
 // The values that section type reads and that no other check judges.
 CheckedValues Section_Values(const PileSection& sec) {
   CheckedValues values = {{"the length", sec.rd_Section_Length, kSectionLength}};
   const int32_t type = sec.i_Section_Type;
+  if (type != kElastic) {
+    values.push_back({type == kElasticPlastic ? "the shear capacity at the top" : "the shear capacity",
+                      sec.rd_Shear_Capacity, kForce, Allowed::Any});
+    if (type == kElasticPlastic)
+      values.push_back({"the shear capacity at the bottom", sec.rd_Shear_Capacity_Bottom, kForce, Allowed::Any});
+  }
+  Add_Section_Geometry(sec, values);
   if (type == kCasedShaft || type == kCasedShaftWithCore) {
     values.push_back({"the yield stress of the casing", sec.rd_Casing_Fy, kStress});
     values.push_back({"the elastic modulus of the casing", sec.rd_Casing_E, kStress});
@@ -189,7 +319,9 @@ CheckedValues Section_Values(const PileSection& sec) {
         {"the prestress loss fraction", sec.rd_Prestress_Loss_Fraction, kNoUnit, Allowed::Fraction, kPrestress});
   }
   if (type >= kRectangularConcrete && type <= kCasedShaftWithCore) Add_Bars(sec, values);
+  if (fn_Is_Prestressed_Type(type)) Add_Strands(sec, values);
   if (type == kElastic || type == kElasticPlastic) Add_Elastic_Values(sec, values);
+  if (type == kUserBendingCurves) Add_Bending_Curves(sec, values);
   return values;
 }
 
@@ -289,6 +421,8 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
     if (i > 1)
       values.push_back({"the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::AboveBound,
                         kSolution, u.rd_UserPY_y(curve, i - 1), "that of point " + std::to_string(i - 1)});
+    else
+      values.push_back({"the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::Any});
     values.push_back(
         {"the resistance p" + point, u.rd_UserPY_p(curve, i), kSoilResistance, Allowed::NotNegative, kSolution});
   }
@@ -299,10 +433,15 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const SoilLayers& l = g_Layers;
   const int32_t criterion = l.i_SoilLayer_py_Type(c);
-  CheckedValues values;
+  CheckedValues values = {{"the depth of the top", l.XLayerTop(c), kDepth, Allowed::Any},
+                          {"the depth of the bottom", l.XLayerBottom(c), kDepth, Allowed::Any}};
   for (const int32_t point : {2 * c - 1, 2 * c}) {
     const bool top = point % 2 == 1;
     const std::string at = top ? " at the top" : " at the bottom";
+    // A value of the criterion's own that another check judges, or none: its size.
+    const auto add = [&](std::string name, double v, const InputUnit& unit) {
+      values.push_back({std::move(name) + at, v, unit, Allowed::Any});
+    };
     if (unit_weight_read)
       values.push_back({"the effective unit weight" + at, p.rd_Gamma_Eff(point), kUnitWeight, Allowed::NotNegative});
     if (Reads_Cohesion(criterion))
@@ -315,14 +454,35 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
       values.push_back({"the subgrade modulus k" + at, top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kSubgradeModulus,
                         Allowed::NotNegative, "Enter the subgrade moduli k of the soil layers as 0 or more."});
     switch (criterion) {
+      case kSoftClayWithJ:
+        add("the factor J", p.rd_J_Factor(point), kNoUnit);
+        break;
+      case kHybridLiquefiedSand:
+        add("the blow count (N1)60-cs", p.rd_SPT_N(point), kBlowCount);
+        add("the residual strength", p.rd_Residual_Strength(point), kCohesion);
+        break;
       case kWeakRock:
+        add("the uniaxial compressive strength qu", p.rd_Cohesion(point), kStress);
+        add("the initial rock mass modulus Eir", top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kStress);
         values.push_back({"the RQD" + at, p.rd_RQD(point), kPercent, Allowed::Percentage,
                           "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100."});
+        add("the strain k_rm", p.rd_k_rm(point), kNoUnit);
+        break;
+      case kVuggyLimestone:
+        add("the uniaxial compressive strength qu", p.rd_Cohesion(point), kStress);
         break;
       case kPiedmont:
         Add_Piedmont_Test_Value(c, point, at, values);
         break;
+      case kLoess:
+        add("the cone resistance qc", p.rd_CPT_qc(point), kStress);
+        break;
+      case kElasticSubgrade:
+        add("the subgrade modulus", p.rd_Elastic_Subgrade(point), kSubgradeModulus);
+        break;
       case kMassiveRock: {
+        add("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
+        add("Poisson's ratio", p.rd_Poisson_Ratio(point), kNoUnit);
         constexpr std::string_view kSolution =
             "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more: an Em of 0 "
             "is derived from Ei and GSI.";
@@ -342,11 +502,9 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
   return values;
 }
 
-// A value as stored, with its unit as the input gives it: SI section dimensions back in
-// millimetres.
+// A value as stored, with its unit as the input gives it.
 std::string Given_Text(double stored, const InputUnit& unit) {
-  const bool us = US_Input();
-  return Value_Text(us ? stored : In_Input_Unit(stored, unit.si_factor), us ? unit.us : unit.si);
+  return Value_Text(Given_Value(stored, unit), US_Input() ? unit.us : unit.si);
 }
 
 std::string Rule_Text(const CheckedValue& v) {
@@ -364,16 +522,23 @@ std::string Rule_Text(const CheckedValue& v) {
   }
 }
 
-// Input error 93 for the first value of the list that its rule does not allow. owner
-// names the section or the layer; solution says what to enter, unless the value says it
-// itself. The problem is one sentence.
+// Input error 93 for the first value of the list that its rule, or then its size, does
+// not allow. owner names the section, the layer or the case, if any; solution says what
+// to enter, unless the value says it itself. The problem is one sentence.
 bool Check_Values(std::string_view block, const std::string& owner, const CheckedValues& values,
-                  std::string_view solution) {
+                  std::string_view solution = {}) {
   for (const CheckedValue& v : values) {
-    if (Allows(v)) continue;
-    Stop_Unusable("In the " + std::string(block) + " data: " + v.name + " of " + owner + " is " +
-                      Given_Text(v.stored, v.unit) + "; " + Rule_Text(v),
-                  v.solution.empty() ? solution : v.solution);
+    const bool rule = Rule_Allows(v);
+    if (rule && Size_Allows(v)) continue;
+    const std::string range = Usable_Size_Range();
+    const std::string size_solution = "Give the value in the units of the input, as 0 or of a size from " + range + ".";
+    Stop_Unusable("In the " + std::string(block) + " data: " + v.name + (owner.empty() ? "" : " of " + owner) +
+                      " is " + Given_Text(v.stored, v.unit) + "; " +
+                      (rule ? "it must be 0 or of a size from " + range +
+                                  ", for the quantities that the analysis derives from it to be represented as "
+                                  "numbers."
+                            : Rule_Text(v)),
+                  rule ? std::string_view(size_solution) : v.solution.empty() ? solution : v.solution);
     return false;
   }
   return true;
@@ -400,11 +565,178 @@ bool Check_Tip_Shear_Values() {
   const TipShearTable& t = g_TipShear;
   const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
   CheckedValues values;
-  for (int32_t i = 1; i <= n; ++i)
+  for (int32_t i = 1; i <= n; ++i) {
+    values.push_back({"the deflection of point " + std::to_string(i), t.rd_TipShear_y(i), kDeflection, Allowed::Any});
     values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
                       Allowed::NotNegative});
+  }
   return Check_Values("TIP SHEAR", "the shear resistance curve at the pile tip", values,
                       "Enter the tip shear forces of the curve as 0 or more, from the point (0, 0).");
+}
+
+// ---- The loads and the studies' controls: values of any sign, of a usable size ----
+
+// The pile-head conditions of a load case by its type: (name, unit) of conditions 1 and 2.
+struct HeadCondition {
+  std::string_view name;
+  InputUnit unit;
+};
+
+std::array<HeadCondition, 2> Head_Conditions(int32_t type) {
+  constexpr HeadCondition shear{"the pile-head shear", kForce}, moment{"the pile-head moment", kMoment},
+      slope{"the pile-head slope", kSlope}, stiffness{"the rotational stiffness of the pile head", kRotationalStiffness},
+      deflection{"the pile-head deflection", kDeflection};
+  switch (type) {
+    case kShearAndSlope: return {shear, slope};
+    case kShearAndRotationalStiffness: return {shear, stiffness};
+    case kDeflectionAndMoment: return {deflection, moment};
+    case kDeflectionAndSlope: return {deflection, slope};
+    default: return {shear, moment};
+  }
+}
+
+// The load cases and thrusts of LOADING and AXIAL THRUST LOADS (one table), and the
+// distributed loads that the run applies (depths as their reader stores them, in inches
+// in US customary input).
+bool Check_Loading_Values() {
+  const LoadCase& cases = g_LoadCases;
+  const int32_t n = std::clamp<int32_t>(cases.i_Number_of_Load_Cases, 0, kMaxLoadCases);
+  for (int32_t c = 1; c <= n; ++c) {
+    const std::array<HeadCondition, 2> head = Head_Conditions(cases.i_Load_Type(c));
+    const CheckedValues values = {
+        {std::string(head[0].name), cases.rd_Load_Condition_1(c), head[0].unit, Allowed::Any},
+        {std::string(head[1].name), cases.rd_Load_Condition_2(c), head[1].unit, Allowed::Any},
+        {"the axial thrust", cases.rd_Axial_Thrust_Force(c), kForce, Allowed::Any}};
+    if (!Check_Values("LOADING", "load case " + std::to_string(c), values)) return false;
+  }
+  const AnalysisOptions& o = g_Options;
+  const DistributedLoadProfile& dl = g_DistLoads;
+  for (int32_t p = o.b_UseDistributedLoading_One ? 0 : 1; p <= (o.b_UseDistributedLoading_All ? n : 0); ++p) {
+    CheckedValues values;
+    for (int32_t i = 1; i <= std::clamp(dl.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints); ++i) {
+      const std::string point = " of point " + std::to_string(i);
+      values.push_back({"the depth" + point, dl.rd_DistLoad_Depth(i, p), kStoredDepth, Allowed::Any});
+      values.push_back({"the distributed load" + point, dl.rd_DistLoad_Value(i, p), kDistributedLoad, Allowed::Any});
+    }
+    if (!Check_Values("LOADING",
+                      p == 0 ? "the distributed loads of every load case"
+                             : "the distributed loads of load case " + std::to_string(p),
+                      values))
+      return false;
+  }
+  return true;
+}
+
+// The loads and the factored combinations of an LRFD run.
+bool Check_LRFD_Values() {
+  if (!g_Options.b_UseLRFD) return true;
+  const LrfdLoadGroup& g = g_LrfdLoads;
+  for (int32_t j = 1; j <= g.Groups(); ++j) {
+    CheckedValues values = {{"the horizontal force", g.rd_LRFD_Horiz_Force(j), kForce, Allowed::Any},
+                            {"the moment", g.rd_LRFD_Moment(j), kMoment, Allowed::Any},
+                            {"the axial force", g.rd_LRFD_Axial_Force(j), kForce, Allowed::Any}};
+    for (int32_t i = 1; i <= g.Points(j); ++i) {
+      const std::string point = " of point " + std::to_string(i) + " of the distributed load";
+      values.push_back({"the depth" + point, g.rd_LRFD_Dist_Depth(i, j), kDepth, Allowed::Any});
+      values.push_back({"the load" + point, g.rd_LRFD_Dist_Load(i, j), kDistributedLoad, Allowed::Any});
+    }
+    if (!Check_Values("LRFD LOADS", "LRFD load " + std::to_string(j), values)) return false;
+  }
+  const LrfdCombination& f = g_LrfdCombinations;
+  const int32_t combinations = std::clamp<int32_t>(f.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
+  for (int32_t c = 1; c <= combinations; ++c) {
+    CheckedValues values;
+    for (int32_t k = 1; k <= kLrfdLoadTypes; ++k)
+      values.push_back(
+          {"the factor of load type " + std::to_string(k), f.rd_LRFD_Load_Factor(k, c), kNoUnit, Allowed::Any});
+    values.push_back({"the moment resistance factor", f.rd_LRFD_Moment_Resistance_Factor(c), kNoUnit, Allowed::Any});
+    values.push_back({"the shear resistance factor", f.rd_LRFD_Shear_Resistance_Factor(c), kNoUnit, Allowed::Any});
+    if (!Check_Values("LRFD FACTORS AND CASES", "combination " + std::to_string(c), values)) return false;
+  }
+  return true;
+}
+
+// The soil movements, the p- and y-multipliers and the depths of the printed p-y curves
+// that the run uses.
+bool Check_Soil_Side_Values() {
+  const AnalysisOptions& o = g_Options;
+  const SoilMovementProfile& m = g_SoilMovements;
+  const int32_t cases = std::clamp<int32_t>(g_LoadCases.i_Number_of_Load_Cases, 0, kMaxLoadCases);
+  for (int32_t p = o.b_UseSoilMovement_One ? 0 : 1; p <= (o.b_UseSoilMovement_All ? cases : 0); ++p) {
+    CheckedValues values;
+    for (int32_t i = 1; i <= m.Points(p); ++i) {
+      const std::string point = " of point " + std::to_string(i);
+      values.push_back({"the depth" + point, m.rd_SoilMove_Depth(i, p), kDepth, Allowed::Any});
+      values.push_back({"the soil movement" + point, m.rd_SoilMove_Value(i, p), kSoilMovement, Allowed::Any});
+    }
+    if (!Check_Values("SOIL MOVEMENTS",
+                      p == 0 ? "the soil movements" : "the soil movements of load case " + std::to_string(p), values))
+      return false;
+  }
+  if (o.b_UsePYModifiers) {
+    const PYModifierTable& f = g_PYModifiers;
+    for (int32_t r = 1; r <= std::clamp<int32_t>(o.i_Num_PYMod_Rows, 0, kMaxPYModRows); ++r)
+      if (!Check_Values("GROUP EFFECT FACTORS", "row " + std::to_string(r),
+                        {{"the depth", f.rd_PYMod_Depth(r), kDepth, Allowed::Any},
+                         {"the p-multiplier", f.rd_PYMod_pMult(r), kNoUnit, Allowed::Any},
+                         {"the y-multiplier", f.rd_PYMod_yMult(r), kNoUnit, Allowed::Any}}))
+        return false;
+  }
+  const PYOutputDepthTable& printed = g_PYOutputDepths;
+  CheckedValues depths;
+  for (int32_t k = 1; k <= std::clamp(printed.i_Num_PY_Output_Depths, 0, kMaxPYOutputDepths); ++k)
+    depths.push_back({"printed p-y curve depth " + std::to_string(k), printed.PYOutputDepths(k).rd_PYOut_Depth, kDepth,
+                      Allowed::Any});
+  return Check_Values("DEPTHS OF PRINTED P-Y CURVES", "", depths);
+}
+
+// The controls of the studies that are on. The maximum compression loading of the
+// buckling trials is the buckling controls' own (buckling_controls.h): a maximum beyond
+// the axial capacity of pile section 1 is lowered to it, and a small one gives thrusts
+// that the trials can take or that those controls refuse. Only a maximum too large for a
+// usable size on a pile whose section 1 has no computed capacity to lower it is judged
+// here.
+bool Check_Study_Values() {
+  const AnalysisOptions& o = g_Options;
+  const StiffnessControl& k = g_StiffnessControl;
+  if (o.b_ComputeKmatrix && k.i_Kmatrix_Method == 2 &&
+      !Check_Values("FOUNDATION STIFFNESS", "",
+                    {{"the maximum pile-head deflection", k.rd_Kmatrix_Max_Deflection, kDeflection, Allowed::Any},
+                     {"the maximum pile-head rotation", k.rd_Kmatrix_Max_Rotation, kSlope, Allowed::Any}}))
+    return false;
+  const PushoverControl& p = g_PushoverControl;
+  if (o.b_ComputePushover) {
+    CheckedValues values;
+    if (p.i_PO_Distribution == 0 || p.i_PO_Distribution == 1) {
+      values.push_back({"the maximum pile-head deflection", p.rd_PO_Max_Deflection, kDeflection, Allowed::Any});
+      values.push_back({"the minimum pile-head deflection", p.rd_PO_Min_Deflection, kDeflection, Allowed::Any});
+    } else if (p.i_PO_Distribution == 2) {
+      for (int32_t i = 1; i <= std::clamp(p.i_PO_Num_Points, 0, kMaxControlPoints); ++i)
+        values.push_back({"the pile-head deflection of step " + std::to_string(i), p.rd_PO_User_Deflection(i),
+                          kDeflection, Allowed::Any});
+    }
+    values.push_back({"the axial thrust", p.rd_PO_Axial_Thrust, kForce, Allowed::Any});
+    if (!Check_Values("PILE PUSHOVER ANALYSIS DATA", "", values)) return false;
+  }
+  const BucklingControl& b = g_BucklingControl;
+  if (!o.b_ComputePileBuckling) return true;
+  CheckedValues values = {{"the pile-head shear", b.rd_Buckling_Head_Shear_Input, kForce, Allowed::Any},
+                          {"the pile-head moment", b.rd_Buckling_Head_Moment_Input, kMoment, Allowed::Any},
+                          {"the pile-head slope", b.rd_Buckling_Head_Slope_Input, kSlope, Allowed::Any},
+                          {"the rotational stiffness of the pile head", b.rd_Buckling_Head_Rot_Stiffness_Input,
+                           kRotationalStiffness, Allowed::Any}};
+  if (std::fabs(b.rd_Buckling_Max_Compression) > kLargestUsableSize &&
+      !fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type))
+    values.push_back({"the maximum compression loading", b.rd_Buckling_Max_Compression, kForce, Allowed::Any});
+  return Check_Values("PILE BUCKLING ANALYSIS DATA", "", values);
+}
+
+// The limit on the pile-head deflection that OPTIONS gives (its value above 0 is the
+// block's own check).
+bool Check_Option_Values() {
+  return Check_Values("OPTIONS", "",
+                      {{"the limiting pile deflection (the line after MaxDeflectionLimit)",
+                        g_Options.rd_MaxDeflectionLimit, kDeflection, Allowed::Any}});
 }
 
 bool Check_Layer_Values() {
@@ -499,7 +831,8 @@ bool Check_Printing_Increment() {
 }  // namespace
 
 bool Check_Physical_Values() {
-  return Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() && Check_Slope_Angles() &&
+  return Check_Option_Values() && Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() && Check_Loading_Values() &&
+         Check_LRFD_Values() && Check_Soil_Side_Values() && Check_Study_Values() && Check_Slope_Angles() &&
          Check_Printing_Increment();
 }
 

@@ -5,8 +5,12 @@
 namespace tarno {
 
 // Every value that the section's type or the layer's p-y criterion reads, the tip shear
-// curve, the angles of the slope and the printing increment, as the input gives them, one
-// kind of value after another:
+// curve, the loads, the studies' controls, the angles of the slope and the printing
+// increment, as the input gives them, one kind of value after another. Every real value
+// that the run reads there, whatever sign it may have, must also be of a usable size
+// (value_check_support.h: 0, or a magnitude from 1E-200 to 1E+200), the values that the
+// checks below leave to others included:
+// - OPTIONS: the limiting pile deflection (its rule, above 0, is the block's own).
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
 //   a flange or web thickness, an area or a moment of inertia, a yield stress or an
 //   elastic modulus (of the bars, the casing, the core, the pipe or an elastic section),
@@ -30,6 +34,13 @@ namespace tarno {
 //   to the next.
 // - TIP SHEAR: with UseTipShear YES, the tip shear force of every point of this input's
 //   curve must be 0 or more (its first point, (0, 0), is the input echo's check).
+// - the loads, of any sign: the pile-head conditions and thrusts of the load cases (and
+//   of AXIAL THRUST LOADS), the distributed loads and soil movements that the run
+//   applies, the loads and factors of an LRFD run, the p- and y-multipliers, the depths
+//   of the printed p-y curves, the controls of the stiffness matrix and the push-over,
+//   and the pile-head loading of the buckling trials (their maximum compression load is
+//   the buckling controls' own, Check_Buckling_Controls, but for one above the usable
+//   sizes that no axial capacity of pile section 1 lowers).
 // - PILE BATTER AND SLOPE: the ground slope, the pile batter and the effective slope (the
 //   slope less the batter) must lie above -90 and below 90 degrees, whatever the soil;
 //   under a layer whose criterion reads the sloping-ground factors (the clays and
@@ -44,9 +55,9 @@ namespace tarno {
 // moments, the rock strengths and weak rock's Eir, and the first points of a user-input
 // p-y curve (the curve's model). The strands take their diameters, areas and strengths
 // from the strand table.
-// The first value that fails, in the order above, stops the run with input error 93,
-// which names the section, the layer or the block, the item and the value in the units
-// of the input. False when the run has stopped.
+// The first value that fails, in the order above (its rule before its size), stops the
+// run with input error 93, which names the section, the layer or the block, the item and
+// the value in the units of the input. False when the run has stopped.
 bool Check_Physical_Values();
 
 }  // namespace tarno

@@ -29,7 +29,7 @@ constexpr std::string_view kProblemIndent = "          ";
 
 // The line of an error block followed by the sentence, if any, that says where its value
 // came from: broken to the engine's width, each of its lines behind the indent.
-std::string With_Source(std::string_view line, std::string_view indent, std::string_view source) {
+std::string Line_And_Value_Source(std::string_view line, std::string_view indent, std::string_view source) {
   std::string text(line);
   if (source.empty()) return text;
   for (const char c : "\n" + Wrap_Words(source)) {
@@ -41,7 +41,7 @@ std::string With_Source(std::string_view line, std::string_view indent, std::str
 
 void Check_Deflection_Limit(std::string_view source) {
   if (O().rd_MaxDeflectionLimit > 0) return;
-  const std::string problem = With_Source(
+  const std::string problem = Line_And_Value_Source(
       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", kProblemIndent,
       source);
   Stop_With_Lines({&report(), &messages()},
@@ -57,7 +57,7 @@ void Check_Pile_Increments(std::string_view source) {
   if (O().i_NumberPileIncrements < 40) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 55 ****", "",
-                     With_Source("Problem:  The number of pile increments is less than 40.", kProblemIndent, source),
+                     Line_And_Value_Source("Problem:  The number of pile increments is less than 40.", kProblemIndent, source),
                      "",
                      "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
                      "increments."},
@@ -65,7 +65,7 @@ void Check_Pile_Increments(std::string_view source) {
   } else if (O().i_NumberPileIncrements > 500) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 56 ****", "",
-                     With_Source("Problem:  The number of pile increments is more than 500.", kProblemIndent, source),
+                     Line_And_Value_Source("Problem:  The number of pile increments is more than 500.", kProblemIndent, source),
                      "", "Solution: Limit the number of pile increments to 500 or less."},
                     56);
   }
@@ -76,7 +76,7 @@ void Check_Iterations_Limit(int error_number, std::string_view source) {
   if (m >= 30 && m <= 1000) return;
   // The problem's text stands behind a label of nine columns.
   const std::string problem =
-      With_Source("Problem: Input value for iterations limit = " + std::to_string(m) +
+      Line_And_Value_Source("Problem: Input value for iterations limit = " + std::to_string(m) +
                       (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"),
                   kProblemIndent.substr(1), source);
   const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
@@ -90,7 +90,7 @@ void Check_Convergence_Tolerance(std::string_view source) {
   const double t = O().rd_ConvergenceTolerance;
   const auto stop = [source](int n, std::string_view first, std::string_view second) {
     const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
-    Stop_With_Lines({&messages(), &report()}, {"", headline, "", With_Source(first, "", source), second, ""}, n);
+    Stop_With_Lines({&messages(), &report()}, {"", headline, "", Line_And_Value_Source(first, "", source), second, ""}, n);
   };
   if (O().IUNITS == g_Run.i_Units_USCS) {
     if (t < 1e-20)

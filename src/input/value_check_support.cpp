@@ -25,6 +25,16 @@ bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::n
 
 bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
 
+bool Usable_Size(double v) {
+  const double size = std::fabs(v);
+  return v == 0 || (size >= kSmallestUsableSize && size <= kLargestUsableSize);
+}
+
+std::string Usable_Size_Range() {
+  const std::string decades = std::to_string(kUsableSizeDecades);
+  return "1E-" + decades + " to 1E+" + decades;
+}
+
 bool Studies_Run() { return fn_Full_Analysis(); }
 
 void Stop_Unusable(std::string_view problem, std::string_view solution) { Input_Error(93, problem, solution); }

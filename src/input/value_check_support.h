@@ -26,6 +26,19 @@ bool Representable(double v);
 // with: zero, or a number whose reciprocal is representable too.
 bool Usable_Magnitude(double v);
 
+// The sizes of the values that the input gives: 0, or a magnitude from 1E-200 to 1E+200
+// in the input's units. The analysis multiplies and divides each value by others and by
+// the sizes of the pile's increments, and its iterations square and cube some of them:
+// beyond these sizes, far beyond those of any pile, soil or load, a quantity that it
+// derives may overflow, or be a quotient by a number too small for it to be represented
+// (the smallest denormal number and the largest finite one lie there).
+inline constexpr int kUsableSizeDecades = 200;
+inline constexpr double kSmallestUsableSize = 1.0e-200;  // 10 to the power -kUsableSizeDecades
+inline constexpr double kLargestUsableSize = 1.0e200;    // 10 to the power kUsableSizeDecades
+bool Usable_Size(double v);
+// "1E-200 to 1E+200", for the messages.
+std::string Usable_Size_Range();
+
 // Whether the studies (stiffness matrix, push-over, buckling) can run: they follow the
 // load cases of a full analysis only, and a run of the bending properties leaves their
 // blocks unused.

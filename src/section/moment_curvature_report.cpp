@@ -81,6 +81,28 @@ std::string Name_Files_Solution() {
                     " files that can be written and that are none of the four files named in " + kNamesList + ".");
 }
 
+// What is wrong with the report name of entry entry of the list, which names the file
+// of the earlier entry earlier, and the advice: both names, by their entries for a caller
+// of the library. Through the tarno host, whose names differ, the two are links to one
+// file beside the input.
+std::string Same_Report_Fault(int32_t earlier, int32_t entry) {
+  const RunFiles& names = g_RunFiles;
+  const auto name = [&](int32_t k) { return std::string(names.s_MvsEI_Report_Name(k).trimmed()); };
+  if (Names_From_Host())
+    return "is the file of an earlier curve's report as well:\n" + name(earlier) + "\n" + name(entry);
+  return "is the file of entry " + std::to_string(earlier) + " as well, which an earlier curve has written:\n" +
+         "entry " + std::to_string(earlier) + ": " + name(earlier) + "\nentry " + std::to_string(entry) + ": " +
+         name(entry);
+}
+
+std::string Same_Report_Solution() {
+  if (Names_From_Host())
+    return Wrap_Words(
+        "Remove the moment-curvature reports beside the input that are links to one another, or move the input "
+        "file to another folder (tarno writes the reports beside the input).");
+  return Wrap_Words("Name in " + std::string(kCurveNamesList) + " a different file for each curve.");
+}
+
 // Runtime error 7 for the file of the curve of section s at thrust j, entry entry of the
 // list; fault is what went wrong, with the file's name. Through the tarno host the entry
 // is the number in the file's name, and the list is the host's own.
@@ -276,8 +298,12 @@ void Write_Moment_Curvature_Curve_Output(int32_t s, int32_t j) {
       Stop_File_Error(s, j, entry, "is one of the run files: " + name, Name_Files_Solution());
       return;
     }
+    if (const int32_t earlier = Earlier_Curve_Report_Entry(name); earlier > 0) {
+      Stop_File_Error(s, j, entry, Same_Report_Fault(earlier, entry), Same_Report_Solution());
+      return;
+    }
     // Held for the run with the rest of its set (Open_Curve_Report).
-    file = &Open_Curve_Report(name);
+    file = &Open_Curve_Report(name, entry);
     if (!file->is_open()) {
       Stop_File_Error(s, j, entry, *file);
       return;

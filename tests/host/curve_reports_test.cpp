@@ -106,5 +106,49 @@ TEST(CurveReports, ARunPastTheLastReportWritesEveryReportUnderALimitOfItsRunFile
                    "More moment-curvature curves were computed than a run writes report files"}));
 }
 
+// The reports that the host names beside the input differ, but two of them may be one
+// file: a link that the user left among them, b.mc3.txt to b.mc1.txt (entries 1 and 3),
+// or a hard link b.mc2.txt of an earlier b.mc1.txt. The run stops at the later report
+// with runtime error 7 naming both files, instead of writing the later curve over the
+// earlier one; the earlier report holds its own curve, and no later curve gets a file.
+TEST(CurveReports, TwoReportsBesideTheInputThatAreOneFileStopTheRunNamingBoth) {
+  TempDir clean;
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "rc-shaft-section-only.inp", clean / "b.inp");
+  ASSERT_EQ(test::Run_Host_Child(HostOptions({(clean / "b.inp").string()})).exit_status, 0);
+  ASSERT_EQ(Written_Reports(clean.path(), "b"), One_To(4));
+  struct Case {
+    const char* what;
+    int earlier, later;
+    bool hard;
+  };
+  for (const Case& c : {Case{"b.mc3.txt a link to b.mc1.txt", 1, 3, false},
+                        Case{"b.mc2.txt a hard link of b.mc1.txt", 1, 2, true}}) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    fs::copy_file(clean / "b.inp", dir / "b.inp");
+    const auto report = [&](int k) { return dir / ("b.mc" + std::to_string(k) + ".txt"); };
+    if (c.hard) {
+      test::Write_File(report(c.earlier), "earlier\n");
+      fs::create_hard_link(report(c.earlier), report(c.later));
+    } else {
+      fs::create_symlink(report(c.earlier).filename(), report(c.later));
+    }
+    const HostEnd end = test::Run_Host_Child(HostOptions({(dir / "b.inp").string()}));
+    EXPECT_EQ(end.exit_status, 2);
+    EXPECT_EQ(end.out, "Return code 207: the analysis ended due to runtime error No. 7.\n");
+    EXPECT_EQ(end.err, "\n**** Runtime Error No. 7 ****\n\n"
+                       "Problem:  The moment-curvature report file of Section 1, axial thrust " +
+                           std::to_string(c.later) + "\n"
+                           "          is the file of an earlier curve's report as well:\n"
+                           "          " + report(c.earlier).string() + "\n"
+                           "          " + report(c.later).string() + "\n"
+                           "Solution: Remove the moment-curvature reports beside the input that are links to\n"
+                           "          one another, or move the input file to another folder (tarno writes\n"
+                           "          the reports beside the input).\n\n");
+    EXPECT_EQ(Read_File(report(c.earlier)), Read_File(clean / ("b.mc" + std::to_string(c.earlier) + ".txt")));
+    EXPECT_FALSE(fs::exists(report(4)));
+  }
+}
+
 }  // namespace
 }  // namespace tarno

@@ -208,6 +208,48 @@ TEST(HostStreams, EveryRefusalOfTheArgumentsFollowsTheRuleOfTheStreams) {
   }
 }
 
+// `tarno *.inp` names as many inputs as the folder holds: every input after the first
+// counts for the rule of the streams, the last of ten as the first. With an earlier run of
+// the last input present, each command line of 1 to 10 further inputs ending in that
+// input exits 4 and leaves every file as it was, byte for byte: its refusal and usage go
+// to standard output when standard error appends to that run's report, and to neither
+// stream when both append to its files.
+TEST(HostStreams, EveryFurtherInputCountsForTheRuleOfTheStreamsHoweverManyThereAre) {
+  TempDir dir;
+  fs::path inputs[11];
+  for (int k = 0; k < 11; ++k) {
+    inputs[k] = dir / ("in" + std::to_string(k) + ".inp");
+    fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", inputs[k]);
+  }
+  ASSERT_EQ(test::Run_Host_Child(HostOptions({inputs[10].string()})).exit_status, 0);
+  const std::string refusal = "tarno: only one input file can be given\n";
+  for (int further = 1; further <= 10; ++further) {
+    for (const char* output : {static_cast<const char*>(nullptr), "in10.plot.txt"}) {
+      SCOPED_TRACE(std::to_string(further) + " further inputs" + (output == nullptr ? "" : ", both streams"));
+      std::map<std::string, std::string> before;
+      for (const std::string& name : Entries(dir.path())) before[name] = Read_File(dir / name);
+      HostOptions options;
+      for (int k = 0; k < further; ++k) options.args.push_back(inputs[k].string());
+      options.args.push_back(inputs[10].string());
+      options.error = HostOutput::Append;
+      options.error_file = dir / (output == nullptr ? "in10.report.txt" : "in10.messages.txt");
+      if (output != nullptr) {
+        options.output = HostOutput::Append;
+        options.output_file = dir / output;
+      }
+      const HostEnd end = test::Run_Host_Child(options);
+      EXPECT_EQ(end.exit_status, 4);
+      if (output == nullptr) {
+        EXPECT_TRUE(end.out.starts_with("usage: tarno INPUT")) << end.out;
+        EXPECT_TRUE(end.out.ends_with(refusal)) << end.out;
+      }
+      std::map<std::string, std::string> after;
+      for (const std::string& name : Entries(dir.path())) after[name] = Read_File(dir / name);
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
 // A run file written through the host's standard output, named as the descriptor in each
 // of its forms, onto a pipe or a log file: the stream holds that file alone, as the run
 // writes it to a regular file, and the host's lines are on standard error, where they name

@@ -211,5 +211,79 @@ TEST(WrongOutputNames, AMomentCurvatureReportThatCannotBeOpenedTellsTheUserToMov
   }
 }
 
+// The input in a folder that cannot be written, through which the host names the
+// moment-curvature reports of a concrete or steel section. The first refusal, of the
+// outputs beside the input or of one given elsewhere, names that folder too, and its
+// advice is enough: the input copied to a folder that can be written runs, and so does
+// an input without such a section whose outputs are named elsewhere. (Run as another
+// user where the test runs as root.)
+TEST(WrongOutputNames, AnInputFolderThatCannotBeWrittenIsNamedInTheFirstRefusal) {
+  TempDir dir;
+  const fs::path in = dir / "in", out = dir / "out";
+  fs::create_directory(in);
+  fs::create_directory(out);
+  fs::copy_file(fs::path(TARNO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp", in / "a.inp");
+  Write_File(in / "e.inp", kElasticPile);
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(out, fs::perms::all);
+  fs::permissions(in, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                          fs::perms::others_exec);
+  const std::vector<std::string> folder = {
+      "The input's folder cannot be written either: " + in.string(),
+      "Permission to create files in it is denied, and tarno writes there,",
+      "beside the input, the moment-curvature reports of the input's concrete", "and steel sections."};
+  const std::vector<std::string> copy = {"An input with a concrete or steel section needs a folder that can be",
+                                         "written: copy the input file to one and run it there."};
+  const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int exit_status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"the outputs beside the input",
+       {(in / "a.inp").string()},
+       2,
+       Block(join({"The output report file cannot be opened for writing: " + (in / "a.report.txt").string(),
+                   "The plot output file cannot be opened for writing: " + (in / "a.plot.txt").string(),
+                   "The runtime message file cannot be opened for writing: " + (in / "a.messages.txt").string(),
+                   "Permission to write them, or to create them in their directories, is", "denied."},
+                  folder),
+             join({"Allow the file to be written, or name with --report, --plot and",
+                   "--messages a file in a directory that can be written."},
+                  copy))},
+      {"a message file in a folder that does not exist",
+       {(in / "a.inp").string(), "--report", (out / "r").string(), "--plot", (out / "p").string(), "--messages",
+        (dir / "nodir" / "m").string()},
+       2,
+       Block(join({"The runtime message file cannot be opened for writing: " + (dir / "nodir" / "m").string(),
+                   "The directory that should hold it does not exist."},
+                  folder),
+             join({"Create the directory, or name with --messages a file in a directory", "that exists."}, copy))},
+      {"the input copied to a folder that can be written", {(out / "a.inp").string()}, 0, ""},
+      {"an elastic pile with its outputs elsewhere",
+       {(in / "e.inp").string(), "--report", (out / "r").string(), "--plot", (out / "p").string(), "--messages",
+        (out / "m").string()},
+       0,
+       ""},
+  };
+  fs::copy_file(in / "a.inp", out / "a.inp");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostOptions options(c.args);
+    if (Running_As_Root()) options.user = 65534;
+    options.environment = {{"TMPDIR", out.string()}};
+    const HostEnd end = test::Run_Host_Child(options);
+    EXPECT_EQ(end.exit_status, c.exit_status);
+    EXPECT_EQ(end.err, c.err);
+  }
+  fs::permissions(in, fs::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace tarno

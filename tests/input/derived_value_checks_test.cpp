@@ -259,35 +259,55 @@ std::string Pipe_In_Soft_Clay(int line, const std::string& text) {
   return input;
 }
 
+// The pipe's input with one line replaced, and the first line that reads other after it
+// too.
+std::string Pipe_In_Soft_Clay(int line, const std::string& text, const std::string& other,
+                              const std::string& other_text) {
+  std::string input = Pipe_In_Soft_Clay(line, text);
+  return input.replace(input.find("\n" + other + "\n") + 1, other.size(), other_text);
+}
+
+// The problem and solution of a value of no usable size (the lines after the first).
+Lines Of_No_Usable_Size(const Lines& first) {
+  Lines block = first;
+  for (const char* line :
+       {"Solution: Give the value in the units of the input, as 0 or of a size from", "          1E-200 to 1E+200."})
+    block.push_back(line);
+  return block;
+}
+
+// Values of no usable size stop at END, before the section analysis derives anything from
+// them; usable values whose quotient or product overflows stop where it is derived.
 TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
-      {"a pipe modulus of 1e-308 psi, below the smallest normal number in ksi", Pipe_In_Soft_Clay(23, "1e-308"),
+      {"a pipe modulus of 1e-308 psi, of no usable size", Pipe_In_Soft_Clay(23, "1e-308"),
+       Of_No_Usable_Size({"Problem:  In the SECTIONS data: the elastic modulus of the pipe of section 1 is",
+                          "          1.0000-308 psi; it must be 0 or of a size from 1E-200 to 1E+200, for",
+                          "          the quantities that the analysis derives from it to be represented as",
+                          "          numbers."})},
+      {"a pipe modulus of 1e308 psi, of no usable size", Pipe_In_Soft_Clay(23, "1e308"),
+       Of_No_Usable_Size({"Problem:  In the SECTIONS data: the elastic modulus of the pipe of section 1 is",
+                          "          1.0000+308 psi; it must be 0 or of a size from 1E-200 to 1E+200, for",
+                          "          the quantities that the analysis derives from it to be represented as",
+                          "          numbers."})},
+      {"a pipe modulus of 1e-200 psi and a yield stress of 1e200 psi, usable, whose quotient, the yield strain, "
+       "has no finite value",
+       Pipe_In_Soft_Clay(23, "1e-200", "36000.0", "1e200"),
        {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is",
-        "          1.0000-308 psi; the quantities the section analysis derives",
-        "          from it cannot be represented as numbers.",
-        "Solution: Enter the stresses and moduli of the section in psi."}},
-      {"a pipe modulus of 1e308 psi", Pipe_In_Soft_Clay(23, "1e308"),
-       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is",
-        "          1.0000+308 psi; the quantities the section analysis derives",
-        "          from it cannot be represented as numbers.",
-        "Solution: Enter the stresses and moduli of the section in psi."}},
-      {"a pipe modulus of 1e-299 psi, usable, that leaves the yield strain no finite value",
-       Pipe_In_Soft_Clay(23, "1e-299"),
-       {"Problem:  SECTIONS block, Section 1: the elastic modulus of the pipe is",
-        "          1.0000-299 psi for the yield stress of the pipe of 36000. psi;",
+        "          1.0000-200 psi for the yield stress of the pipe of 1.0000+200 psi;",
         "          the yield strain, their quotient, cannot be represented as a number.",
         "Solution: Enter the stresses and moduli of the section in psi."}},
-      {"a bar modulus of 1e-299 psi, listed after the strength of the concrete",
+      {"a bar modulus of 1e-200 psi for bars of 1e200 psi, listed after the strength of the concrete",
        Section_Run("1\n10.0\n0.0\n24.0\n" + kConcrete +
-                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n1e-299\n8\n1\n1.0\n0.79\n"
+                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n1e200\n1e-200\n8\n1\n1.0\n0.79\n"
                    "3.0\n0.0\n"),
        {"Problem:  SECTIONS block, Section 1: the elastic modulus of the bars is",
-        "          1.0000-299 psi for the yield stress of the bars of 60000. psi;",
+        "          1.0000-200 psi for the yield stress of the bars of 1.0000+200 psi;",
         "          the yield strain, their quotient, cannot be represented as a number.",
         "Solution: Enter the stresses and moduli of the section in psi."}},
-      {"a pipe yield stress of 1e300 psi", Pipe_In_Soft_Clay(22, "1e300"),
+      {"a pipe yield stress of 1e200 psi in a pipe 1e70 in across", Pipe_In_Soft_Clay(22, "1e200", "24.0", "1e70"),
        {"Problem:  SECTIONS block, Section 1: the yield stress of the pipe is",
-        "          1.0000+300 psi; with the section's dimensions the capacities and",
+        "          1.0000+200 psi; with the section's dimensions the capacities and",
         "          bending stiffnesses derived from it cannot be represented as numbers.",
         "Solution: Enter the stresses and moduli of the section in psi."}},
       {"a pipe diameter of 1e100 in", Pipe_In_Soft_Clay(20, "1e100"),
@@ -302,14 +322,10 @@ TEST(DerivedValueChecks, ExtremeFiniteValuesStopBeforeAnythingNonFiniteIsPrinted
         "          soil layers as 0 or more, and their friction angles as 0 or more and",
         "          less than 90 degrees."}},
       {"a clay cohesion of 1e308 psf", Pipe_In_Soft_Clay(27, "50.0 1e308 0.02"),
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the integral of the",
-        "          ultimate soil resistance in the layering correction a value that",
-        "          cannot be represented as a number.",
-        "          Its most extreme property:",
-        "          the cohesion or rock strength at the top of soil layer 1,",
-        "          6.9444+305 psi in the units of the analysis.",
-        "Solution: Check the unit weights, strengths and other properties of the layer",
-        "          and of the layers above it."}},
+       Of_No_Usable_Size({"Problem:  In the SOIL LAYERS data: the cohesion at the top of soil layer 1 is",
+                          "          1.0000+308 psf; it must be 0 or of a size from 1E-200 to 1E+200, for",
+                          "          the quantities that the analysis derives from it to be represented as",
+                          "          numbers."})},
       {"a layer bottom at 1e308 ft", Pipe_In_Soft_Clay(29, "1 20.0 1e308"),
        {"Problem:  In the SOIL LAYERS data:",
         "          the depth of the bottom of soil layer 2 = 1.0000+308 ft.",
@@ -348,16 +364,16 @@ std::string SI_Shaft_With_Bar_Area(const std::string& area) {
 // as itself, not as an overflow.
 TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
   const Case cases[] = {
-      {"22 bars of 1e308 mm2", SI_Shaft_With_Bar_Area("1e308"),
+      {"22 bars of 1e200 mm2", SI_Shaft_With_Bar_Area("1e200"),
        {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of",
-        "          1.0000+308 mm2, have a larger total area than the section that holds",
+        "          1.0000+200 mm2, have a larger total area than the section that holds",
         "          them, 1200. mm across.",
         "Solution: Enter the areas of the bars in square millimetres."}},
-      {"22 bars of the largest double in mm2", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
-       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of",
-        "          1.7977+308 mm2, have a larger total area than the section that holds",
-        "          them, 1200. mm across.",
-        "Solution: Enter the areas of the bars in square millimetres."}},
+      {"22 bars of the largest double in mm2, of no usable size", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
+       Of_No_Usable_Size({"Problem:  In the SECTIONS data: the area of the bars of the bar circle of",
+                          "          section 1 is 1.7977+308 mm2; it must be 0 or of a size from 1E-200 to",
+                          "          1E+200, for the quantities that the analysis derives from it to be",
+                          "          represented as numbers."})},
   };
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
@@ -418,8 +434,8 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
         "Solution: Give a maximum compression load of a usable size, in kN."}},
       {"a pile-head shear of 1e-157 kN: sums of squares below the normal numbers",
        Pipe_Studies({{kBucklingShear, "1e-157"}}), head_loading("1.0000-157 kN", "moment 0.0000 kN-m")},
-      {"a pile-head shear of 1e-300 kN: products of two head deflections fall to zero",
-       Pipe_Studies({{kBucklingShear, "1e-300"}}), head_loading("1.0000-300 kN", "moment 0.0000 kN-m")},
+      {"a pile-head shear of 1e-180 kN: products of two head deflections fall to zero",
+       Pipe_Studies({{kBucklingShear, "1e-180"}}), head_loading("1.0000-180 kN", "moment 0.0000 kN-m")},
       {"a pile-head shear of 1e-157 kN with a fixed head",
        Pipe_Studies({{kBucklingFixity, "1"}, {kBucklingShear, "1e-157"}}),
        head_loading("1.0000-157 kN", "slope 0.0000 radians")},
@@ -543,14 +559,10 @@ TEST(DerivedValueChecks, ElasticSectionsAreCheckedForWhatTheAnalysisFormsOfThem)
 TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFiniteIsPrinted) {
   const Case cases[] = {
       {"an eps50 of 1e-308", Pipe_In_Soft_Clay(27, "50.0 400.0 1e-308"),
-       {"Problem:  In the SOIL LAYERS data: soil layer 1 gives the soil modulus of its",
-        "          \"SoftClay\" p-y curve at node 1, 0.0000 in below the pile head, a value",
-        "          that cannot be represented as a number.",
-        "          Its most extreme property:",
-        "          the strain eps50 at the top of soil layer 1,",
-        "          1.0000-308 in the units of the analysis.",
-        "Solution: Check the unit weights, strengths and other properties of the layer",
-        "          and of the layers above it."}},
+       Of_No_Usable_Size({"Problem:  In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1",
+                          "          is 1.0000-308; it must be 0 or of a size from 1E-200 to 1E+200, for",
+                          "          the quantities that the analysis derives from it to be represented as",
+                          "          numbers."})},
       {"a pile 1e-308 ft long", Pipe_In_Soft_Clay(18, "1e-308"),
        {"Problem:  In the SECTIONS data: the length of the pile, the sum of the section",
         "          lengths, is 1.0000-308 ft.",

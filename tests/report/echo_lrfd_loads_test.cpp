@@ -222,8 +222,9 @@ TEST(EchoLRFDLoads, MergedThrustPointsToItsKeptEntry) {
 }
 
 TEST(EchoLRFDLoads, FactoredLoadTooLargeToRepresentStopsWithInputError93) {
-  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 1.0e308 0.0 1.0 0\n2 1 1.0e308 0.0 1.0 0\n",
-                              "1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"));
+  // Loads and factors of a usable size whose products are not.
+  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 1.0e200 0.0 1.0 0\n2 1 1.0e200 0.0 1.0 0\n",
+                              "1\n1 1e150 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"));
   g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
   g_AxialThrusts.rd_Unique_Axial_Thrust(1) = 0.001;
   const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);

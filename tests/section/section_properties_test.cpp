@@ -161,6 +161,68 @@ TEST(MomentCurvatureFiles, ARunFileOrAFileThatCannotBeOpenedStopsWithRuntimeErro
   }
 }
 
+// A list that names one file at two entries, by one name or by two (a link, "./x1" for
+// "x1", a folder and ".."), whether the entries follow one another or not: the later
+// curve would write over the earlier one's file. The whole run stops at the later entry
+// with runtime error 7 naming both entries and their names; the earlier file keeps its
+// own curve, and no later curve gets a file. One device may take every curve.
+TEST(MomentCurvatureFiles, AListNamingOneFileTwiceStopsWithRuntimeError7NamingBothEntries) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;  // in the run directory, or absolute
+    int earlier, later;              // the entries that name one file, 0 for none
+  };
+  const Case cases[] = {
+      {"x1 at entries 1 and 2", {"x1", "x1", "x3"}, 1, 2},
+      {"x1 at entries 1 and 3", {"x1", "x2", "x1"}, 1, 3},
+      {"./x1 at entry 3", {"x1", "x2", "./x1"}, 1, 3},
+      {"a link to x1 at entry 3", {"x1", "x2", "link"}, 1, 3},
+      {"a hard link to x2 at entry 3", {"x1", "x2", "hard"}, 2, 3},
+      {"sub/../x2 at entry 2", {"x1", "sub/../x2", "x2"}, 2, 3},
+      {"/dev/null for every curve", {"/dev/null", "/dev/null", "/dev/null"}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    fs::create_directory(run.dir() / "sub");
+    fs::create_symlink("x1", run.dir() / "link");
+    Write_File(run.dir() / "x2", "earlier\n");
+    fs::create_hard_link(run.dir() / "x2", run.dir() / "hard");
+    const RunResult r = run.Run(EI_Only_Input({Shaft()}, kThreeThrusts), 1, c.names);
+    const auto path = [&](int entry) {
+      const std::string& name = c.names[static_cast<std::size_t>(entry - 1)];
+      return name.front() == '/' ? name : (run.dir() / name).string();
+    };
+    if (c.later == 0) {
+      EXPECT_EQ(r.code, 0);
+      continue;
+    }
+    EXPECT_EQ(r.code, 207);
+    const std::vector<std::string> block = {
+        "**** Runtime Error No. 7 ****",
+        "",
+        "Problem:  The moment-curvature report file of Section 1, axial thrust " + std::to_string(c.later),
+        "          (entry " + std::to_string(c.later) + " of M_vs_EI_report_names.txt)",
+        "          is the file of entry " + std::to_string(c.earlier) + " as well, which an earlier curve has written:",
+        "          entry " + std::to_string(c.earlier) + ": " + path(c.earlier),
+        "          entry " + std::to_string(c.later) + ": " + path(c.later),
+        "Solution: Name in M_vs_EI_report_names.txt a different file for each curve.",
+    };
+    for (const std::vector<std::string>* lines : {&r.report, &r.messages})
+      EXPECT_NE(std::search(lines->begin(), lines->end(), block.begin(), block.end()), lines->end());
+    // The earlier file holds its own curve, at its thrust; the entries after it none.
+    const std::vector<std::string> earlier = Read_Lines(path(c.earlier));
+    ASSERT_FALSE(earlier.empty());
+    EXPECT_EQ(earlier.back().substr(15),
+              field::E(g_MCTable.rd_MC_Curvature(1, c.earlier, g_MCTable.i_MC_NumPoints(1, c.earlier)), 15, 8));
+    EXPECT_EQ(static_cast<int>(earlier.size()), g_MCTable.i_MC_NumPoints(1, c.earlier));
+    if (c.later < 3) {
+      EXPECT_FALSE(fs::exists(path(3)));
+    }
+  }
+}
+
 TEST(MomentCurvatureFiles, ASectionKeepingFewerThrustsTakesTheNextEntries) {
   // The 30 in shaft carries all three thrusts; the 18 in shaft (about 1250 kips) drops
   // the 1500 kips thrust. Its two curves take entries 4 and 5, after the first section's

@@ -4,6 +4,7 @@
 #include "tarno/tarno.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -84,6 +85,9 @@ HostChild::HostChild(const HostOptions& options) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
     if (options.open_file_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_NOFILE, &open_files) != 0) ::_exit(126);
     if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) ::_exit(125);
+    if (options.user != 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(options.user) != 0 || ::setuid(options.user) != 0))
+      ::_exit(124);
     if (input >= 0) ::dup2(input, STDIN_FILENO);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(error, STDERR_FILENO);

@@ -39,6 +39,10 @@ struct HostOptions {
   // The child's limit on open files, soft and hard (`ulimit -n`), when not infinite.
   rlim_t open_file_limit = RLIM_INFINITY;
   std::vector<std::pair<std::string, std::string>> environment;  // set in the child, e.g. TMPDIR
+  // When not 0, the child runs as this user, with the group of that number and no other:
+  // a test that runs as root, whom permissions do not stop, meets a folder that cannot
+  // be written as a user does. Only root can set it.
+  uid_t user = 0;
 };
 
 // How the child ended.

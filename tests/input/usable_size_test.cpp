@@ -1,0 +1,140 @@
+// Values of no usable size, the smallest denormal number and the largest double among
+// them, in every block that reads one: each stops at END with input error 93 naming the
+// item and the value as the input gives it, before anything is derived from it, instead
+// of reaching a runtime error of another cause ("not-a-number", "less than or equal to
+// zero") or a normal end. Values on the limits of the usable sizes run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/error_blocks.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::EngineRun;
+using test::RunScope;
+
+std::string Example(const std::string& name, int line, const std::string& text) {
+  return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name, {{line, text}});
+}
+
+std::string Corpus(const std::string& name, int line, const std::string& text) {
+  return test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/../fuzz/corpus/" + name, {{line, text}});
+}
+
+// The problem of the block of input error 93 in the file, as one sentence.
+std::string Problem_93(const Lines& file) {
+  for (const Lines& block : test::Error_Blocks(file))
+    if (block.front() == "**** Input Data Error No. 93 ****") return test::Block_Sentences(block).first;
+  return "";
+}
+
+TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string named;  // the problem up to "; it must be"
+  };
+  const Case cases[] = {
+      {"an eps50 of 4.9e-324 (runtime error 34 \"not-a-number\")",
+       Example("steel-pipe-soft-clay.inp", 51, "50.0 400.0 4.9e-324"),
+       "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 4.9407-324"},
+      {"an SI eps50 of 1e-320 (runtime error 36)",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 60, "6.0 15.0 1e-320 0.5"),
+       "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 9.9999-321"},
+      {"a user p-y deflection of 1e-310 (runtime error 28)", Example("user-py-curves-group-row.inp", 70, "1e-310 300.0"),
+       "In the SOIL LAYERS data: the deflection y of point 2 of the p-y curve at the top of soil layer 2 is "
+       "1.0000-310 in"},
+      {"an input EI of the largest double (runtime error 28)",
+       Example("composite-pile-input-bending-curves.inp", 58, "1.7976931348623157e308"),
+       "In the SECTIONS data: the EI of point 1 of bending curve 2 of section 1 is 1.7977+308 lb-in2"},
+      {"a weak-rock k_rm of 4.9e-324 (runtime error 22, \"less than or equal to zero\")",
+       Corpus("si_elastic_plastic_and_rock.inp", 77, "20.0 5000.0 700000.0 50.0 4.9e-324"),
+       "In the SOIL LAYERS data: the strain k_rm at the top of soil layer 1 is 4.9407-324"},
+      {"a pipe's elastic modulus of 1e300 psi (runtime error 11)", Example("user-py-curves-group-row.inp", 44, "1e300"),
+       "In the SECTIONS data: the elastic modulus of the pipe of section 1 is 1.0000+300 psi"},
+      {"a pile-head shear of 1e308 lbs (runtime error 28)",
+       Example("steel-pipe-soft-clay.inp", 58, "1 1 1e308 0.0 100000.0 1"),
+       "In the LOADING data: the pile-head shear of load case 1 is 1.0000+308 lbs"},
+      {"a pile-head slope of -1e300 radians (runtime error 11)",
+       Example("steel-pipe-soft-clay.inp", 59, "2 2 20000.0 -1e300 100000.0 1"),
+       "In the LOADING data: the pile-head slope of load case 2 is -1.0000+300 radians"},
+      {"a distributed load of 1e308 lb/in (runtime error 28)",
+       Example("pipe-pile-distributed-load.inp", 57, "1 0.0 1e308"),
+       "In the LOADING data: the distributed load of point 1 of the distributed loads of every load case is "
+       "1.0000+308 lb/in"},
+      {"a tip shear of 1e308 lbs (runtime error 28)", Example("short-shaft-tip-shear.inp", 67, "2 0.1 1e308"),
+       "In the TIP SHEAR data: the tip shear force of point 2 of the shear resistance curve at the pile tip is "
+       "1.0000+308 lbs"},
+      {"a soil movement of -1e300 mm (runtime error 9)",
+       Example("pipe-pile-lateral-spreading-si.inp", 66, "2 2.0 -1e300"),
+       "In the SOIL MOVEMENTS data: the soil movement of point 2 of the soil movements is -1.0000+300 mm"},
+      {"a layer top 1e300 ft above the pile head (runtime error 11)",
+       Example("pipe-pile-in-api-sand.inp", 50, "6 -1e300 10.0"),
+       "In the SOIL LAYERS data: the depth of the top of soil layer 1 is -1.0000+300 ft"},
+      {"a p-multiplier of 1e300 (runtime error 11)", Example("user-py-curves-group-row.inp", 86, "1 0.0 1e300 1.0"),
+       "In the GROUP EFFECT FACTORS data: the p-multiplier of row 1 is 1.0000+300"},
+      {"an LRFD load factor of 1e300 (runtime error 26)",
+       Example("lrfd-drilled-shaft.inp", 74, "1 1e300 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factor of load type 1 of combination 1 is 1.0000+300"},
+      {"a buckling head shear of the largest double (runtime error 47)",
+       Example("pipe-pile-stiffness-pushover-buckling-si.inp", 69, "1.7976931348623157e308"),
+       "In the PILE BUCKLING ANALYSIS DATA data: the pile-head shear is 1.7977+308 kN"},
+      {"a buckling maximum of 1e300 lbs that no axial capacity lowers (runtime error 11)",
+       Corpus("elastic_pile_soft_clay.inp", 77, "1e300"),
+       "In the PILE BUCKLING ANALYSIS DATA data: the maximum compression loading is 1.0000+300 lbs"},
+      {"a deflection limit of 1e300 in, which the echo printed as asterisks",
+       Example("steel-pipe-soft-clay.inp", 25, "1e300"),
+       "In the OPTIONS data: the limiting pile deflection (the line after MaxDeflectionLimit) is 1.0000+300 in"},
+      {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
+       "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
+      {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "-9.999999999999999e-201"),
+       "In the SECTIONS data: the shear capacity of section 1 is -1.0000-200 lbs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(c.input);
+    EXPECT_EQ(r.code, 193);
+    const std::string tail = "; it must be 0 or of a size from 1E-200 to 1E+200, for the quantities that the "
+                             "analysis derives from it to be represented as numbers.";
+    EXPECT_EQ(Problem_93(r.report), c.named + tail);
+    EXPECT_EQ(Problem_93(r.messages), c.named + tail);
+    test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
+  }
+}
+
+// The whole block of one of them, as the report holds it.
+TEST(UsableSize, TheBlockSaysWhatToGive) {
+  EngineRun run(RunScope::Whole);
+  const test::RunResult r = run.Run(Example("steel-pipe-soft-clay.inp", 51, "50.0 400.0 4.9e-324"));
+  const Lines block = {"**** Input Data Error No. 93 ****",
+                       "",
+                       "Problem:  In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1",
+                       "          is 4.9407-324; it must be 0 or of a size from 1E-200 to 1E+200, for",
+                       "          the quantities that the analysis derives from it to be represented as",
+                       "          numbers.",
+                       "Solution: Give the value in the units of the input, as 0 or of a size from",
+                       "          1E-200 to 1E+200."};
+  const std::vector<Lines> blocks = test::Error_Blocks(r.report);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks.front(), block);
+}
+
+// The limits themselves, and 0, are usable: a shear capacity that is only printed runs at
+// each of them, as the example does.
+TEST(UsableSize, ValuesOnTheLimitsRun) {
+  for (const char* capacity : {"1e200", "-1e200", "1e-200", "-1e-200", "0.0"}) {
+    SCOPED_TRACE(capacity);
+    EngineRun run(RunScope::Whole);
+    EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", 40, capacity)).code, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
