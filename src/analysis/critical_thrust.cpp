@@ -5,7 +5,6 @@
 
 #include "analysis/pile_solver.h"
 #include "model/analysis_options.h"
-
 #include "model/pile_node.h"
 #include "model/solution_step.h"
 

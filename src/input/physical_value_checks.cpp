@@ -32,7 +32,6 @@
 namespace tarno {
 namespace {
 
-
 // How the input gives a kind of value: its unit in US customary and in SI input, and the
 // factor from the value as stored at END to the value as given in SI input (the readers
 // store SI section dimensions in metres).
@@ -831,9 +830,9 @@ bool Check_Printing_Increment() {
 }  // namespace
 
 bool Check_Physical_Values() {
-  return Check_Option_Values() && Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() && Check_Loading_Values() &&
-         Check_LRFD_Values() && Check_Soil_Side_Values() && Check_Study_Values() && Check_Slope_Angles() &&
-         Check_Printing_Increment();
+  return Check_Option_Values() && Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() &&
+         Check_Loading_Values() && Check_LRFD_Values() && Check_Soil_Side_Values() && Check_Study_Values() &&
+         Check_Slope_Angles() && Check_Printing_Increment();
 }
 
 }  // namespace tarno

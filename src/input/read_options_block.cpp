@@ -57,7 +57,8 @@ void Check_Pile_Increments(std::string_view source) {
   if (O().i_NumberPileIncrements < 40) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 55 ****", "",
-                     Line_And_Value_Source("Problem:  The number of pile increments is less than 40.", kProblemIndent, source),
+                     Line_And_Value_Source("Problem:  The number of pile increments is less than 40.",
+                                           kProblemIndent, source),
                      "",
                      "Solution: Increase the number of pile increments to more than 40, preferably more than 100 "
                      "increments."},
@@ -65,7 +66,8 @@ void Check_Pile_Increments(std::string_view source) {
   } else if (O().i_NumberPileIncrements > 500) {
     Stop_With_Lines({&messages(), &report()},
                     {"**** Input Data Error No. 56 ****", "",
-                     Line_And_Value_Source("Problem:  The number of pile increments is more than 500.", kProblemIndent, source),
+                     Line_And_Value_Source("Problem:  The number of pile increments is more than 500.",
+                                           kProblemIndent, source),
                      "", "Solution: Limit the number of pile increments to 500 or less."},
                     56);
   }
@@ -77,8 +79,8 @@ void Check_Iterations_Limit(int error_number, std::string_view source) {
   // The problem's text stands behind a label of nine columns.
   const std::string problem =
       Line_And_Value_Source("Problem: Input value for iterations limit = " + std::to_string(m) +
-                      (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"),
-                  kProblemIndent.substr(1), source);
+                                (m < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"),
+                            kProblemIndent.substr(1), source);
   const std::string headline = "***** Input Data Error No. " + std::to_string(error_number) + " *****";
   Stop_With_Lines({&report(), &messages()},
                   {headline, "", problem, "Solution:  Correct input value to be between 30 and 1000 iterations.", "",
@@ -90,7 +92,8 @@ void Check_Convergence_Tolerance(std::string_view source) {
   const double t = O().rd_ConvergenceTolerance;
   const auto stop = [source](int n, std::string_view first, std::string_view second) {
     const std::string headline = "**** Input Data Error No. " + std::to_string(n) + " ****";
-    Stop_With_Lines({&messages(), &report()}, {"", headline, "", Line_And_Value_Source(first, "", source), second, ""}, n);
+    Stop_With_Lines({&messages(), &report()},
+                    {"", headline, "", Line_And_Value_Source(first, "", source), second, ""}, n);
   };
   if (O().IUNITS == g_Run.i_Units_USCS) {
     if (t < 1e-20)

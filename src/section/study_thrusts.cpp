@@ -111,7 +111,8 @@ void Make_Curve_List() {
     if (sec.i_Section_Type != kUserBendingCurves) continue;
     const double kilo = Force_To_List();
     c.i_Number_of_Input_Thrusts = std::clamp(sec.i_Input_Num_Thrusts, 0, kMaxInputCurves);
-    for (int32_t t = 1; t <= c.i_Number_of_Input_Thrusts; ++t) c.rd_Input_Curve_Thrust(t) = sec.rd_Input_Thrust(t) / kilo;
+    for (int32_t t = 1; t <= c.i_Number_of_Input_Thrusts; ++t)
+      c.rd_Input_Curve_Thrust(t) = sec.rd_Input_Thrust(t) / kilo;
     break;
   }
 }
