@@ -92,7 +92,8 @@ void Read_Tip_Shear() {
   Write(messages()).a("Reading tip shear data");
   for (int32_t i = 1; i <= n; ++i) {
     int32_t row = 0;
-    DataRead("tip shear point " + std::to_string(i)) >> row >> g_TipShear.rd_TipShear_y(i) >> g_TipShear.rd_TipShear_V(i);
+    DataRead("tip shear point " + std::to_string(i)) >> row >> g_TipShear.rd_TipShear_y(i) >>
+        g_TipShear.rd_TipShear_V(i);
   }
 }
 

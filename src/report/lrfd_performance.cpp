@@ -106,9 +106,9 @@ void Check_Moment(int32_t s, int32_t c, int32_t j) {
   const PileSection& sec = g_Sections(s);
   const double factor = g_LrfdCombinations.rd_LRFD_Moment_Resistance_Factor(c);
   // A section of input bending curves keeps them at thrusts of its own.
-  const double nominal =
-      factor * (sec.i_Section_Type == kUserBendingCurves ? fn_Input_Curves_Nominal_Moment(s, g_CurveThrusts.rd_Curve_Thrust(j))
-                                                         : g_MCTable.rd_NomMomentCap(s, j));
+  const bool input_curves = sec.i_Section_Type == kUserBendingCurves;
+  const double nominal = factor * (input_curves ? fn_Input_Curves_Nominal_Moment(s, g_CurveThrusts.rd_Curve_Thrust(j))
+                                                : g_MCTable.rd_NomMomentCap(s, j));
   double capacity = nominal;
   double developed = cr.rd_Case_Section_Max_Moment(s, c);
   if (Is_Elastic(s)) {
