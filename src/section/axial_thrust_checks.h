@@ -6,18 +6,30 @@
 
 namespace tarno {
 
+// Whether an axial thrust lies within the axial range of a section of these nominal
+// capacities (tension negative): the one rule for every kind of run. The range runs from
+// the tensile capacity, included, so that a section without tensile strength (plain
+// concrete, a tensile capacity of 0) takes a thrust of 0, up to but not including the
+// compressive capacity: at the squash load the section carries no moment, and there is
+// no bending curve to compute.
+inline bool fn_Thrust_In_Axial_Range(double thrust, double tensile, double compressive) {
+  return tensile <= thrust && thrust < compressive;
+}
+
+// Applies the axial range (fn_Thrust_In_Axial_Range) to the current section's thrusts.
 // In a bending-properties-only run, keeps the thrusts of the section's list that lie
-// strictly between the tensile and the compressive capacity (the section's list and the
-// run's thrust list shrink to them, for this section and every later one). In a full
-// analysis with nonlinear bending every load case's thrust must lie within the
-// capacities and the push-over's strictly between them: the first that does not stops
-// the run with runtime error 24 or 25 (26 or 27 in an LRFD run). A buckling trial's
-// thrust outside that range gets no curve of the section. Writes the thrust count lines.
-// Other run kinds check nothing.
+// within it (the section's list and the run's thrust list shrink to them, for this
+// section and every later one). In a full analysis with nonlinear bending, the first
+// thrust of a load case, an LRFD combination or the push-over analysis outside it stops
+// the run with runtime error 24 or 25 (26 or 27 in an LRFD run); a buckling trial's
+// thrust outside it gets no curve of the section. Writes the thrust count lines. Other
+// run kinds check nothing.
 void Select_Section_Thrusts();
 
-// The error block of a thrust beyond a capacity, number 24 to 27: the thrust of entry j
-// of the load cases' thrust list, or (j = 0) the push-over analysis's.
+// The error block of a thrust outside the axial range, number 24 to 27: the thrust of
+// entry j of the load cases' thrust list, which the block names by the load cases (the
+// LRFD combinations in an LRFD run, 26 and 27) whose thrust it is, or (j = 0) the
+// push-over analysis's.
 void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double capacity);
 
 }  // namespace tarno

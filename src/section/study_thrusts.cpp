@@ -9,6 +9,7 @@
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
+#include "section/axial_thrust_checks.h"
 
 namespace tarno {
 namespace {
@@ -47,7 +48,7 @@ int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section) {
   for (int32_t s = 1; s <= last; ++s) {
     const PileSection& sec = g_Sections(s);
     if (!fn_Has_Computed_Capacities(sec.i_Section_Type)) continue;
-    if (!fn_Study_Thrust_In_Range(thrust, sec.rd_Nom_Tensile_Capacity_Sec, sec.rd_Nom_Axial_Capacity_Sec)) return s;
+    if (!fn_Thrust_In_Axial_Range(thrust, sec.rd_Nom_Tensile_Capacity_Sec, sec.rd_Nom_Axial_Capacity_Sec)) return s;
   }
   return 0;
 }

@@ -26,16 +26,8 @@ double fn_Buckling_Maximum_Compression();
 // of the buckling trials, 0 when it does not lower it.
 double fn_Buckling_Cap();
 
-// Whether a study's axial thrust lies within the axial range of a section of these
-// capacities (tension negative): from its tensile capacity, included as it is for a load
-// case's thrust, so that a section without tensile strength (plain concrete, a tensile
-// capacity of 0) takes a thrust of 0, up to but not including its compressive capacity.
-inline bool fn_Study_Thrust_In_Range(double thrust, double tensile, double compressive) {
-  return tensile <= thrust && thrust < compressive;
-}
-
 // The first of sections 1 to last_section with computed capacities whose axial range
-// (fn_Study_Thrust_In_Range) does not hold the axial thrust (in pounds or kN); 0 when
+// (fn_Thrust_In_Axial_Range) does not hold the axial thrust (in pounds or kN); 0 when
 // every one holds it.
 int32_t fn_Section_Outside_Axial_Range(double thrust, int32_t last_section);
 

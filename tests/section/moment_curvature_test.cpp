@@ -168,27 +168,35 @@ TEST_F(MomentCurvature, CurvesOfTheLargestLengthWarn) {
   EXPECT_EQ(Warnings(355), 1);
 }
 
-TEST_F(MomentCurvature, ThrustsWithinTheAxialCapacitiesPass) {
+// The axial range of a load case's thrust runs from the tensile capacity, included, up
+// to the compressive capacity, not included: at the squash load the section carries no
+// moment.
+TEST_F(MomentCurvature, LoadCaseThrustsMustLieWithinTheAxialRange) {
   struct Case {
     bool lrfd;
-    double beyond;  // added to the capacity in compression (> 0) or tension (< 0)
+    bool compression;  // the end of the range: the compressive capacity, or the tensile
+    double beyond;     // added to that end
     int32_t error;
   };
-  const std::vector<Case> cases = {{false, 0, 0}, {false, 1, 224}, {false, -1, 225},
-                                   {true, 0, 0},  {true, 1, 226},  {true, -1, 227}};
+  const std::vector<Case> cases = {
+      {false, false, -1, 225}, {false, false, 0, 0},   {false, false, 1, 0},
+      {false, true, -1, 0},    {false, true, 0, 224},  {false, true, 1, 224},
+      {true, false, -1, 227},  {true, false, 0, 0},    {true, false, 1, 0},
+      {true, true, -1, 0},     {true, true, 0, 226},   {true, true, 1, 226},
+  };
   for (const Case& k : cases) {
     test::Reset_Section_Model(1);
     test::Steel_Pipe(Section());
     g_Options.b_UseLRFD = k.lrfd;
     test::Prepare_Section();
-    const double limit = k.beyond >= 0 ? Pc() + k.beyond : Pt() + k.beyond;
-    test::Set_Thrusts({0, limit});
-    if (k.beyond == 0) test::Set_Thrusts({Pt(), 0, Pc()});
+    const double thrust = (k.compression ? Pc() : Pt()) + k.beyond;
+    if (k.compression)
+      test::Set_Thrusts({0, thrust});
+    else
+      test::Set_Thrusts({thrust, 0});
     Compute_Moment_Curvature(1);
-    EXPECT_EQ(i_Error_Number, k.error) << "LRFD " << k.lrfd << ", beyond " << k.beyond;
-    if (k.error == 0) {
-      EXPECT_EQ(g_MCTable.i_MC_NumPoints(1, 3), Points(3));
-    }
+    EXPECT_EQ(i_Error_Number, k.error) << "LRFD " << k.lrfd << ", compression " << k.compression << ", beyond "
+                                       << k.beyond;
   }
 }
 
@@ -197,6 +205,11 @@ TEST_F(MomentCurvature, ThrustBeyondTheCapacityWritesItsErrorBlock) {
   test::Prepare_Section();
   const double pc = Pc();
   test::Set_Thrusts({0, pc + 1});
+  // The load cases of the list's thrusts: the block names case 3, whose thrust (in
+  // pounds) is entry 2 of the list.
+  g_LoadCases.Clear();
+  g_LoadCases.i_Number_of_Load_Cases = 3;
+  g_LoadCases.rd_Axial_Thrust_Force(3) = (pc + 1) * 1000.0;
   Compute_Moment_Curvature(1);
   EXPECT_EQ(i_Error_Number, 224);
   std::vector<std::string> lines = Report_Lines();
@@ -204,7 +217,7 @@ TEST_F(MomentCurvature, ThrustBeyondTheCapacityWritesItsErrorBlock) {
   const std::vector<std::string> expected = {
       "**** Runtime Error No. 24 ****",
       "",
-      "Problem:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression.",
+      "Problem:  The axial thrust load for load case no. 3 exceeds the axial structural capacity in compression.",
       "          Axial thrust load                  =        1846.686 kips    ",
       "          Nominal axial compressive capacity =        1845.686 kips    ",
       "",
@@ -221,18 +234,21 @@ TEST_F(MomentCurvature, BendingPropertiesOnlyKeepsTheThrustsWithinTheCapacities)
   test::Steel_Pipe(Section());
   g_Options.i_Analysis_Type = g_Run.i_Analysis_EI_Only;
   test::Prepare_Section();
-  test::Set_Thrusts({Pt(), -10, 0, Pc(), Pc() + 5});
+  // The tensile capacity lies within the range, the compressive capacity outside it.
+  const double pt = Pt();
+  test::Set_Thrusts({pt - 1, pt, -10, 0, Pc(), Pc() + 5});
   Compute_Moment_Curvature(1);
   ASSERT_FALSE(Failed());
   const SectionWorkingSet& w = g_SectionWork;
-  EXPECT_EQ(w.i_Section_Thrust_Count, 2);
-  EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 2);
-  EXPECT_EQ(w.rd_Section_Thrust_List(1), -10.0);
-  EXPECT_EQ(w.rd_Section_Thrust_List(2), 0.0);
-  for (int32_t j = 3; j <= kMaxSectionThrusts; ++j) EXPECT_EQ(w.rd_Section_Thrust_List(j), 0.0);
-  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), -10.0);
-  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(2), 0.0);
-  EXPECT_GT(g_MCTable.i_MC_NumPoints(1, 2), 1);
+  EXPECT_EQ(w.i_Section_Thrust_Count, 3);
+  EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 3);
+  const double kept[] = {pt, -10.0, 0.0};
+  for (int32_t j = 1; j <= 3; ++j) {
+    EXPECT_EQ(w.rd_Section_Thrust_List(j), kept[j - 1]);
+    EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(j), kept[j - 1]);
+  }
+  for (int32_t j = 4; j <= kMaxSectionThrusts; ++j) EXPECT_EQ(w.rd_Section_Thrust_List(j), 0.0);
+  EXPECT_GT(g_MCTable.i_MC_NumPoints(1, 3), 1);
 }
 
 TEST_F(MomentCurvature, ChecksCoverTheCurveListThatPileSection1Made) {

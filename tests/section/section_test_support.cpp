@@ -40,6 +40,7 @@ void Reset_Section_Model(int32_t units) {
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
   g_AxialThrusts.Clear();
   g_CurveThrusts.Clear();
+  g_LoadCases.Clear();
   g_Options.i_Analysis_Type = g_Run.i_Analysis_Full;
   g_Options.b_UseLRFD = false;
   g_Options.b_PrintSummaryOnly = false;
