@@ -2,10 +2,11 @@
 // record's tag and the number of numbers before its label. These tests hold that table,
 // and what the guide says of how the records and the moment-curvature files follow each
 // other, to the files that the examples' runs write, so the guide cannot drift from the
-// writers.
+// writers; and its table of runtime errors to the numbers that the engine's sources raise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,74 @@ TEST(OutputFilesGuide, EachMomentCurvatureFileHoldsTheCurveOfItsSectionAndThrust
     }
   }
   EXPECT_GT(files, 10);
+}
+
+// The numbers of the rows of the guide's table of runtime errors: "| 2 |", "| 14, 15 |",
+// "| 24 to 27 |".
+std::set<int> Guide_Runtime_Errors() {
+  const fs::path guide = fs::path(TARNO_EXAMPLES_DIR).parent_path() / "docs" / "output-files.md";
+  std::set<int> numbers;
+  bool in_table = false;
+  for (const std::string& line : test::Read_Lines(guide)) {
+    if (line.rfind("### Runtime errors", 0) == 0) in_table = true;
+    else if (in_table && line.rfind("#", 0) == 0) break;
+    if (!in_table || line.rfind("| ", 0) != 0 || !std::isdigit(static_cast<unsigned char>(line[2]))) continue;
+    std::istringstream cell(line.substr(2, line.find('|', 2) - 2));
+    int first = 0, last = 0;
+    std::string word;
+    while (cell >> first) {
+      last = first;
+      if (cell >> word && word == "to") cell >> last;
+      for (int n = first; n <= last; ++n) numbers.insert(n);
+    }
+  }
+  return numbers;
+}
+
+// The runtime error numbers that the sources write literally, each with the file of its
+// first use: raised by number (Runtime_Error_Stop(16), Runtime_Error(8, ...), the stored
+// number 248 or {220, "RUN00020"}) or written in a headline ("Runtime Error No. 33").
+std::map<int, std::string> Source_Runtime_Errors() {
+  struct Form {
+    std::string prefix;
+    bool stored;  // the stored number 2nn, whose 2 the prefix holds, then ")"
+  };
+  const std::vector<Form> forms = {{"Runtime_Error_Stop(", false},  {"Runtime_Error(", false},
+                                   {"Runtime_Error_Code(", false},  {"Stored_Error_Stop(2", true},
+                                   {"Runtime Error No. ", false},   {"Runtime Error No ", false},
+                                   {"RUNTIME ERROR NO. ", false}};
+  std::map<int, std::string> numbers;
+  const fs::path src = fs::path(TARNO_EXAMPLES_DIR).parent_path() / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    const std::string text = test::Read_File(entry.path());
+    for (const Form& form : forms) {
+      for (std::size_t at = text.find(form.prefix); at != std::string::npos; at = text.find(form.prefix, at + 1)) {
+        std::size_t end = at + form.prefix.size();
+        int n = 0, digits = 0;
+        for (; end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])); ++end, ++digits)
+          n = 10 * n + (text[end] - '0');
+        if (digits == 0 || (form.stored && (digits != 2 || end >= text.size() || text[end] != ')'))) continue;
+        numbers.emplace(n, fs::relative(entry.path(), src).string());
+      }
+    }
+    for (std::size_t at = text.find("{2"); at != std::string::npos; at = text.find("{2", at + 1))
+      if (text.compare(at + 4, 8, ", \"RUN00") == 0 && std::isdigit(static_cast<unsigned char>(text[at + 2])) &&
+          std::isdigit(static_cast<unsigned char>(text[at + 3])))
+        numbers.emplace(std::stoi(text.substr(at + 2, 2)), fs::relative(entry.path(), src).string());
+  }
+  return numbers;
+}
+
+TEST(OutputFilesGuide, ItsTableOfRuntimeErrorsNamesEveryOneTheEngineRaises) {
+  const std::set<int> guide = Guide_Runtime_Errors();
+  ASSERT_GT(guide.size(), 20u);
+  const std::map<int, std::string> raised = Source_Runtime_Errors();
+  ASSERT_GT(raised.size(), 20u);
+  for (const auto& [number, file] : raised)
+    EXPECT_TRUE(guide.count(number)) << "src/" << file << " raises runtime error " << number
+                                     << ", which the guide's table of runtime errors does not name";
 }
 
 }  // namespace
