@@ -12,7 +12,10 @@
 // section; the trials recorded until then are reported and fitted, and the chapter says
 // which trial ended them and why.
 // Trials whose head deflections are all 0 show no buckling, and the chapter says so
-// instead of estimating a capacity (the plot file's capacity is then 0). Every trial
+// instead of estimating a capacity (the plot file's capacity is then 0). So does a study
+// whose pile carried no trial but the one at zero thrust, which has measured nothing: its
+// capacity lies below the thrust of the first trial not carried, which the chapter names
+// with the reason, and the run ends with a warning of its own. Every trial
 // starts from a pile at rest and, on a pile whose studies take their own thrusts, reads
 // the curve of its own thrust. The plot file carries every trial of the chapter's table.
 //
@@ -41,6 +44,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "core/warning_catalogue.h"
 #include "input/buckling_controls.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
@@ -65,7 +69,8 @@ bool US_Units() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 // nominal moment capacity of their own.
 bool Section_1_Has_Capacities() { return fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type); }
 
-// Why the series of trials ended before its last trial was recorded.
+// Why the series of trials ended before its last trial was recorded, or why a trial that
+// converged was dropped and the next one followed.
 enum class TrialsEnded {
   AllMade,
   NotConverged,
@@ -73,10 +78,12 @@ enum class TrialsEnded {
   NotFinite,
   BeyondCriticalThrust,
   OutsideAxialRange,
+  DroppedTolerance,  // converged, its last change of deflection at the tolerance
 };
 
-// The trial that ended the series (0: none did), its thrust and why; for a thrust outside
-// the axial range, the first section that has no curve there.
+// A trial that the pile did not carry (0: none), its thrust and why: the trial that ended
+// the series, or the first one that was not recorded; for a thrust outside the axial
+// range, the first section that has no curve there.
 struct TrialsEnd {
   TrialsEnded why = TrialsEnded::AllMade;
   int32_t trial = 0;
@@ -219,11 +226,35 @@ HyperbolicFit Fit_Hyperbola() {
   return {m, points >= 1 && sxx > 0};
 }
 
+// Why a trial was not carried, as a sentence that starts with its subject ("it ...").
+std::string Not_Carried_Text(const TrialsEnd& end) {
+  switch (end.why) {
+    case TrialsEnded::NotConverged:
+      return "it did not converge within the limit of " + std::to_string(g_Options.i_IterationsLimit) + " iterations.";
+    case TrialsEnded::DeflectionLimit:
+      return "its pile-head deflection reached the limit of " +
+             std::string(Trim(Real_Value_Text(g_Options.rd_MaxDeflectionLimit, 12))) + " " +
+             std::string(g_Labels.s_Label_Length.trimmed()) + ".";
+    case TrialsEnded::NotFinite:
+      return "its solution gave a deflection that is not a number.";
+    case TrialsEnded::BeyondCriticalThrust:
+      return "it converged beyond the critical thrust of the pile: the pile buckles under that thrust with the "
+             "bending and soil stiffness that the trial found.";
+    case TrialsEnded::OutsideAxialRange:
+      return "it was not made: the thrust lies outside the axial range of pile section " + std::to_string(end.section) +
+             ".";
+    case TrialsEnded::DroppedTolerance:
+      return "its last change of deflection was not below the convergence tolerance.";
+    case TrialsEnded::AllMade:
+      break;
+  }
+  return "";
+}
+
 // The sentence that says which trial ended the series before its last and why.
 void Write_Trials_End(const TrialsEnd& end) {
   if (end.why == TrialsEnded::AllMade) return;
   const std::string force(g_Labels.s_Label_Force.trimmed());
-  const std::string length(g_Labels.s_Label_Length.trimmed());
   Write(report())
       .nl()
       .a("The trials ended at trial ")
@@ -235,29 +266,10 @@ void Write_Trials_End(const TrialsEnd& end) {
       .x(1)
       .a(force)
       .a(":");
-  Write w(report());
-  switch (end.why) {
-    case TrialsEnded::NotConverged:
-      w.a("it did not converge within the limit of ").i(g_Options.i_IterationsLimit).a(" iterations.");
-      break;
-    case TrialsEnded::DeflectionLimit:
-      w.a("its pile-head deflection reached the limit of ")
-          .a(Trim(Real_Value_Text(g_Options.rd_MaxDeflectionLimit, 12)))
-          .x(1)
-          .a(length)
-          .a(".");
-      break;
-    case TrialsEnded::NotFinite:
-      w.a("its solution gave a deflection that is not a number.");
-      break;
-    case TrialsEnded::BeyondCriticalThrust:
-      w.a(Wrap_Words("it converged beyond the critical thrust of the pile: the pile buckles under that thrust "
-                     "with the bending and soil stiffness that the trial found."));
-      break;
-    default:
-      w.a("it was not made: the thrust lies outside the axial range of pile section ").i(end.section).a(".");
-      break;
-  }
+  // The longer sentence of a trial beyond the critical thrust is wrapped; the others
+  // fit on their line.
+  const std::string why = Not_Carried_Text(end);
+  Write(report()).a(end.why == TrialsEnded::BeyondCriticalThrust ? Wrap_Words(why) : why);
 }
 
 // Whether the head did not deflect in any recorded trial.
@@ -369,9 +381,10 @@ void Write_Notes() {
 
 // The fitted estimate, the peak thrust and the sentences that say what the decided
 // capacity is and what limits it. No capacity is estimated from trials that did not
-// deflect the head, and none printed from a fit that is not positive or that lies below
-// a thrust the pile carried: the capacity is then the peak thrust.
-void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak) {
+// deflect the head or carried no thrust above zero (not_carried: the first trial that the
+// pile did not carry), and none printed from a fit that is not positive or that lies
+// below a thrust the pile carried: the capacity is then the peak thrust.
+void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak, const TrialsEnd& not_carried) {
   using Basis = BucklingCapacityBasis;
   const std::string force(g_Labels.s_Label_Force.trimmed());
   Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
@@ -380,8 +393,24 @@ void Write_Capacity(const BucklingCapacity& decided, double estimate, double pea
     Write_Real_Value(estimate, 12);
     Write(report()).x(1).a(force);
   }
-  if (decided.basis != Basis::NoDeflection) Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
+  if (decided.basis != Basis::NoDeflection && decided.basis != Basis::NotMeasured)
+    Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
   switch (decided.basis) {
+    case Basis::NotMeasured: {
+      std::string text =
+          "The pile carried only the trial at zero axial thrust: the trials measured no buckling capacity, and "
+          "none is estimated.";
+      if (not_carried.trial > 0) {
+        std::string why = Not_Carried_Text(not_carried);
+        if (!why.empty()) why.pop_back();  // its full stop, inside the brackets
+        text += " The capacity lies below the axial thrust of trial " + std::to_string(not_carried.trial) + ", " +
+                std::string(Trim(Real_Value_Text(not_carried.thrust, 12))) + " " + force +
+                ", the first trial that the pile did not carry (" + why + ").";
+      }
+      text += " More trials, or a lower maximum compression loading, give an estimate.";
+      Write(report()).a(Wrap_Words(text)).nl();
+      return;
+    }
     case Basis::NoDeflection:
       Write(report())
           .a("The pile head did not deflect in any recorded trial (every head deflection")
@@ -431,7 +460,8 @@ void Write_Capacity(const BucklingCapacity& decided, double estimate, double pea
         .nl();
 }
 
-void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const TrialsEnd& end) {
+void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const TrialsEnd& end,
+                           const TrialsEnd& not_carried) {
   BucklingTrial& bt = g_BucklingTrials;
   const double pmax = g_BucklingControl.rd_Buckling_Max_Compression;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -470,10 +500,11 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   const BucklingCapacity decided = Decide_Buckling_Capacity({.max_compression = pmax,
                                                              .lowered = lowered_to_capacity,
                                                              .peak = peak,
+                                                             .only_zero_thrust = !(bt.rd_Buckling_Axial_Thrust(rows) > 0),
                                                              .deflected = !No_Trial_Deflected(),
                                                              .has_slope = fit.has_slope,
                                                              .slope_a = bt.rd_Buckling_Fit_Slope_a});
-  Write_Capacity(decided, estimate, peak);
+  Write_Capacity(decided, estimate, peak, not_carried);
   Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
   Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
   Write_Real_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1), length);
@@ -481,6 +512,7 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   End_Report_Line();
   Write_Notes();
   bt.rd_Buckling_Capacity = decided.capacity;
+  if (decided.basis == BucklingCapacityBasis::NotMeasured) Record_Warning(-kWarningBucklingNotMeasured);
 
   // The plot file carries every trial of the chapter's table, the rows after a change of
   // sign of the head deflection, which the fit leaves out, among them.
@@ -520,23 +552,33 @@ void Run_Pile_Buckling_Analysis() {
   const ThrustCurveSet curves = Study_Curve_Set();
   const BucklingTrialLoads loads = Buckling_Trial_Loads();
   const bool own_thrusts = curves == ThrustCurveSet::AllCurves;
-  TrialsEnd end;
+  TrialsEnd end, not_carried;
+  const auto note_not_carried = [&](const TrialsEnd& trial) {
+    if (not_carried.trial == 0) not_carried = trial;
+  };
   for (int32_t t = 1; t <= n; ++t) {
     const double thrust = Buckling_Trial_Thrust(t, n, b.rd_Buckling_Max_Compression);
     // A thrust beyond the axial range of a section has no curve there: the trials end.
     const int32_t outside = own_thrusts ? fn_Section_Outside_Axial_Range(thrust, g_Pile.i_Number_of_Sections) : 0;
     if (outside > 0) {
       end = {TrialsEnded::OutsideAxialRange, t, thrust, outside};
+      note_not_carried(end);
       break;
     }
     const StudyTrialEnd trial = Run_Buckling_Trial(t, thrust, curves, loads);
     if (trial == StudyTrialEnd::Stopped) return;
+    // A trial dropped for its deflection or its last change; the next one follows.
+    if (trial == StudyTrialEnd::Dropped)
+      note_not_carried({fn_Beyond_Deflection_Limit(g_Nodes.rd_Node_Deflection(1)) ? TrialsEnded::DeflectionLimit
+                                                                                  : TrialsEnded::DroppedTolerance,
+                        t, thrust, 0});
     if (fn_Ends_Series(trial)) {
       end = {From_Trial_End(trial), t, thrust, 0};
+      note_not_carried(end);
       break;
     }
   }
-  Write_Buckling_Report(capacity > 0, own_thrusts, end);
+  Write_Buckling_Report(capacity > 0, own_thrusts, end, not_carried);
 }
 
 }  // namespace tarno

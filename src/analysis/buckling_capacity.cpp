@@ -6,6 +6,7 @@ namespace tarno {
 
 BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   using Basis = BucklingCapacityBasis;
+  if (e.only_zero_thrust) return {Basis::NotMeasured};
   if (!e.deflected) return {Basis::NoDeflection};
   if (e.has_slope && !(e.slope_a > 0)) return {Basis::NotApproached, e.peak};
   // From here a slope is positive: its asymptote is the fitted capacity.

@@ -9,6 +9,7 @@ struct BucklingEvidence {
   double max_compression = 0;  // the maximum compression load that the trials rise to
   bool lowered = false;        // that maximum was lowered to the axial capacity of pile section 1
   double peak = 0;             // the thrust of the last fitted trial, the largest the pile carried
+  bool only_zero_thrust = false;  // no recorded trial carried a thrust above zero
   bool deflected = false;      // the head deflected in a recorded trial
   bool has_slope = false;      // a hyperbola was fitted through two distinct changes of the deflection
   double slope_a = 0;          // its slope a, whose inverse is the fitted capacity where it is positive
@@ -20,6 +21,7 @@ enum class BucklingCapacityBasis {
   NotApproached,       // a fit without a positive slope: the trials did not approach buckling
   BelowCarriedThrust,  // a positive fit below the peak thrust, which the pile carried
   NoDeflection,        // no trial deflected the head: no capacity
+  NotMeasured,         // no trial but the one at zero thrust was carried: no capacity
 };
 
 // The capacity concluded and the blocks that say what limits it.
@@ -31,13 +33,16 @@ struct BucklingCapacity {
   bool limited_by_peak = false;        // the peak axial thrust reached
 };
 
-// The capacity of the pile from its trials. Without a deflection there is none. A fit
+// The capacity of the pile from its trials. Trials that carried no thrust above zero
+// measured none: the capacity lies somewhere below the thrust of the first trial that
+// the pile did not carry. Without a deflection there is none either. A fit
 // without a positive slope has no asymptote in compression, and a positive fit below the
 // peak thrust contradicts a thrust that the pile carried: in both the capacity is the
 // peak thrust. Otherwise the estimate stands, bounded by the maximum compression load and,
 // where the trials stopped below that maximum, by the peak thrust. The capacity that
 // equals the maximum or the peak is limited by it, except where the trials did not
-// approach buckling or did not deflect, whose own sentences say all there is.
+// approach buckling, did not deflect or measured nothing, whose own sentences say all
+// there is.
 BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& evidence);
 
 }  // namespace tarno

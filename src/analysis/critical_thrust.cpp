@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "analysis/pile_solver.h"
+#include "core/error_text.h"
+#include "core/units.h"
+#include "core/value_lines.h"
+#include "input/input_errors.h"
+#include "input/value_check_support.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/solution_step.h"
@@ -96,6 +101,49 @@ void Form_Converged_Stiffness(SymmetricBand& band) {
 bool fn_Beyond_Critical_Thrust() {
   Form_Converged_Stiffness(s_Band);
   return Negative_Eigenvalue_Count(s_Band) > 0;
+}
+
+namespace {
+
+// The node whose value of the table is the smallest (the shallower one on a tie).
+template <class Row>
+int32_t Smallest_At(const Row& values) {
+  int32_t at = 1;
+  for (int32_t k = 2; k <= g_Nodes.i_Number_of_Nodes; ++k)
+    if (values(k) < values(at)) at = k;
+  return at;
+}
+
+// "X unit at node k (depth d)" of the value of node k, its depth in the unit of the
+// input's depths.
+std::string At_Node_Text(double value, std::string_view unit, int32_t k) {
+  const double depth = g_Nodes.rd_Node_Depth(k) / (US_Input() ? kInchesPerFoot : 1.0);
+  return Value_Text(value, unit) + " at node " + std::to_string(k) + " (depth " + Value_Text(depth, Depth_Unit()) + ")";
+}
+
+}  // namespace
+
+std::string Stiffness_Not_Positive_Text(std::string_view found) {
+  const PileNodeTable& nodes = g_Nodes;
+  const bool us = US_Input();
+  const int32_t es = Smallest_At(nodes.rd_Node_Es);
+  const int32_t ei = Smallest_At(nodes.rd_Node_EI);
+  return "The stiffness of the pile and soil that " + std::string(found) +
+         " is not positive under an axial thrust of " + Force_Value_Text(g_SolutionStep.rd_Current_Axial_Thrust) +
+         ", which cannot make the pile buckle: it is not positive for another cause. The smallest soil modulus "
+         "found is " +
+         At_Node_Text(nodes.rd_Node_Es(es), us ? "lbs/in^2" : "kN/m^2", es) + ", the smallest bending stiffness " +
+         At_Node_Text(nodes.rd_Node_EI(ei), us ? "lbs-in^2" : "kN-m^2", ei) + ".";
+}
+
+std::string Last_Iteration_Stiffness_Text() {
+  if (!fn_Beyond_Critical_Thrust()) return "";
+  const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
+  if (!(thrust > 0)) return Wrap_Words(Stiffness_Not_Positive_Text("the last iteration found"));
+  return Wrap_Words("The axial thrust of " + Force_Value_Text(thrust) +
+                    " lies beyond the critical axial thrust of the pile with the bending and soil stiffness of the "
+                    "last iteration: that stiffness cannot carry the thrust. The buckling analysis "
+                    "(ComputePileBuckling YES) finds the buckling capacity of the pile.");
 }
 
 }  // namespace tarno

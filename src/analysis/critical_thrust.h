@@ -31,6 +31,9 @@
 // that this test refuses is unstable under its tangent stiffness as well.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "analysis/band_inertia.h"
 
 namespace tarno {
@@ -43,5 +46,22 @@ void Form_Converged_Stiffness(SymmetricBand& band);
 // Whether the stiffness of the last solution has a negative eigenvalue: the thrust lies
 // beyond the critical thrust of the pile with the bending and soil stiffness found.
 bool fn_Beyond_Critical_Thrust();
+
+// Where the stiffness of the last solution is not positive definite under a zero or
+// tensile thrust, which cannot make a pile buckle: it is not positive for another cause
+// (a soil modulus or a bending stiffness below zero). The sentence says so under the
+// thrust and names the smallest soil modulus and the smallest bending stiffness of the
+// nodes, each with its node and depth; `found` names whose stiffness it is ("the
+// analysis found").
+std::string Stiffness_Not_Positive_Text(std::string_view found);
+
+// For the block of an error that stops a load case or a study step that did not end in
+// a result: what the stiffness of its last iteration says, in sentences wrapped at the
+// width of the error texts, or an empty text where that stiffness is positive definite
+// (fn_Beyond_Critical_Thrust). Under a compressive thrust: the thrust lies beyond the
+// critical axial thrust of the pile with that stiffness, which cannot carry it, and the
+// buckling analysis finds the pile's capacity; under a zero or tensile thrust,
+// Stiffness_Not_Positive_Text.
+std::string Last_Iteration_Stiffness_Text();
 
 }  // namespace tarno

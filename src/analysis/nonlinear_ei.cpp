@@ -52,6 +52,31 @@ void Stop_Without_Curve(int32_t s, int32_t j) {
                 "Report this run: the section analysis must compute every curve before the load cases.");
 }
 
+// What the solve loops keep of the update, each entry keyed by the loop generation that
+// formed it: the section at a node's depth, the segment found last on each of a node's
+// two curves, and whether a curve's curvatures rise.
+struct KnownSection {
+  int64_t generation = 0;
+  double x = 0;
+  int32_t section = 0;
+};
+struct KnownSegment {
+  int64_t generation = 0;
+  int32_t s = 0;
+  int32_t j = 0;
+  int32_t u = 0;
+};
+struct KnownRise {
+  int64_t generation = 0;
+  bool rises = false;
+};
+struct UpdateCaches {
+  Table1<KnownSection, kMaxNodes> section{};
+  Table2_1<KnownSegment, 2, kMaxNodes> segment{};
+  Table2_1<KnownRise, kMaxPileSections, kMaxSectionThrusts> rise{};
+};
+constinit UpdateCaches s_Known;
+
 // The first section whose bottom lies at or below depth x; 0 when none does.
 int32_t Section_at_Depth(double x) {
   int32_t sections = g_Pile.i_Number_of_Sections;
@@ -67,13 +92,7 @@ int32_t Section_at_Node(int32_t k) {
   const double x = g_Nodes.rd_Node_Depth(k);
   const PYDepthValues& loop = g_PYDepthValues;
   if (!loop.b_Keeping || k < 1 || k > kMaxNodes) return Section_at_Depth(x);
-  struct Known {
-    int64_t generation = 0;
-    double x = 0;
-    int32_t section = 0;
-  };
-  static Table1<Known, kMaxNodes> known;
-  Known& e = known(k);
+  KnownSection& e = s_Known.section(k);
   if (e.generation != loop.i_Generation || !(e.x == x)) e = {loop.i_Generation, x, Section_at_Depth(x)};
   return e.section;
 }
@@ -86,15 +105,9 @@ int32_t Section_at_Node(int32_t k) {
 int32_t Segment_On_Rising_Curve(int32_t k, int32_t s, int32_t j, NodeCurve which, int32_t points, double phi) {
   const MomentCurvatureTable& t = g_MCTable;
   const auto c = [&](int32_t i) { return t.rd_MC_Curvature(s, j, i); };
-  struct Known {
-    int64_t generation = 0;
-    int32_t s = 0;
-    int32_t j = 0;
-    int32_t u = 0;
-  };
-  static Table2_1<Known, 2, kMaxNodes> known;
   const PYDepthValues& loop = g_PYDepthValues;
-  Known* e = loop.b_Keeping && k >= 1 && k <= kMaxNodes ? &known(which == NodeCurve::Upper ? 2 : 1, k) : nullptr;
+  KnownSegment* e =
+      loop.b_Keeping && k >= 1 && k <= kMaxNodes ? &s_Known.segment(which == NodeCurve::Upper ? 2 : 1, k) : nullptr;
   if (e != nullptr && e->generation == loop.i_Generation && e->s == s && e->j == j && c(e->u) < phi &&
       phi <= c(e->u + 1))
     return e->u;
@@ -123,12 +136,7 @@ bool Curvatures_Rise(int32_t s, int32_t j, int32_t points) {
   };
   const PYDepthValues& loop = g_PYDepthValues;
   if (!loop.b_Keeping) return rise();
-  struct Known {
-    int64_t generation = 0;
-    bool rises = false;
-  };
-  static Table2_1<Known, kMaxPileSections, kMaxSectionThrusts> known;
-  Known& k = known(s, j);
+  KnownRise& k = s_Known.rise(s, j);
   if (k.generation != loop.i_Generation) k = {loop.i_Generation, rise()};
   return k.rises;
 }
@@ -318,5 +326,7 @@ void Update_Nodal_EI(const StepCurves& curves, double p) {
     nodes.rd_Node_EI_Initial(k) = between(initial1, nodes.rd_Node_EI_Initial(k));
   }
 }
+
+void Clear_Nonlinear_EI_Caches() { s_Known = UpdateCaches{}; }
 
 }  // namespace tarno

@@ -81,4 +81,10 @@ enum class NodeCurve { Lower, Upper };
 // the curve that the node lies on is kept for the next pass, for each of its two curves.
 double fn_Secant_EI_at_Node(int32_t k, int32_t s, int32_t j, NodeCurve which = NodeCurve::Lower);
 
+// Empties what the solve loops keep of the update (the section at each node's depth, the
+// segment found last on each node's curves, whether a curve's curvatures rise), whose
+// entries are keyed by the loop generation: with the run state, so that a generation
+// that starts again from zero finds no entry of an earlier run.
+void Clear_Nonlinear_EI_Caches();
+
 }  // namespace tarno

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/critical_thrust.h"
 #include "analysis/driver_steps.h"
 #include "analysis/pile_iteration.h"
 #include "analysis/results_link.h"
@@ -112,20 +113,34 @@ void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
 }
 
 // The block of a step that did not converge. At the iterations limit it is runtime error
-// 45, on the message file and the report; a head deflection beyond the limit before it,
-// or a step that converged beyond the critical thrust of the pile (beyond_critical, which
-// the block says), ends the analysis without an error, the block on the report alone.
+// 45, on the message file and the report, which advises more iterations only where the
+// limit lies below the advised one; a head deflection beyond the limit before it, or a
+// step that converged beyond the critical thrust of the pile (beyond_critical, which the
+// block says), ends the analysis without an error, the block on the report alone. A step
+// that did not converge says what the stiffness of its last iteration says where it is
+// not positive definite.
 void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
+  const std::string note = beyond_critical ? "" : Last_Iteration_Stiffness_Text();
   if (!beyond_critical && k >= g_Options.i_IterationsLimit) {
     Stop_On_Error(Runtime_Error_Stop(45), {&messages(), &report()}, [&](TextFile& file) {
       Write_Step_Failure_Head(file, s, k);
-      Write(file).a(
-          "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat "
-          "the analysis.");
+      if (fn_More_Iterations_Advised())
+        Write(file).a(
+            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
+            "repeat the analysis.");
+      else
+        Write(file).a(Wrap_Words("The analysis has reached the iterations limit of " +
+                                 std::to_string(g_Options.i_IterationsLimit) +
+                                 ". More iterations are not likely to give a solution: increase the convergence "
+                                 "tolerance, or reduce the pile-head loads of the stiffness matrix, which may load "
+                                 "the pile above its capacity.",
+                                 78));
+      if (!note.empty()) Write(file).a(note);
     });
     return;
   }
   Write_Step_Failure_Head(report(), s, k);
+  if (!note.empty()) Write(report()).a(note);
   if (beyond_critical) {
     const std::string thrust = Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s));
     Write(report())

@@ -113,6 +113,8 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
 
 }  // namespace
 
+bool fn_More_Iterations_Advised() { return g_Options.i_IterationsLimit < kAdvisedIterationsLimit; }
+
 bool fn_Beyond_Deflection_Limit(double head_deflection) {
   return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
 }

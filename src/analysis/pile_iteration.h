@@ -58,6 +58,14 @@ struct PileIterationResult {
   double smallest_change = 0;       // the smallest largest change of deflection
 };
 
+// The iterations limit that the errors of a step that did not converge advise at most;
+// where the limit is at or above it, they name the other causes instead.
+inline constexpr int32_t kAdvisedIterationsLimit = 1000;
+
+// Whether the iterations limit lies below kAdvisedIterationsLimit, so that an error may
+// advise raising it.
+bool fn_More_Iterations_Advised();
+
 // Whether a head deflection is at or beyond the excess deflection limit (MaxDeflectionLimit),
 // in either direction: the one test of the limit for the load cases, the LRFD
 // combinations and every step of the studies.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/critical_thrust.h"
 #include "analysis/driver_steps.h"
 #include "analysis/node_response.h"
 #include "analysis/pile_iteration.h"
@@ -78,13 +79,20 @@ int32_t Build_Step_List() {
   return s;
 }
 
+// How a step failed.
+enum class StepFailure { IterationLimit, DeflectionLimit, BeyondCriticalThrust };
+
 // Runtime error 48: step s of the S steps did not converge within the iterations limit
-// (k the iteration count reached), its head deflection reached the limit, or it
-// converged beyond the critical thrust of the pile (beyond_critical), which the block
-// then says instead of the advice on the iterations. The block names the step: its head
-// condition and the deflection it was pushed to.
-void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bool beyond_critical) {
+// (k the iteration count reached), its head deflection reached the limit unconverged, or
+// it converged beyond the critical thrust of the pile, which the block then says instead
+// of the advice on the iterations; more iterations are advised only where the limit lies
+// below the advised one. The block names the step: its head condition and the deflection
+// it was pushed to, then what the stiffness of its last iteration says where it is not
+// positive definite (stiffness_note).
+void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, StepFailure failure,
+                         const std::string& stiffness_note) {
   const LoadCase& rows = g_LoadCases;
+  const bool beyond_critical = failure == StepFailure::BeyondCriticalThrust;
   Write(file).nl(3).a("**** Runtime Error No. 48 ****").nl();
   if (beyond_critical) {
     const std::string thrust = Force_Value_Text(rows.rd_Axial_Thrust_Force(s));
@@ -94,12 +102,24 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bo
                       "and soil stiffness that the step found. Reduce the push-over's axial thrust, or find the "
                       "buckling capacity of the pile with the buckling analysis."))
         .nl();
-  } else if (k < 1000) {
+  } else if (failure == StepFailure::DeflectionLimit) {
+    Write(file)
+        .a(Wrap_Words("The push-over step had not converged after " + std::to_string(k) +
+                      " iterations, and its pile-head deflection lies at or beyond the excess deflection limit of " +
+                      std::string(Trim(Real_Value_Text(g_Options.rd_MaxDeflectionLimit, 12))) + " " +
+                      std::string(g_Labels.s_Label_Length.trimmed()) +
+                      " (MaxDeflectionLimit), where a step is not iterated further. Push the head to deflections "
+                      "below the limit, or raise MaxDeflectionLimit above the largest push-over deflection."))
+        .nl();
+  } else if (fn_More_Iterations_Advised()) {
     Write(file).a("The limit on iterations has been reached in computing pile pushover analysis. ");
     Write(file).a("Please increase the maximum number of iterations to 1000 in the Program Options ");
     Write(file).a("and Settings and repeat the analysis.").nl();
   } else {
-    Write(file).a("The limit of 1000 iterations has been reached. Please increase the convergence");
+    Write(file)
+        .a("The limit of ")
+        .i(g_Options.i_IterationsLimit)
+        .a(" iterations has been reached. Please increase the convergence");
     Write(file).a("tolerance in the Program Options and Settings and repeat the analysis.").nl();
   }
   Write(file)
@@ -116,11 +136,14 @@ void Write_Not_Converged(TextFile& file, int32_t s, int32_t steps, int32_t k, bo
       .a(g_Labels.s_Label_Length.trimmed())
       .a(".")
       .nl();
+  if (!stiffness_note.empty()) Write(file).a(stiffness_note).nl();
 }
 
-void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k, bool beyond_critical = false) {
+void Stop_Not_Converged(int32_t s, int32_t steps, int32_t k, StepFailure failure) {
+  // A step beyond the critical thrust says so in its problem already.
+  const std::string note = failure == StepFailure::BeyondCriticalThrust ? "" : Last_Iteration_Stiffness_Text();
   Stop_On_Error(Stored_Error_Stop(248), {&messages(), &report()},
-                [&](TextFile& file) { Write_Not_Converged(file, s, steps, k, beyond_critical); });
+                [&](TextFile& file) { Write_Not_Converged(file, s, steps, k, failure, note); });
 }
 
 void Stop_Not_Finite(int32_t s, int32_t k) {
@@ -183,14 +206,14 @@ void Run_Pushover_Analysis() {
         Stop_Not_Finite(s, result.iterations);
         return;
       case PileIterationEnd::BeyondCriticalThrust:
-        Stop_Not_Converged(s, steps, result.iterations, true);
+        Stop_Not_Converged(s, steps, result.iterations, StepFailure::BeyondCriticalThrust);
         return;
       case PileIterationEnd::DeflectionLimit:
-        Stop_Not_Converged(s, steps, result.iterations);
+        Stop_Not_Converged(s, steps, result.iterations, StepFailure::DeflectionLimit);
         return;
       case PileIterationEnd::IterationLimit:
         // The count passed the limit when the last iteration ended unconverged.
-        Stop_Not_Converged(s, steps, result.iterations + 1);
+        Stop_Not_Converged(s, steps, result.iterations + 1, StepFailure::IterationLimit);
         return;
       case PileIterationEnd::Converged:
         break;

@@ -95,6 +95,14 @@ constexpr CatalogueEntry kCatalogue[] = {
          "count above is the number of such curves). The chapter of each section that\n"
          "holds them says which curves they are; the analysis uses them as it uses\n"
          "every other curve.\n"},
+    {kWarningBucklingNotMeasured,
+         "**** Warning ****\n"
+         "\n"
+         "The pile buckling analysis carried only its trial at zero axial thrust, so it\n"
+         "measured no buckling capacity and estimates none: the capacity lies below the\n"
+         "thrust of the first trial that the pile did not carry, which the chapter\n"
+         "Results of Pile Buckling Analysis names with the reason. More trials, or a\n"
+         "lower maximum compression loading, give an estimate.\n"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -15,6 +15,10 @@ inline constexpr int32_t kWarningUnknownOptionLine = 390;
 // file. Each such curve is recorded once.
 inline constexpr int32_t kWarningCurveWithoutFile = 391;
 
+// The engine's own warning: a pile buckling analysis whose pile carried no trial but the
+// one at zero thrust, which measures no buckling capacity (its plot record gives 0).
+inline constexpr int32_t kWarningBucklingNotMeasured = 392;
+
 // The text of warning number w in the line notation ('\n' ends a line), or an empty
 // view when w has no text.
 std::string_view Warning_Text(int32_t w);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/nonlinear_ei.h"
 #include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
 #include "core/error_record.h"
@@ -75,6 +76,7 @@ void Store_Constants() {
 void Clear_Pile_State() {
   g_Nodes.Clear();
   Clear_Pile_Solver_Work();
+  Clear_Nonlinear_EI_Caches();
   g_SolutionStep = SolutionStep{};
   g_NodeResponse = NodeResponse{};
   g_CaseResults.Clear_Kept();

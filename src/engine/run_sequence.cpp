@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/analysis_drivers.h"
+#include "analysis/critical_thrust.h"
 #include "pile/distributed_loads.h"
 #include "analysis/driver_steps.h"
 #include "pile/lrfd_loads.h"
@@ -103,9 +104,11 @@ void Set_Head_Condition(int32_t c) {
 }
 
 // The block of runtime error 9 of load case c in one file; its problem ends with the line
-// that names the case. The run-time message file's copy spaces its lines differently: no
-// empty line after the problem, one after the limit and after the first solution line.
-void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c) {
+// that names the case, then what the stiffness of the last iteration says where it is
+// not positive definite (stiffness_note, empty otherwise). The run-time message file's
+// copy spaces its lines differently: no empty line after the problem, one after the limit
+// and after the first solution line.
+void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c, const std::string& stiffness_note) {
   const std::string_view unit = g_Labels.s_Label_Length.view();
   const int32_t after_problem = message_copy ? 0 : 1, after_limit = message_copy ? 1 : 0;
   Write(file).nl(2).a("**** Runtime Error No. 9 ****").nl();
@@ -128,6 +131,10 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
   // The case in lines indented as the problem's.
   Write case_lines(file);
   Write_Labelled_Lines(case_lines, "          ", Stopped_Case_Text(c));
+  if (!stiffness_note.empty()) {
+    Write note_lines(file);
+    Write_Labelled_Lines(note_lines, "          ", stiffness_note);
+  }
   Write(file)
       .a("Solution: Please check input values for pile loading and soil properties for accuracy ")
       .nl(after_limit);
@@ -137,15 +144,23 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c)
 // Runtime error 9: the head deflection of load case c reached the excess deflection limit,
 // whether or not the case had converged.
 void Stop_Excess_Deflection(int32_t c) {
+  const std::string note = Last_Iteration_Stiffness_Text();
   Stop_On_Error(Runtime_Error_Stop(9), {&report(), &messages()},
-                [c](TextFile& file) { Write_Excess_Deflection_Block(file, &file == &messages(), c); });
+                [&](TextFile& file) { Write_Excess_Deflection_Block(file, &file == &messages(), c, note); });
 }
 
 // Runtime error 12: load case c converged beyond the critical thrust of the pile with the
 // bending and soil stiffness that its solution found, on an equilibrium that is unstable
 // (often the deflection reversed against the load): it has no result, whatever its
-// deflection.
+// deflection. Under a zero or tensile thrust, which cannot make a pile buckle, the
+// stiffness is not positive for another cause, which the block names instead.
 void Stop_Beyond_Critical_Thrust(int32_t c) {
+  if (!(g_SolutionStep.rd_Current_Axial_Thrust > 0)) {
+    Runtime_Error(12, Stiffness_Not_Positive_Text("the analysis found") + "\n" + Stopped_Case_Text(c),
+                  "Check the soil moduli and the bending stiffness of the pile: a value below zero, or one in the "
+                  "wrong unit.");
+    return;
+  }
   const std::string thrust = Force_Value_Text(g_SolutionStep.rd_Current_Axial_Thrust);
   Runtime_Error(12,
                 "The pile buckles under the axial thrust of " + thrust +
@@ -241,14 +256,16 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
     case PileIterationEnd::DeflectionLimit:
       Stop_Excess_Deflection(c);
       return;
-    case PileIterationEnd::IterationLimit:
+    case PileIterationEnd::IterationLimit: {
       // The run ends here for every head condition: the return code would be the same
       // after the remaining cases, whose results could not be reported.
+      const std::string note = Last_Iteration_Stiffness_Text();
       Stop_On_Error(Runtime_Error_Stop(10), {&messages(), &report()}, [&](TextFile& file) {
         Write_Nonconvergence_Report(file, c, g_SolutionStep.rd_Max_Deflection_Change,
-                                    g_SolutionStep.rd_Change_of_Max_Change, result.smallest_change);
+                                    g_SolutionStep.rd_Change_of_Max_Change, result.smallest_change, note);
       });
       return;
+    }
     case PileIterationEnd::Converged:
       Finish_Converged_Case(c, result.iterations, kept_print_py_curves);
       return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/pile_iteration.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
@@ -17,7 +18,7 @@
 namespace tarno {
 
 void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, double change_of_change,
-                                 double smallest_change) {
+                                 double smallest_change, const std::string& stiffness_note) {
   const double d = last_change;
   const double t = g_Options.rd_ConvergenceTolerance;
   const int32_t m = g_Options.i_IterationsLimit;
@@ -28,6 +29,7 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
   Write(file).nl(2).a(dashes36).nl().a("  ****  Runtime Error No. 10  ****  ").nl().a(dashes36).nl();
   Write(file).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
   Write(file).a(Stopped_Case_Text(c)).nl();
+  if (!stiffness_note.empty()) Write(file).a(stiffness_note).nl();
   Write(file).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
   Write(file)
       .a("Maximum change in nodal deflections from prior iteration = ")
@@ -84,8 +86,16 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
   const double u = us ? 0.0001 : 2.54e-06;
 
   if (t < u) {
-    if (estimated && n_e < 1000) {
+    if (estimated && n_e < 1000 && n_e > m) {
       Write(file).a("A solution may be possible by increasing the maximum number of iterations to above this value.");
+    } else if (estimated && n_e < 1000) {
+      Write(file)
+          .a(Wrap_Words("The estimate is not above the iterations limit of " + std::to_string(m) +
+                            ", so more iterations alone are not likely to give a solution: the pile may be loaded "
+                            "above its structural and/or geotechnical capacity, or the convergence tolerance may be "
+                            "too small for this problem.",
+                        78))
+          .nl();
     } else if (estimated && n_e > 1000) {
       Write(file)
           .a(us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
@@ -117,7 +127,7 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
   }
   if (!estimated || d < u) return;
 
-  if (n_e < 1000 && m < 1000) {
+  if (n_e < 1000 && fn_More_Iterations_Advised()) {
     Write(file)
         .a("The analysis of convergence performance found that it is not likely that a ")
         .nl()
@@ -127,7 +137,7 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
         .nl()
         .a("may be obtained by raising the maximum number of iterations to 1000.")
         .nl();
-  } else if (n_e != 1000 || m >= 1000) {
+  } else if (n_e != 1000 || !fn_More_Iterations_Advised()) {
     Write(file)
         .a("The analysis of convergence performance found that it is not possible to obtain a ")
         .nl()

@@ -20,9 +20,12 @@ std::string Stopped_Case_Text(int32_t c);
 // of deflection (dYmax, never negative); change_of_change: the last Delta dYmax;
 // smallest_change: the smallest dYmax of the case. Reads the tolerance, the iterations
 // limit, the unit system and the length label. After its first line it names the case
-// (Stopped_Case_Text). Written to file: the block of runtime error 10, which goes to the
-// message file and to the output report, as every error block does.
+// (Stopped_Case_Text), then what the stiffness of the last iteration says where it is not
+// positive definite (stiffness_note, Last_Iteration_Stiffness_Text; empty otherwise).
+// Written to file: the block of runtime error 10, which goes to the message file and to
+// the output report, as every error block does. It advises more iterations only where
+// the estimate or the advised limit lies above the iterations limit.
 void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, double change_of_change,
-                                 double smallest_change);
+                                 double smallest_change, const std::string& stiffness_note = "");
 
 }  // namespace tarno

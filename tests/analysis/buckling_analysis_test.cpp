@@ -15,6 +15,7 @@
 #include "analysis/driver_harness.h"
 #include "core/fortran_format.h"
 #include "core/units.h"
+#include "core/warning_catalogue.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/buckling_trials.h"
@@ -122,7 +123,8 @@ TEST_F(PileBuckling, TheFittedCapacityOfElasticPilesMatchesTheirClosedForms) {
 // A trial that converges beyond the critical thrust (the elastic long pile's, sqrt(kEI)
 // within the discretisation) ends the trials as a trial that fails does: its solution,
 // the deflection reversed, is no result. The trials below it are fitted, the capacity is
-// the last thrust carried, and the chapter says why the trials ended.
+// the last thrust carried, and the chapter says why the trials ended; where only the
+// trial at zero thrust was carried, no capacity is measured (0, with warning 392).
 TEST_F(PileBuckling, ATrialBeyondTheCriticalThrustEndsTheTrials) {
   struct Case {
     double pmax;     // in units of sqrt(kEI)
@@ -147,7 +149,9 @@ TEST_F(PileBuckling, ATrialBeyondTheCriticalThrustEndsTheTrials) {
       EXPECT_LT(bt.rd_Buckling_Axial_Thrust(s), kSqrtKEI);
       EXPECT_GT(bt.rd_Buckling_Head_Deflection(s), 0);
     }
-    EXPECT_EQ(bt.rd_Buckling_Capacity, bt.rd_Buckling_Axial_Thrust(c.rows));
+    const bool measured = c.rows > 1;
+    EXPECT_EQ(bt.rd_Buckling_Capacity, measured ? bt.rd_Buckling_Axial_Thrust(c.rows) : 0);
+    EXPECT_EQ(g_Warnings.i_Warning_Count(kWarningBucklingNotMeasured), measured ? 0 : 1);
     const auto report = files.Report();
     const std::vector<std::string> ended = {
         c.ended,
@@ -159,7 +163,8 @@ TEST_F(PileBuckling, ATrialBeyondTheCriticalThrustEndsTheTrials) {
     ASSERT_NE(at, report.end());
     EXPECT_TRUE(std::equal(ended.begin(), ended.end(), at));
     EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 0);
-    EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);
+    EXPECT_EQ(Count_Lines(report, kLimitedByPeak), measured ? 1 : 0);
+    EXPECT_EQ(Has_Text(report, "The pile carried only the trial at zero axial thrust"), !measured);
     const auto plot = files.Plot();
     ASSERT_EQ(plot.size(), 1u + c.rows);
     EXPECT_EQ(plot[0].substr(0, 5), field::I(c.rows, 5));

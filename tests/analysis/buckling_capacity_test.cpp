@@ -56,6 +56,12 @@ TEST(BucklingCapacityDecision, EachKindOfTrialsGetsItsCapacityAndItsBlocks) {
        Basis::Estimated, 600, false, false, true},
       {"no trial deflected the head", {.max_compression = 1000, .peak = 1000, .has_slope = true, .slope_a = 1e-3},
        Basis::NoDeflection, 0, false, false, false},
+      {"only the trial at zero thrust carried",
+       {.max_compression = 1000, .peak = 0, .only_zero_thrust = true, .deflected = true},
+       Basis::NotMeasured, 0, false, false, false},
+      {"only the trial at zero thrust carried, and it did not deflect",
+       {.max_compression = 1000, .peak = 0, .only_zero_thrust = true},
+       Basis::NotMeasured, 0, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "analysis/critical_thrust.h"
 #include "analysis/difference_system.h"
 #include "analysis/pile_harness.h"
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
+#include "model/run_state.h"
 #include "model/solution_step.h"
 #include "model/tip_shear.h"
 
@@ -58,9 +61,7 @@ TEST(BandInertia, CountsTheNegativeEigenvaluesOfAShiftedSecondDifference) {
 // nodes, is positive semi-definite with the rigid motions (translation and rotation) as
 // its null space: its last two pivots are zero, which rounding makes of either sign, the
 // more so the more the stiffness changes from node to node (up to 2e-8 of the magnitudes
-// of 501 rows). None is counted; a thrust that loads the rotation is. Behind a singular
-// leading block (a row of zeros, a matrix [[0, 1], [1, 0]]) a negative eigenvalue still
-// shows.
+// of 501 rows). None is counted; a thrust that loads the rotation is.
 TEST(BandInertia, NothingThatOnlyRoundingMakesNegativeIsCounted) {
   for (const int32_t n : {41, 101, 501}) {
     for (const double spread : {0.0, 1.9}) {
@@ -103,18 +104,42 @@ TEST(BandInertia, NothingThatOnlyRoundingMakesNegativeIsCounted) {
       EXPECT_EQ(with_thrust(1e3), 1);
     }
   }
-  SymmetricBand swap;
-  swap.first = 1;
-  swap.last = 2;
-  swap.magnitude(1) = swap.magnitude(2) = 1;
-  swap.next(1) = 1;
-  EXPECT_EQ(Negative_Eigenvalue_Count(swap), 1);
-  SymmetricBand zeros;
-  zeros.first = 1;
-  zeros.last = 3;
-  zeros.diagonal(3) = -1;
-  zeros.magnitude(3) = 1;
-  EXPECT_EQ(Negative_Eigenvalue_Count(zeros), 1);
+}
+
+// Small bands whose count is known: behind a singular leading block (a matrix
+// [[0, 1], [1, 0]], a row of zeros) a negative eigenvalue still shows; a pivot that is not
+// a number or infinite counts as one; a diagonal below zero by more than the raise of
+// kBandRounding times the largest magnitude is counted, one within it is not.
+TEST(BandInertia, SmallBandsOfKnownCount) {
+  struct Case {
+    const char* what;
+    std::vector<double> diagonal, next, magnitude;
+    int32_t expected;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Case> cases = {
+      {"a swap [[0, 1], [1, 0]]", {0, 0}, {1, 0}, {1, 1}, 1},
+      {"a row of zeros before -1", {0, 0, -1}, {0, 0, 0}, {0, 0, 1}, 1},
+      {"a pivot that is not a number", {1, nan, 1}, {0, 0, 0}, {1, 1, 1}, 1},
+      {"an infinite pivot", {1, inf, 1}, {0, 0, 0}, {1, inf, 1}, 1},
+      {"an infinite pivot below zero", {1, -inf}, {0, 0}, {1, 1}, 1},
+      {"-1.5e-13 beside a largest diagonal of 1", {1, -1.5e-13}, {0, 0}, {1, 1.5e-13}, 1},
+      {"-0.5e-13 beside a largest diagonal of 1", {1, -0.5e-13}, {0, 0}, {1, 0.5e-13}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SymmetricBand band;
+    band.first = 1;
+    band.last = static_cast<int32_t>(c.diagonal.size());
+    for (int32_t k = 1; k <= band.last; ++k) {
+      const auto i = static_cast<std::size_t>(k - 1);
+      band.diagonal(k) = c.diagonal[i];
+      band.next(k) = c.next[i];
+      band.magnitude(k) = c.magnitude[i];
+    }
+    EXPECT_EQ(Negative_Eigenvalue_Count(band), c.expected);
+  }
 }
 
 // The node table and head condition of the discrete pile p at the thrust; its tip spring
@@ -274,6 +299,49 @@ TEST(ConvergedStiffness, APileThatNoSoilHoldsBucklesUnderAnyCompressionAndStands
     // A head free to rotate (types 1 and 4) lets the pile turn as a rigid body, which the
     // thrust alone loads; a head held at its slope or by a stiff restraint does not.
     EXPECT_EQ(fn_Beyond_Critical_Thrust(), head.type == 1 || head.type == 4);
+  }
+}
+
+// What the blocks of the errors that stop at a solution say of its stiffness: nothing
+// where it is positive definite; under a compression beyond the critical thrust, the
+// thrust and the buckling analysis; under a zero or tensile thrust, which cannot make
+// the pile buckle, that the stiffness is not positive for another cause, with the
+// smallest soil modulus and bending stiffness of the nodes, each with its node and depth.
+TEST(ConvergedStiffness, TheErrorBlocksSayWhatTheStiffnessOfTheLastIterationShows) {
+  g_Options.IUNITS = g_Run.i_Units_USCS;
+  Set_Unit_Labels(g_Run.i_Units_USCS);
+  struct Case {
+    const char* what;
+    double thrust;
+    double soil;    // the soil modulus of every node, -60 at node 31; -1: the pile's
+    std::string text;
+  };
+  test::DiscretePile p = test::Uniform_Pile(60, 720, kEI, kK, 1);
+  const std::string not_positive =
+      ", which cannot make\nthe pile buckle: it is not positive for another cause. The smallest\nsoil modulus found is "
+      "-60.000000 lbs/in^2 at node 31 (depth 30.000000\nft), the smallest bending stiffness 1.0000E+10 lbs-in^2 at "
+      "node 1\n(depth 0.0000 ft).";
+  const std::vector<Case> cases = {
+      {"a pile the soil holds, no thrust", 0, -1, ""},
+      {"a modulus below zero, no thrust", 0, -50,
+       "The stiffness of the pile and soil that the last iteration found is\nnot positive under an axial thrust of "
+       "0.0000 lbs" + not_positive},
+      {"a modulus below zero, a tension", -1e5, -50,
+       "The stiffness of the pile and soil that the last iteration found is\nnot positive under an axial thrust of "
+       "-100000. lbs" + not_positive},
+      {"beyond the critical thrust", 1.5 * std::sqrt(kK * kEI), -1,
+       "The axial thrust of 4743416. lbs lies beyond the critical axial thrust\nof the pile with the bending and "
+       "soil stiffness of the last iteration:\nthat stiffness cannot carry the thrust. The buckling analysis\n"
+       "(ComputePileBuckling YES) finds the buckling capacity of the pile."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lay_Out(p, c.thrust);
+    if (c.soil != -1) {
+      for (int32_t k = 1; k <= p.nodes(); ++k) g_Nodes.rd_Node_Es(k) = c.soil;
+      g_Nodes.rd_Node_Es(31) = -60;
+    }
+    EXPECT_EQ(Last_Iteration_Stiffness_Text(), c.text);
   }
 }
 

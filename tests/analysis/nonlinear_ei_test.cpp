@@ -16,6 +16,7 @@
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
+#include "model/py_depth_values.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
 #include "model/solution_step.h"
@@ -23,6 +24,7 @@
 #include "section/moment_curvature.h"
 #include "section/section_working_set.h"
 #include "support/allocation_counter.h"
+#include "support/fresh_engine_state.h"
 #include "section/section_test_support.h"
 #include "section/study_thrusts.h"
 
@@ -216,6 +218,47 @@ TEST_F(NonlinearEI, SecantStiffnessOfANode) {
       EXPECT_EQ(nodes.rd_Node_EI_Initial(50), f * 1e7);
     }
   }
+}
+
+// What a solve loop keeps of the update (here: that the curve's curvatures rise, so that
+// the segment is found by bisection) goes with the run state: after the reset to a fresh
+// process, a loop of the same generation on a curve whose curvatures do not rise finds
+// the node's segment by the search from the first point, as outside a loop.
+TEST_F(NonlinearEI, TheUpdatesKeptValuesGoWithTheRunState) {
+  PYDepthValues& loop = g_PYDepthValues;
+  const auto in_loop = [&](int32_t k) {
+    loop.i_Generation = 7;
+    loop.b_Keeping = true;
+    const double ei = fn_Secant_EI_at_Node(k, 1, 1);
+    loop.b_Keeping = false;
+    return ei;
+  };
+  Pile(kDrilledShaft);
+  Thrusts({0});
+  Bilinear_Curve(1, 1e-6, 1e7, 1e6, 6);
+  Bend(1.8e-6);
+  g_Nodes.rd_Node_Moment(50) = 100;
+  EXPECT_NEAR(in_loop(50), 1000 * 1e7, 1e-6 * 1e7 * 1000);
+  test::Reset_Engine_To_Fresh_Process();
+  SetUp();
+  Pile(kDrilledShaft);
+  Thrusts({0});
+  // Curvatures 1, 2, 3, 1.5, 4, 5 (1e-6 / in), moments 10 to 60 kip-in: at 1.8e-6 the
+  // first segment from the head holds the curvature (18 kip-in); a bisection, as on a
+  // rising curve, would land on the fourth (41.2 kip-in).
+  MomentCurvatureTable& t = g_MCTable;
+  const double c[] = {1, 2, 3, 1.5, 4, 5};
+  t.i_MC_NumPoints(1, 1) = 6;
+  for (int32_t i = 1; i <= 6; ++i) {
+    t.rd_MC_Curvature(1, 1, i) = c[i - 1] * 1e-6;
+    t.rd_MC_Moment(1, 1, i) = 10.0 * i;
+  }
+  t.rd_MC_Initial_EI(1, 1) = 1e7;
+  Bend(1.8e-6);
+  g_Nodes.rd_Node_Moment(60) = 100;  // another node, whose segment no loop kept
+  const double outside = fn_Secant_EI_at_Node(60, 1, 1);
+  EXPECT_NEAR(outside, 1000 * 18 / 1.8e-6, 1e-6 * outside);
+  EXPECT_EQ(in_loop(60), outside);
 }
 
 TEST_F(NonlinearEI, ThrustsBelowBetweenAndAboveTheCurves) {

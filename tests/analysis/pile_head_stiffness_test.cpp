@@ -239,28 +239,49 @@ TEST_F(PileHeadStiffness, TheStepsCarryNoLoadAlongThePileWhateverTheLoadCasesLef
   EXPECT_NEAR(g_reported[0].deflection, 10000 * kBeta / kK, 0.01 * 10000 * kBeta / kK);
 }
 
+// The block advises more iterations only below a limit of 1000; at or above it, it names
+// the other causes.
 TEST_F(PileHeadStiffness, AStepAtTheIterationsLimitIsRuntimeError45) {
-  // A linear pile cannot end before its sixth iteration.
-  g_Options.i_IterationsLimit = 5;
-  Set_Stiffness(0, 2, 0);
-  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
-  EXPECT_EQ(i_Error_Number, 245);
-  EXPECT_TRUE(g_reported.empty());
-  const auto report = test::From_Line(files_.Report(), "A computational error occurred");
-  ASSERT_GE(report.size(), 9u);
-  EXPECT_EQ(report[0], "A computational error occurred when computing the pile-head stiffness matrix");
-  EXPECT_EQ(report[2], "Loading step = 1");
-  EXPECT_EQ(report[3], "Iteration Count = 6");
-  EXPECT_EQ(report[5],
-            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
-            "repeat the analysis.");
-  EXPECT_EQ(report[8], "Tarno ended prematurely due to runtime error number RUN00045");
-  // The block stands in the message file as well, after the step's progress line.
-  const auto messages = files_.Messages();
-  ASSERT_EQ(messages.size(), 10u);
-  EXPECT_EQ(messages[0], "Computing pile response for pile-head stiffness case 1");
-  EXPECT_EQ(std::vector<std::string>(messages.begin() + 4, messages.end()),
-            std::vector<std::string>(report.begin(), report.begin() + 6));
+  struct Case {
+    int32_t limit;
+    double tolerance;  // a linear pile cannot end before its sixth iteration, nor ever at -1
+    std::vector<std::string> advice;
+  };
+  const std::vector<Case> cases = {
+      {5, 1e-5,
+       {"The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
+        "repeat the analysis."}},
+      {1000, -1,
+       {"The analysis has reached the iterations limit of 1000. More iterations are not",
+        "likely to give a solution: increase the convergence tolerance, or reduce the",
+        "pile-head loads of the stiffness matrix, which may load the pile above its",
+        "capacity."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    test::RunFileCapture files;
+    SetUp();
+    g_Options.i_IterationsLimit = c.limit;
+    g_Options.rd_ConvergenceTolerance = c.tolerance;
+    Set_Stiffness(0, 2, 0);
+    Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 10000, 1e6, 0});
+    EXPECT_EQ(i_Error_Number, 245);
+    EXPECT_TRUE(g_reported.empty());
+    const auto report = test::From_Line(files.Report(), "A computational error occurred");
+    const std::size_t after = 5 + c.advice.size();
+    ASSERT_GE(report.size(), after + 3);
+    EXPECT_EQ(report[0], "A computational error occurred when computing the pile-head stiffness matrix");
+    EXPECT_EQ(report[2], "Loading step = 1");
+    EXPECT_EQ(report[3], "Iteration Count = " + std::to_string(c.limit + 1));
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 5, report.begin() + static_cast<long>(after)), c.advice);
+    EXPECT_EQ(report[after + 2], "Tarno ended prematurely due to runtime error number RUN00045");
+    // The block stands in the message file as well, after the step's progress line.
+    const auto messages = files.Messages();
+    ASSERT_EQ(messages.size(), 9u + c.advice.size());
+    EXPECT_EQ(messages[0], "Computing pile response for pile-head stiffness case 1");
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + 4, messages.end()),
+              std::vector<std::string>(report.begin(), report.begin() + static_cast<long>(after)));
+  }
 }
 
 TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnError) {

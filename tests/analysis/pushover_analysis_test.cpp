@@ -186,7 +186,8 @@ TEST_F(Pushover, ATiedMaximumIsReportedAtTheDeeperNode) {
 }
 
 // The block carries its own number and names the step that failed, on the report and on
-// the message file.
+// the message file. It advises more iterations only below a limit of 1000; a step stopped
+// at the deflection limit says so, whatever the limit on iterations.
 TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   struct Case {
     std::string name;
@@ -204,6 +205,15 @@ TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   const std::vector<std::string> many = {
       "The limit of 1000 iterations has been reached. Please increase the convergence",
       "tolerance in the Program Options and Settings and repeat the analysis."};
+  const std::vector<std::string> more = {
+      "The limit of 1500 iterations has been reached. Please increase the convergence",
+      "tolerance in the Program Options and Settings and repeat the analysis."};
+  const std::vector<std::string> at_limit = {
+      "The push-over step had not converged after 11 iterations, and its",
+      "pile-head deflection lies at or beyond the excess deflection limit of",
+      "0.050000 in (MaxDeflectionLimit), where a step is not iterated",
+      "further. Push the head to deflections below the limit, or raise",
+      "MaxDeflectionLimit above the largest push-over deflection."};
   const std::vector<std::string> free_step = {
       "The push-over step that did not converge is step 1 of 3: free head, with a",
       "pile-head deflection of 0.100000 in."};
@@ -211,10 +221,11 @@ TEST_F(Pushover, AStepThatDoesNotConvergeIsRuntimeError48AndNothingIsReported) {
   const std::vector<Case> cases = {
       {"iterations limit 5", 5, 1e-5, 100, 0, few, free_step},
       {"iterations limit 998", 998, -1, 100, 0, few, free_step},
-      {"iterations limit 999: the count passes it at 1000", 999, -1, 100, 0, many, free_step},
+      {"iterations limit 999: the count passes it at 1000", 999, -1, 100, 0, few, free_step},
       {"iterations limit 1000", 1000, -1, 100, 0, many, free_step},
+      {"iterations limit 1500", 1500, -1, 100, 0, more, free_step},
       // Stopped at iteration 11, far below the limit of 1000.
-      {"head deflection at the limit after the tenth iteration", 1000, -1, 0.05, 0, few, free_step},
+      {"head deflection at the limit after the tenth iteration", 1000, -1, 0.05, 0, at_limit, free_step},
       {"a fixed head", 5, 1e-5, 100, 1, few,
        {"The push-over step that did not converge is step 1 of 3: fixed head, with a",
         "pile-head deflection of 0.100000 in."}},

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -271,6 +272,185 @@ TEST(BucklingChapter, AFitBelowAThrustTheTrialsCarriedIsNotTheCapacity) {
     EXPECT_EQ(line17a[0].substr(0, 50), c.line17a);
     EXPECT_EQ(line17a[0].substr(104), "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
   }
+}
+
+// The lines of an example with lines replaced (by their numbers in the example) and the
+// lines from `cut` on taken out.
+std::string Example_Lines(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced,
+                          int cut = 0) {
+  Lines lines = test::Lines(test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name));
+  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  if (cut > 0) lines.resize(static_cast<std::size_t>(cut - 1));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The example's pile with a buckling study (the data lines of its block) in place of its
+// three studies, or with none.
+std::string Pipe_Pile_Study(const std::string& study) {
+  return Example_Lines("pipe-pile-stiffness-pushover-buckling-si.inp",
+                       {{17, "ComputeKmatrix NO"},
+                        {18, "ComputePushover NO"},
+                        {55, "PILE BUCKLING ANALYSIS DATA\n" + study + "\nEND"}},
+                       56);
+}
+std::string Pipe_Pile_Case(const std::string& load_case) {
+  return Example_Lines("pipe-pile-stiffness-pushover-buckling-si.inp",
+                       {{17, "ComputeKmatrix NO"},
+                        {18, "ComputePushover NO"},
+                        {19, "ComputePileBuckling NO"},
+                        {54, load_case},
+                        {55, "END"}},
+                       56);
+}
+
+// The steel pipe of the example with a buckling study after its two load cases, or with
+// one load case alone.
+std::string Steel_Pipe_Study(const std::string& study) {
+  return Example_Lines("steel-pipe-soft-clay.inp",
+                       {{19, "ComputePileBuckling YES"}, {60, "PILE BUCKLING ANALYSIS DATA\n" + study + "\nEND"}});
+}
+std::string Steel_Pipe_Case(const std::string& load_case) {
+  return Example_Lines("steel-pipe-soft-clay.inp", {{57, "1\n" + load_case + "\nEND"}}, 58);
+}
+
+// A study whose pile carried no trial but the one at zero thrust has measured no
+// capacity, whatever ended the next trial and however many trials it has: the chapter
+// prints no capacity, no maximum thrust and no "limited by" sentence, but where the
+// capacity lies (below the thrust of the first trial not carried, with the reason) and
+// what gives an estimate; "Line 17a" gives 0 and the run ends with warning 392. One trial
+// above zero carried gives a capacity as before.
+TEST(BucklingChapter, AStudyThatCarriedOnlyTheTrialAtZeroThrustMeasuresNoCapacity) {
+  const std::string beyond =
+      "(it converged beyond the critical thrust of the pile: the pile buckles under that thrust with the bending and "
+      "soil stiffness that the trial found)";
+  const std::string outside = "(it was not made: the thrust lies outside the axial range of pile section 1)";
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    std::string first_not_carried;  // "trial t, thrust" and why; empty: a capacity is measured
+    std::string line17a;
+  };
+  const Case cases[] = {
+      {"2 trials, the second beyond the critical thrust", Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n100000.0\n12884.8"),
+       -392, "trial 2, 12885. kN, the first trial that the pile did not carry " + beyond,
+       "    1  0.0000000E+00"},
+      {"3 trials, the second at the deflection limit", Pipe_Pile_Study("0\n3\n50.0\n0.0\n0.0\n100000.0\n15000.0"),
+       -392,
+       "trial 2, 7500. kN, the first trial that the pile did not carry (its pile-head deflection reached the limit of "
+       "2.540000 m)",
+       "    1  0.0000000E+00"},
+      {"2 trials, the second at the squash load, not made", Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n100000.0\n32212.0"),
+       -300, "trial 2, 15301. kN, the first trial that the pile did not carry " + outside, "    1  0.0000000E+00"},
+      {"a fixed head, 2 trials, the second at the squash load",
+       Steel_Pipe_Study("1\n2\n20000.0\n0.0\n0.0\n0.0\n2378020.2"), -300,
+       "trial 2, 1328894. lbs, the first trial that the pile did not carry " + outside, "    1  0.0000000E+00"},
+      {"2 trials, the second carried", Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n100000.0\n6442.4"), 0, "",
+       "    2  6.4424000E+03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, c.code) << r.messages.back();
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 20), c.line17a);
+    const auto fit = std::find(r.report.begin(), r.report.end(),
+                               "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+    ASSERT_NE(fit, r.report.end());
+    const auto blank = std::find(fit + 2, r.report.end(), "");
+    std::string paragraph;
+    for (auto line = fit + 2; line != blank; ++line) paragraph += (paragraph.empty() ? "" : " ") + *line;
+    const bool counted = std::count(r.report.begin(), r.report.end(), "The following warning was reported 1 times") > 0;
+    if (c.first_not_carried.empty()) {
+      EXPECT_TRUE(Has_Line(r.report, kLimitedByPeak));
+      EXPECT_EQ(paragraph.find("The pile carried only"), std::string::npos);
+      EXPECT_FALSE(counted);
+      continue;
+    }
+    EXPECT_EQ(paragraph,
+              "The pile carried only the trial at zero axial thrust: the trials measured no buckling capacity, and "
+              "none is estimated. The capacity lies below the axial thrust of " +
+                  c.first_not_carried + ". More trials, or a lower maximum compression loading, give an estimate.");
+    test::Expect_Within_Report_Width(Lines(fit, blank), "the buckling chapter");
+    EXPECT_EQ(*(blank + 1), "Fitting parameter a (slope)                            =       0.0000 " +
+                                std::string(c.input.find("Units SI") != std::string::npos ? "kN" : "lbs"));
+    for (const std::string& line : r.report) {
+      EXPECT_EQ(line.find("Pile buckling capacity estimated"), std::string::npos);
+      EXPECT_EQ(line.find("Maximum axial thrust from analysis"), std::string::npos);
+      EXPECT_EQ(line.find("limited by"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(Has_Line(r.report, "The pile buckling analysis carried only its trial at zero axial thrust, so it"));
+  }
+}
+
+// The invariant of every capacity a study prints: a load case with the study's head
+// loading at 0.999 times it converges. The example's study at 2, 3, 5 and 20 trials,
+// whose capacity the fewer trials put lower or leave unmeasured, and the steel pipe's
+// fixed-head study of 20 trials.
+TEST(BucklingChapter, ALoadCaseAtAPrintedCapacityLessATenthOfAPercentConverges) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string&)> study;
+    std::function<std::string(double)> load_case;
+  };
+  const auto field = [](double v) {
+    std::ostringstream out;
+    out.precision(10);
+    out << v;
+    return out.str();
+  };
+  std::vector<Case> cases;
+  for (const int trials : {2, 3, 5, 20})
+    cases.push_back({"the example's study",
+                     [trials](const std::string&) {
+                       return Pipe_Pile_Study("0\n" + std::to_string(trials) + "\n50.0\n0.0\n0.0\n0.0\n15000.0");
+                     },
+                     [&field](double p) { return Pipe_Pile_Case("1 1 50.0 0.0 " + field(p) + " 1"); }});
+  cases.push_back({"the steel pipe's fixed head",
+                   [](const std::string&) { return Steel_Pipe_Study("1\n20\n20000.0\n0.0\n0.0\n0.0\n2378020.2"); },
+                   [&field](double p) { return Steel_Pipe_Case("1 2 20000.0 0.0 " + field(p) + " 1"); }});
+  int measured = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(i));
+    const RunResult study = EngineRun(RunScope::Whole).Run(c.study(""));
+    const Lines line17a = test::Plot_Records(study.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u) << study.messages.back();
+    const double capacity = test::Plot_Reals(line17a[0].substr(5), 1)[0];
+    if (capacity == 0) continue;
+    ++measured;
+    const RunResult load_case = EngineRun(RunScope::Whole).Run(c.load_case(0.999 * capacity));
+    EXPECT_LE(load_case.code, 0) << capacity << ": " << load_case.messages.back();
+    EXPECT_FALSE(test::Plot_Records(load_case.plot, "Line 13:").empty()) << capacity;
+  }
+  EXPECT_GE(measured, 3);
+}
+
+// A load case beyond the critical thrust of the stiffness of its last iteration that
+// stops unconverged or at the deflection limit says so in its block, with the thrust and
+// the buckling analysis as the way to the capacity (at 6500 kN, its study giving 6316 kN);
+// one that is not beyond it does not. The return codes are those of the errors.
+TEST(BucklingChapter, AFailedLoadCaseBeyondTheCriticalThrustSaysSo) {
+  const Lines beyond = {"          The axial thrust of 6500. kN lies beyond the critical axial thrust of",
+                        "          the pile with the bending and soil stiffness of the last iteration:",
+                        "          that stiffness cannot carry the thrust. The buckling analysis",
+                        "          (ComputePileBuckling YES) finds the buckling capacity of the pile."};
+  const RunResult r = EngineRun(RunScope::Whole).Run(Pipe_Pile_Case("1 1 100.0 0.0 6500.0 1"));
+  ASSERT_EQ(r.code, 209);
+  for (const Lines* file : {&r.report, &r.messages}) {
+    const auto at = std::find(file->begin(), file->end(), "          The analysis stopped in load case 1.");
+    ASSERT_NE(at, file->end());
+    ASSERT_GE(file->end() - at, 5);
+    EXPECT_EQ(Lines(at + 1, at + 5), beyond);
+  }
+  // Without a thrust a shear far beyond what the pile carries reaches the deflection
+  // limit, and the block has no such sentence.
+  const RunResult below = EngineRun(RunScope::Whole).Run(Pipe_Pile_Case("1 1 3000.0 0.0 0.0 1"));
+  ASSERT_EQ(below.code, 209);
+  for (const std::string& line : below.report) EXPECT_EQ(line.find("critical axial thrust"), std::string::npos);
 }
 
 }  // namespace

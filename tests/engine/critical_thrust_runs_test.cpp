@@ -218,7 +218,8 @@ TEST(CriticalThrustRuns, TheLoadCasesThatConvergedOnTheReversedDeflectionStopWit
 // Two buckling trials to a maximum beyond the critical thrust: the second converged on
 // the reversed deflection (-2.8758 in, -0.198 m) and gave the capacity (10,897,810 lbs
 // "limited by the maximum compression loading", 5,755 kN). It is left out: one trial is
-// recorded, the trials end at the second, and the capacity is the thrust carried.
+// recorded, the trials end at the second, and with no trial above zero carried no
+// capacity is measured (warning 392).
 TEST(CriticalThrustRuns, ABucklingTrialBeyondTheCriticalThrustIsLeftOut) {
   struct Case {
     const char* fixture;
@@ -233,7 +234,7 @@ TEST(CriticalThrustRuns, ABucklingTrialBeyondTheCriticalThrustIsLeftOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
     const auto r = EngineRun(RunScope::Whole).Run(Fixture(c.fixture));
-    ASSERT_EQ(r.code, 0) << r.messages.back();
+    ASSERT_EQ(r.code, -392) << r.messages.back();
     const Lines ended = {c.ended, "it converged beyond the critical thrust of the pile: the pile buckles",
                          "under that thrust with the bending and soil stiffness that the trial", "found."};
     const auto at = std::find(r.report.begin(), r.report.end(), c.ended);
@@ -242,7 +243,7 @@ TEST(CriticalThrustRuns, ABucklingTrialBeyondTheCriticalThrustIsLeftOut) {
     const Lines capacity = Plot_Records(r.plot, "Line 17a:");
     ASSERT_EQ(capacity.size(), 1u);
     EXPECT_EQ(capacity[0].substr(0, 5), "    1");
-    EXPECT_EQ(test::Plot_Reals(capacity[0].substr(5), 1)[0], 0);  // the thrust of the one trial carried
+    EXPECT_EQ(test::Plot_Reals(capacity[0].substr(5), 1)[0], 0);  // no estimate
     const Lines trials = Plot_Records(r.plot, "Line 18:");
     ASSERT_EQ(trials.size(), 1u);
     EXPECT_GT(test::Plot_Reals(trials[0], 2)[1], 0);

@@ -66,17 +66,40 @@ TEST(NonconvergenceReport, AnEstimateOfExactly1000BelowALimitOf1000AdvisesNothin
                                       "tolerance value is 1000 iterations.", ""}));
 }
 
+// More iterations are advised only where the estimate lies above the limit; an estimate
+// at or below it names the other causes.
 TEST(NonconvergenceReport, ToleranceAdviceInSIUnits) {
   const double unit = std::ldexp(1.0, -30);
-  const Report r = Write_For(2, unit, 100, 91 * unit, -unit, unit);  // e = |100 - 90| = 10
-  EXPECT_EQ(r.from_estimate(),
-            (Lines{"The estimated number of iterations needed to obtain a solution for the current convergence ",
-                   "tolerance value is 10 iterations.", "",
-                   "A solution may be possible by increasing the maximum number of iterations to above this value.",
-                   "The current value for convergence tolerance is less than the recommended upper limit of ",
-                   "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
-                   "greater than   8.4750E-08 m.", "",
-                   "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.", ""}));
+  const Lines tolerance = {
+      "The current value for convergence tolerance is less than the recommended upper limit of ",
+      "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
+      "greater than   8.4750E-08 m.", "",
+      "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.", ""};
+  struct Case {
+    const char* what;
+    double delta;
+    Lines advice;
+  };
+  const Case cases[] = {
+      {"e = |100 - 90| = 10, below the limit", -unit,
+       {"The estimated number of iterations needed to obtain a solution for the current convergence ",
+        "tolerance value is 10 iterations.", "",
+        "The estimate is not above the iterations limit of 100, so more iterations",
+        "alone are not likely to give a solution: the pile may be loaded above its",
+        "structural and/or geotechnical capacity, or the convergence tolerance may be",
+        "too small for this problem.", ""}},
+      {"e = 100 + 90 / 0.5 = 280, above the limit", 0.5 * unit,
+       {"The estimated number of iterations needed to obtain a solution for the current convergence ",
+        "tolerance value is 280 iterations.", "",
+        "A solution may be possible by increasing the maximum number of iterations to above this value."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Report r = Write_For(2, unit, 100, 91 * unit, c.delta, unit);
+    Lines expected = c.advice;
+    expected.insert(expected.end(), tolerance.begin(), tolerance.end());
+    EXPECT_EQ(r.from_estimate(), expected);
+  }
 }
 
 TEST(NonconvergenceReport, NoChangeOfTheChangeCannotBeEstimated) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "analysis/nonlinear_ei.h"
 #include "analysis/pile_solver.h"
 #include "analysis/results_link.h"
 #include "core/error_record.h"
@@ -118,11 +119,10 @@ void Reset_Engine_To_Fresh_Process() {
   Reset_To_Fresh(g_TipShear);
   Reset_To_Fresh(g_Labels);
   Reset_To_Fresh(g_Warnings);
-  // The loop generation only ever rises: the caches of the solve loops key their entries
-  // on it, and an entry of an earlier test must not pass for one of this test's loops.
-  const int64_t generation = g_PYDepthValues.i_Generation;
+  // The caches of the solve loops go with the loop generation that keys their entries,
+  // so that no entry of an earlier test passes for one of this test's loops.
   Reset_To_Fresh(g_PYDepthValues);
-  g_PYDepthValues.i_Generation = generation;
+  Clear_Nonlinear_EI_Caches();
   i_DistLoad_Profile = 0;
   b_Units_Converted = false;
   b_Stop_After_Input = false;

@@ -12,7 +12,7 @@ namespace tarno::test {
 // outlive a call (the pile solver's working storage, the results link with its chapters,
 // the name of the input block being read), back to what they hold when the process
 // starts; the three output files of a run are closed. The caches of the solve loops are
-// left alone: they key their entries on a loop generation that keeps rising.
+// emptied with the loop generation that keys their entries.
 void Reset_Engine_To_Fresh_Process();
 
 }  // namespace tarno::test
