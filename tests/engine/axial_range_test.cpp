@@ -136,14 +136,15 @@ TEST(AxialRange, EveryKindOfRunTakesTheTensileCapacityAndNotTheCompressiveOne) {
 
   // A buckling trial outside the range of pile section 1 is not made. The first trial, at
   // 0, is made; the second at the squash load is not, nor at a maximum above it, which is
-  // lowered to it.
+  // lowered to it (warning 356). A study of two trials whose second is not made carried
+  // only the trial at zero thrust and estimates no capacity (warning 392; both: -300).
   const std::string not_made = "it was not made: the thrust lies outside the axial range of pile section 1.";
   struct Trial {
     std::string maximum;
     int32_t code;
     bool second_made;
   };
-  for (const Trial& t : std::vector<Trial>{{below_pc, 0, true}, {at_pc, 0, false}, {above_pc, -356, false}}) {
+  for (const Trial& t : std::vector<Trial>{{below_pc, 0, true}, {at_pc, -392, false}, {above_pc, -300, false}}) {
     SCOPED_TRACE(t.maximum);
     const RunResult run = Run_Whole(Trials_To(t.maximum));
     EXPECT_EQ(run.code, t.code);
