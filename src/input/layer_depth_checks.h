@@ -1,4 +1,6 @@
-// The check of the depths of the soil layers at the END line of the input file.
+// The checks of the depths of the soil layers, of the tables that the run interpolates in
+// depth and of where the soil and the distributed loads lie along the pile, at the END
+// line of the input file.
 #pragma once
 
 namespace tarno {
@@ -24,5 +26,28 @@ namespace tarno {
 // known to be finite in the units of the analysis, before anything is computed from them.
 // False when the run has stopped.
 bool Check_Soil_Layer_Depths();
+
+// The run interpolates the p- and y-multipliers of GROUP EFFECT FACTORS, the soil
+// movements of SOIL MOVEMENTS and the distributed loads of LOADING and of the LRFD load
+// groups between their rows or points, taken as given in the order of depth from the top
+// down; two at one depth make a step. A table given out of that order would be echoed and
+// then not used as given (the lookups take the first and the last depth for the ends of
+// the table). So, in the order of the blocks, for every table that the run reads (the
+// multipliers with UsePYModifiers YES, each soil movement profile and each distributed
+// load of LOADING that the options apply, each LRFD load group with points):
+// - a row or point whose depth lies above that of the one before stops the run;
+// - in a full analysis, a distributed load that covers no length of the pile, its deepest
+//   point at or above the pile head or its shallowest at or below the pile tip, acts on
+//   nothing and stops the run.
+// Before them, in a full analysis, a soil profile (of this input's SOIL LAYERS) whose
+// first layer begins at or below the pile tip leaves the pile without soil along it (the
+// nodes take their layer by their vertical depth, the tip's the pile length times the
+// cosine of the batter) and stops the run.
+// (The pile of a full analysis: one without sections, of no length, is another check's.)
+// Depths are compared in the units of the analysis, as the run takes them; each stop is
+// input error 93, which names the block, the rows or points (or the load, or the first
+// layer) and their depths and those of the pile in the units of the input. Called once
+// the values and the switches have been checked. False when the run has stopped.
+bool Check_Depth_Tables();
 
 }  // namespace tarno

@@ -427,6 +427,11 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
   }
 }
 
+// A subgrade modulus, of the criteria that read a k and of the elastic subgrade, below 0
+// would turn the soil's resistance against the pile; 0 keeps its meaning (the default k,
+// or an elastic subgrade without resistance).
+constexpr std::string_view kSubgradeSolution = "Enter the subgrade moduli k of the soil layers as 0 or more.";
+
 // The values of layer c that its criterion, or one below it, reads.
 CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
   const SoilPropertyProfile& p = g_SoilProfile;
@@ -451,7 +456,7 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
       values.push_back({"the strain eps50" + at, p.rd_Epsilon50(point), kNoUnit, Allowed::NotNegative});
     if (Reads_Subgrade_Modulus(criterion))
       values.push_back({"the subgrade modulus k" + at, top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kSubgradeModulus,
-                        Allowed::NotNegative, "Enter the subgrade moduli k of the soil layers as 0 or more."});
+                        Allowed::NotNegative, kSubgradeSolution});
     switch (criterion) {
       case kSoftClayWithJ:
         add("the factor J", p.rd_J_Factor(point), kNoUnit);
@@ -477,7 +482,8 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
         add("the cone resistance qc", p.rd_CPT_qc(point), kStress);
         break;
       case kElasticSubgrade:
-        add("the subgrade modulus", p.rd_Elastic_Subgrade(point), kSubgradeModulus);
+        values.push_back({"the subgrade modulus" + at, p.rd_Elastic_Subgrade(point), kSubgradeModulus,
+                          Allowed::NotNegative, kSubgradeSolution});
         break;
       case kMassiveRock: {
         add("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
@@ -655,6 +661,11 @@ bool Check_LRFD_Values() {
   return true;
 }
 
+// A p-multiplier below 0 would turn the soil's resistance against the pile (0 takes it
+// away); the p-y curves divide their deflections by the y-multiplier.
+constexpr std::string_view kMultiplierSolution =
+    "Enter the p-multipliers as 0 or more and the y-multipliers greater than 0.";
+
 // The soil movements, the p- and y-multipliers and the depths of the printed p-y curves
 // that the run uses.
 bool Check_Soil_Side_Values() {
@@ -674,11 +685,16 @@ bool Check_Soil_Side_Values() {
   }
   if (o.b_UsePYModifiers) {
     const PYModifierTable& f = g_PYModifiers;
-    for (int32_t r = 1; r <= std::clamp<int32_t>(o.i_Num_PYMod_Rows, 0, kMaxPYModRows); ++r)
+    const int32_t rows = std::clamp<int32_t>(o.i_Num_PYMod_Rows, 0, kMaxPYModRows);
+    // The p-y curves read no table of one row (the multipliers are 1 at every depth):
+    // its multipliers are judged by their size alone.
+    const bool read = rows >= 2;
+    for (int32_t r = 1; r <= rows; ++r)
       if (!Check_Values("GROUP EFFECT FACTORS", "row " + std::to_string(r),
                         {{"the depth", f.rd_PYMod_Depth(r), kDepth, Allowed::Any},
-                         {"the p-multiplier", f.rd_PYMod_pMult(r), kNoUnit, Allowed::Any},
-                         {"the y-multiplier", f.rd_PYMod_yMult(r), kNoUnit, Allowed::Any}}))
+                         {"the p-multiplier", f.rd_PYMod_pMult(r), kNoUnit, read ? Allowed::NotNegative : Allowed::Any},
+                         {"the y-multiplier", f.rd_PYMod_yMult(r), kNoUnit, read ? Allowed::Positive : Allowed::Any}},
+                        kMultiplierSolution))
         return false;
   }
   const PYOutputDepthTable& printed = g_PYOutputDepths;

@@ -22,22 +22,26 @@ namespace tarno {
 // - soil layers: a cohesion (of the clay and cemented criteria), an effective unit
 //   weight (of a layer whose criterion, or the criterion of a layer below it, reads the
 //   average unit weight from the ground surface), a strain eps50, a subgrade modulus k
-//   (of the stiff clays that read one, the sands and cemented c-phi soil), the test value
+//   (of the stiff clays that read one, the sands, cemented c-phi soil and the elastic
+//   subgrade), the test value
 //   that a Piedmont residual soil's test type chooses (SPT N60, cone resistance,
 //   dilatometer or pressuremeter modulus), the intact rock modulus Ei and the rock mass
 //   modulus Em of massive rock and the resistance p of every point of a user-input p-y
 //   curve must be 0 or more; 0 keeps its meaning in each criterion (no cohesion, a
-//   default eps50 or k, a derived Em). A friction angle (of the sands and cemented c-phi
+//   default eps50 or k, no resistance, a derived Em). A friction angle (of the sands and cemented c-phi
 //   soil) must be 0 or more and below 90 degrees; 0 keeps the criteria's own errors, and
 //   their range warnings stay for the angles between. The RQD of weak rock must lie from
 //   0 to 100 %, and the deflections of a user-input p-y curve must rise from each point
 //   to the next.
 // - TIP SHEAR: with UseTipShear YES, the tip shear force of every point of this input's
 //   curve must be 0 or more (its first point, (0, 0), is the input echo's check).
+// - GROUP EFFECT FACTORS: with UsePYModifiers YES and two rows or more (the p-y curves
+//   read no table of one row), a p-multiplier must be 0 or more (0 takes the soil's
+//   resistance away) and a y-multiplier greater than 0.
 // - the loads, of any sign: the pile-head conditions and thrusts of the load cases (and
 //   of AXIAL THRUST LOADS), the distributed loads and soil movements that the run
-//   applies, the loads and factors of an LRFD run, the p- and y-multipliers, the depths
-//   of the printed p-y curves, the controls of the stiffness matrix and the push-over,
+//   applies, the loads and factors of an LRFD run, the depths of the multipliers' rows
+//   and of the printed p-y curves, the controls of the stiffness matrix and the push-over,
 //   and the pile-head loading of the buckling trials (their maximum compression load is
 //   the buckling controls' own, Check_Buckling_Controls, but for one above the usable
 //   sizes that no axial capacity of pile section 1 lowers).

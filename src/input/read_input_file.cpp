@@ -12,6 +12,7 @@
 #include "input/check_input_at_end.h"
 #include "input/derived_value_checks.h"
 #include "input/input_file.h"
+#include "input/layer_depth_checks.h"
 #include "input/near_keywords.h"
 #include "input/physical_value_checks.h"
 #include "input/read_control_blocks.h"
@@ -199,6 +200,7 @@ void Finish_Input_Checks(const EndOfInputChecks& checks) {
     return;
   }
   if (!Check_Switch_Blocks()) return;
+  if (checks.check_values && !Check_Depth_Tables()) return;
   Build_Distinct_Axial_Thrusts();
 }
 

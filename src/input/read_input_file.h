@@ -32,16 +32,16 @@ struct EndOfInputChecks {
   // chooses it in its own OPTIONS lines).
   void (*check_units)();
   // The current grammar's checks of the numeric controls that its OPTIONS blocks have not
-  // given, of the bending-stiffness choice, of the load cases and of the values that no
-  // pile, soil or study can have.
+  // given, of the bending-stiffness choice, of the load cases, of the values that no
+  // pile, soil or study can have and of the tables in depth.
   bool check_values;
 };
 
 // The checks at "END" of every grammar, in one order, each stopping the run at its first
 // error: the load cases that the input has not given are dropped; then the sections that
 // no version analyses, the unit system, the values where the grammar checks them, the
-// buckling controls and the switches that ask for blocks; then the list of distinct
-// axial thrusts is built.
+// buckling controls, the switches that ask for blocks and, where the grammar checks the
+// values, the tables in depth; then the list of distinct axial thrusts is built.
 void Finish_Input_Checks(const EndOfInputChecks& checks);
 
 // Whether the block loop takes the line as a block keyword line of the input format or as

@@ -121,7 +121,7 @@ TEST(BucklingChapter, TheTrialsThatEndEarlySayWhereAndWhy) {
 TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   const RunResult r = EngineRun(RunScope::Whole)
                           .Run(Buckling_Pipe({{kPipeDistributedSwitch, "UseDistributedLoading ONE"},
-                                              {kPipeLoadCase, "1 1 20000.0 0.0 100000.0 1\n1\n1 120.0 10.0"},
+                                              {kPipeLoadCase, "1 1 20000.0 0.0 100000.0 1\n1\n1 30.0 10.0"},
                                               {kPipeShear, "0.0"},
                                               {kPipeMaxCompression, "500000.0"}}));
   ASSERT_EQ(r.code, 0);

@@ -139,9 +139,9 @@ TEST(StateBetweenCalls, ARunThatOnlyPrintsPYCurvesSolvesNoCaseOfTheCallBefore) {
 // The head system of a deflection-and-moment head has four unknowns, of the five rows and
 // columns that the solver holds: its fifth row and column, which the dump of runtime
 // error 11 prints and the test for a system that overflowed reads, are those of no
-// earlier call. A pile above the soil, whose system is singular, ends in runtime error 11
-// with the fresh process's dump after a call that solved five unknowns, and after one
-// whose head system overflowed.
+// earlier call. A pile that no soil resists (an elastic subgrade of modulus 0), whose
+// system is singular, ends in runtime error 11 with the fresh process's dump after a call
+// that solved five unknowns, and after one whose head system overflowed.
 TEST(StateBetweenCalls, ASingularHeadSystemOfFourUnknownsEndsAsInAFreshProcess) {
   const std::string singular =
       Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/head_deflection_no_soil_us.inp");

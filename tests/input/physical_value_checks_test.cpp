@@ -460,8 +460,8 @@ TEST(PhysicalValueChecks, AnglesThatNoSlopeBatterOrSandCanHaveAndANodeIncrementB
 // soil (friction angle 60 degrees) on level ground, pushed by -60 kips at its free head.
 // The tests replace the layer's criterion line and its two property lines.
 const std::string kOneLayer = "one_layer_values_us.inp";
-constexpr int kOneLayerSlope = 48, kOneLayerBatter = 49, kOneLayerCriterion = 52, kOneLayerTop = 53,
-              kOneLayerBottom = 54, kOneLayerLoad = 57;
+constexpr int kOneLayerModifiers = 13, kOneLayerSlope = 48, kOneLayerBatter = 49, kOneLayerCriterion = 52,
+              kOneLayerTop = 53, kOneLayerBottom = 54, kOneLayerLoad = 57;
 
 // The layer of the one-layer fixture from 0 to 60 ft with another criterion: its index
 // and the properties of its top and bottom lines.
@@ -668,7 +668,7 @@ void Expect_Outcome(const std::string& fixture, const ValueCase& c) {
 // the example's pile 13 times its deflection, an intact rock modulus of -1 warning 331
 // alone, a subgrade modulus of -1 at the bottom of stiff clay with k the top's value). A
 // value of 0 keeps its meaning, and a value that the criterion does not read runs as it
-// did.
+// did. The multipliers of the group rows likewise.
 TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
   const std::string k = "Enter the subgrade moduli k of the soil layers as 0 or more.";
   const std::string piedmont = "Enter the field test values of a Piedmont residual soil as 0 or more.";
@@ -678,6 +678,12 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
       "derived from Ei and GSI.";
   const std::string curve =
       "Enter the points of a user-input p-y curve in the order of rising deflection, with resistances of 0 or more.";
+  const std::string multipliers = "Enter the p-multipliers as 0 or more and the y-multipliers greater than 0.";
+  // Two rows of p- and y-multipliers, with UsePYModifiers YES, before LOADING.
+  const auto group_rows = [](const std::string& row_1, const std::string& row_2) {
+    return Replaced{{kOneLayerModifiers, "UsePYModifiers YES"},
+                    {kOneLayerLoad - 2, "GROUP EFFECT FACTORS\n2\n" + row_1 + "\n" + row_2 + "\nLOADING"}};
+  };
   const auto problem = [](const std::string& item, const std::string& rest) {
     return "In the SOIL LAYERS data: the " + item + " of soil layer 1 is " + rest;
   };
@@ -756,6 +762,29 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
        One_Layer("4", "115.0 2000.0 0.005 0.0", "116.0 2500.0 0.005 0.0"), 0},
       {"k of 0 in cemented c-phi soil", One_Layer("11", "115.0 2000.0 60.0 0.01 0.0", "116.0 2500.0 60.0 0.009 0.0"),
        0},
+      // The modulus of an elastic subgrade (which gave runtime error 12, the pile buckling
+      // under a thrust of 0 or a tension): 0 gives no resistance.
+      {"an elastic subgrade modulus of -50 at both ends, under a head shear of 100 lbs and no thrust",
+       Joined(One_Layer("13", "60.0 -50.0", "60.0 -50.0"), {{kOneLayerLoad, "1 1 100.0 0.0 0.0 1"}}), 193,
+       problem("subgrade modulus at the top", "-50.000000 pci; it must be 0 or more."), k},
+      {"an elastic subgrade modulus of -50 at the bottom, under a tension of 100 kips",
+       Joined(One_Layer("13", "60.0 60.0", "60.0 -50.0"), {{kOneLayerLoad, "1 1 100.0 0.0 -100000.0 1"}}), 193,
+       problem("subgrade modulus at the bottom", "-50.000000 pci; it must be 0 or more."), k},
+      {"an elastic subgrade modulus of 0 at the top",
+       Joined(One_Layer("13", "60.0 0.0", "60.0 500.0"), {{kOneLayerLoad, "1 1 -20000.0 0.0 0.0 1"}}), 0},
+      // The p- and y-multipliers of the group rows (a p-multiplier of -0.45 gave runtime
+      // error 12 at a thrust of 0): a p-multiplier may be 0, the p-y curves divide by the
+      // y-multiplier.
+      {"a p-multiplier of -0.45", group_rows("1 0.0 -0.45 1.0", "2 55.0 -0.45 1.0"), 193,
+       "In the GROUP EFFECT FACTORS data: the p-multiplier of row 1 is -0.450000; it must be 0 or more.",
+       multipliers},
+      {"a y-multiplier of 0", group_rows("1 0.0 0.45 1.0", "2 55.0 0.45 0.0"), 193,
+       "In the GROUP EFFECT FACTORS data: the y-multiplier of row 2 is 0.0000; it must be greater than 0.",
+       multipliers},
+      {"a y-multiplier of -1", group_rows("1 0.0 0.45 -1.0", "2 55.0 0.45 1.0"), 193,
+       "In the GROUP EFFECT FACTORS data: the y-multiplier of row 1 is -1.000000; it must be greater than 0.",
+       multipliers},
+      {"a p-multiplier of 0 at the head", group_rows("1 0.0 0.0 1.0", "2 55.0 0.45 1.0"), 0},
   };
   for (const ValueCase& c : cases) Expect_Outcome(kOneLayer, c);
 }
