@@ -66,12 +66,18 @@ void Stop_On_Error(const ErrorStop& stop, std::initializer_list<TextFile*> files
   if (!stopped) {
     if (stop.line == StopLine::Above_Block) Write_Stop_Line(stop);
     r.Clear();
-    r.b_Recording = true;
   }
-  for (TextFile* file : files)
-    if (write) write(*file);
-  if (!stopped) Write_Input_Error_Note(stop);
-  r.b_Recording = false;
+  {
+    // The record stops taking lines when the block ends, on a throw from its writer as
+    // well: the error that the throw then raises is written and stored as its own.
+    struct Recording {
+      explicit Recording(bool on) { g_ErrorRecord.b_Recording = on; }
+      ~Recording() { g_ErrorRecord.b_Recording = false; }
+    } recording(!stopped);
+    for (TextFile* file : files)
+      if (write) write(*file);
+    if (!stopped) Write_Input_Error_Note(stop);
+  }
   if (stopped) return;
   if (stop.line == StopLine::Below_Block) Write_Stop_Line(stop);
   r.i_Written_Number = stop.number;

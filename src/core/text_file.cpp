@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/control_characters.h"
 #include "core/descriptor_names.h"
 #include "core/fortran_format.h"
 #include "core/write_all.h"
@@ -207,9 +208,8 @@ void TextFile::Put(std::string_view text) {
   if (fd_ < 0) return;
   const std::size_t from = line_.size();
   line_.append(text);
-  // A text from the input data file may hold a NUL byte, which no line takes.
-  if (text.find('\0') != std::string_view::npos)
-    std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '\0', ' ');
+  // A text from the input data file may hold control characters, which no line takes.
+  Show_Control_Characters(line_, from);
   line_open_ = true;
 }
 

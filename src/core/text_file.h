@@ -122,8 +122,9 @@ class TextFile {
   // console's stream, or two names of one terminal.
   bool Same_File_As(const TextFile& other) const;
 
-  // Appends the text to the open line; a NUL byte (which a line of the input data file
-  // may hold) is written as a blank, so that no line of a file holds one.
+  // Appends the text to the open line; a control character (which a line of the input
+  // data file may hold) is written as a blank (NUL) or a visible mark, so that no line of
+  // a file or the terminal holds one (core/control_characters.h).
   void Put(std::string_view text);
   // The open line, for a field to be appended to it in place (it stays open); nullptr
   // while the file is not open, when whatever is written to it is discarded.

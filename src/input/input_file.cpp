@@ -12,9 +12,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/control_characters.h"
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "input/read_input_file.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -96,6 +99,19 @@ struct SpanningRead {
 SpanningRead& Spanning_Read() {
   static SpanningRead read;
   return read;
+}
+
+// Counted items being read (CountedItems), the outermost first.
+struct CountedItemsRead {
+  std::string one, many, of;
+  int32_t count = 0;
+  long count_line = 0;
+  int32_t item = 0;  // the item being read (0: none yet)
+};
+
+std::vector<CountedItemsRead>& Counted_Items_Read() {
+  static std::vector<CountedItemsRead> counted;
+  return counted;
 }
 
 // The reads begun in the call so far.
@@ -248,7 +264,24 @@ FixedText<7> Read_Header_Word() {
   return FixedText<7>(std::string_view(line).substr(i, end - i));
 }
 
+CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
+                           long count_line)
+    : depth_(Counted_Items_Read().size()), unwinding_(std::uncaught_exceptions()) {
+  Counted_Items_Read().push_back({std::string(one), std::string(many), std::string(of), count,
+                                  count_line > 0 ? count_line : input().line_number()});
+}
+
+CountedItems::~CountedItems() {
+  if (std::uncaught_exceptions() > unwinding_) return;
+  if (Counted_Items_Read().size() > depth_) Counted_Items_Read().resize(depth_);
+}
+
+void CountedItems::Begin(int32_t k) {
+  if (Counted_Items_Read().size() > depth_) Counted_Items_Read()[depth_].item = k;
+}
+
 void Begin_Block_Reads() {
+  Counted_Items_Read().clear();
   Spanning_Read() = {};
   Set_Input_Error_Note({});
 }
@@ -333,11 +366,13 @@ void DataRead::Bad_Value(const std::string& token) const {
 
 void DataRead::Not_An_Integer(const std::string& token) const {
   double real = 0;
-  if (comma_number_.empty() || !Parse_Real(token, real)) Bad_Value(token);
-  Forget_Own_Lines();
   InputReadError error{InputReadError::Kind::BadValue, token, line_, input().line_number()};
-  error.comma_number = comma_number_;
-  error.comma_line_number = comma_line_number_;
+  error.whole_number = true;
+  if (!comma_number_.empty() && !Is_Integer_Text(token) && Parse_Real(token, real)) {
+    Forget_Own_Lines();
+    error.comma_number = comma_number_;
+    error.comma_line_number = comma_line_number_;
+  }
   throw error;
 }
 
@@ -398,7 +433,7 @@ DataRead& DataRead::operator>>(int32_t& value) {
   if (digits.front() == '+') digits.remove_prefix(1);
   int32_t v = 0;
   const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) Bad_Value(token);
+  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) Not_An_Integer(token);
   value = v;
   return *this;
 }
@@ -436,11 +471,18 @@ std::string Written_With_A_Point(const std::string& number) {
   return " (" + with_point + ", not " + number + ")";
 }
 
-// A line of the input data file as input error 91 quotes it, with the note of a NUL byte
-// under it where it holds one.
+// A line of the input data file as input error 91 quotes it, with the note of its control
+// characters under it where it holds any.
 std::string Shown_Line(const std::string& line) {
-  const std::string note = Nul_Byte_Note(line);
+  const std::string note = Control_Character_Note(line);
   return note.empty() ? line : line + "\n" + note;
+}
+
+// The whole number that a real value of a whole number's field stands for, as it must be
+// written, " (1, not 1.0)", where it is one; empty otherwise (1.5, 1e20).
+std::string Whole_Number_Written(double real, const std::string& value) {
+  if (real != std::trunc(real) || std::fabs(real) > 2147483647.0) return {};
+  return " (" + std::to_string(static_cast<int64_t>(real)) + ", not " + value + ")";
 }
 
 constexpr std::string_view kPointWhateverTheReport =
@@ -448,10 +490,27 @@ constexpr std::string_view kPointWhateverTheReport =
 
 }  // namespace
 
-std::string Nul_Byte_Note(std::string_view line) {
-  const std::size_t nul = line.find('\0');
-  if (nul == std::string_view::npos) return {};
-  return "It holds a NUL byte in column " + std::to_string(nul + 1) + ", shown as a blank.";
+std::string Control_Character_Note(std::string_view line) {
+  std::string note;
+  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+    note = "It holds a NUL byte in column " + std::to_string(nul + 1) + ", shown as a blank.";
+  // Every other control character by its name and column, up to a few of them.
+  constexpr int kNamed = 4;
+  int count = 0;
+  std::string named;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (!Is_Control_Character(line[k]) || line[k] == '\0') continue;
+    if (++count > kNamed) continue;
+    named += std::string(count > 1 ? ", " : "") + std::string(Control_Character_Name(line[k])) + " (byte " +
+             std::to_string(static_cast<unsigned char>(line[k])) + ") in column " + std::to_string(k + 1);
+  }
+  if (count == 0) return note;
+  const std::string mark = std::string("\"") + kControlCharacterMark + "\"";
+  const std::string others =
+      count == 1 ? "It holds a control character, " + named + ", shown as " + mark + "."
+                 : "It holds " + std::to_string(count) + " control characters, each shown as " + mark + ": " + named +
+                       (count > kNamed ? ", and " + std::to_string(count - kNamed) + " more." : ".");
+  return (note.empty() ? "" : note + "\n") + Wrap_Words(others);
 }
 
 void Stop_On_Read_Error(const InputReadError& error) {
@@ -484,6 +543,24 @@ void Stop_On_Read_Error(const InputReadError& error) {
   }
   const std::string shown = error.value.empty() ? std::string("an empty value") : "\"" + error.value + "\"";
   const std::string quoted = "The line as read, line " + std::to_string(error.line_number) + " of the input data file:";
+  if (!Counted_Items_Read().empty() && Counted_Items_Read().back().item > 0 &&
+      Is_Block_Loop_Line(FixedText<256>(error.line))) {
+    // A keyword line where an item of the count is read: the block ends before its count.
+    const CountedItemsRead& c = Counted_Items_Read().back();
+    const std::string count_line = "line " + std::to_string(c.count_line);
+    Input_Error_Quoting(91,
+                        "The " + block + " data hold fewer " + c.many + c.of + " than their count: " + count_line +
+                            " of the input data file gives " + std::to_string(c.count) + " " +
+                            (c.count == 1 ? c.one : c.many) + c.of + ", and the keyword line \"" +
+                            std::string(FixedText<256>(error.line).trimmed()) + "\" stands where " + c.one + " " +
+                            std::to_string(c.item) + " is read, " +
+                            (c.item == 1 ? std::string("the first of them") : "after " + std::to_string(c.item - 1)) +
+                            ".\n" + quoted,
+                        Shown_Line(error.line),
+                        "Make the count on " + count_line + " the number of " + c.many + c.of +
+                            " that the block holds, or give the " + c.many + " that are missing.");
+    return;
+  }
   if (!error.comma_number.empty()) {
     // A real in an integer's field after a comma between two digits: the comma has most
     // likely split a number written with a decimal comma and shifted the values after it.
@@ -501,9 +578,19 @@ void Stop_On_Read_Error(const InputReadError& error) {
                             Written_With_A_Point(error.comma_number) + ": " + std::string(kPointWhateverTheReport));
     return;
   }
+  double real = 0;
+  if (error.whole_number && !Is_Integer_Text(error.value) && Parse_Real(error.value, real)) {
+    // A real number in a field that takes a whole number (a count, a number, a code).
+    Input_Error_Quoting(91,
+                        "A data value of the " + block + " data cannot be read as the whole number its field needs: " +
+                            shown + " is a real number, and the field takes a whole number written without a " +
+                            "decimal point or an exponent" + Whole_Number_Written(real, error.value) + ".\n" + quoted,
+                        Shown_Line(error.line), "Write the value as a whole number in the input data file.");
+    return;
+  }
   Input_Error_Quoting(91,
-                      "A data value of the " + block + " data cannot be read\n" + "as the number its field needs: " +
-                          shown + ".\n" + quoted,
+                      "A data value of the " + block + " data cannot be read\n" + "as the " +
+                          (error.whole_number ? "whole " : "") + "number its field needs: " + shown + ".\n" + quoted,
                       Shown_Line(error.line), "Correct the value in the input data file.");
 }
 

@@ -46,6 +46,8 @@ struct InputReadError {
   // decimal comma and shifted a real into the integer's field.
   std::string comma_number = {};
   long comma_line_number = 0;
+  // BadValue: the field takes a whole number (an integer's field).
+  bool whole_number = false;
 };
 
 class InputFile {
@@ -146,8 +148,9 @@ class DataRead {
  private:
   std::string Next_Token(bool text);
   [[noreturn]] void Bad_Value(const std::string& token) const;
-  // A value that is no integer where the field needs one: a real after a comma between
-  // two digits that the read has passed names that comma as well.
+  // A value that is no integer where the field needs one, or an integer beyond its
+  // range: a real after a comma between two digits that the read has passed names that
+  // comma as well.
   [[noreturn]] void Not_An_Integer(const std::string& token) const;
   // Notes the comma at position c of the current line, which stands between two digits,
   // unless the read has noted one already.
@@ -176,10 +179,37 @@ class DataRead {
   long comma_line_number_ = 0;
 };
 
-// The note under a quoted line of the input data file that holds a NUL byte, which the
-// files show as a blank (core/text_file.h): the column of the first; empty for a line
-// without one.
-std::string Nul_Byte_Note(std::string_view line);
+// The items of a counted block, or of a counted part of one (the soil layers of SOIL
+// LAYERS, the points of a user p-y curve), while the block reads them. A block keyword or
+// END met where a value of one of them is expected shows the block to hold fewer items
+// than its count: its input error says so (Stop_On_Read_Error), naming the count's line,
+// the item being read and the items before it. Made once the count has been read, the
+// line that gave it being the last line read; its end (the end of the items' reads)
+// forgets it, but not while an exception unwinds the reads, whose error needs it; the
+// next block forgets it then.
+class CountedItems {
+ public:
+  // count items, one called `one` ("bar"), several `many` ("bars"), those of what `of`
+  // names (" of section 1"; empty for the block's own), whose count the line count_line
+  // gave (0: the last line read).
+  CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
+               long count_line = 0);
+  CountedItems(const CountedItems&) = delete;
+  CountedItems& operator=(const CountedItems&) = delete;
+  ~CountedItems();
+  // Item k begins.
+  void Begin(int32_t k);
+
+ private:
+  std::size_t depth_;  // the counted items of the block around these
+  int unwinding_;      // the exceptions in flight when they began
+};
+
+// The note under a quoted line of the input data file that holds control characters,
+// which the files show as a blank (NUL) or a visible mark (core/control_characters.h): the
+// column of the first NUL, and the name and column of each other one, up to a few; empty
+// for a line without any.
+std::string Control_Character_Note(std::string_view line);
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
 // cannot be read is quoted with its line (a real in an integer's field after a comma

@@ -72,7 +72,11 @@ void Read_Pushover_Lines(SeriesNotice notice) {
     DataRead() >> p.rd_PO_Max_Deflection;
     DataRead() >> p.rd_PO_Min_Deflection;
   } else if (p.i_PO_Distribution == 2) {
-    for (int32_t k = 1; k <= n; ++k) DataRead() >> p.rd_PO_User_Deflection(k);
+    CountedItems items("push-over deflection", "push-over deflections", "", n);
+    for (int32_t k = 1; k <= n; ++k) {
+      items.Begin(k);
+      DataRead() >> p.rd_PO_User_Deflection(k);
+    }
   }
   DataRead() >> p.rd_PO_Axial_Thrust;
 }

@@ -82,7 +82,7 @@ std::string Quoted_Line_Notes(const QuotedLine& line, std::string_view advice) {
     under += "\nIt holds a tab in column " + std::to_string(tab + 1) +
              (line.keyword ? ": a keyword line takes blanks, not tabs." : ".");
   }
-  if (const std::string nul = Nul_Byte_Note(line.text); !nul.empty()) under += "\n" + nul;
+  if (const std::string marks = Control_Character_Note(line.text); !marks.empty()) under += "\n" + marks;
   if (!advice.empty()) under += "\n" + std::string(advice);
   return under;
 }
@@ -140,6 +140,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
     }
   } end_of_reads;
   std::string_view last_block;  // the block read last, named when the file ends after it
+  long last_block_line = 0;     // the line of its keyword
   for (;;) {
     Set_Input_Block("input");
     try {
@@ -155,6 +156,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
         break;
       }
     if (block != nullptr) {
+      const long keyword_line = input().line_number();
       Set_Input_Block(block->keyword);
       Begin_Block_Reads();
       try {
@@ -165,6 +167,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       }
       if (Failed()) return;
       last_block = block->keyword;
+      last_block_line = keyword_line;
       continue;
     }
     if (Is_Keyword(line, "END")) {
@@ -173,7 +176,10 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       return;
     }
     const QuotedLine quoted = Last_Keyword_Line(line);
-    const std::string advice = Near_Block_Keywords_Advice(blocks, line);
+    // A line near a keyword is that keyword mistyped; any other line after a block whose
+    // switch is off may be one of the lines that the block reads only with the switch on.
+    std::string advice = Near_Block_Keywords_Advice(blocks, line);
+    if (advice.empty()) advice = Switched_Off_Block_Advice(last_block, last_block_line);
     Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
                   [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });
     return;

@@ -27,12 +27,14 @@ std::string Of_Case(std::string_view what, int32_t c) { return std::string(what)
 // Points 1..m of profile k (0: the profile of every load case): point number (not kept),
 // depth, load; with feet set the depths are converted from feet to inches.
 void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
+  const std::string of =
+      k == 0 ? " of the distributed load of every load case" : Of_Case(" of the distributed load of load case", k);
+  CountedItems items("point", "points", of, m);
   for (int32_t i = 1; i <= m; ++i) {
+    items.Begin(i);
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead(Of_Case("point", i) + (k == 0 ? " of the distributed load of every load case"
-                                           : Of_Case(" of the distributed load of load case", k))) >>
-        point >> depth >> load;
+    DataRead(Of_Case("point", i) + of) >> point >> depth >> load;
     g_DistLoads.rd_DistLoad_Depth(i, k) = feet ? depth * 12.0 : depth;
     g_DistLoads.rd_DistLoad_Value(i, k) = load;
   }
@@ -104,7 +106,9 @@ void Read_Load_Cases() {
   LoadCase& cases = g_LoadCases;
   if (Begin_Described_Records(DescribedRecords::LoadCases)) cases.Clear();
   cases.i_Number_of_Load_Cases = n;
+  CountedItems items("load case", "load cases", "", n);
   for (int32_t c = 1; c <= n; ++c) {
+    items.Begin(c);
     int32_t number = 0, type = 0, flag = 0;
     double condition_1 = 0, condition_2 = 0, thrust = 0;
     DataRead(Of_Case("load case", c)) >> number >> type >> condition_1 >> condition_2 >> thrust >> flag;
@@ -143,7 +147,9 @@ void Read_Axial_Thrust_Loads() {
   }
   g_LoadCases.i_Number_of_Load_Cases = n;
   Write(messages()).a("Reading axial thrust force data for EI-only computations");
+  CountedItems items("axial thrust", "axial thrusts", "", n);
   for (int32_t k = 1; k <= n; ++k) {
+    items.Begin(k);
     int32_t index = 0;
     double thrust = 0;
     DataRead(Of_Case("axial thrust", k)) >> index >> thrust;

@@ -33,10 +33,13 @@ void Stop_On_LRFD_Error(int n, std::initializer_list<std::string_view> body) {
 
 // Points 1..n of group j: point number (which must be the point's position), depth, load.
 void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
+  const std::string of = " of the distributed load of LRFD load " + I0(j);
+  CountedItems items("point", "points", of, n);
   for (int32_t k = 1; k <= n; ++k) {
+    items.Begin(k);
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead("point " + I0(k) + " of the distributed load of LRFD load " + I0(j)) >> point >> depth >> load;
+    DataRead("point " + I0(k) + of) >> point >> depth >> load;
     if (point != k) {
       Stop_On_LRFD_Error(96, {"", "Input appears to be out-of-order for LRFD distributed load " + I0(j), "",
                               "Input distributed load point is " + I0(point),
@@ -61,7 +64,9 @@ void Read_LRFD_Loads() {
     return;
   }
   loads.i_Number_of_LRFD_Loads = count;
+  CountedItems items("LRFD load", "LRFD loads", "", count);
   for (int32_t j = 1; j <= count; ++j) {
+    items.Begin(j);
     int32_t number = 0, type = 0, points = 0;
     double horizontal = 0, moment = 0, axial = 0;
     DataRead("LRFD load " + I0(j)) >> number >> type >> horizontal >> moment >> axial >> points;
@@ -102,7 +107,9 @@ void Read_LRFD_Factors_And_Cases() {
     return;
   }
   combinations.i_Number_of_LRFD_Combinations = count;
+  CountedItems items("LRFD load combination", "LRFD load combinations", "", count);
   for (int32_t c = 1; c <= count; ++c) {
+    items.Begin(c);
     int32_t index = 0;
     double moment_factor = 0, shear_factor = 0;
     {

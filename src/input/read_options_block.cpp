@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/error_text.h"
@@ -384,6 +385,12 @@ std::string Refusal_Advice(const FixedText<256>& line) {
   return {};
 }
 
+// The option lines that this call's OPTIONS blocks have read, each with its line number.
+std::vector<std::pair<std::string_view, long>>& Option_Lines_Read() {
+  static std::vector<std::pair<std::string_view, long>> lines;
+  return lines;
+}
+
 // The notes of the lines that this call's OPTIONS blocks have passed over, for the host.
 std::vector<std::string>& Lines_Passed_Over() {
   static std::vector<std::string> lines;
@@ -406,7 +413,15 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
   if (line.view().find_first_not_of(" \t") == std::string_view::npos) return;
   const std::string note = "Line " + std::to_string(input().line_number()) + ": " + std::string(line.trimmed());
   Record_Warning_With_Note(-kWarningUnknownOptionLine, note);
-  if (Names_From_Host()) Lines_Passed_Over().push_back(note);
+  if (!Names_From_Host()) return;
+  // The list names the control characters of the line, as an error block names them.
+  std::string listed = note;
+  if (const std::string marks = Control_Character_Note(line.view()); !marks.empty())
+    for (const char c : "\n" + marks) {
+      listed += c;
+      if (c == '\n') listed += "  ";
+    }
+  Lines_Passed_Over().push_back(listed);
 }
 
 // Where the value that a check looks at came from, for its error block: the line that
@@ -483,9 +498,10 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
         option = &o;
         break;
       }
-    if (option != nullptr)
+    if (option != nullptr) {
+      Option_Lines_Read().push_back({option->line, input().line_number()});
       option->apply(code);
-    else
+    } else
       Refuse_Unknown_Line(line);
     if (Failed()) return;
   }
@@ -493,7 +509,18 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
 
 void Read_Options_Block() { Read_Option_Lines(O().s_OptionLine, O().s_Interaction_Code_Text); }
 
-void Begin_Lines_Passed_Over() { Lines_Passed_Over().clear(); }
+void Begin_Lines_Passed_Over() {
+  Lines_Passed_Over().clear();
+  Option_Lines_Read().clear();
+}
+
+long Last_Option_Line(std::initializer_list<std::string_view> options) {
+  const std::vector<std::pair<std::string_view, long>>& lines = Option_Lines_Read();
+  for (auto read = lines.rbegin(); read != lines.rend(); ++read)
+    for (const std::string_view option : options)
+      if (read->first == option) return read->second;
+  return 0;
+}
 
 void Tell_Host_Lines_Passed_Over() {
   std::vector<std::string>& lines = Lines_Passed_Over();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "model/fixed_text.h"
@@ -24,10 +25,15 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
 
 // Through the tarno host, the lines that the OPTIONS blocks of the call pass over with
 // warning 390 are listed on standard error (core/names_from_host.h): Begin forgets those
-// of an earlier call, and Tell writes those of this call to the host's list, once the
-// input has been read, whatever ended the reading.
+// of an earlier call (and the option lines it read), and Tell writes those of this call
+// to the host's list, once the input has been read, whatever ended the reading.
 void Begin_Lines_Passed_Over();
 void Tell_Host_Lines_Passed_Over();
+
+// The number of the line of the input data file that was, of the option lines given
+// ("ComputePushover NO"), the last that this call's OPTIONS blocks read; 0 when they read
+// none of them.
+long Last_Option_Line(std::initializer_list<std::string_view> options);
 
 // The checks of the numeric controls at END, once every OPTIONS block has been read: each
 // control that no block of the input gave and that the analysis takes as it stands (an

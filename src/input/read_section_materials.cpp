@@ -95,7 +95,10 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
                          m, 0, kMaxConcreteCurvePoints))
     return;
   sec.i_Concrete_Curve_Points = m;
+  const std::string curve = "the concrete stress-strain curve of section " + std::to_string(Section_Number());
+  CountedItems items("point", "points", " of " + curve, m);
   for (int32_t i = 1; i <= m; ++i) {
+    items.Begin(i);
     int32_t number = 0;
     double strain = 0;
     double stress = 0;
@@ -160,7 +163,9 @@ void Read_Bar_List() {
   DataRead() >> n;
   if (!Count_In_Range("number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
   sec.i_Number_of_Bars = n;
+  CountedItems items("bar", "bars", " of section " + std::to_string(Section_Number()), n);
   for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     int32_t number = 0;  // read and not compared with anything
     double d = 0;
     double area = 0;
@@ -266,6 +271,7 @@ void Read_Manual_Strands() {
   int32_t n = 0;
   DataRead() >> type;
   DataRead() >> n;
+  const long count_line = input().line_number();
   DataRead() >> sec.rd_Initial_Prestress_Force;
   DataRead() >> sec.rd_Prestress_Loss_Fraction;
   if (!Check_Strand_Type(type)) return;
@@ -273,7 +279,9 @@ void Read_Manual_Strands() {
     return;
   sec.i_Strand_Type = type;
   sec.i_Number_of_Strands = n;
+  CountedItems items("strand", "strands", " of section " + std::to_string(Section_Number()), n, count_line);
   for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     int32_t number = 0;
     int32_t size = 0;
     double x = 0;

@@ -53,7 +53,9 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
   const std::string section = "section " + std::to_string(s);
   if (!Count_In_Range("number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
   sec.i_Input_Num_Thrusts = curves;
+  CountedItems curve_items("bending curve", "bending curves", " of " + section, curves);
   for (int32_t j = 1; j <= curves; ++j) {
+    curve_items.Begin(j);
     DataRead() >> sec.rd_Input_Thrust(j);
     int32_t points = 0;
     DataRead() >> points;
@@ -61,7 +63,10 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
                            kMaxInputCurvePoints))
       return;
     sec.i_Input_Num_Points(j) = points;
+    const std::string curve = "bending curve " + std::to_string(j) + " of " + section;
+    CountedItems point_items("point", "points", " of " + curve, points);
     for (int32_t i = 1; i <= points; ++i) {
+      point_items.Begin(i);
       double moment = 0;
       double divisor = 0;
       DataRead() >> moment;
@@ -230,7 +235,9 @@ void Read_Sections(const SectionsGrammar& grammar) {
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.rd_Point_Depth(1) = 0;
   g_PropertyPoints.i_Number_of_Property_Points = 2 * count;
+  CountedItems items("pile section", "pile sections", "", count);
   for (int32_t s = 1; s <= count; ++s) {
+    items.Begin(s);
     g_Pile.i_Current_Section = s;
     PileSection& sec = g_Sections(s);
     // A section starts from a fresh process's values the first time the call reads it; a

@@ -57,8 +57,11 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
                       0, kMaxUserPYPoints))
     return;
   u.i_UserPY_NumPoints(point) = n;
-  for (int32_t i = 1; i <= n; ++i)
+  CountedItems items("point", "points", " of " + curve, n);
+  for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     DataRead("point " + std::to_string(i) + " of " + curve) >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);
+  }
 }
 
 // The property line of one point (2c-1 the top of layer c, 2c its bottom); k is the
@@ -197,7 +200,9 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   }
   l.i_Number_of_Layers = count;
   int32_t m = 0;  // property points stored so far
+  CountedItems items("soil layer", "soil layers", "", count);
   for (int32_t c = 1; c <= count; ++c) {
+    items.Begin(c);
     int32_t criterion = 0;
     double top = 0;
     double bottom = 0;

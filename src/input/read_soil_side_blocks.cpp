@@ -42,12 +42,14 @@ void Read_Soil_Movement_Profile(int32_t p) {
   SoilMovementProfile& s = g_SoilMovements;
   s.i_SoilMove_NumPoints(p) = n;
   const bool millimetres = g_Options.IUNITS == g_Run.i_Units_SI;
+  const std::string of =
+      " of the soil movement profile" + (p == 0 ? std::string() : " of load case " + std::to_string(p));
+  CountedItems items("point", "points", of, n);
   for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     int32_t point = 0;
     double depth = 0, movement = 0;
-    DataRead("point " + std::to_string(i) + " of the soil movement profile" +
-             (p == 0 ? std::string() : " of load case " + std::to_string(p))) >>
-        point >> depth >> movement;
+    DataRead("point " + std::to_string(i) + of) >> point >> depth >> movement;
     s.rd_SoilMove_Depth(i, p) = depth;
     s.rd_SoilMove_Value(i, p) = millimetres ? movement / 1000.0 : movement;
   }
@@ -90,7 +92,9 @@ void Read_Tip_Shear() {
   g_TipShear.i_Num_TipShear_Points = n;
   if (n < 1) return;
   Write(messages()).a("Reading tip shear data");
+  CountedItems items("tip shear point", "tip shear points", "", n);
   for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     int32_t row = 0;
     DataRead("tip shear point " + std::to_string(i)) >> row >> g_TipShear.rd_TipShear_y(i) >>
         g_TipShear.rd_TipShear_V(i);
@@ -119,7 +123,9 @@ void Read_Group_Effect_Factors() {
   if (!g_Options.b_UsePYModifiers) return;
   Write(messages()).a("Reading p-y multiplier data");
   PYModifierTable& m = g_PYModifiers;
+  CountedItems items("p-y modifier row", "p-y modifier rows", "", n);
   for (int32_t i = 1; i <= n; ++i) {
+    items.Begin(i);
     int32_t row = 0;
     DataRead("p-y modifier row " + std::to_string(i)) >> row >> m.rd_PYMod_Depth(i) >> m.rd_PYMod_pMult(i) >>
         m.rd_PYMod_yMult(i);
@@ -132,7 +138,9 @@ void Read_Printed_PY_Depth_Lines() {
   DataRead() >> n;
   if (!Count_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
   t.i_Num_PY_Output_Depths = n;
+  CountedItems items("p-y output depth", "p-y output depths", "", n);
   for (int32_t k = 1; k <= n; ++k) {
+    items.Begin(k);
     int32_t index = 0;
     DataRead("p-y output depth " + std::to_string(k)) >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
   }

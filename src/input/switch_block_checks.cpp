@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/error_text.h"
 #include "core/fortran_format.h"
+#include "input/read_options_block.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
@@ -312,6 +313,59 @@ void Stop_On_Soil_Movements_Per_Case_In_LRFD() {
       "analyse.",
       "Use UseSoilMovement ONE, whose profile acts in every LRFD load\n"
       "combination, or set UseLRFD NO.");
+}
+
+namespace {
+
+// A block that reads its data lines, or a part of them, only while a switch of the
+// OPTIONS block is on: with the switch off, the lines that it leaves unread come to the
+// block loop, which expects a keyword line.
+struct SwitchedBlock {
+  std::string_view block;     // the block's keyword
+  std::string_view lines;     // the lines it reads only with the switch on
+  std::string_view on;        // the option line, or lines, that switch it on
+  std::string_view off;       // the option line that switches it off
+  std::string_view does;      // what the switch switches on
+  std::string_view has_read;  // what the block reads with the switch off
+  bool (*is_off)();
+};
+
+constexpr SwitchedBlock kSwitchedBlocks[] = {
+    {"PILE PUSHOVER ANALYSIS DATA", "data lines", "ComputePushover YES", "ComputePushover NO",
+     "a push-over analysis", "none of its lines", [] { return !O().b_ComputePushover; }},
+    {"PILE BUCKLING ANALYSIS DATA", "data lines", "ComputePileBuckling YES", "ComputePileBuckling NO",
+     "a buckling analysis", "none of its lines", [] { return !O().b_ComputePileBuckling; }},
+    {"SOIL MOVEMENTS", "data lines", "UseSoilMovement ONE or ALL", "UseSoilMovement NO", "soil movements",
+     "none of its lines", [] { return !O().b_UseSoilMovement_One && !O().b_UseSoilMovement_All; }},
+    {"DEPTHS OF PRINTED P-Y CURVES", "data lines", "PrintPYCurves YES", "PrintPYCurves NO", "printed p-y curves",
+     "none of its lines", [] { return O().ib_PrintPYCurves < 1; }},
+    {"GROUP EFFECT FACTORS", "rows", "UsePYModifiers YES", "UsePYModifiers NO", "p-y modifiers",
+     "its number of rows alone", [] { return !O().b_UsePYModifiers; }},
+    {"GROUPEFF", "rows", "UsePYModifiers YES", "UsePYModifiers NO", "p-y modifiers", "its number of rows alone",
+     [] { return !O().b_UsePYModifiers; }},
+    {"LOADING", "distributed load lines", "UseDistributedLoading ONE or ALL",
+     "UseDistributedLoading NO", "distributed loads", "its load cases alone",
+     [] { return !O().b_UseDistributedLoading_One && !O().b_UseDistributedLoading_All; }},
+};
+
+}  // namespace
+
+std::string Switched_Off_Block_Advice(std::string_view block, long keyword_line) {
+  for (const SwitchedBlock& b : kSwitchedBlocks) {
+    if (b.block != block || !b.is_off()) continue;
+    const long off = Last_Option_Line({b.off});
+    const std::string why = off > 0 ? "line " + std::to_string(off) + " of the input data file, " +
+                                          std::string(b.off) + ", switches " + std::string(b.does) + " off"
+                                    : "no OPTIONS line switches " + std::string(b.does) + " on";
+    return Wrap_Words("It follows the " + std::string(b.block) + " block, whose keyword line is line " +
+                      std::to_string(keyword_line) + " of the input data file. The block reads its " +
+                      std::string(b.lines) + " only with " + std::string(b.on) + ": " + why +
+                      ", so the block has read " + std::string(b.has_read) + ".") +
+           "\n" +
+           Wrap_Words("Switch " + std::string(b.does) + " on with " + std::string(b.on) +
+                      " in the OPTIONS block, or leave out the block's " + std::string(b.lines) + ".");
+  }
+  return {};
 }
 
 bool Check_Switch_Blocks() {

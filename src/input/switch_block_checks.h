@@ -3,6 +3,9 @@
 // load cases for a full analysis to solve.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace tarno {
 
 // Stops with input error 92, naming the switch and the block, at the first of these:
@@ -43,6 +46,14 @@ bool Check_Bending_Stiffness_Choice();
 // whatever cases an earlier call of the process left in the table: such a run either
 // stops at END or only prints p-y curves. Called at END before any check of the cases.
 void Drop_Load_Cases_Not_Given();
+
+// What input error 99 says under a line that the block loop does not know, met after a
+// block that reads its data lines, or a part of them, only while a switch of the OPTIONS
+// block is on, and whose switch is off: the block and its keyword line (line
+// keyword_line), the option line that switches it off (or none), what the block has
+// read, and what to do: switch it on, or leave out those lines. Empty when the block is
+// none such or its switch is on.
+std::string Switched_Off_Block_Advice(std::string_view block, long keyword_line);
 
 // Input error 92 for UseSoilMovement ALL in an LRFD analysis, which has no LOADING cases
 // to read its profiles for; the SOIL MOVEMENTS block raises it before the profile lines,

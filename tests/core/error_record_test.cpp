@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,15 @@ int32_t Model_Through_The_Writer(int32_t) {
   return 0;
 }
 
+// A p-y model whose error block throws half-way through its writing.
+int32_t Model_Whose_Block_Throws(int32_t) {
+  Stop_On_Error(Runtime_Error_Stop(46), {&messages(), &report()}, [](TextFile& file) {
+    Write(file).a("**** Runtime Error No. 46 ****");
+    throw std::runtime_error("a block writer threw");
+  });
+  return 0;
+}
+
 // A whole run of the example whose p-y models are model, through the host's names, and
 // what the terminal showed.
 struct ModelRun {
@@ -168,6 +178,18 @@ TEST(ErrorRecordRuns, OnlyAnErrorWrittenThroughTheWriterEndsARun) {
   EXPECT_EQ(beside.code, kErrorRecordChecked ? 208 : 246);
   EXPECT_EQ(beside.terminal, "");
   i_Error_Number = 0;
+}
+
+// A block writer that throws leaves the record: the internal error that the throw ends
+// in is written and stored as the run's own, and reaches the terminal alone, whether the
+// build checks the record or not.
+TEST(ErrorRecordRuns, AThrowFromABlockWriterEndsAsAnInternalFailure) {
+  const ModelRun threw = Run_With_Model(Model_Whose_Block_Throws);
+  EXPECT_EQ(threw.code, 208);
+  EXPECT_EQ(threw.terminal,
+            "\n**** Runtime Error No. 8 ****\n\nProblem:  An internal consistency check failed: a block writer "
+            "threw.\nSolution: Please report this problem together with the input data file.\n\n");
+  EXPECT_FALSE(g_ErrorRecord.b_Recording);
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ TEST(LinesPassedOver, TheHostListsThemOnStandardErrorAfterItsLines) {
        1, "Return code 193: the analysis ended due to input error No. 93.",
        kHeading + "Line 14: Modifiers none\n"},
       {"no line passed over", Pipe_With({}), 0, "Return code 0: the analysis ended normally.", ""},
+      // A control character reaches the terminal as a mark, named under the line.
+      {"a line with a control character", Pipe_With({{31, "PrintNarrowReport NO\nNarrowReport\x1b[2J YES"}}), 0,
+       normal,
+       kHeading + "Line 32: NarrowReport?[2J YES\n  It holds a control character, ESC (byte 27) in column 13, shown as\n"
+                  "  \"?\".\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,6 +69,7 @@ TEST(LinesPassedOver, TheHostListsThemOnStandardErrorAfterItsLines) {
       }
       EXPECT_EQ(end.err.substr(end.err.size() - c.err_ends.size()), c.err_ends) << end.err;
     }
+    for (const char ch : end.out + end.err) EXPECT_FALSE(static_cast<unsigned char>(ch) < 32 && ch != '\n') << end.err;
     // The private directory is gone with the list in it.
     EXPECT_TRUE(fs::is_empty(dir / "tmp"));
   }

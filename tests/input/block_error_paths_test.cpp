@@ -141,8 +141,17 @@ TEST(BlockErrorPaths, SoilMovements) {
          Block_53("1")});
 }
 
+// The block names the block before the line, the option line that switches it off and
+// what to do.
 TEST(BlockErrorPaths, DataLinesOfABlockSwitchedOffAreError99) {
-  const Lines block = test::Unrecognized_Line_Block("2", 13);
+  const Lines block = test::Unrecognized_Line_Block(
+      "2", 13,
+      {"It follows the SOIL MOVEMENTS block, whose keyword line is line 12 of",
+       "the input data file. The block reads its data lines only with",
+       "UseSoilMovement ONE or ALL: line 10 of the input data file,",
+       "UseSoilMovement NO, switches soil movements off, so the block has read", "none of its lines.",
+       "Switch soil movements on with UseSoilMovement ONE or ALL in the",
+       "OPTIONS block, or leave out the block's data lines."});
   Check({"soil_movement_off_with_data.inp", 99, {}, block, block});
 }
 
@@ -359,6 +368,121 @@ TEST(BlockErrorPaths, ARealShiftedIntoAnIntegersFieldByACommaIsError91NamingTheC
     EXPECT_EQ(solution, "Write the decimal mark of every number with a point (" + with_point + ", not " + c.comma +
                             "): the input data file takes a decimal point whatever the decimal mark of the report.");
   }
+}
+
+// A field that takes a whole number (a count, a number, a code) says so of a value that it
+// cannot read: a real number is told to be one, with the whole number it stands for where
+// it is one; a real field keeps its text.
+TEST(BlockErrorPaths, AFieldThatTakesAWholeNumberSaysSo) {
+  struct Case {
+    const char* what;
+    int line;
+    const char* typed;
+    std::string problem;
+  };
+  const std::string quoted = " The line as read, line ";
+  const std::string real = "\" is a real number, and the field takes a whole number written without a decimal point "
+                           "or an exponent";
+  const std::string loading = "A data value of the LOADING data cannot be read as the whole number its field needs: \"";
+  const Case cases[] = {
+      {"a load case numbered 1.0", 58, "1.0 1 20000.0 0.0 100000.0 1",
+       loading + "1.0" + real + " (1, not 1.0)." + quoted + "58 of the input data file: 1.0 1 20000.0 0.0 100000.0 1"},
+      {"a load type in the exponent form", 58, "1 1E0 20000.0 0.0 100000.0 1",
+       loading + "1E0" + real + " (1, not 1E0)." + quoted + "58 of the input data file: 1 1E0 20000.0 0.0 100000.0 1"},
+      {"a count of layers of 2.5", 49, "2.5",
+       "A data value of the SOIL LAYERS data cannot be read as the whole number its field needs: \"2.5" + real + "." +
+           quoted + "49 of the input data file: 2.5"},
+      {"a word for a load case number", 58, "one 1 20000.0 0.0 100000.0 1",
+       loading + "one\"." + quoted + "58 of the input data file: one 1 20000.0 0.0 100000.0 1"},
+      {"a whole number beyond the field", 57, "3000000000",
+       loading + "3000000000\"." + quoted + "57 of the input data file: 3000000000"},
+      {"a word in a real field: the number its field needs", 51, "x 400.0 0.02",
+       "A data value of the SOIL LAYERS data cannot be read as the number its field needs: \"x\"." + quoted +
+           "51 of the input data file: x 400.0 0.02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [problem, solution] = Sentences_Of_Error_91("steel-pipe-soft-clay.inp", c.line, c.typed);
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(solution, std::string(c.problem).find(real) != std::string::npos
+                            ? "Write the value as a whole number in the input data file."
+                            : "Correct the value in the input data file.");
+  }
+}
+
+// A block keyword or END met where an item of a counted block is read shows the block to
+// hold fewer items than its count: the block names the count's line, the item being read
+// and how many stand before it, in the block's own items or in a counted part of an item
+// (the points of a user p-y curve, the bars of a section). A keyword where no counted item
+// is read keeps the text of any value that cannot be read.
+TEST(BlockErrorPaths, AKeywordWhereACountedItemIsReadSaysTheBlockHoldsFewer) {
+  struct Case {
+    const char* example;
+    int line;
+    const char* typed;
+    std::string problem;   // up to the quoted line
+    std::string solution;  // what the count must be
+  };
+  const auto fewer = [](const std::string& block, const std::string& items, int count_line, const std::string& gives,
+                        const std::string& keyword, const std::string& item, const std::string& after,
+                        int keyword_line) {
+    return "The " + block + " data hold fewer " + items + " than their count: line " + std::to_string(count_line) +
+           " of the input data file gives " + gives + ", and the keyword line \"" + keyword + "\" stands where " +
+           item + " is read, " + after + ". The line as read, line " + std::to_string(keyword_line) +
+           " of the input data file: " + keyword;
+  };
+  const auto make = [](int count_line, const std::string& items, const std::string& missing) {
+    return "Make the count on line " + std::to_string(count_line) + " the number of " + items +
+           " that the block holds, or give the " + missing + " that are missing.";
+  };
+  const std::string curve = " of the user p-y curve at the top of soil layer 1";
+  const Case cases[] = {
+      {"steel-pipe-soft-clay.inp", 49, "3",
+       fewer("SOIL LAYERS", "soil layers", 49, "3 soil layers", "LOADING", "soil layer 3", "after 2", 56),
+       make(49, "soil layers", "soil layers")},
+      {"steel-pipe-soft-clay.inp", 57, "3",
+       fewer("LOADING", "load cases", 57, "3 load cases", "END", "load case 3", "after 2", 60),
+       make(57, "load cases", "load cases")},
+      {"short-shaft-tip-shear.inp", 65, "5",
+       fewer("TIP SHEAR", "tip shear points", 65, "5 tip shear points", "LOADING", "tip shear point 5", "after 4", 70),
+       make(65, "tip shear points", "tip shear points")},
+      {"liquefied-sand-over-dense-sand-si.inp", 64, "3",
+       fewer("DEPTHS OF PRINTED P-Y CURVES", "p-y output depths", 64, "3 p-y output depths", "END",
+             "p-y output depth 3", "after 2", 67),
+       make(64, "p-y output depths", "p-y output depths")},
+      {"rc-shaft-interaction-diagram-si.inp", 58, "8",
+       fewer("AXIAL THRUST LOADS", "axial thrusts", 58, "8 axial thrusts", "END", "axial thrust 8", "after 7", 66),
+       make(58, "axial thrusts", "axial thrusts")},
+      {"user-py-curves-group-row.inp", 85, "3",
+       fewer("GROUP EFFECT FACTORS", "p-y modifier rows", 85, "3 p-y modifier rows", "LOADING", "p-y modifier row 3",
+             "after 2", 88),
+       make(85, "p-y modifier rows", "p-y modifier rows")},
+      {"rectangular-concrete-pile-si.inp", 51, "9",
+       fewer("SECTIONS", "bars of section 1", 51, "9 bars of section 1", "PILE BATTER AND SLOPE", "bar 9", "after 8",
+             60),
+       make(51, "bars of section 1", "bars")},
+      // The curve takes every line below it as a point, up to the block keyword.
+      {"user-py-curves-group-row.inp", 51, "110.0 40",
+       fewer("SOIL LAYERS", "points" + curve, 51, "40 points" + curve, "GROUP EFFECT FACTORS", "point 33", "after 32",
+             84),
+       make(51, "points" + curve, "points")},
+      {"lrfd-drilled-shaft.inp", 68, "4",
+       fewer("LRFD LOADS", "LRFD loads", 68, "4 LRFD loads", "LRFD FACTORS AND CASES", "LRFD load 4", "after 3", 72),
+       make(68, "LRFD loads", "LRFD loads")},
+      {"steel-pipe-soft-clay.inp", 56, "LOADING\n1\nLOADING",
+       fewer("LOADING", "load cases", 57, "1 load case", "LOADING", "load case 1", "the first of them", 58),
+       make(57, "load cases", "load cases")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + ": " + c.typed);
+    const auto [problem, solution] = Sentences_Of_Error_91(c.example, c.line, c.typed);
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(solution, c.solution);
+  }
+  // The slope of PILE BATTER AND SLOPE is no counted item.
+  const std::string problem = Sentences_Of_Error_91("steel-pipe-soft-clay.inp", 46, "SOIL LAYERS").first;
+  EXPECT_EQ(problem, "A data value of the PILE BATTER AND SLOPE data cannot be read as the number its field needs: "
+                     "\"SOIL\". The line as read, line 46 of the input data file: SOIL LAYERS");
 }
 
 // Values separated by commas alone are read as before: the example's soil line written

@@ -54,9 +54,11 @@ TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
       {"DEPTH OF PRINTED P-Y CURVES", test::Near_Keyword_Lines({"DEPTHS OF PRINTED P-Y CURVES"})},
       {"End", test::Near_Keyword_Lines({"END"})},
       {"END.", test::Near_Keyword_Lines({"END"})},
-      // Near nothing: END takes one edit at most, and a beginning of four letters is no
-      // keyword cut short.
+      // Near nothing: END takes one edit at most (AN and LID are two from it), and a
+      // beginning of four letters is no keyword cut short.
       {"ENDS OF", {}},
+      {"AN", {}},
+      {"LID", {}},
       {"LRFD", {}},
       {"1 0.0 20.0", {}},
       {"END OPTIONS", {}},
@@ -73,6 +75,50 @@ TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
     // The message file: the progress line, then the same block.
     EXPECT_EQ(Lines(r.messages.begin() + 1, r.messages.begin() + 1 + static_cast<long>(block.size())), block)
         << c.line;
+  }
+}
+
+// The control characters of a quoted line (any byte below 32 but the tab, and DEL) are
+// shown as a visible mark in both files and on the terminal, so that no input drives the
+// terminal that shows it, and the block names each of them with its column, up to four;
+// a NUL byte is shown as a blank.
+TEST(BlockLoop, TheControlCharactersOfAQuotedLineAreShownAsMarksAndNamed) {
+  struct Case {
+    std::string line;   // as typed
+    std::string shown;  // as the files show it
+    Lines further;
+  };
+  const Case cases[] = {
+      {"SOIL]0;xLAYERS", "SOIL?]0;x?LAYERS",
+       {"It holds 2 control characters, each shown as \"?\": ESC (byte 27) in",
+        "column 5, BEL (byte 7) in column 10."}},
+      {"TITLE\r\rx", "TITLE??x",
+       With({"It holds 2 control characters, each shown as \"?\": CR (byte 13) in",
+             "column 6, CR (byte 13) in column 7."},
+            test::Near_Keyword_Lines({"TITLE"}))},
+      {"OPTIONS\x7f", "OPTIONS?",
+       With({"It holds a control character, DEL (byte 127) in column 8, shown as", "\"?\"."},
+            test::Near_Keyword_Lines({"OPTIONS"}))},
+      {"A\x01" "B\x02" "C\x03" "D\x04" "E\x1f", "A?B?C?D?E?",
+       {"It holds 5 control characters, each shown as \"?\": SOH (byte 1) in",
+        "column 2, STX (byte 2) in column 4, ETX (byte 3) in column 6, EOT",
+        "(byte 4) in column 8, and 1 more."}},
+      {std::string("N\0T\x1b", 4), "N T?",
+       {"It holds a NUL byte in column 2, shown as a blank.",
+        "It holds a control character, ESC (byte 27) in column 4, shown as \"?\"."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EngineRun run;
+    const auto r = run.Run("TARNOV8\n" + c.line + "\nEND\n");
+    EXPECT_EQ(r.code, 199);
+    const Lines block = Unrecognized_Line_Block(c.shown, 2, c.further);
+    ASSERT_GE(r.report.size(), block.size());
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block);
+    EXPECT_EQ(Lines(r.messages.begin() + 1, r.messages.begin() + 1 + static_cast<long>(block.size())), block);
+    for (const Lines* file : {&r.report, &r.messages, &r.plot})
+      for (const std::string& line : *file)
+        for (const char ch : line) EXPECT_FALSE((static_cast<unsigned char>(ch) < 32 && ch != '\t') || ch == 127) << line;
   }
 }
 

@@ -170,6 +170,15 @@ TEST(ShortLines, NoNoteWhereNoReadWentOnToAnotherLine) {
        191, "14", ""},
       {"values wrapped onto the next line, then an error in another block",
        test::File_With_Lines(pipe, {{51, "50.0 400.0\n0.02"}, {59, "2 2 20000.0 0.0 100000.0 x"}}), 191, "60", ""},
+      {"a bar read that went on to another line, then a runtime error of the same block (a bar circle's cover "
+       "below 0): the note belongs to input errors alone",
+       test::File_With_Lines(Example("rectangular-concrete-pile-si.inp"),
+                             {{36, "2"},
+                              {59, "8 0 25.0 491.0\n0.0 -237.5\n2\n1\n5.0\n0.0\n600.0\n35000.0\n20.0\n"
+                                   "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                                   "Rebar Arrangement Not Same As Section Above\nRebar in circle\n420000.0\n200000000.0\n"
+                                   "8\n1\n25.0\n491.0\n-10.0\n0.0"}}),
+       241, "", ""},
   });
 }
 

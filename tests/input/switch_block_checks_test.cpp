@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -329,6 +330,62 @@ TEST(SwitchBlockChecks, ARunWithoutALoadCasePrintsItsPYCurves) {
   EXPECT_EQ(curves, PY_Chapter(b.report));
   EXPECT_EQ(test::Plot_Records(a.plot, "Line 6 ").size(), 1u);
   EXPECT_EQ(a.report.back(), b.report.back());
+}
+
+// A data line under a block whose switch is off, which the block leaves unread, reaches the
+// block loop: its input error 99 names the block and its keyword line, the option line
+// that switches it off, what the block has read, and what to do. A line near a keyword is
+// still that keyword mistyped, and a block whose switch is on says nothing of it.
+TEST(SwitchBlockChecks, ADataLineUnderABlockSwitchedOffNamesTheBlockAndItsSwitch) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string line;  // the line quoted, and its number
+    long number;
+    Lines further;
+  };
+  const std::string pushover = std::string(TARNO_EXAMPLES_DIR) + "/pipe-pile-stiffness-pushover-buckling-si.inp";
+  const Case cases[] = {
+      {"the studies of the example switched off, their blocks kept",
+       test::File_With_Lines(pushover, {{17, "ComputeKmatrix NO"}, {18, "ComputePushover NO"},
+                                        {19, "ComputePileBuckling NO"}}),
+       "2", 60,
+       {"It follows the PILE PUSHOVER ANALYSIS DATA block, whose keyword line",
+        "is line 59 of the input data file. The block reads its data lines only",
+        "with ComputePushover YES: line 18 of the input data file,",
+        "ComputePushover NO, switches a push-over analysis off, so the block",
+        "has read none of its lines.",
+        "Switch a push-over analysis on with ComputePushover YES in the OPTIONS",
+        "block, or leave out the block's data lines."}},
+      {"the rows of the p-y modifiers", Pile_Input("UsePYModifiers NO\n", "GROUP EFFECT FACTORS\n1\n1 0.0 0.45 1.0\n"),
+       "1 0.0 0.45 1.0", 49,
+       {"It follows the GROUP EFFECT FACTORS block, whose keyword line is line",
+        "47 of the input data file. The block reads its rows only with",
+        "UsePYModifiers YES: line 19 of the input data file, UsePYModifiers NO,",
+        "switches p-y modifiers off, so the block has read its number of rows", "alone.",
+        "Switch p-y modifiers on with UsePYModifiers YES in the OPTIONS block,", "or leave out the block's rows."}},
+      {"the distributed loads after the load cases", Pile_Input("", kOneCase + "1\n1 0.0 10.0\n"), "1", 49,
+       {"It follows the LOADING block, whose keyword line is line 46 of the",
+        "input data file. The block reads its distributed load lines only with",
+        "UseDistributedLoading ONE or ALL: line 12 of the input data file,",
+        "UseDistributedLoading NO, switches distributed loads off, so the block",
+        "has read its load cases alone.", "Switch distributed loads on with UseDistributedLoading ONE or ALL in",
+        "the OPTIONS block, or leave out the block's distributed load lines."}},
+      {"a block whose switch is on", Pile_Input("ComputePushover YES\n", kOneCase +
+                                                "PILE PUSHOVER ANALYSIS DATA\n1\n0\n10\n1.0\n0.1\n0.0\n7\n"),
+       "7", 57, {}},
+      {"a line near a keyword after a block switched off", Pile_Input("", kOneCase + "PILE PUSHOVER ANALYSIS DATA\nLoading\n"),
+       "Loading", 50,
+       {"It is near the keyword line below: write it exactly as it stands", "there, from column 1:", "  \"LOADING\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun().Run(c.input);
+    EXPECT_EQ(r.code, 199);
+    const Lines block = test::Unrecognized_Line_Block(c.line, c.number, c.further);
+    ASSERT_GE(r.report.size(), block.size());
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block);
+  }
 }
 
 }  // namespace

@@ -65,27 +65,64 @@ TEST(EarlierBlocks, TheOldestGenerationHasNoControlBlocks) {
   }
 }
 
-// A block whose option is off reads no line: its first data line reaches the loop.
+// A block whose option is off reads no line: its first data line reaches the loop, whose
+// error names the block and says how to switch it on (these options are read by position,
+// so no option line of the current form switches it on).
 TEST(EarlierBlocks, ABlockSwitchedOffByItsOptionReadsNoLine) {
   struct Case {
     std::size_t option_lines;
     std::string block;
     std::string first_line;
+    Lines further;
+  };
+  const Lines movements = {"the input data file. The block reads its data lines only with",
+                           "UseSoilMovement ONE or ALL: no OPTIONS line switches soil movements",
+                           "on, so the block has read none of its lines.",
+                           "Switch soil movements on with UseSoilMovement ONE or ALL in the",
+                           "OPTIONS block, or leave out the block's data lines."};
+  const Lines depths = {"with PrintPYCurves YES: no OPTIONS line switches printed p-y curves",
+                        "on, so the block has read none of its lines.",
+                        "Switch printed p-y curves on with PrintPYCurves YES in the OPTIONS",
+                        "block, or leave out the block's data lines."};
+  const auto with = [](Lines first, const Lines& rest) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
   };
   const Case cases[] = {
-      {18, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2"},
-      {16, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2"},
-      {18, "FOUNDATION STIFFNESS\n0\n10\n0\n", "0"},
-      {18, "PILE PUSHOVER ANALYSIS DATA\n1\n0\n10\n1.0\n0.1\n0.0\n", "1"},
-      {18, "PILE BUCKLING ANALYSIS DATA\n2\n10\n1.0\n0.0\n0.0\n0.0\n1000.0\n", "2"},
-      {18, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3"},
-      {16, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3"},
+      {18, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2",
+       with({"It follows the SOIL MOVEMENTS block, whose keyword line is line 20 of"}, movements)},
+      {16, "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n", "2",
+       with({"It follows the SOIL MOVEMENTS block, whose keyword line is line 18 of"}, movements)},
+      // The stiffness block reads its lines whatever the option says; its generation does not.
+      {18, "FOUNDATION STIFFNESS\n0\n10\n0\n", "0", {}},
+      {18, "PILE PUSHOVER ANALYSIS DATA\n1\n0\n10\n1.0\n0.1\n0.0\n", "1",
+       {"It follows the PILE PUSHOVER ANALYSIS DATA block, whose keyword line",
+        "is line 20 of the input data file. The block reads its data lines only",
+        "with ComputePushover YES: no OPTIONS line switches a push-over",
+        "analysis on, so the block has read none of its lines.",
+        "Switch a push-over analysis on with ComputePushover YES in the OPTIONS",
+        "block, or leave out the block's data lines."}},
+      {18, "PILE BUCKLING ANALYSIS DATA\n2\n10\n1.0\n0.0\n0.0\n0.0\n1000.0\n", "2",
+       {"It follows the PILE BUCKLING ANALYSIS DATA block, whose keyword line",
+        "is line 20 of the input data file. The block reads its data lines only",
+        "with ComputePileBuckling YES: no OPTIONS line switches a buckling",
+        "analysis on, so the block has read none of its lines.",
+        "Switch a buckling analysis on with ComputePileBuckling YES in the",
+        "OPTIONS block, or leave out the block's data lines."}},
+      {18, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3",
+       with({"It follows the DEPTHS OF PRINTED P-Y CURVES block, whose keyword line",
+             "is line 20 of the input data file. The block reads its data lines only"},
+            depths)},
+      {16, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10.0\n2 5.0\n3 5.0\n", "3",
+       with({"It follows the DEPTHS OF PRINTED P-Y CURVES block, whose keyword line",
+             "is line 18 of the input data file. The block reads its data lines only"},
+            depths)},
   };
   for (const Case& c : cases) {
     const test::Reader reader = c.option_lines == 18 ? Read_Input_File_Gen2 : Read_Input_File_Gen1;
     const std::string options = Earlier_Options(c.option_lines);
     const auto r = Read_Text(reader, options + c.block + "END\n");
-    Expect_Unrecognized(r, c.first_line, Next_Line_Number(options) + 1, c.block);
+    Expect_Unrecognized(r, c.first_line, Next_Line_Number(options) + 1, c.block, c.further);
   }
 }
 
