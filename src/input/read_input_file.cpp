@@ -155,6 +155,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       }
     if (block != nullptr) {
       Set_Input_Block(block->keyword);
+      Note_Block_Begun(block->keyword);
       Begin_Block_Reads();
       try {
         block->reader();

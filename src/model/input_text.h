@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_text.h"
 #include "model/table.h"
@@ -37,6 +38,11 @@ struct InputText {
   long i_Iterations_Limit_Line = 0;
   long i_Deflection_Limit_Line = 0;
   long i_Tolerance_Line = 0;
+  // The line of this call's first Units line (0: none yet), and the keyword and keyword
+  // line of the first block that read a value with a unit (empty and 0: none yet).
+  long i_Units_Line = 0;
+  std::string_view s_First_Unit_Block;
+  long i_First_Unit_Block_Line = 0;
 };
 
 inline constinit InputText g_InputText;
@@ -51,6 +57,9 @@ inline void Begin_Input_Records() {
   g_InputText.i_Iterations_Limit_Line = 0;
   g_InputText.i_Deflection_Limit_Line = 0;
   g_InputText.i_Tolerance_Line = 0;
+  g_InputText.i_Units_Line = 0;
+  g_InputText.s_First_Unit_Block = {};
+  g_InputText.i_First_Unit_Block_Line = 0;
 }
 
 // Notes that the input of this call holds a block of the kind.
