@@ -14,6 +14,7 @@
 #include "input/elastic_section_checks.h"
 #include "input/input_errors.h"
 #include "input/layer_depth_checks.h"
+#include "input/physical_value_checks.h"
 #include "input/value_check_support.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
@@ -280,6 +281,7 @@ void Stop_Soil_Value_Not_Finite(int32_t c, std::string_view quantity) {
 }
 
 void Check_Input_Derived_Values() {
+  if (!Check_Value_Sizes()) return;
   if (!Check_Input_Depths() || !Check_Soil_Layer_Depths()) return;
   if (!Check_Elastic_Sections()) return;
   if (!Check_Soil_Values()) return;

@@ -14,7 +14,9 @@
 namespace tarno {
 
 // At the END line of the input file, for the values that the input echo, the unit
-// conversion and the pile properties derive from the input alone:
+// conversion and the pile properties derive from the input alone, once every value has
+// been found of a usable size as typed (Check_Value_Sizes, physical_value_checks.h), so
+// that a value beyond its sizes is named by that one rule:
 // - lengths and depths whose conversion from feet to inches (US customary input)
 //   overflows, the pile length, the sum of the section lengths, and a pile too short or
 //   too long for the fourth power of its increments to be a usable divisor;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -32,12 +33,16 @@
 namespace tarno {
 namespace {
 
-// How the input gives a kind of value: its unit in US customary and in SI input, and the
+// How the input gives a kind of value: its unit in US customary and in SI input, the
 // factor from the value as stored at END to the value as given in SI input (the readers
-// store SI section dimensions in metres).
+// store SI section dimensions in metres), the divisor from the value as stored to the
+// value as given in US customary input (the reader of the distributed loads stores their
+// depths in inches), and the largest size of the kind that the analysis can use.
 struct InputUnit {
   std::string_view us, si;
   double si_factor = 1.0;
+  double us_divisor = 1.0;
+  double largest = kLargestUsableSize;
 };
 
 constexpr InputUnit kSectionLength{"ft", "m"};
@@ -56,10 +61,19 @@ constexpr InputUnit kDeflection{"in", "m"};
 constexpr InputUnit kSoilResistance{"lb/in", "kN/m"};
 constexpr InputUnit kNoUnit{"", ""};
 constexpr InputUnit kDepth{"ft", "m"};
-constexpr InputUnit kStoredDepth{"in", "m"};  // a depth that its reader converted to inches
+constexpr InputUnit kStoredDepth{"ft", "m", 1.0, 12.0};  // a depth that its reader converted to inches
 constexpr InputUnit kMoment{"in-lbs", "kN-m"};
 constexpr InputUnit kSlope{"radians", "radians"};
 constexpr InputUnit kRotationalStiffness{"in-lbs/rad", "kN-m/rad"};
+// The loads and conditions at the pile head, which the iterations raise to the third
+// power, and the strength of the concrete, of which the section analysis forms the
+// stresses, forces and moments of every slice: of a size up to kLargestLoadSize.
+constexpr InputUnit kHeadForce{"lbs", "kN", 1.0, 1.0, kLargestLoadSize};
+constexpr InputUnit kHeadMoment{"in-lbs", "kN-m", 1.0, 1.0, kLargestLoadSize};
+constexpr InputUnit kHeadSlope{"radians", "radians", 1.0, 1.0, kLargestLoadSize};
+constexpr InputUnit kHeadStiffness{"in-lbs/rad", "kN-m/rad", 1.0, 1.0, kLargestLoadSize};
+constexpr InputUnit kHeadDeflection{"in", "m", 1.0, 1.0, kLargestLoadSize};
+constexpr InputUnit kConcreteStrength{"psi", "kPa", 1.0, 1.0, kLargestLoadSize};
 constexpr InputUnit kDistributedLoad{"lb/in", "kN/m"};
 constexpr InputUnit kSoilMovement{"in", "mm", 1.0e3};
 constexpr InputUnit kBendingStiffness{"lb-in2", "kN-m2"};
@@ -82,9 +96,17 @@ enum class Allowed {
 // as stored, and what that is ("that of point 2"). The solution says what to enter where
 // the block's own does not cover the value. Whatever it may be, it must also be of a
 // usable size as the input gives it (Usable_Size).
+// The value as stored and the address of the field that holds it, whose value as typed
+// its reader may have kept (Typed_Value); the address is only compared.
+struct StoredValue {
+  StoredValue(const double& v) : value(v), field(&v) {}  // NOLINT: implicit on purpose, from the field
+  double value;
+  const double* field;
+};
+
 struct CheckedValue {
   std::string name;
-  double stored = 0;
+  StoredValue stored;
   InputUnit unit;
   Allowed allowed = Allowed::Positive;
   std::string_view solution = {};
@@ -94,7 +116,7 @@ struct CheckedValue {
 
 // The rule of what the value may be, its size apart.
 bool Rule_Allows(const CheckedValue& v) {
-  const double x = v.stored;
+  const double x = v.stored.value;
   switch (v.allowed) {
     case Allowed::Positive: return x > 0;
     case Allowed::FrictionAngle: return x >= 0 && x < 90;
@@ -106,12 +128,24 @@ bool Rule_Allows(const CheckedValue& v) {
   }
 }
 
-// The value as the input gives it: SI section dimensions back in millimetres.
-double Given_Value(double stored, const InputUnit& unit) {
-  return US_Input() ? stored : In_Input_Unit(stored, unit.si_factor);
+// The value as the input gives it: the value as typed where its reader kept it (one that
+// its conversion made 0 or a number below the smallest normal one), SI section
+// dimensions back in millimetres, US depths of the distributed loads back in feet. The
+// input value was finite: a depth that its conversion to inches took past the largest
+// finite number stands for that number.
+double Given_Value(const StoredValue& v, const InputUnit& unit) {
+  const double stored = v.value;
+  if (const double typed = Typed_Value(v.field, stored); typed != stored) return typed;
+  if (!US_Input()) return In_Input_Unit(stored, unit.si_factor);
+  if (std::isinf(stored) && unit.us_divisor != 1.0) return std::copysign(std::numeric_limits<double>::max(), stored);
+  return stored / unit.us_divisor;
 }
 
-bool Size_Allows(const CheckedValue& v) { return Usable_Size(Given_Value(v.stored, v.unit)); }
+bool Size_Allows(const CheckedValue& v) { return Usable_Size(Given_Value(v.stored, v.unit), v.unit.largest); }
+
+// Whether this pass judges the sizes alone (Check_Value_Sizes): a value that its rule
+// refuses is then left to the whole check.
+bool g_sizes_only = false;
 
 using CheckedValues = std::vector<CheckedValue>;
 
@@ -158,7 +192,7 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
 // the strength of the concrete.
 void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   const int32_t type = sec.i_Section_Type;
-  const auto add = [&](std::string name, double v) {
+  const auto add = [&](std::string name, const double& v) {
     values.push_back({std::move(name), v, kDimension, Allowed::Any});
   };
   switch (type) {
@@ -193,7 +227,8 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   // The section analysis takes the concrete's own law: an input stress-strain curve and
   // an overridden tensile strength are read for nothing.
   if (fn_Has_Concrete(type))
-    values.push_back({"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kStress, Allowed::Any});
+    values.push_back(
+        {"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kConcreteStrength, Allowed::Any});
 }
 
 // The bending curves of a type 13 section: the thrust of each curve, and the moment and
@@ -235,7 +270,7 @@ void Add_Areas_And_Inertias(const PileSection& sec, CheckedValues& values) {
 void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
   values.push_back({"the elastic modulus", sec.rd_Elastic_E, kStress});
   // The widths that face the soil and the pipe's walls, whose rules are other checks'.
-  const auto add_ends = [&](const std::string& name, double top, double bottom) {
+  const auto add_ends = [&](const std::string& name, const double& top, const double& bottom) {
     values.push_back({name + " at the top", top, kDimension, Allowed::Any});
     values.push_back({name + " at the bottom", bottom, kDimension, Allowed::Any});
   };
@@ -443,7 +478,7 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
     const bool top = point % 2 == 1;
     const std::string at = top ? " at the top" : " at the bottom";
     // A value of the criterion's own that another check judges, or none: its size.
-    const auto add = [&](std::string name, double v, const InputUnit& unit) {
+    const auto add = [&](std::string name, const double& v, const InputUnit& unit) {
       values.push_back({std::move(name) + at, v, unit, Allowed::Any});
     };
     if (unit_weight_read)
@@ -508,7 +543,7 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
 }
 
 // A value as stored, with its unit as the input gives it.
-std::string Given_Text(double stored, const InputUnit& unit) {
+std::string Given_Text(const StoredValue& stored, const InputUnit& unit) {
   return Value_Text(Given_Value(stored, unit), US_Input() ? unit.us : unit.si);
 }
 
@@ -534,8 +569,9 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
                   std::string_view solution = {}) {
   for (const CheckedValue& v : values) {
     const bool rule = Rule_Allows(v);
-    if (rule && Size_Allows(v)) continue;
-    const std::string range = Usable_Size_Range();
+    if ((rule || g_sizes_only) && Size_Allows(v)) continue;
+    if (!rule && g_sizes_only) continue;
+    const std::string range = Usable_Size_Range(v.unit.largest);
     const std::string size_solution = "Give the value in the units of the input, as 0 or of a size from " + range + ".";
     Stop_Unusable("In the " + std::string(block) + " data: " + v.name + (owner.empty() ? "" : " of " + owner) +
                       " is " + Given_Text(v.stored, v.unit) + "; " +
@@ -588,9 +624,10 @@ struct HeadCondition {
 };
 
 std::array<HeadCondition, 2> Head_Conditions(int32_t type) {
-  constexpr HeadCondition shear{"the pile-head shear", kForce}, moment{"the pile-head moment", kMoment},
-      slope{"the pile-head slope", kSlope}, stiffness{"the rotational stiffness of the pile head", kRotationalStiffness},
-      deflection{"the pile-head deflection", kDeflection};
+  constexpr HeadCondition shear{"the pile-head shear", kHeadForce}, moment{"the pile-head moment", kHeadMoment},
+      slope{"the pile-head slope", kHeadSlope},
+      stiffness{"the rotational stiffness of the pile head", kHeadStiffness},
+      deflection{"the pile-head deflection", kHeadDeflection};
   switch (type) {
     case kShearAndSlope: return {shear, slope};
     case kShearAndRotationalStiffness: return {shear, stiffness};
@@ -697,8 +734,13 @@ bool Check_Soil_Side_Values() {
                         kMultiplierSolution))
         return false;
   }
+  // The depths as typed, numbered in the input's order (its reader sorts them and makes
+  // close ones one), then those that the run prints.
   const PYOutputDepthTable& printed = g_PYOutputDepths;
   CheckedValues depths;
+  for (int32_t k = 1; k <= std::clamp(printed.i_Num_Typed_Depths, 0, kMaxPYOutputDepths); ++k)
+    depths.push_back(
+        {"printed p-y curve depth " + std::to_string(k), printed.rd_Typed_Depth(k), kDepth, Allowed::Any});
   for (int32_t k = 1; k <= std::clamp(printed.i_Num_PY_Output_Depths, 0, kMaxPYOutputDepths); ++k)
     depths.push_back({"printed p-y curve depth " + std::to_string(k), printed.PYOutputDepths(k).rd_PYOut_Depth, kDepth,
                       Allowed::Any});
@@ -735,11 +777,11 @@ bool Check_Study_Values() {
   }
   const BucklingControl& b = g_BucklingControl;
   if (!o.b_ComputePileBuckling) return true;
-  CheckedValues values = {{"the pile-head shear", b.rd_Buckling_Head_Shear_Input, kForce, Allowed::Any},
-                          {"the pile-head moment", b.rd_Buckling_Head_Moment_Input, kMoment, Allowed::Any},
-                          {"the pile-head slope", b.rd_Buckling_Head_Slope_Input, kSlope, Allowed::Any},
+  CheckedValues values = {{"the pile-head shear", b.rd_Buckling_Head_Shear_Input, kHeadForce, Allowed::Any},
+                          {"the pile-head moment", b.rd_Buckling_Head_Moment_Input, kHeadMoment, Allowed::Any},
+                          {"the pile-head slope", b.rd_Buckling_Head_Slope_Input, kHeadSlope, Allowed::Any},
                           {"the rotational stiffness of the pile head", b.rd_Buckling_Head_Rot_Stiffness_Input,
-                           kRotationalStiffness, Allowed::Any}};
+                           kHeadStiffness, Allowed::Any}};
   if (std::fabs(b.rd_Buckling_Max_Compression) > kLargestUsableSize &&
       !fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type))
     values.push_back({"the maximum compression loading", b.rd_Buckling_Max_Compression, kForce, Allowed::Any});
@@ -774,6 +816,16 @@ bool Check_Layer_Values() {
   return true;
 }
 
+// The sizes of the ground slope and the pile batter as the input gives them; an angle
+// outside -90 to 90 degrees is left to its range (Check_Slope_Angles).
+bool Check_Slope_Sizes() {
+  CheckedValues values;
+  for (const auto& [name, degrees] : {std::pair{"the ground slope angle", &rd_Ground_Slope_Degrees},
+                                      std::pair{"the pile batter angle", &rd_Pile_Batter_Degrees}})
+    if (std::fabs(*degrees) < 90.0) values.push_back({name, *degrees, kAngle, Allowed::Any});
+  return Check_Values("PILE BATTER AND SLOPE", "", values);
+}
+
 // The ground slope, the pile batter and the effective slope (the ground slope less the
 // batter), each above -90 and below 90 degrees: steeper than that there is no slope or
 // no batter, and the sines, cosines and tangents of the models would read a wrapped
@@ -785,6 +837,7 @@ bool Check_Layer_Values() {
 // is 90 or 45 degrees as typed meets the limit (core/sloping_ground.h), and the models
 // read the same value.
 bool Check_Slope_Angles() {
+  if (g_sizes_only) return Check_Slope_Sizes();
   const double slope_degrees = rd_Ground_Slope_Degrees, batter_degrees = rd_Pile_Batter_Degrees;
   const double effective_degrees = rd_Effective_Slope_Degrees;
   const std::string slope = Value_Text(slope_degrees, "");
@@ -806,6 +859,7 @@ bool Check_Slope_Angles() {
     return stop("the pile batter angle\nis " + batter + " degrees" + std::string(kRange), kRangeSolution);
   if (Effective_Slope_Reaches(effective_degrees, kRightAngle, slope_degrees, batter_degrees))
     return stop(effective + std::string(kRange), kRangeSolution);
+  if (!Check_Slope_Sizes()) return false;
   // A run of the bending properties alone computes no p-y curve.
   if (Sloping_Ground_Factors_Defined(effective_degrees, slope_degrees, batter_degrees) || !fn_Full_Analysis())
     return true;
@@ -834,7 +888,7 @@ bool Check_Slope_Angles() {
 // that prints them: every n-th node, from the first, so 1 or more.
 bool Check_Printing_Increment() {
   const AnalysisOptions& o = g_Options;
-  if (!g_InputText.b_Printing_Increment_Given || o.b_PrintSummaryOnly || o.i_Printing_Increment >= 1) return true;
+  if (g_sizes_only || !g_InputText.b_Printing_Increment_Given || o.b_PrintSummaryOnly || o.i_Printing_Increment >= 1) return true;
   Input_Error(93,
               "In the OPTIONS data: the printing increment, on the line after\n"
               "PrintSummaryOnly NO, is " +
@@ -844,6 +898,13 @@ bool Check_Printing_Increment() {
 }
 
 }  // namespace
+
+bool Check_Value_Sizes() {
+  g_sizes_only = true;
+  const bool sized = Check_Physical_Values();
+  g_sizes_only = false;
+  return sized;
+}
 
 bool Check_Physical_Values() {
   return Check_Option_Values() && Check_Section_Values() && Check_Layer_Values() && Check_Tip_Shear_Values() &&

@@ -7,9 +7,11 @@ namespace tarno {
 // Every value that the section's type or the layer's p-y criterion reads, the tip shear
 // curve, the loads, the studies' controls, the angles of the slope and the printing
 // increment, as the input gives them, one kind of value after another. Every real value
-// that the run reads there, whatever sign it may have, must also be of a usable size
-// (value_check_support.h: 0, or a magnitude from 1E-200 to 1E+200), the values that the
-// checks below leave to others included:
+// that the run reads there, whatever sign it may have, must also be of a usable size as it
+// was typed, in the unit it was typed in (value_check_support.h: 0, or a magnitude from
+// 1E-200 to 1E+200; the pile-head conditions of the load cases and of the buckling
+// trials and the strength f'c of concrete to 1E+100), the values that the checks below
+// leave to others included:
 // - OPTIONS: the limiting pile deflection (its rule, above 0, is the block's own).
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
 //   a flange or web thickness, an area or a moment of inertia, a yield stress or an
@@ -40,8 +42,9 @@ namespace tarno {
 //   resistance away) and a y-multiplier greater than 0.
 // - the loads, of any sign: the pile-head conditions and thrusts of the load cases (and
 //   of AXIAL THRUST LOADS), the distributed loads and soil movements that the run
-//   applies, the loads and factors of an LRFD run, the depths of the multipliers' rows
-//   and of the printed p-y curves, the controls of the stiffness matrix and the push-over,
+//   applies, the loads and factors of an LRFD run, the p- and y-multipliers and the depths
+//   of their rows, the depths of the printed p-y curves (as typed, before their reader
+//   makes close ones one), the controls of the stiffness matrix and the push-over,
 //   and the pile-head loading of the buckling trials (their maximum compression load is
 //   the buckling controls' own, Check_Buckling_Controls, but for one above the usable
 //   sizes that no axial capacity of pile section 1 lowers).
@@ -50,7 +53,7 @@ namespace tarno {
 //   under a layer whose criterion reads the sloping-ground factors (the clays and
 //   cemented c-phi soil, core/sloping_ground.h) the effective slope must lie within 45
 //   degrees, beyond which the factor F2 is infinite or negative. The angles are compared
-//   in degrees as the input gives them.
+//   in degrees as the input gives them; the slope and the batter are of a usable size.
 // - OPTIONS: a printing increment that this input gives for the node tables of the full
 //   report must be 1 or more.
 // Values that others check already are left to them, so that their messages stay: the
@@ -63,5 +66,12 @@ namespace tarno {
 // run with input error 93, which names the section, the layer or the block, the item and
 // the value in the units of the input. False when the run has stopped.
 bool Check_Physical_Values();
+
+// The sizes alone of the same values, in the same order, before any check derives a
+// quantity from them: the first value that its rule allows and that is not of a usable
+// size stops the run with the same input error 93 (a value that its rule refuses is left
+// to Check_Physical_Values). So a value beyond the usable sizes is named as typed, with
+// its limits, whatever quantity it would make unusable. False when the run has stopped.
+bool Check_Value_Sizes();
 
 }  // namespace tarno

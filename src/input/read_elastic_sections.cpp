@@ -21,54 +21,58 @@ enum ElasticShape : int32_t {
   kEmbeddedPole = 6,
 };
 
-double Read_Length() { return Read_Dimension_Line(); }
-double Read_Area() { return From_mm2(Read_Real_Line()); }
-double Read_Inertia() { return From_mm4(Read_Real_Line()); }
+void Read_Length(double& field) { Read_Dimension_Line(field); }
+void Read_Area(double& field) { Store_mm2(field, Read_Real_Line()); }
+void Read_Inertia(double& field) { Store_mm4(field, Read_Real_Line()); }
 
 void Read_Areas_And_Inertias(PileSection& sec) {
-  sec.rd_Elastic_Area_Top = Read_Area();
-  sec.rd_Elastic_Area_Bottom = Read_Area();
-  sec.rd_Elastic_I_Top = Read_Inertia();
-  sec.rd_Elastic_I_Bottom = Read_Inertia();
+  Read_Area(sec.rd_Elastic_Area_Top);
+  Read_Area(sec.rd_Elastic_Area_Bottom);
+  Read_Inertia(sec.rd_Elastic_I_Top);
+  Read_Inertia(sec.rd_Elastic_I_Bottom);
 }
 
 // The lines of the shape after the modulus and, for type 12, the plastic moments.
 void Read_Shape_Lines(PileSection& sec) {
   switch (sec.i_Elastic_Shape) {
     case kRectangular:
-      sec.rd_Elastic_Width_Top = Read_Length();
-      sec.rd_Elastic_Width_Bottom = Read_Length();
-      sec.rd_Elastic_Depth_Top = Read_Length();
-      sec.rd_Elastic_Depth_Bottom = Read_Length();
+      Read_Length(sec.rd_Elastic_Width_Top);
+      Read_Length(sec.rd_Elastic_Width_Bottom);
+      Read_Length(sec.rd_Elastic_Depth_Top);
+      Read_Length(sec.rd_Elastic_Depth_Bottom);
       Read_Areas_And_Inertias(sec);
       break;
     case kCircular:
-      sec.rd_Elastic_Width_Top = Read_Length();
-      sec.rd_Elastic_Width_Bottom = Read_Length();
+      Read_Length(sec.rd_Elastic_Width_Top);
+      Read_Length(sec.rd_Elastic_Width_Bottom);
       Read_Areas_And_Inertias(sec);
       break;
     case kPipe:
-      sec.rd_Elastic_Width_Top = Read_Length();
-      sec.rd_Elastic_Width_Bottom = Read_Length();
-      sec.rd_Elastic_Depth_Top = Read_Length();  // wall thickness
-      sec.rd_Elastic_Depth_Bottom = Read_Length();
+      Read_Length(sec.rd_Elastic_Width_Top);
+      Read_Length(sec.rd_Elastic_Width_Bottom);
+      Read_Length(sec.rd_Elastic_Depth_Top);  // wall thickness
+      Read_Length(sec.rd_Elastic_Depth_Bottom);
       Read_Areas_And_Inertias(sec);
       break;
     case kStrongAxisH:
     case kWeakAxisH:
       // One value each, used at the top and the bottom.
-      sec.rd_Elastic_Width_Top = sec.rd_Elastic_Width_Bottom = Read_Length();  // flange width
-      sec.rd_Elastic_Depth_Top = sec.rd_Elastic_Depth_Bottom = Read_Length();  // section depth
-      sec.rd_Flange_Thickness = Read_Length();
-      sec.rd_Web_Thickness = Read_Length();
-      sec.rd_Elastic_Area_Top = sec.rd_Elastic_Area_Bottom = Read_Area();
-      sec.rd_Elastic_I_Top = sec.rd_Elastic_I_Bottom = Read_Inertia();
+      Read_Length(sec.rd_Elastic_Width_Top);  // flange width
+      sec.rd_Elastic_Width_Bottom = sec.rd_Elastic_Width_Top;
+      Read_Length(sec.rd_Elastic_Depth_Top);  // section depth
+      sec.rd_Elastic_Depth_Bottom = sec.rd_Elastic_Depth_Top;
+      Read_Length(sec.rd_Flange_Thickness);
+      Read_Length(sec.rd_Web_Thickness);
+      Read_Area(sec.rd_Elastic_Area_Top);
+      sec.rd_Elastic_Area_Bottom = sec.rd_Elastic_Area_Top;
+      Read_Inertia(sec.rd_Elastic_I_Top);
+      sec.rd_Elastic_I_Bottom = sec.rd_Elastic_I_Top;
       break;
     default:  // embedded pole
-      sec.rd_Elastic_Width_Top = Read_Length();  // pole diameter
-      sec.rd_Elastic_Width_Bottom = Read_Length();
+      Read_Length(sec.rd_Elastic_Width_Top);  // pole diameter
+      Read_Length(sec.rd_Elastic_Width_Bottom);
       Read_Areas_And_Inertias(sec);
-      sec.rd_Section_Diameter = Read_Length();  // the drilled hole
+      Read_Length(sec.rd_Section_Diameter);  // the drilled hole
       break;
   }
 }

@@ -158,6 +158,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
     if (block != nullptr) {
       const long keyword_line = input().line_number();
       Set_Input_Block(block->keyword);
+      Note_Block_Begun(block->keyword);
       Begin_Block_Reads();
       try {
         block->reader();

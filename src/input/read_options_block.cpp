@@ -159,12 +159,55 @@ void Read_Interaction_Code(FixedText<11>& code) {
 }
 
 // An option line and what it does: it sets its fields and reads its value line, if it
-// has one (code is the caller's buffer of the interaction code).
+// has one (code is the caller's buffer of the interaction code). A Units line gives its
+// unit system instead (Choose_Unit_System).
 struct OptionLine {
   std::string_view line;
   void (*apply)(FixedText<11>& code);
   bool value_line = false;  // a value line follows it
+  int32_t unit_system = 0;  // 1 US customary, 2 SI; 0 for the other lines
 };
+
+constexpr std::string_view kUnitsLines[] = {"Units USCS", "Units SI"};
+
+// The blocks whose lines give no value in a unit of the input's system: the title, the
+// options, the angles of the slope and the batter (degrees in either system) and the
+// factors of the LRFD combinations.
+constexpr std::string_view kBlocksWithoutUnits[] = {"TITLE", "OPTIONS", "PILE BATTER AND SLOPE",
+                                                    "LRFD FACTORS AND CASES"};
+
+// A Units line: an input is read in one unit system from its first value on. Its first
+// Units line chooses the system, above every block that reads a value with a unit; the
+// same system given again changes nothing. A Units line below such a block, whose values
+// were read before any system was chosen, or one that names another system than the
+// first, stops the run with input error 99, which quotes it and names the block or the
+// first Units line.
+void Choose_Unit_System(int32_t system, const FixedText<256>& line) {
+  const InputText& t = g_InputText;
+  if (t.i_Units_Line > 0 && O().IUNITS == system) return;
+  std::string advice;
+  if (t.i_Units_Line > 0) {
+    advice = "It names another unit system than the line \"" +
+             std::string(kUnitsLines[O().IUNITS == g_Run.i_Units_SI ? 1 : 0]) + "\" at line " +
+             std::to_string(t.i_Units_Line) +
+             ". An input is read in one unit system from its first value on: keep the one Units line of the "
+             "system that its values are given in.";
+  } else if (t.i_First_Unit_Block_Line > 0) {
+    advice = "It comes after the " + std::string(t.s_First_Unit_Block) + " block at line " +
+             std::to_string(t.i_First_Unit_Block_Line) +
+             ", whose values were read before the input chose a unit system. An input is read in one unit system "
+             "from its first value on: give the Units line in the first OPTIONS block, above every block that "
+             "reads a value with a unit.";
+  } else {
+    O().IUNITS = system;
+    g_InputText.i_Units_Line = input().line_number();
+    return;
+  }
+  const QuotedLine quoted = Last_Keyword_Line(line);
+  const std::string notes = Wrap_Words(advice);
+  Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
+                [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, notes); });
+}
 
 // Reads the value line of a numeric control and notes the line of the input data file
 // that gave it: the value is checked at END OPTIONS, in the units that the block chooses.
@@ -176,8 +219,8 @@ void Read_Control(T& value, long& line) {
 
 // In the order in which a line is compared with them.
 constexpr OptionLine kOptionLines[] = {
-    {"Units USCS", [](FixedText<11>&) { O().IUNITS = 1; }},
-    {"Units SI", [](FixedText<11>&) { O().IUNITS = 2; }},
+    {kUnitsLines[0], nullptr, false, 1},
+    {kUnitsLines[1], nullptr, false, 2},
     {"UseLRFD YES", [](FixedText<11>&) { O().b_UseLRFD = true; }},
     {"UseLRFD NO", [](FixedText<11>&) { O().b_UseLRFD = false; }},
     {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_EI_Only; }},
@@ -500,11 +543,23 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
       }
     if (option != nullptr) {
       Option_Lines_Read().push_back({option->line, input().line_number()});
-      option->apply(code);
+      if (option->unit_system != 0)
+        Choose_Unit_System(option->unit_system, line);
+      else
+        option->apply(code);
     } else
       Refuse_Unknown_Line(line);
     if (Failed()) return;
   }
+}
+
+void Note_Block_Begun(std::string_view keyword) {
+  InputText& t = g_InputText;
+  if (t.i_First_Unit_Block_Line > 0) return;
+  for (const std::string_view without : kBlocksWithoutUnits)
+    if (keyword == without) return;
+  t.s_First_Unit_Block = keyword;
+  t.i_First_Unit_Block_Line = input().line_number();
 }
 
 void Read_Options_Block() { Read_Option_Lines(O().s_OptionLine, O().s_Interaction_Code_Text); }

@@ -17,11 +17,20 @@ namespace tarno {
 // edits of it, or the keyword cut short to five letters or more; input/near_keywords.h),
 // and a block keyword or END before END OPTIONS, stop the run with input error 99, which
 // says what the line must be; any other line that is no option line is passed over with
-// warning 390, which names it and its line number.
+// warning 390, which names it and its line number. The first Units line of the input
+// chooses its unit system: one below a block that read a value with a unit, or one that
+// names another system than the first, stops the run with input error 99, which quotes
+// it and names that block or the first Units line; the same system again changes
+// nothing.
 void Read_Options_Block();
 
 // The same, with the caller's buffers for the option line and the interaction code.
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
+
+// The block loop notes each block that it hands to its reader (keyword: the block's
+// keyword, a text of static storage; the keyword line just read): the first that reads
+// a value with a unit, above which the input's Units line must stand.
+void Note_Block_Begun(std::string_view keyword);
 
 // Through the tarno host, the lines that the OPTIONS blocks of the call pass over with
 // warning 390 are listed on standard error (core/names_from_host.h): Begin forgets those

@@ -129,10 +129,10 @@ void Read_Bar_Circle() {
   DataRead() >> per_bundle;
   sec.i_Number_of_Bundles = bundles;
   sec.i_Bars_per_Bundle = per_bundle;
-  sec.rd_Bar_Diameter_Circle = Read_Dimension_Line();
-  sec.rd_Bar_Area_Circle = From_mm2(Read_Real_Line());
-  sec.rd_Rebar_Cover = Read_Dimension_Line();
-  sec.rd_Rebar_Cage_Offset = Read_Dimension_Line();
+  Read_Dimension_Line(sec.rd_Bar_Diameter_Circle);
+  Store_mm2(sec.rd_Bar_Area_Circle, Read_Real_Line());
+  Read_Dimension_Line(sec.rd_Rebar_Cover);
+  Read_Dimension_Line(sec.rd_Rebar_Cage_Offset);
   // Counts that the placement itself refuses are left to it; a product of valid counts
   // beyond the bar table is refused here, before any bar is filled.
   const bool counts_valid = bundles >= 1 && bundles <= kMaxBars && per_bundle >= 1 && per_bundle <= 3;
@@ -173,10 +173,10 @@ void Read_Bar_List() {
     double y = 0;
     DataRead("bar " + std::to_string(i) + " of section " + std::to_string(Section_Number())) >> number >>
         sec.i_Bar_Index(i) >> d >> area >> x >> y;
-    sec.rd_Bar_Diameter(i) = From_mm(d);
-    sec.rd_Bar_Area(i) = From_mm2(area);
-    sec.rd_Bar_X(i) = From_mm(x);
-    sec.rd_Bar_Y(i) = From_mm(y);
+    Store_mm(sec.rd_Bar_Diameter(i), d);
+    Store_mm2(sec.rd_Bar_Area(i), area);
+    Store_mm(sec.rd_Bar_X(i), x);
+    Store_mm(sec.rd_Bar_Y(i), y);
   }
 }
 
@@ -243,7 +243,7 @@ void Read_Autopositioned_Strands() {
   sec.i_Strand_Type = type;
   sec.i_Strand_Size = size;
   sec.i_Number_of_Strands = n;
-  sec.rd_Strand_Cover = From_mm(cover);
+  Store_mm(sec.rd_Strand_Cover, cover);
   sec.i_Strand_Pattern = pattern;
   for (int32_t i = 1; i <= n; ++i) {
     sec.i_Strand_Size_Code(i) = size;
@@ -293,8 +293,8 @@ void Read_Manual_Strands() {
       strand_line = read.line();
     }
     sec.i_Strand_Size_Code(i) = size;
-    sec.rd_Bar_X(i) = From_mm(x);
-    sec.rd_Bar_Y(i) = From_mm(y);
+    Store_mm(sec.rd_Bar_X(i), x);
+    Store_mm(sec.rd_Bar_Y(i), y);
     Set_Strand_Properties(i, type, size);
     if (number != i) {
       // A data line, in which a tab stands for a blank.
@@ -340,7 +340,7 @@ void Read_Concrete_Lines(LineErrorStyle errors) {
   double aggregate = 0;
   DataRead() >> sec.rd_Concrete_fc;
   DataRead() >> aggregate;
-  sec.rd_Max_Aggregate_Size = From_mm(aggregate);
+  Store_mm(sec.rd_Max_Aggregate_Size, aggregate);
   const FixedText<256> tensile = Read_Keyword_Line();
   if (Is_Keyword(tensile, "Use default concrete tensile strength")) {
     sec.b_Default_Tensile_Strength = true;

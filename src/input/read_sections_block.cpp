@@ -12,6 +12,7 @@
 #include "input/read_input_file.h"
 #include "input/read_section_materials.h"
 #include "input/section_input.h"
+#include "input/value_check_support.h"
 #include "model/input_text.h"
 #include "model/pile_property_points.h"
 
@@ -71,8 +72,9 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
       double divisor = 0;
       DataRead() >> moment;
       DataRead() >> divisor;
+      // A moment or divisor beyond the usable sizes is the size rule's, at END.
       const double quotient = moment / divisor;
-      if (divisor == 0 || !std::isfinite(quotient)) {
+      if (Usable_Size(moment) && Usable_Size(divisor) && (divisor == 0 || !std::isfinite(quotient))) {
         const std::string given = sec.b_Input_M_vs_EI ? "EI" : "curvature";
         const std::string other = sec.b_Input_M_vs_EI ? "curvature" : "EI";
         Stop_Input_Unusable("point " + std::to_string(i) + " of bending curve " + std::to_string(j) + " of " + section +
@@ -104,49 +106,49 @@ void Read_Section_Lines(int32_t s, PileSection& sec, const SectionsGrammar& gram
   if (grammar.shear_capacity_lines) DataRead() >> sec.rd_Shear_Capacity;
   switch (type) {
     case kRectangularConcrete:
-      sec.rd_Section_Depth = Read_Dimension_Line();
-      sec.rd_Section_Width = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Depth);
+      Read_Dimension_Line(sec.rd_Section_Width);
       sec.rd_Section_Diameter = sec.rd_Section_Depth;
       break;
     case kDrilledShaft:
     case kRoundPrestressed:
     case kOctagonalPrestressed:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
       break;
     case kCasedShaft:
     case kCasedShaftWithCore:
     case kSteelPipe:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
-      sec.rd_Casing_Wall = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
+      Read_Dimension_Line(sec.rd_Casing_Wall);
       DataRead() >> sec.rd_Casing_Fy;
       DataRead() >> sec.rd_Casing_E;
       if (type == kCasedShaftWithCore) {
-        sec.rd_Core_OD = Read_Dimension_Line();
-        sec.rd_Core_Wall = Read_Dimension_Line();
+        Read_Dimension_Line(sec.rd_Core_OD);
+        Read_Dimension_Line(sec.rd_Core_Wall);
         DataRead() >> sec.rd_Core_Fy;
         DataRead() >> sec.rd_Core_E;
       }
       break;
     case kRoundPrestressedVoid:
     case kOctagonalPrestressedVoid:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
-      sec.rd_Void_Diameter = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
+      Read_Dimension_Line(sec.rd_Void_Diameter);
       break;
     case kSquarePrestressed:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
-      sec.rd_Corner_Chamfer = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
+      Read_Dimension_Line(sec.rd_Corner_Chamfer);
       break;
     case kSquarePrestressedVoid:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
-      sec.rd_Void_Diameter = Read_Dimension_Line();
-      sec.rd_Corner_Chamfer = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
+      Read_Dimension_Line(sec.rd_Void_Diameter);
+      Read_Dimension_Line(sec.rd_Corner_Chamfer);
       break;
     case kElasticPlastic:
       if (grammar.shear_capacity_lines) DataRead() >> sec.rd_Shear_Capacity_Bottom;
       Read_Elastic_Plastic_Section();
       return;
     case kUserBendingCurves:
-      sec.rd_Section_Diameter = Read_Dimension_Line();
+      Read_Dimension_Line(sec.rd_Section_Diameter);
       Read_User_Bending_Curves(s, sec, grammar.derive_curve_column);
       return;
     default:  // micropile: the length and the shear capacity only

@@ -13,6 +13,7 @@
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/switch_block_checks.h"
+#include "input/value_check_support.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/load_case.h"
@@ -51,7 +52,7 @@ void Read_Soil_Movement_Profile(int32_t p) {
     double depth = 0, movement = 0;
     DataRead("point " + std::to_string(i) + of) >> point >> depth >> movement;
     s.rd_SoilMove_Depth(i, p) = depth;
-    s.rd_SoilMove_Value(i, p) = millimetres ? movement / 1000.0 : movement;
+    Store_Converted(s.rd_SoilMove_Value(i, p), movement, millimetres ? 1000.0 : 1.0);
   }
 }
 
@@ -139,10 +140,13 @@ void Read_Printed_PY_Depth_Lines() {
   if (!Count_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
   t.i_Num_PY_Output_Depths = n;
   CountedItems items("p-y output depth", "p-y output depths", "", n);
+  t.i_Num_Typed_Depths = 0;
   for (int32_t k = 1; k <= n; ++k) {
     items.Begin(k);
     int32_t index = 0;
     DataRead("p-y output depth " + std::to_string(k)) >> index >> t.PYOutputDepths(k).rd_PYOut_Depth;
+    t.rd_Typed_Depth(k) = t.PYOutputDepths(k).rd_PYOut_Depth;
+    t.i_Num_Typed_Depths = k;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -25,14 +26,13 @@ bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::n
 
 bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
 
-bool Usable_Size(double v) {
+bool Usable_Size(double v, double largest) {
   const double size = std::fabs(v);
-  return v == 0 || (size >= kSmallestUsableSize && size <= kLargestUsableSize);
+  return v == 0 || (size >= kSmallestUsableSize && size <= largest);
 }
 
-std::string Usable_Size_Range() {
-  const std::string decades = std::to_string(kUsableSizeDecades);
-  return "1E-" + decades + " to 1E+" + decades;
+std::string Usable_Size_Range(double largest) {
+  return "1E-" + std::to_string(kUsableSizeDecades) + " to 1E+" + std::to_string(std::lround(std::log10(largest)));
 }
 
 bool Studies_Run() { return fn_Full_Analysis(); }
@@ -49,6 +49,14 @@ double In_Input_Unit(double stored, double factor) {
   const double v = stored * factor;
   if (std::isfinite(v) || !std::isfinite(stored)) return v;
   return std::copysign(std::numeric_limits<double>::max(), v);
+}
+
+void Store_Converted(double& field, double typed, double divisor) {
+  field = typed / divisor;
+  if (typed != 0 && !std::isnormal(field) && field != typed)
+    Note_Typed_Value(field, typed);
+  else
+    Forget_Typed_Value(field);
 }
 
 std::string Dimension_Text(double stored) {

@@ -32,12 +32,16 @@ bool Usable_Magnitude(double v);
 // beyond these sizes, far beyond those of any pile, soil or load, a quantity that it
 // derives may overflow, or be a quotient by a number too small for it to be represented
 // (the smallest denormal number and the largest finite one lie there).
+// The loads and conditions at the pile head and the strength of concrete, whose use
+// raises them to higher powers, stay within kLargestLoadSize (1E+100): a third power of
+// it is finite.
 inline constexpr int kUsableSizeDecades = 200;
 inline constexpr double kSmallestUsableSize = 1.0e-200;  // 10 to the power -kUsableSizeDecades
 inline constexpr double kLargestUsableSize = 1.0e200;    // 10 to the power kUsableSizeDecades
-bool Usable_Size(double v);
-// "1E-200 to 1E+200", for the messages.
-std::string Usable_Size_Range();
+inline constexpr double kLargestLoadSize = 1.0e100;
+bool Usable_Size(double v, double largest = kLargestUsableSize);
+// "1E-200 to 1E+200" (or to the largest size given), for the messages.
+std::string Usable_Size_Range(double largest = kLargestUsableSize);
 
 // Whether the studies (stiffness matrix, push-over, buckling) can run: they follow the
 // load cases of a full analysis only, and a run of the bending properties leaves their
@@ -60,6 +64,12 @@ std::string Section_Name(int32_t s);
 // stored x factor. The input value was finite, so a product that rounds past the largest
 // finite number stands for that number (the message's digits are the input's).
 double In_Input_Unit(double stored, double factor);
+
+// A value as typed into its field in the stored unit, typed / divisor: a value that the
+// quotient makes 0 or a number below the smallest normal one, from one that was not 0,
+// is kept as typed (model/input_text.h, Note_Typed_Value), so that the checks of the
+// input judge and name it as typed.
+void Store_Converted(double& field, double typed, double divisor);
 
 // A section dimension as given: inches, or millimetres in SI input (stored in metres).
 std::string Dimension_Text(double stored);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/fixed_text.h"
 #include "model/table.h"
@@ -37,6 +38,21 @@ struct InputText {
   long i_Iterations_Limit_Line = 0;
   long i_Deflection_Limit_Line = 0;
   long i_Tolerance_Line = 0;
+  // The line of this call's first Units line (0: none yet), and the keyword and keyword
+  // line of the first block that read a value with a unit (empty and 0: none yet).
+  long i_Units_Line = 0;
+  std::string_view s_First_Unit_Block;
+  long i_First_Unit_Block_Line = 0;
+  // Values whose conversion to the stored unit lost the value as typed (SI millimetres
+  // that became 0 or a number below the smallest normal one in metres): the field that
+  // holds each and the value as typed, for the checks of the input (the first ones noted).
+  struct TypedValue {
+    const double* field = nullptr;
+    double typed = 0;
+  };
+  static constexpr int32_t kMaxTypedValues = 32;
+  TypedValue typed_values[kMaxTypedValues] = {};
+  int32_t i_Typed_Values = 0;
 };
 
 inline constinit InputText g_InputText;
@@ -51,6 +67,37 @@ inline void Begin_Input_Records() {
   g_InputText.i_Iterations_Limit_Line = 0;
   g_InputText.i_Deflection_Limit_Line = 0;
   g_InputText.i_Tolerance_Line = 0;
+  g_InputText.i_Units_Line = 0;
+  g_InputText.s_First_Unit_Block = {};
+  g_InputText.i_First_Unit_Block_Line = 0;
+  g_InputText.i_Typed_Values = 0;
+}
+
+// Notes the value as typed of a field whose conversion lost it (see InputText).
+inline void Note_Typed_Value(const double& field, double typed) {
+  InputText& t = g_InputText;
+  for (int32_t k = 0; k < t.i_Typed_Values; ++k)
+    if (t.typed_values[k].field == &field) {
+      t.typed_values[k].typed = typed;
+      return;
+    }
+  if (t.i_Typed_Values < InputText::kMaxTypedValues) t.typed_values[t.i_Typed_Values++] = {&field, typed};
+}
+
+// Forgets the value as typed of a field that a reader has set again.
+inline void Forget_Typed_Value(const double& field) {
+  InputText& t = g_InputText;
+  for (int32_t k = 0; k < t.i_Typed_Values; ++k)
+    if (t.typed_values[k].field == &field) t.typed_values[k] = t.typed_values[--t.i_Typed_Values];
+}
+
+// The value as typed of the field at that address, where its conversion lost it; the
+// value as stored otherwise.
+inline double Typed_Value(const double* field, double stored) {
+  const InputText& t = g_InputText;
+  for (int32_t k = 0; k < t.i_Typed_Values; ++k)
+    if (t.typed_values[k].field == field) return t.typed_values[k].typed;
+  return stored;
 }
 
 // Notes that the input of this call holds a block of the kind.

@@ -70,9 +70,15 @@ struct PYOutputDepth {
 struct PYOutputDepthTable {
   int32_t i_Num_PY_Output_Depths = 0;
   Table1<PYOutputDepth, kMaxPYOutputDepths> PYOutputDepths{};  // ascending, no two within 1e-6
+  // The depths as the input typed them, in its order and before close ones were merged:
+  // the checks of the input judge these.
+  int32_t i_Num_Typed_Depths = 0;
+  Table1<double, kMaxPYOutputDepths> rd_Typed_Depth{};
 
   void Clear() {
     i_Num_PY_Output_Depths = 0;
+    i_Num_Typed_Depths = 0;
+    rd_Typed_Depth.fill(0);
     for (long k = 1; k <= kMaxPYOutputDepths; ++k) {
       PYOutputDepth& d = PYOutputDepths(k);
       d.rd_PYOut_Depth = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_text.h"
 #include "input/input_fixtures.h"
 #include "model/analysis_options.h"
 #include "support/error_blocks.h"
@@ -80,7 +81,7 @@ TEST(OptionsBlock, EveryOptionLineSetsItsFields) {
 
 TEST(OptionsBlock, TheOtherChoicesAndTheLastLineWins) {
   const auto r = Run_Options(
-      "Units SI\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+      "Units USCS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
       "UseDistributedLoading ONE\nUseSoilMovement ALL\nComputeKmatrix NO\nComputePushover NO\n"
       "ComputePileBuckling NO\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nPrintNarrowReport NO\n"
       "ComputeShearCapacity NO\nComputeInteraction NO\nSomething else\n" + test::kLateralControls);
@@ -524,26 +525,29 @@ std::string Pipe_With_Second_Options(const std::vector<int>& moved, const std::s
   return text;
 }
 
+// The plot records of a whole run from a fresh process, without the date and time; the
+// run ends normally.
+Lines Plot_Of(const std::string& input) {
+  test::Reset_Engine_To_Fresh_Process();
+  const auto r = EngineRun(test::RunScope::Whole).Run(input);
+  EXPECT_EQ(r.code, 0);
+  Lines numbers;
+  for (const std::string& line : r.plot)
+    if (line.find("Date") == std::string::npos && line.find("Time") == std::string::npos) numbers.push_back(line);
+  return numbers;
+}
+
 // An input may hold more than one OPTIONS block: each value is checked where its own
 // block ends, and a control that no block has given yet is checked at END, after every
 // block, so that a control of a second block is not missed at the first END OPTIONS. A
 // tolerance is checked again at END in the unit system that the input chose, which a
 // later block may give.
 TEST(OptionsBlock, EachOptionsBlockChecksItsOwnValuesAndEndChecksTheRest) {
-  const auto plot_of = [](const std::string& input) {
-    test::Reset_Engine_To_Fresh_Process();
-    const auto r = EngineRun(test::RunScope::Whole).Run(input);
-    EXPECT_EQ(r.code, 0);
-    Lines numbers;  // the records without the date and time
-    for (const std::string& line : r.plot)
-      if (line.find("Date") == std::string::npos && line.find("Time") == std::string::npos) numbers.push_back(line);
-    return numbers;
-  };
-  const Lines example = plot_of(test::Read_File(Example("steel-pipe-soft-clay.inp")));
+  const Lines example = Plot_Of(test::Read_File(Example("steel-pipe-soft-clay.inp")));
   ASSERT_FALSE(example.empty());
   for (const std::vector<int>& moved : std::vector<std::vector<int>>{{22, 23}, {20, 21}, {24, 25}, {26, 27}, {20, 21, 22, 23, 24, 25, 26, 27}, {9, 26, 27}}) {
     SCOPED_TRACE("moved line " + std::to_string(moved.front()));
-    EXPECT_EQ(plot_of(Pipe_With_Second_Options(moved, "")), example);
+    EXPECT_EQ(Plot_Of(Pipe_With_Second_Options(moved, "")), example);
   }
 
   const std::string no_line = "No OPTIONS block of the input data file holds the option line";
@@ -572,11 +576,6 @@ TEST(OptionsBlock, EachOptionsBlockChecksItsOwnValuesAndEndChecksTheRest) {
        {"Input value for convergence tolerance is too large (more than 0.1 inches). ",
         "The value was read from line 26 of the input data file."},
        "Reading pile head loading data"},
-      {"a tolerance checked at its block's end and again in the units of a later block",
-       Pipe_With_Second_Options({}, "Units SI\n", {{27, "0.05"}}), 168,
-       {"Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-        "The value was read from line 27 of the input data file."},
-       "Reading pile head loading data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -592,6 +591,76 @@ TEST(OptionsBlock, EachOptionsBlockChecksItsOwnValuesAndEndChecksTheRest) {
     EXPECT_EQ(*above, c.last_message);
     EXPECT_NE(std::search(r.report.begin(), r.report.end(), c.problem.begin(), c.problem.end()), r.report.end());
   }
+}
+
+// An input is read in one unit system from its first value on: its first Units line
+// stands above every block that reads a value with a unit, and another Units line may
+// only name the same system again. A late Units line, or one of another system, stops at
+// its own line with input error 99, naming the block read before it or the first Units
+// line.
+TEST(OptionsBlock, AnInputIsReadInOneUnitSystem) {
+  const std::string pipe = test::Read_File(Example("steel-pipe-soft-clay.inp"));
+  const std::string last_block = "OPTIONS\nUnits SI\nEND OPTIONS\nEND";
+  const std::string one_system =
+      "An input is read in one unit system from its first value on: keep the one Units line of the system that "
+      "its values are given in.";
+  struct Case {
+    std::string what, input;
+    long line;  // the line quoted
+    std::string advice;
+  };
+  const Case cases[] = {
+      {"the Units line moved to a block after the sections",
+       test::File_With_Lines(Example("rc-shaft-interaction-diagram-si.inp"), {{9, ""}, {66, last_block}}), 67,
+       "It comes after the SECTIONS block at line 36, whose values were read before the input chose a unit "
+       "system. An input is read in one unit system from its first value on: give the Units line in the first "
+       "OPTIONS block, above every block that reads a value with a unit."},
+      {"a second block of another system", test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), {{60, last_block}}),
+       61, "It names another unit system than the line \"Units USCS\" at line 9. " + one_system},
+      {"a second line of another system in the same block",
+       test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), {{9, "Units USCS\nUnits SI"}}), 10,
+       "It names another unit system than the line \"Units USCS\" at line 9. " + one_system},
+      {"a US line after an SI one, in a block of its own before the sections",
+       test::File_With_Lines(Example("rc-shaft-interaction-diagram-si.inp"), {{35, "END OPTIONS\nOPTIONS\nUnits USCS\nEND OPTIONS"}}), 37,
+       "It names another unit system than the line \"Units SI\" at line 9. " + one_system},
+      {"the only Units line after the soil layers and loads",
+       test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), {{9, ""}, {60, "OPTIONS\nUnits USCS\nEND OPTIONS\nEND"}}), 61,
+       "It comes after the SECTIONS block at line 35, whose values were read before the input chose a unit "
+       "system. An input is read in one unit system from its first value on: give the Units line in the first "
+       "OPTIONS block, above every block that reads a value with a unit."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Reset_Engine_To_Fresh_Process();
+    const auto r = EngineRun().Run(c.input);
+    ASSERT_EQ(r.code, 199);
+    const Lines quoted = test::Lines(Wrap_Words(c.advice));
+    std::string as_read = test::Lines(c.input)[static_cast<std::size_t>(c.line - 1)];
+    as_read.resize(256, ' ');  // a keyword line is quoted as read, in all its columns
+    Lines block{"***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
+                as_read,
+                "This is line " + std::to_string(c.line) + " of the input data file."};
+    block.insert(block.end(), quoted.begin(), quoted.end());
+    EXPECT_NE(std::search(r.report.begin(), r.report.end(), block.begin(), block.end()), r.report.end());
+    EXPECT_NE(std::search(r.messages.begin(), r.messages.end(), block.begin(), block.end()), r.messages.end());
+  }
+
+  // The same system given again, in the first block, in a later one or after every
+  // block, runs as the example does.
+  const Lines example = Plot_Of(pipe);
+  ASSERT_FALSE(example.empty());
+  EXPECT_EQ(Plot_Of(test::File_With_Lines(Example("steel-pipe-soft-clay.inp"),
+                                          {{9, "Units USCS\nUnits USCS"}, {45, "OPTIONS\nUnits USCS\nEND OPTIONS\nPILE BATTER AND SLOPE"},
+                                           {60, "OPTIONS\nUnits USCS\nEND OPTIONS\nEND"}})),
+            example);
+  // The blocks of no unit (the title, the slope and the batter) may stand above the
+  // Units line.
+  const Lines moved = test::Lines(pipe);
+  std::string slope_first = "TARNOV8\n";
+  for (std::size_t n = 45; n <= 47; ++n) slope_first += moved[n - 1] + "\n";
+  for (std::size_t n = 2; n <= moved.size(); ++n)
+    if (n < 45 || n > 47) slope_first += moved[n - 1] + "\n";
+  EXPECT_EQ(Plot_Of(slope_first), example);
 }
 
 // A value that an earlier call gave stands for an input that gives none, and is checked

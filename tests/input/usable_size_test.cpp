@@ -39,6 +39,7 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     const char* what;
     std::string input;
     std::string named;  // the problem up to "; it must be"
+    const char* largest = "1E+200";  // the largest size of the value's field
   };
   const Case cases[] = {
       {"an eps50 of 4.9e-324 (runtime error 34 \"not-a-number\")",
@@ -60,10 +61,10 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        "In the SECTIONS data: the elastic modulus of the pipe of section 1 is 1.0000+300 psi"},
       {"a pile-head shear of 1e308 lbs (runtime error 28)",
        Example("steel-pipe-soft-clay.inp", 58, "1 1 1e308 0.0 100000.0 1"),
-       "In the LOADING data: the pile-head shear of load case 1 is 1.0000+308 lbs"},
+       "In the LOADING data: the pile-head shear of load case 1 is 1.0000+308 lbs", "1E+100"},
       {"a pile-head slope of -1e300 radians (runtime error 11)",
        Example("steel-pipe-soft-clay.inp", 59, "2 2 20000.0 -1e300 100000.0 1"),
-       "In the LOADING data: the pile-head slope of load case 2 is -1.0000+300 radians"},
+       "In the LOADING data: the pile-head slope of load case 2 is -1.0000+300 radians", "1E+100"},
       {"a distributed load of 1e308 lb/in (runtime error 28)",
        Example("pipe-pile-distributed-load.inp", 57, "1 0.0 1e308"),
        "In the LOADING data: the distributed load of point 1 of the distributed loads of every load case is "
@@ -84,13 +85,47 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        "In the LRFD FACTORS AND CASES data: the factor of load type 1 of combination 1 is 1.0000+300"},
       {"a buckling head shear of the largest double (runtime error 47)",
        Example("pipe-pile-stiffness-pushover-buckling-si.inp", 69, "1.7976931348623157e308"),
-       "In the PILE BUCKLING ANALYSIS DATA data: the pile-head shear is 1.7977+308 kN"},
+       "In the PILE BUCKLING ANALYSIS DATA data: the pile-head shear is 1.7977+308 kN", "1E+100"},
       {"a buckling maximum of 1e300 lbs that no axial capacity lowers (runtime error 11)",
        Corpus("elastic_pile_soft_clay.inp", 77, "1e300"),
        "In the PILE BUCKLING ANALYSIS DATA data: the maximum compression loading is 1.0000+300 lbs"},
       {"a deflection limit of 1e300 in, which the echo printed as asterisks",
        Example("steel-pipe-soft-clay.inp", 25, "1e300"),
        "In the OPTIONS data: the limiting pile deflection (the line after MaxDeflectionLimit) is 1.0000+300 in"},
+      // Each value is judged as typed: the slope and the batter, a printed depth that its
+      // reader would make one with another, a depth that its reader converts to inches, a
+      // bending curve's EI that its reader would divide by.
+      {"a ground slope of 1e-250 degrees", Example("steel-pipe-soft-clay.inp", 46, "1.0E-250"),
+       "In the PILE BATTER AND SLOPE data: the ground slope angle is 1.0000-250 degrees"},
+      {"a pile batter of -1e-300 degrees", Example("steel-pipe-soft-clay.inp", 47, "-1.0E-300"),
+       "In the PILE BATTER AND SLOPE data: the pile batter angle is -1.0000-300 degrees"},
+      {"a printed depth of 1e-250 ft beside one of 0", Example("pipe-pile-in-api-sand.inp", 67, "2 1e-250"),
+       "In the DEPTHS OF PRINTED P-Y CURVES data: printed p-y curve depth 2 is 1.0000-250 ft"},
+      {"a distributed-load depth of 9e-201 ft, 1.08e-199 in", Example("pipe-pile-distributed-load.inp", 58, "2 9.0E-201 30.0"),
+       "In the LOADING data: the depth of point 2 of the distributed loads of every load case is 9.0000-201 ft"},
+      {"a distributed-load depth of the largest double, beyond any inches",
+       Example("pipe-pile-distributed-load.inp", 58, "2 1.7976931348623157e308 30.0"),
+       "In the LOADING data: the depth of point 2 of the distributed loads of every load case is 1.7977+308 ft"},
+      {"an input EI of 4.9e-324, by which the moment is divided",
+       Example("composite-pile-input-bending-curves.inp", 46, "4.9E-324"),
+       "In the SECTIONS data: the EI of point 1 of bending curve 1 of section 1 is 4.9407-324 lb-in2"},
+      {"an SI pipe wall of 4.9e-324 mm, which is 0 in metres",
+       Example("liquefied-sand-over-dense-sand-si.inp", 42, "4.9E-324"),
+       "In the SECTIONS data: the wall thickness of the pipe of section 1 is 4.9407-324 mm"},
+      {"an SI soil movement of 4.9e-324 mm, which is 0 in metres",
+       Example("pipe-pile-lateral-spreading-si.inp", 66, "2 2.0 4.9e-324"),
+       "In the SOIL MOVEMENTS data: the soil movement of point 2 of the soil movements is 4.9407-324 mm"},
+      // A value within 1E+200 whose use overflows: the fields whose use raises them to
+      // higher powers stay within 1E+100.
+      {"a pile-head moment of 1e199 (runtime error 28)",
+       Example("pipe-pile-in-api-sand.inp", 61, "1 1 20000.0 1.0E+199 0.0 1"),
+       "In the LOADING data: the pile-head moment of load case 1 is 1.0000+199 in-lbs", "1E+100"},
+      {"a pile-head slope just above 1e100", Example("pipe-pile-in-api-sand.inp", 63, "3 2 40000.0 1.0000000000000002e100 0.0 1"),
+       "In the LOADING data: the pile-head slope of load case 3 is 1.0000+100 radians", "1E+100"},
+      {"an f'c of 1e199 psi (runtime error 28)", Example("steel-cased-shaft.inp", 64, "1.0E+199"),
+       "In the SECTIONS data: the compressive strength f'c of the concrete of section 2 is 1.0000+199 psi", "1E+100"},
+      {"a buckling head moment of 1e199 kN-m", Example("pipe-pile-stiffness-pushover-buckling-si.inp", 70, "1.0E+199"),
+       "In the PILE BUCKLING ANALYSIS DATA data: the pile-head moment is 1.0000+199 kN-m", "1E+100"},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
       {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "-9.999999999999999e-201"),
@@ -101,8 +136,8 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     EngineRun run(RunScope::Whole);
     const test::RunResult r = run.Run(c.input);
     EXPECT_EQ(r.code, 193);
-    const std::string tail = "; it must be 0 or of a size from 1E-200 to 1E+200, for the quantities that the "
-                             "analysis derives from it to be represented as numbers.";
+    const std::string tail = "; it must be 0 or of a size from 1E-200 to " + std::string(c.largest) +
+                             ", for the quantities that the analysis derives from it to be represented as numbers.";
     EXPECT_EQ(Problem_93(r.report), c.named + tail);
     EXPECT_EQ(Problem_93(r.messages), c.named + tail);
     test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
@@ -133,6 +168,12 @@ TEST(UsableSize, ValuesOnTheLimitsRun) {
     SCOPED_TRACE(capacity);
     EngineRun run(RunScope::Whole);
     EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", 40, capacity)).code, 0);
+  }
+  // A depth in feet is judged in feet, not in the inches it is stored in.
+  for (const char* depth : {"2 1.0E+199 30.0", "2 1e-200 30.0"}) {
+    SCOPED_TRACE(depth);
+    EngineRun run(RunScope::Whole);
+    EXPECT_EQ(run.Run(Example("pipe-pile-distributed-load.inp", 58, depth)).code, 0);
   }
 }
 
