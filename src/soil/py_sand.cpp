@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
