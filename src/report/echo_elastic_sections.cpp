@@ -1,6 +1,7 @@
 #include "report/echo_elastic_sections.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -95,9 +96,14 @@ class ElasticBlock {
     Write_Real_Value_Line("   Moment of Inertia", s_.rd_Elastic_I_Top, u_.inertia);
     Modulus();
   }
-  void Plastic() {
-    Pair("   Plastic Moment Capacity at Top", "   Plastic Moment Capacity at Bottom", s_.rd_Plastic_Moment_Top,
-         s_.rd_Plastic_Moment_Bottom, u_.moment);
+  // The plastic moment at the bottom is read and not used: each node's moment capacity
+  // is the top's yield stress (the top plastic moment over the top section modulus)
+  // times the node's own section modulus.
+  void Plastic(std::string_view top = "   Plastic Moment Capacity at Top",
+               std::string_view bottom = "   Plastic Moment Capacity at Bottom") {
+    Write_Real_Value_Line(top, s_.rd_Plastic_Moment_Top, u_.moment);
+    Write_Real_Value_Line(bottom, s_.rd_Plastic_Moment_Bottom, u_.moment + ", not used");
+    Write(report()).a("   The nodes take the top's yield stress times their own section modulus");
   }
   void Stiffness() {
     Pair("   Top Elastic Bending Stiffness", "   Bot Elastic Bending Stiffness", v_.inertia_top * s_.rd_Elastic_E,
@@ -181,8 +187,7 @@ class ElasticBlock {
       case kPole:
         Caption("=   Embedded Pole");
         Length(); Pole_Geometry(); Pole_Modulus(true); Pole_EI();
-        Pair("   Plastic moment capacity at top of section", "   Plastic moment capacity at bottom of section",
-             s_.rd_Plastic_Moment_Top, s_.rd_Plastic_Moment_Bottom, u_.moment);
+        Plastic("   Plastic moment capacity at top of section", "   Plastic moment capacity at bottom of section");
         break;
       default:
         break;

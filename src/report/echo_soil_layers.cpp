@@ -343,8 +343,26 @@ void Write_Default_Notes(unsigned notes, int32_t c) {
     w.a("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
     if (notes & kNoteEPlus) w.nl();
   }
-  if ((notes & kNoteK) && std::abs(l.rd_k_Top(c)) <= 1e-10 && std::abs(l.rd_k_Bottom(c)) <= 1e-10)
+  if (!(notes & kNoteK)) return;
+  const bool unused_bottom = Bottom_Subgrade_k_Unused(c);
+  if ((std::abs(l.rd_k_Top(c)) <= 1e-10 && std::abs(l.rd_k_Bottom(c)) <= 1e-10) || unused_bottom)
     Write(report()).a("   NOTE: Default values for subgrade k will be computed for this layer.");
+  if (unused_bottom) Write_Unused_Bottom_k_Lines(c, "         ", "         ");
+}
+
+// A Piedmont layer whose bottom line names another test than its top line: the top
+// line's test stands at both ends.
+void Write_Piedmont_Bottom_Test_Line(int32_t c) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t top = p.i_Field_Test_Type(2 * c - 1);
+  const int32_t bottom = p.i_Field_Test_Type(2 * c);
+  if (bottom == top || top < 1 || top > static_cast<int32_t>(kFieldTests.size())) return;
+  Write(report())
+      .a("   NOTE: The test type of the bottom line, ")
+      .i(bottom)
+      .a(", is not used: the test of the top line")
+      .nl()
+      .a("         stands at both ends, with the bottom line's value of that test.");
 }
 
 // The block of layer c; a layer whose keyword names no block gets none. False when the
@@ -388,6 +406,9 @@ bool Write_Layer_Block(int32_t c) {
       break;
     case Extra::HybridLiquefiedSand:
       Write_Hybrid_Sand_Notes(c);
+      break;
+    case Extra::Piedmont:
+      Write_Piedmont_Bottom_Test_Line(c);
       break;
     case Extra::UserPYCurves:
       Write_User_PY_Curve(c, 2 * c - 1);

@@ -7,11 +7,13 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/unit_labels.h"
 
 namespace tarno {
 namespace {
@@ -165,7 +167,7 @@ void Write_Cell(int32_t n, int32_t c, int32_t row) {
       Value_Cell(p.rd_J_Factor(point));
       break;
     case kKpyColumn:
-      Value_Or_Default_Cell(k);
+      Value_Or_Default_Cell(Bottom_Subgrade_k_Unused(c) ? 0.0 : k);
       break;
     case kRockMassColumn:
       if (kw == "WeakRock") {
@@ -228,7 +230,8 @@ void Write_Test_Cells(int32_t c, int32_t row) {
     Value_Cell((g_SoilProfile.*values)(point));
   };
   if (kw == "Piedmont") {
-    const int32_t t = p.i_Field_Test_Type(point);
+    // The test of the top line at both ends, the bottom line giving its value there.
+    const int32_t t = p.i_Field_Test_Type(2 * c - 1);
     if (t >= 1 && t <= static_cast<int32_t>(kPiedmontTests.size()))
       test(kPiedmontTests[static_cast<std::size_t>(t - 1)].name,
            kPiedmontTests[static_cast<std::size_t>(t - 1)].values);
@@ -267,6 +270,29 @@ void Write_Head_Line(std::string_view beginning, const std::array<bool, kColumns
 }
 
 }  // namespace
+
+bool Bottom_Subgrade_k_Unused(int32_t c) {
+  const SoilLayers& l = g_Layers;
+  return Is_One_Of(Layer_Keyword(c), kColumnTable[kKpyColumn - 1].keywords) && l.rd_k_Top(c) == 0 &&
+         l.rd_k_Bottom(c) != 0;
+}
+
+void Write_Unused_Bottom_k_Lines(int32_t c, std::string_view first, std::string_view indent) {
+  const std::string bottom = Number_Text(g_Layers.rd_k_Bottom(c));
+  const std::string_view unit = g_Labels.s_Label_Modulus_k.trimmed();
+  Write(report())
+      .a(first)
+      .a("The top k of layer ")
+      .i(c)
+      .a(" is 0: the default k stands over the whole layer,")
+      .nl()
+      .a(indent)
+      .a("and the k typed for its bottom, ")
+      .a(bottom)
+      .a(" ")
+      .a(unit)
+      .a(", is not used.");
+}
 
 std::string_view Layer_Keyword(int32_t c) {
   const int32_t type = g_Layers.i_SoilLayer_py_Type(c);
@@ -343,6 +369,13 @@ void Write_Soil_Property_Summary() {
     Value_Cell(p.rd_Gamma_Eff(2 * c));
     Write_Blanks(kCellGap);
     Write_Row_Cells(active, c, 2);
+  }
+  bool first_note = true;
+  for (int32_t c = 1; c <= layers; ++c) {
+    if (!Bottom_Subgrade_k_Unused(c)) continue;
+    if (first_note) End_Report_Line();
+    first_note = false;
+    Write_Unused_Bottom_k_Lines(c, "NOTE: ", "      ");
   }
 }
 

@@ -107,10 +107,9 @@ void Write_Error_2_Block(TextFile &file, int32_t c) {
 }
 
 void Write_Error_2(int32_t c, double phi_deg) {
-  const double slope_deg = Degrees(rd_Ground_Slope);
   Stop_On_Error(Input_Error_Stop(2), {&messages(), &report()}, [&](TextFile &file) {
     Write_Error_2_Block(file, c);
-    if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(file, c, slope_deg, phi_deg);
+    Write_Effective_Slope_Lines(file, c, phi_deg);
   });
 }
 

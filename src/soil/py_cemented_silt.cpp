@@ -26,6 +26,7 @@
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
+#include "soil/layer_gap.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_sand_tables.h"
@@ -228,31 +229,31 @@ void Write_Error_10(TextFile &file) {
          "silt soil.");
 }
 
-void Write_Error_23(TextFile &file, int32_t c) {
+void Write_Error_23(TextFile &file, int32_t c, double phi_deg) {
   Write(file)
       .a("**** Runtime Error No. 23 ****")
       .nl(2)
-      .a("A runtime error occurred due to the input ground slope angle being "
+      .a("A runtime error occurred due to the effective slope angle being "
          "greater ")
       .nl()
       .a("than the angle of friction for cemented silt for layer ")
       .i(c)
       .a(".")
       .nl(2)
-      .a("Problem:  The angle of the ground slope can not be greater than the "
-         "angle of ")
+      .a("Problem:  The effective slope angle, the ground slope less the pile batter, can ")
       .nl()
-      .a("          friction for cemented silt.")
+      .a("          not be greater than the angle of friction for cemented silt.")
       .nl(2)
-      .a("Solution: Set the value for slope angle to be less than the angle of "
-         "friction ")
+      .a("Solution: Set the ground slope and the pile batter so that the effective slope ")
       .nl()
-      .a("          or convert the layer into an equivalent strength clay "
-         "layer.")
+      .a("          angle is less than the angle of friction, or convert the layer into ")
+      .nl()
+      .a("          an equivalent strength clay layer.")
       .nl();
+  Write_Effective_Slope_Lines(file, c, phi_deg);
 }
 
-void Write_Error_11(TextFile &file, int32_t c) {
+void Write_Error_11(TextFile &file, int32_t c, double phi_deg) {
   Write(file)
       .a("**** Input Data Error No. 11 ****")
       .nl(2)
@@ -262,14 +263,17 @@ void Write_Error_11(TextFile &file, int32_t c) {
       .i(c)
       .a(".")
       .nl(2)
-      .a("Problem:  The angle of the ground slope can not be greater ")
+      .a("Problem:  The effective slope angle, the ground slope less the pile ")
       .nl()
-      .a("than the internal friction angle of cohesionless silt.")
+      .a("batter, can not be greater than the internal friction angle of ")
+      .nl()
+      .a("cohesionless silt.")
       .nl(2)
-      .a("Solution:  Set the value for slope angle to be less than ")
+      .a("Solution:  Set the ground slope and the pile batter so that the ")
       .nl()
-      .a("the angle of friction.")
+      .a("effective slope angle is less than the angle of friction.")
       .nl();
+  Write_Effective_Slope_Lines(file, c, phi_deg);
 }
 
 // Writes the block to the message file and then to the report, and stops.
@@ -390,7 +394,13 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     if (Failed()) return 0;
     const double phi = Radians(v.phi_deg);
     if (phi < 1e-10) {
-      Stop_With_Block([](TextFile &f) { Write_Error_10(f); }, Input_Error_Code(10), 110);
+      Stop_With_Block(
+          [&](TextFile &f) {
+            Write_Error_10(f);
+            const GapValue phi{"friction angle", &g_SoilProfile.rd_Friction_Angle, "degrees"};
+            Write_Gap_Lines(f, true, c, s.xv, &phi);
+          },
+          Input_Error_Code(10), 110);
       return 0;
     }
     if (l.rd_k_Top(c) > 0) {
@@ -407,14 +417,14 @@ int32_t Compute_PY_CemSilt(int32_t c) {
       const SandEarthPressure e = Sand_Earth_Pressure(phi);
       const double t = std::fabs(rd_Effective_Slope);
       if (t > phi) {
-        Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c); }, Runtime_Error_Code(23), 223);
+        Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c, r.phi_deg); }, Runtime_Error_Code(23), 223);
         return false;
       }
       const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
       const double ct = std::cos(t);
       const double cp = std::cos(phi);
       if (ct * ct - cp * cp < 1e-10 && r.c <= 0) {
-        Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c); }, Input_Error_Code(11), 111);
+        Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c, r.phi_deg); }, Input_Error_Code(11), 111);
         return false;
       }
       const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);

@@ -27,6 +27,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "soil/layer_gap.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_rock_curves.h"
@@ -94,18 +95,22 @@ void Write_Depth_Line(Write& w, std::string_view label, double depth) {
 }
 
 // Errors 83 and 84: the depth out of the layer's range, or a range of no thickness.
+// A node in a gap above the layer (above its top as typed) is named with the gap.
 void Write_Depth_Range_Error(TextFile& f, int32_t n, std::string_view problem, int32_t c, bool with_depth, double x) {
   const SoilPropertyProfile& p = g_SoilProfile;
-  Write w(f);
-  w.nl(2).a("***** Input Error No. ").i(n).a(" *****").nl(2);
-  w.a(problem).i(c).a(".").nl(2);
-  Write_Depth_Line(w, "Top depth of layer         = ,", p.rd_SoilData_Depth(2 * c - 1));
-  Write_Depth_Line(w, "Bottom depth of layer      = ,", p.rd_SoilData_Depth(2 * c));
-  if (with_depth)
-    Write_Depth_Line(w, "Nodal point depth of layer = ,", x);
-  else
-    w.nl();
-  w.a("Please revise the input data for this layer.").nl();
+  {
+    Write w(f);
+    w.nl(2).a("***** Input Error No. ").i(n).a(" *****").nl(2);
+    w.a(problem).i(c).a(".").nl(2);
+    Write_Depth_Line(w, "Top depth of layer         = ,", p.rd_SoilData_Depth(2 * c - 1));
+    Write_Depth_Line(w, "Bottom depth of layer      = ,", p.rd_SoilData_Depth(2 * c));
+    if (with_depth)
+      Write_Depth_Line(w, "Nodal point depth of layer = ,", x);
+    else
+      w.nl();
+    w.a("Please revise the input data for this layer.").nl();
+  }
+  if (with_depth) Write_Gap_Lines(f, false, c, x);
 }
 
 // Errors 85, 86 and 89: an interpolated value outside its range.

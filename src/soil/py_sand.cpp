@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/angles.h"
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
@@ -20,6 +19,7 @@
 #include "model/run_state.h"
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
+#include "soil/layer_gap.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_sand_tables.h"
@@ -118,8 +118,15 @@ void Write_Error_8_Block(TextFile &file) {
 }
 
 // The block on the message file, as the criterion gives it, and on the report, where
-// every error block stands beside the end line that names it.
-void Write_Error_8() { Stop_On_Error(Input_Error_Stop(8), {&messages(), &report()}, Write_Error_8_Block); }
+// every error block stands beside the end line that names it; at a depth in a gap above
+// the layer, the friction angle that the gap takes from the layer above.
+void Write_Error_8(const PYSite &s) {
+  Stop_On_Error(Input_Error_Stop(8), {&messages(), &report()}, [&](TextFile &file) {
+    Write_Error_8_Block(file);
+    const GapValue phi{"friction angle", &g_SoilProfile.rd_Friction_Angle, "degrees"};
+    Write_Gap_Lines(file, false, s.layer, s.xv, &phi);
+  });
+}
 
 void Write_Warning_302() {
   Write(messages())
@@ -150,22 +157,22 @@ void Write_Error_9_Block(TextFile &file, int32_t c) {
       .i(c)
       .a(".")
       .nl(2)
-      .a("Problem:  The angle of the ground slope can not be greater than the ")
+      .a("Problem:  The effective slope angle, the ground slope less the pile batter, can ")
       .nl()
-      .a("          friction angle of the sand because the slope would be "
-         "unstable.")
+      .a("          not be greater than the friction angle of the sand because the slope ")
+      .nl()
+      .a("          would be unstable.")
       .nl(2)
-      .a("Solution: Set the value for slope angle to be less than the angle of "
-         "friction.")
+      .a("Solution: Set the ground slope and the pile batter so that the effective slope ")
+      .nl()
+      .a("          angle is less than the angle of friction.")
       .nl();
 }
 
 void Write_Error_9(int32_t c, double phi_deg) {
-  const double slope_deg = Degrees(rd_Ground_Slope);
   Stop_On_Error(Input_Error_Stop(9), {&messages(), &report()}, [&](TextFile &file) {
     Write_Error_9_Block(file, c);
-    if (slope_deg > phi_deg)
-      Write_Slope_Above_Friction_Lines(file, c, slope_deg, phi_deg, SlopeLinesWording::ReeseSand);
+    Write_Effective_Slope_Lines(file, c, phi_deg);
   });
 }
 
@@ -173,7 +180,6 @@ void Write_Error_9(int32_t c, double phi_deg) {
 // initial slope), on the message file and the report, the error number stored without a
 // stop line.
 void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
-  const double slope_deg = Degrees(rd_Ground_Slope);
   Stop_On_Error(Stored_Error_Stop(small ? 232 : 231), {&messages(), &report()}, [&](TextFile &file) {
     {
       Write w(file);
@@ -192,7 +198,7 @@ void Write_Not_A_Number_Error(const PYSite &s, bool small, double phi_deg) {
           .nl();
       w.a("angle of one of the sand layers.").nl();
     }
-    if (slope_deg > phi_deg) Write_Slope_Above_Friction_Lines(file, s.layer, slope_deg, phi_deg);
+    if (Effective_Slope_Reaches_Friction_Angle(phi_deg)) Write_Effective_Slope_Lines(file, s.layer, phi_deg);
   });
 }
 
@@ -333,7 +339,7 @@ int32_t Compute_PY_Sand(int32_t c) {
       if (Failed()) return 0;
     }
     if (phi < 1e-10) {
-      Write_Error_8();
+      Write_Error_8(s);
       return 0;
     }
     if (soil.phi_deg < 20 || soil.phi_deg > 48) Write_Warning_302();

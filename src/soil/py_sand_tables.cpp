@@ -11,6 +11,7 @@
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
+#include "model/soil_side.h"
 #include "soil/soil_properties.h"
 
 namespace tarno {
@@ -195,21 +196,19 @@ bool Sand_Subgrade_Modulus(int32_t c, double xv, SandSoil &soil) {
   return Check_Subgrade_Modulus(c, xv, soil.k);
 }
 
-void Write_Slope_Above_Friction_Lines(TextFile &file, int32_t c, double slope_degrees, double phi_degrees,
-                                      SlopeLinesWording wording) {
-  const bool sand = wording == SlopeLinesWording::ReeseSand;
+bool Effective_Slope_Reaches_Friction_Angle(double phi_degrees) {
+  return std::fabs(rd_Effective_Slope_Degrees) >= phi_degrees;
+}
+
+void Write_Effective_Slope_Lines(TextFile &file, int32_t c, double phi_degrees) {
   Write w(file);
-  if (sand)
-    w.a("In this case, the ground slope angle for layer ").i(c).a(" is ");
-  else
-    w.a("In this case, for layer ").i(c).a(" the ground slope angle is ");
-  w.f(slope_degrees, 0, 2).a(" degrees ").nl();
-  w.a(sand ? "and is greater than the sand's friction angle of " : "and is greater than the friction angle of ");
-  w.f(phi_degrees, 0, 2).a(" degrees. ").nl(2);
-  w.a(sand ? "The friction angle of this sand must be higher than the ground "
-             "slope angle."
-           : "The friction angle of this soil must be higher than the ground "
-             "slope angle in order to run.");
+  w.a("In this case, for layer ").i(c).a(" the effective slope angle is ").f(rd_Effective_Slope_Degrees, 0, 2);
+  w.a(" degrees: the").nl();
+  w.a("ground slope angle of ").f(rd_Ground_Slope_Degrees, 0, 2).a(" degrees less the pile batter angle of ");
+  w.f(rd_Pile_Batter_Degrees, 0, 2).nl();
+  w.a("degrees. Its magnitude reaches or exceeds the friction angle of ").f(phi_degrees, 0, 2).a(" degrees.").nl(2);
+  w.a("The friction angle of this soil must be higher than the effective slope").nl();
+  w.a("angle in order to run.");
 }
 
 }  // namespace tarno

@@ -108,22 +108,18 @@ struct SandSoil {
 bool Sand_Soil_at_Depth(const PYSite &s, SandSoil &soil);
 bool Sand_Subgrade_Modulus(int32_t c, double xv, SandSoil &soil);
 
-// The lines that follow a slope error when the ground slope (degrees) is
-// steeper than the friction angle (degrees) of layer c, in the wording of the
-// sand errors:
-//   "In this case, for layer c the ground slope angle is s degrees "
-//   "and is greater than the friction angle of phi degrees. "
+// Whether the effective slope (rd_Effective_Slope_Degrees, either way) reaches a friction
+// angle of phi_degrees: the slope on which the sands and cemented c-phi soil decide.
+bool Effective_Slope_Reaches_Friction_Angle(double phi_degrees);
+
+// The lines that follow a slope error of layer c, whose criterion compares the effective
+// slope with the friction angle phi (degrees) there:
+//   "In this case, for layer c the effective slope angle is e degrees: the"
+//   "ground slope angle of s degrees less the pile batter angle of b"
+//   "degrees. Its magnitude reaches or exceeds the friction angle of phi degrees."
 //   ""
-//   "The friction angle of this soil must be higher than the ground slope angle
-//   in order to run."
-// or, for the Reese sand slope error:
-//   "In this case, the ground slope angle for layer c is s degrees "
-//   "and is greater than the sand's friction angle of phi degrees. "
-//   ""
-//   "The friction angle of this sand must be higher than the ground slope
-//   angle."
-enum class SlopeLinesWording { Soil, ReeseSand };
-void Write_Slope_Above_Friction_Lines(TextFile &file, int32_t c, double slope_degrees, double phi_degrees,
-                                      SlopeLinesWording wording = SlopeLinesWording::Soil);
+//   "The friction angle of this soil must be higher than the effective slope"
+//   "angle in order to run."
+void Write_Effective_Slope_Lines(TextFile &file, int32_t c, double phi_degrees);
 
 }  // namespace tarno

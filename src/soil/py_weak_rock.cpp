@@ -18,6 +18,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "soil/layer_gap.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_rock_curves.h"
@@ -102,7 +103,10 @@ void Write_Error_63_Problem(TextFile& f, double x) {
 void Stop_With_Error_63(int32_t c, double x) {
   Stop_On_Error({163, "INP00163"}, {&messages(), &report()}, [&](TextFile& file) {
     Write_Error_63_Problem(file, x);
+    const GapValue krm{"k_rm", &g_SoilProfile.rd_k_rm, ""};
+    const bool gap = Write_Gap_Lines(file, true, c, x, &krm);
     if (&file != &report()) return;
+    if (gap) End_Report_Line();
     Write(file)
         .a("Solution: Check the input values for layer ")
         .i(c)

@@ -100,6 +100,10 @@ TEST_P(EchoSoilLayerNotes, AppearOnlyWhenTheirConditionHolds) {
 
 const std::string kEpsilonNote = "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
 const std::string kSubgradeNote = "   NOTE: Default values for subgrade k will be computed for this layer.";
+const std::string kBottomKUnusedStart =
+    "         The top k of layer 1 is 0: the default k stands over the whole layer,";
+const std::string kBottomKUnused = "         and the k typed for its bottom, 2000. pci, is not used.";
+const std::string kPiedmontBottomTest = "   NOTE: The test type of the bottom line, 2, is not used: the test of the top line";
 const std::string kLiquefiedWarningUS =
     "   Warning : The depth of this layer is deeper than the recommended depth limit ";
 const std::string kLiquefiedWarningSI = "   Warning : The depth of this layer is deeper than the recommended depth ";
@@ -111,7 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"EpsilonZeroAtBottomOnly", "USCS", "1\n1 0 10\n110 500 0.02\n110 500 0\n", kEpsilonNote, false},
         NoteCase{"EpsilonTinyCountsAsZero", "USCS", "1\n3 0 10\n110 500 1e-11\n110 500 0\n", kEpsilonNote, true},
         NoteCase{"SandKZeroAtBoth", "USCS", "1\n5 0 10\n60 30 0\n60 30 0\n", kSubgradeNote, true},
-        NoteCase{"SandKZeroAtTopOnly", "USCS", "1\n5 0 10\n60 30 0\n60 30 90\n", kSubgradeNote, false},
+        // A top k of 0 takes the default over the whole layer, whatever its bottom k.
+        NoteCase{"SandKZeroAtTopOnly", "USCS", "1\n5 0 10\n60 30 0\n60 30 90\n", kSubgradeNote, true},
+        NoteCase{"SandKZeroAtTopOnlyBottomUnused", "USCS", "1\n5 0 10\n60 30 0\n60 30 2000\n", kBottomKUnused, true},
+        NoteCase{"SandKZeroAtBothNothingUnused", "USCS", "1\n5 0 10\n60 30 0\n60 30 0\n", kBottomKUnusedStart, false},
+        NoteCase{"CementedKZeroAtTopOnlyBottomUnused", "USCS", "1\n11 0 10\n60 500 30 0.005 0\n60 500 30 0.005 2000\n",
+                 kBottomKUnused, true},
+        NoteCase{"PiedmontBottomTestTypeNotUsed", "USCS", "1\n10 0 10\n110 1 10 50 0 0\n110 2 14 60 0 0\n",
+                 kPiedmontBottomTest, true},
+        NoteCase{"PiedmontSameTestTypes", "USCS", "1\n10 0 10\n110 1 10 50 0 0\n110 1 14 60 0 0\n",
+                 kPiedmontBottomTest, false},
         NoteCase{"SandKZeroAtBottomOnly", "USCS", "1\n6 0 10\n60 30 90\n60 30 0\n", kSubgradeNote, false},
         NoteCase{"LiquefiedAtTheUSLimit", "USCS", "1\n7 0 19.68503937007874\n55\n55\n", kLiquefiedWarningUS, false},
         NoteCase{"LiquefiedBelowTheUSLimit", "USCS", "1\n7 0 19.6851\n55\n55\n", kLiquefiedWarningUS, true},

@@ -41,16 +41,31 @@ const std::string kHead4 = "-----   -------------------   ----------   ---------
 const std::string kDashes = "----------";
 const std::string kNone = "    --    ";
 
+// A top k of 0 takes the default over the whole layer: both rows say "default", and a
+// bottom k typed is named below the table as not used.
 TEST(SoilPropertySummary, SandProfileShowsOnlyTheFrictionAndSubgradeColumns) {
-  const auto lines = Summary_Of("2\n5 0 10\n60 30 0\n60 32 0\n6 10 20\n62 34 90\n62 35 95\n");
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{
-                kHead1 + Cells({" Angle of ", "          "}), kHead2 + Cells({" Friction ", "    kpy   "}),
-                kHead3 + Cells({"    deg.  ", "    pci   "}), kHead4 + Cells({kDashes, kDashes}),
-                "  1            Sand                 0.00      60.0000   " + Cells({"   30.0000", "  default "}),
-                "          (Reese, et al.)        10.0000      60.0000   " + Cells({"   32.0000", "  default "}),
-                "  2            API               10.0000      62.0000   " + Cells({"   34.0000", "   90.0000"}),
-                "               Sand              20.0000      62.0000   " + Cells({"   35.0000", "   95.0000"}), ""}));
+  for (const std::string bottom_k : {"0", "2000"}) {
+    const auto lines = Summary_Of("2\n5 0 10\n60 30 0\n60 32 " + bottom_k + "\n6 10 20\n62 34 90\n62 35 95\n");
+    std::vector<std::string> expected{
+        kHead1 + Cells({" Angle of ", "          "}), kHead2 + Cells({" Friction ", "    kpy   "}),
+        kHead3 + Cells({"    deg.  ", "    pci   "}), kHead4 + Cells({kDashes, kDashes}),
+        "  1            Sand                 0.00      60.0000   " + Cells({"   30.0000", "  default "}),
+        "          (Reese, et al.)        10.0000      60.0000   " + Cells({"   32.0000", "  default "}),
+        "  2            API               10.0000      62.0000   " + Cells({"   34.0000", "   90.0000"}),
+        "               Sand              20.0000      62.0000   " + Cells({"   35.0000", "   95.0000"}), ""};
+    if (bottom_k != "0")
+      expected.insert(expected.end(), {"NOTE: The top k of layer 1 is 0: the default k stands over the whole layer,",
+                                       "      and the k typed for its bottom, 2000. pci, is not used.", ""});
+    EXPECT_EQ(lines, expected) << bottom_k;
+  }
+}
+
+// A Piedmont layer takes the test of its top line at both ends, the bottom line giving
+// that test's value there: the bottom row names the top's test with the bottom's value.
+TEST(SoilPropertySummary, APiedmontLayerShowsTheTestOfItsTopLineInBothRows) {
+  const auto lines = Summary_Of("1\n10 0 10\n110 1 10 50 0 0\n110 2 14 60 0 0\n");
+  EXPECT_EQ(lines[4], "  1          Piedmont               0.00     110.0000       SPT         10.0000   ");
+  EXPECT_EQ(lines[5], "             Residual            10.0000     110.0000       SPT         14.0000   ");
 }
 
 // One massive-rock layer adds its six columns, and the last three show every layer's

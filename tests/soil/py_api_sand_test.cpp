@@ -200,17 +200,19 @@ TEST(APISand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError2) {
                        "angle to ",
                        "          be less than the angle of friction.",
                        ""};
-  const Lines slope = {"In this case, for layer 1 the ground slope angle is 36.00 degrees ",
-                       "and is greater than the friction angle of 35.00 degrees. ", "",
-                       "The friction angle of this soil must be higher than the ground slope "
-                       "angle in order to run."};
-  for (const auto &[ground, batter] : {std::pair{36.0, 0.0}, {20.0, -15.0}}) {
+  struct SlopeCase {
+    double ground, batter;
+    const char *effective, *ground_text, *batter_text;
+  };
+  for (const SlopeCase &t :
+       {SlopeCase{36.0, 0.0, "36.00", "36.00", "0.00"}, SlopeCase{20.0, -15.0, "35.00", "20.00", "-15.00"}}) {
     RunFileCapture files;
     Single_Sand_Layer(kAPISandType, 600, 50, 24, 60 * kPcf, 35, 90, 90);
-    Set_Slope(ground, batter);
+    Set_Slope(t.ground, t.batter);
     Run_Layer(1, Compute_PY_APISand);
     EXPECT_EQ(i_Error_Number, 102);
-    Expect_Slope_Error(files, block, ground > 35 ? slope : Lines{}, "INP00002");
+    Expect_Slope_Error(files, block, Effective_Slope_Lines(t.effective, t.ground_text, t.batter_text, "35.00"),
+                       "INP00002");
   }
 }
 

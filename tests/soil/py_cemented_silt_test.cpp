@@ -273,26 +273,23 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
     // An effective slope steeper than phi.
     RunFileCapture files;
     Cemented_Layer(310, 310);
-    rd_Ground_Slope = rd_Effective_Slope = 36 * kPi / 180;
+    Set_Slope(16, -20);
     Run_Layer(1, Compute_PY_CemSilt);
     EXPECT_EQ(i_Error_Number, 223);
     const Lines block = {"**** Runtime Error No. 23 ****",
-                         "",
-                         "A runtime error occurred due to the input ground slope angle being "
-                         "greater ",
-                         "than the angle of friction for cemented silt for layer 1.",
-                         "",
-                         "Problem:  The angle of the ground slope can not be greater than the "
-                         "angle of ",
-                         "          friction for cemented silt.",
-                         "",
-                         "Solution: Set the value for slope angle to be less than the angle of "
-                         "friction ",
-                         "          or convert the layer into an equivalent strength clay "
-                         "layer.",
-                         ""};
-    EXPECT_EQ(files.Messages(), block);
-    EXPECT_EQ(files.Report(), With_Stop_Line(block, "RUN00023"));
+                   "",
+                   "A runtime error occurred due to the effective slope angle being "
+                   "greater ",
+                   "than the angle of friction for cemented silt for layer 1.",
+                   "",
+                   "Problem:  The effective slope angle, the ground slope less the pile batter, can ",
+                   "          not be greater than the angle of friction for cemented silt.",
+                   "",
+                   "Solution: Set the ground slope and the pile batter so that the effective slope ",
+                   "          angle is less than the angle of friction, or convert the layer into ",
+                   "          an equivalent strength clay layer.",
+                   ""};
+    Expect_Slope_Error(files, block, Effective_Slope_Lines("36.00", "16.00", "-20.00", "35.00"), "RUN00023");
   }
   {
     // A slope equal to phi passes with cohesion and stops at a point without
@@ -300,7 +297,7 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
     RunFileCapture files;
     Cemented_Layer(310, 310);
     Set_Cohesion(1, 0, 600 * kPsf);
-    rd_Ground_Slope = rd_Effective_Slope = 35 * kPi / 180;
+    Set_Slope(35, 0);
     i_Current_TopNode = 2;
     i_Current_BottomNode = 51;
     Compute_PY_CemSilt(1);
@@ -308,17 +305,18 @@ TEST(CementedSilt, FrictionAngleAndSlopeErrors) {
     Run_Layer(1, Compute_PY_CemSilt);
     EXPECT_EQ(i_Error_Number, 111);
     const Lines block = {"**** Input Data Error No. 11 ****",
-                         "",
-                         "An error was detected in the input data when computing a p-y.",
-                         "curve using the criteria for silt for layer 1.",
-                         "",
-                         "Problem:  The angle of the ground slope can not be greater ",
-                         "than the internal friction angle of cohesionless silt.",
-                         "",
-                         "Solution:  Set the value for slope angle to be less than ",
-                         "the angle of friction.",
-                         ""};
-    EXPECT_EQ(files.Messages(), block);
+                   "",
+                   "An error was detected in the input data when computing a p-y.",
+                   "curve using the criteria for silt for layer 1.",
+                   "",
+                   "Problem:  The effective slope angle, the ground slope less the pile ",
+                   "batter, can not be greater than the internal friction angle of ",
+                   "cohesionless silt.",
+                   "",
+                   "Solution:  Set the ground slope and the pile batter so that the ",
+                   "effective slope angle is less than the angle of friction.",
+                   ""};
+    Expect_Slope_Error(files, block, Effective_Slope_Lines("35.00", "35.00", "0.00", "35.00"), "INP00011");
   }
 }
 

@@ -52,6 +52,9 @@ void Set_Slope(double ground_deg, double batter_deg) {
   rd_Ground_Slope = Rad(ground_deg);
   rd_Pile_Batter = Rad(batter_deg);
   rd_Effective_Slope = rd_Ground_Slope - rd_Pile_Batter;
+  rd_Ground_Slope_Degrees = ground_deg;
+  rd_Pile_Batter_Degrees = batter_deg;
+  rd_Effective_Slope_Degrees = ground_deg - batter_deg;
 }
 
 void Set_Unit_System(bool us, bool cyclic) {
@@ -124,6 +127,31 @@ std::vector<std::string> With_Stop_Line(std::vector<std::string> block, const st
                              std::string("Tarno ended prematurely due to ") + (input ? "input" : "runtime") +
                                  " error number " + code});
   return block;
+}
+
+std::vector<std::string> Reese_Sand_Slope_Error_Block() {
+  return {"**** Input Data Error No. 9 ****",
+          "",
+          "An error was found in the input data when computing a p-y curve using the ",
+          "Reese sand criteria for layer 1.",
+          "",
+          "Problem:  The effective slope angle, the ground slope less the pile batter, can ",
+          "          not be greater than the friction angle of the sand because the slope ",
+          "          would be unstable.",
+          "",
+          "Solution: Set the ground slope and the pile batter so that the effective slope ",
+          "          angle is less than the angle of friction.",
+          ""};
+}
+
+std::vector<std::string> Effective_Slope_Lines(const std::string &effective, const std::string &ground,
+                                               const std::string &batter, const std::string &phi) {
+  return {"In this case, for layer 1 the effective slope angle is " + effective + " degrees: the",
+          "ground slope angle of " + ground + " degrees less the pile batter angle of " + batter,
+          "degrees. Its magnitude reaches or exceeds the friction angle of " + phi + " degrees.",
+          "",
+          "The friction angle of this soil must be higher than the effective slope",
+          "angle in order to run."};
 }
 
 void Expect_Slope_Error(RunFileCapture &files, const std::vector<std::string> &block,

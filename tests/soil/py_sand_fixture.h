@@ -62,6 +62,15 @@ void Set_Deflections(double y, bool alternate = false);
 // Stop_On_Error for an input error ("INP...") or a runtime error ("RUN...").
 std::vector<std::string> With_Stop_Line(std::vector<std::string> block, const std::string &code);
 
+// The block of input error 9 of the Reese sand of layer 1, up to its empty line before
+// the lines of Effective_Slope_Lines.
+std::vector<std::string> Reese_Sand_Slope_Error_Block();
+
+// The lines after a slope error of layer 1 that compare the effective slope with the
+// friction angle, the four angles as the lines print them ("35.00").
+std::vector<std::string> Effective_Slope_Lines(const std::string &effective, const std::string &ground,
+                                               const std::string &batter, const std::string &phi);
+
 // Expects the slope error block in the message file and in the report, each
 // followed by the slope lines (none when empty), and in the report then the
 // closing lines.

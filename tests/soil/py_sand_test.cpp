@@ -164,14 +164,23 @@ TEST(ReeseSand, WedgeOnASlopeDependsOnTheSideOfTheDeflection) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
-TEST(ReeseSand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError9) {
+// The criterion decides on the effective slope, the ground slope less the batter, and the
+// block names the three angles and the friction angle it compares them with.
+TEST(ReeseSand, EffectiveSlopeNotFlatterThanTheFrictionAngleStopsWithInputError9) {
   struct SlopeCase {
     double ground, batter, phi;
     bool stops;
-    bool slope_lines;  // the ground slope itself exceeds phi
+    const char *effective, *ground_text, *batter_text, *phi_text;
   };
   const SlopeCase cases[] = {
-      {30, 0, 30, true, false}, {32, 0, 30, true, true}, {30, 10, 25, false, false}, {-30, 0, 30, true, false}};
+      {30, 0, 30, true, "30.00", "30.00", "0.00", "30.00"},
+      {32, 0, 30, true, "32.00", "32.00", "0.00", "30.00"},
+      {-30, 0, 30, true, "-30.00", "-30.00", "0.00", "30.00"},
+      // A ground slope flatter than the friction angle, with a batter that steepens it.
+      {10, -25, 33, true, "35.00", "10.00", "-25.00", "33.00"},
+      // A ground slope steeper than the friction angle, with a batter that flattens it.
+      {30, 10, 25, false, "", "", "", ""},
+  };
   for (const SlopeCase &t : cases) {
     RunFileCapture files;
     Single_Sand_Layer(kSandType, 600, 50, 24, 60 * kPcf, t.phi, 90, 90);
@@ -183,24 +192,8 @@ TEST(ReeseSand, SlopeNotFlatterThanTheFrictionAngleStopsWithInputError9) {
       continue;
     }
     EXPECT_EQ(i_Error_Number, 109) << t.ground;
-    const Lines block = {"**** Input Data Error No. 9 ****",
-                         "",
-                         "An error was found in the input data when computing a p-y curve using "
-                         "the ",
-                         "Reese sand criteria for layer 1.",
-                         "",
-                         "Problem:  The angle of the ground slope can not be greater than the ",
-                         "          friction angle of the sand because the slope would be "
-                         "unstable.",
-                         "",
-                         "Solution: Set the value for slope angle to be less than the angle of "
-                         "friction.",
-                         ""};
-    const Lines slope = {"In this case, the ground slope angle for layer 1 is 32.00 degrees ",
-                         "and is greater than the sand's friction angle of 30.00 degrees. ", "",
-                         "The friction angle of this sand must be higher than the ground slope "
-                         "angle."};
-    Expect_Slope_Error(files, block, t.slope_lines ? slope : Lines{}, "INP00009");
+    Expect_Slope_Error(files, Reese_Sand_Slope_Error_Block(),
+                       Effective_Slope_Lines(t.effective, t.ground_text, t.batter_text, t.phi_text), "INP00009");
   }
 }
 
@@ -256,7 +249,8 @@ TEST(ReeseSand, ZeroFrictionAngleStopsWithInputError8InBothFiles) {
 TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
   {
     // No unit weight leaves the parabola undefined (n = 0 / 0); at Ym the curve
-    // takes it.
+    // takes it. The ground slope of 30 degrees is steeper than the friction angle, the
+    // effective slope of 20 degrees is not: the block compares no slope.
     RunFileCapture files;
     Single_Sand_Layer(kSandType, 600, 50, 24, 0, 25, 90, 90);
     Set_Slope(30, 10);
@@ -274,12 +268,7 @@ TEST(ReeseSand, NotANumberModulusStopsWithRuntimeError31Or32) {
                                      "left equal to zero ",
                                      "or the combined effect of pile batter and ground slope "
                                      "exceeding the friction ",
-                                     "angle of one of the sand layers.", "",
-                                     "In this case, for layer 1 the ground slope angle is 30.00 "
-                                     "degrees ",
-                                     "and is greater than the friction angle of 25.00 degrees. ", "",
-                                     "The friction angle of this soil must be higher than the ground "
-                                     "slope angle in order to run."}));
+                                     "angle of one of the sand layers.", ""}));
     EXPECT_EQ(files.Messages(), files.Report());  // the block stands in the message file as well
   }
   {
