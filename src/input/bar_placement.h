@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "model/pile_section.h"
 #include "model/table.h"
@@ -11,6 +13,11 @@
 namespace tarno {
 
 using BarCoordinates = Table1<double, kMaxBars>;
+
+// The clear spacing of two bars that touch, to within which bars count as touching and
+// not as overlapping (inches or metres): the spacing searches of the report and the
+// checks of the bar and strand layouts share it.
+inline constexpr double kTouchingBars = 0.0001;
 
 // Places nb bundles of m bars each (1 to 3) equally spaced on the circle of radius
 // (D - db)/2 - c, bundle 1 on the positive x axis and the others counterclockwise, and
@@ -22,9 +29,23 @@ using BarCoordinates = Table1<double, kMaxBars>;
 // order: 39 (db > D), 40 (D <= 0), 41 (c <= 0), 42 (nb outside 1..300, or more than 300
 // bars in all), 43 (m outside 1..3), 44 (radius <= 0). The first that applies stops the
 // placement: no second block is written and no bar is placed. On any error X and Y are
-// left as they were and the status is false.
+// left as they were and the status is false. Each block names the current section
+// (g_Pile.i_Current_Section) and the values that make its error; holder names the
+// diameter D ("the diameter of the shaft", "the inside diameter of the casing", ...).
 void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double D, double c, double& db,
-                                    int32_t nb, int32_t m, bool& status);
+                                    int32_t nb, int32_t m, bool& status,
+                                    std::string_view holder = "the diameter of the section");
+
+// The clear spacing of neighbouring bundles of the circle that
+// Compute_Circular_Bar_Positions places with the same data: the centre distance of bars 1
+// and 2 (single bars), 2 and 3 (pairs) or 2 and 4 (bundles of three) less the bar
+// diameter, from the same positions. Nothing for a circle of one bundle, or for data that
+// the placement refuses.
+std::optional<double> Circle_Bundle_Spacing(double D, double c, double db, int32_t nb, int32_t m);
+
+// The diameter in which a section's bar circle is placed: the inside diameter of the
+// casing of types 2 and 3, else the section's diameter.
+double Bar_Circle_Diameter(const PileSection& sec);
 
 // Place n strands on the square of half-side a = (B - ds)/2 - c: the bottom side from
 // left to right, the right side upwards, the top side from right to left and the left

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
+#include "input/section_geometry_checks.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
@@ -18,7 +19,9 @@ void Check_Required_Choices() {
                 "Every input data file chooses its own; the choice of an earlier run is not kept.\n"
                 "The allowed choices are 1 (Units USCS) and 2 (Units SI).",
                 "Add the line Units USCS or Units SI to the OPTIONS block.");
+    return;
   }
+  Check_Bars_And_Strands_Fit();
 }
 
 void Check_Load_Cases() {

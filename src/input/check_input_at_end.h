@@ -4,7 +4,9 @@
 namespace tarno {
 
 // Stops with input error 92 when no "Units" line of this input has chosen the unit
-// system: each call starts without one, whatever an earlier call chose.
+// system: each call starts without one, whatever an earlier call chose. Then, in the
+// chosen units, the room for the bars, strands and cores of the sections
+// (Check_Bars_And_Strands_Fit, section_geometry_checks.h).
 void Check_Required_Choices();
 
 // Stops with input error 92 when the load cases that the run would take cannot be

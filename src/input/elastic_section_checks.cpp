@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "input/elastic_shapes.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
+#include "model/analysis_options.h"
+#include "model/pile_node.h"
+#include "model/pile_property_points.h"
 #include "model/pile_section.h"
 
 namespace tarno {
@@ -127,6 +131,60 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   return true;
 }
 
+// A section that takes its moment of inertia from its dimensions: at its top, at its
+// bottom and at every node within it (the pile's nodes are its increments apart from the
+// head), the closed form of the dimensions there must be a number above 0 that the
+// analysis can divide by. A wall too thin beside its diameter to change it in the
+// arithmetic gives 0, and so does a width or depth whose fourth power underflows.
+bool Check_Inertia_From_Dimensions(int32_t s, const PileSection& sec) {
+  if (!fn_Shape_From_Dimensions(sec)) return true;
+  const int32_t shape = sec.i_Elastic_Shape;
+  const double given[] = {sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, sec.rd_Elastic_Depth_Top,
+                          sec.rd_Elastic_Depth_Bottom};
+  const bool us = US_Input();
+  // A value beyond the usable sizes is named by their own check.
+  for (const double v : given)
+    if (!Usable_Size(us ? v : In_Input_Unit(v, 1000.0))) return true;
+  const PilePropertyPoints& pp = g_PropertyPoints;
+  const double top = pp.rd_Point_Depth(2 * s - 1), bottom = pp.rd_Point_Depth(2 * s);
+  // The moment of inertia of the width (or diameter) w and depth (or wall) d, and the stop
+  // at them.
+  const auto judge = [&](double w, double d, const std::string& where) {
+    const double inertia = Closed_Form_Values(shape, w, d).inertia;
+    if (inertia > 0 && !Subnormal(inertia)) return true;
+    const std::string dimensions =
+        shape == kShapeCircularPipe ? "the pipe's wall thickness there, " + Dimension_Text(d) +
+                                          ",\nbeside its outside diameter, " + Dimension_Text(w) + ", gives"
+        : shape == kShapeCircular   ? "its diameter there, " + Dimension_Text(w) + ", gives"
+                                    : "its width there, " + Dimension_Text(w) + ", and its depth, " +
+                                        Dimension_Text(d) + ", give";
+    Stop_Unusable(Section_Name(s) + ": " + where + ",\n" + dimensions + " a moment of inertia of " +
+                      (us ? Value_Text(inertia, "in^4") : Value_Text(In_Input_Unit(inertia, 1.0e12), "mm4")) +
+                      ",\nwhich is 0 or too small to be represented as a number; the section takes its\n"
+                      "moment of inertia from its dimensions along its length.",
+                  "Enter dimensions that give the section a moment of inertia above 0 at every depth,\nin " +
+                      std::string(us ? "inches." : "millimetres."));
+    return false;
+  };
+  const double wt = sec.rd_Elastic_Width_Top, wb = sec.rd_Elastic_Width_Bottom;
+  const double dt = sec.rd_Elastic_Depth_Top, db = sec.rd_Elastic_Depth_Bottom;
+  if (!judge(wt, dt, "at the top of the section") || !judge(wb, db, "at the bottom of the section")) return false;
+  const int32_t increments = g_Options.i_NumberPileIncrements;
+  const double length = g_Pile.rd_Pile_Length;
+  if (increments < 1 || increments > kMaxNodes || !(length > 0) || !std::isfinite(length) || !(bottom > top))
+    return true;
+  const double h = length / increments;
+  for (int32_t k = 2; k <= increments; ++k) {
+    const double x = (k - 1) * h;
+    if (x <= top || x >= bottom) continue;
+    const double f = (x - top) / (bottom - top);  // the dimensions run linearly along the section
+    if (!judge(wt + (wb - wt) * f, dt + (db - dt) * f,
+               "at node " + std::to_string(k) + ", " + Value_Text(x, Depth_Unit()) + " below the pile head"))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Check_Elastic_Sections() {
@@ -134,7 +192,8 @@ bool Check_Elastic_Sections() {
   for (int32_t s = 1; s <= sections; ++s) {
     const PileSection& sec = g_Sections(s);
     if (sec.i_Section_Type != kElastic && sec.i_Section_Type != kElasticPlastic) continue;
-    if (!Check_Elastic_Geometry(s, sec) || !Check_Elastic_Magnitudes(s, sec)) return false;
+    if (!Check_Elastic_Geometry(s, sec) || !Check_Elastic_Magnitudes(s, sec) || !Check_Inertia_From_Dimensions(s, sec))
+      return false;
   }
   return true;
 }

@@ -254,7 +254,9 @@ void Read_Autopositioned_Strands() {
   bool placed = false;
   if (pattern == 0)
     Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,
-                                   n, 1, placed);
+                                   n, 1, placed,
+                                   sec.i_Section_Type <= kRoundPrestressedVoid ? "the diameter of the pile"
+                                                                               : "the width of the pile");
   else if (pattern == 1)
     Autoposition_Strands_Pattern1(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,
                                   n, placed);

@@ -5,14 +5,17 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/run_files.h"
+#include "input/bar_placement.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
+#include "model/input_text.h"
 #include "model/pile_section.h"
 #include "model/section_working_set.h"
 
@@ -71,6 +74,21 @@ std::string More_Than_Half(const std::string& outside) {
   return ", is more than half its outside diameter,\n" + outside + ": the inside diameter would be below zero.";
 }
 
+// The problem and solution of a casing or pipe wall that leaves no inside diameter for
+// what it holds: more than half the outside diameter d, or half of it for a casing with a
+// core or bars inside (holds names them, or is empty).
+std::string Wall_Problem(std::string_view what, double t, double d, std::string_view holds) {
+  const std::string wall = "the wall thickness of the " + std::string(what) + ",\n" + Dimension_Text(t);
+  if (t > 0.5 * d || holds.empty()) return wall + More_Than_Half(Dimension_Text(d));
+  return wall + ", is half its outside diameter,\n" + Dimension_Text(d) +
+         ": the inside diameter would be zero, with no room\nfor the " + std::string(holds) + " inside it.";
+}
+
+std::string Wall_Solution(std::string_view holds) {
+  return holds.empty() ? "Enter a wall thickness greater than 0 and at most half\nthe outside diameter."
+                       : "Enter a wall thickness greater than 0 and less than half\nthe outside diameter.";
+}
+
 std::string_view Outside_Dimension_Name(int32_t type) {
   switch (type) {
     case kDrilledShaft: return "the diameter of the shaft";
@@ -101,12 +119,11 @@ bool Check_Outline(const SectionUnderCheck& c) {
     const std::string_view what = c.type == kSteelPipe ? "pipe" : "casing";
     const double t = sec.rd_Casing_Wall;
     const std::string wall = "the wall thickness of the " + std::string(what) + ",\n" + Dimension_Text(t);
-    const std::string solution = "Enter a wall thickness greater than 0 and at most half\nthe outside diameter.";
     if (!(t > 0))
       return c.Stop(wall + ", leaves an inside diameter that is not smaller than\nits outside diameter, " +
                         Dimension_Text(d) + ".",
-                    solution);
-    if (t > 0.5 * d) return c.Stop(wall + More_Than_Half(Dimension_Text(d)), solution);
+                    Wall_Solution(""));
+    if (t > 0.5 * d) return c.Stop(Wall_Problem(what, t, d, ""), Wall_Solution(""));
   }
   if (c.type == kCasedShaftWithCore) {
     const double inside = d - 2.0 * sec.rd_Casing_Wall;
@@ -369,7 +386,105 @@ void Check_Current_Section(Checks checks) {
   if (c.type >= kRectangularConcrete && c.type <= kOctagonalPrestressedVoid) checks(c);
 }
 
+// ---- At the END line: the room for what a section holds ----
+
+// A casing wall of half the outside diameter or more leaves no room for the core or the
+// bars inside it (the section pass refuses a wall of more than half without them).
+bool Check_Casing_Room(int32_t s, const PileSection& sec) {
+  const int32_t type = sec.i_Section_Type;
+  if (type != kCasedShaft && type != kCasedShaftWithCore) return true;
+  const bool bars = sec.i_Number_of_Bars > 0;
+  const std::string_view holds = type == kCasedShaftWithCore ? (bars ? "core and the bars" : "core")
+                                 : bars                       ? "bars"
+                                                              : "";
+  const double d = sec.rd_Section_Diameter, t = sec.rd_Casing_Wall;
+  if (holds.empty() || !(d > 0) || !(t > 0) || !std::isfinite(d) || !(t >= 0.5 * d)) return true;
+  Stop_Unusable(Section_Name(s) + ": " + Wall_Problem("casing", t, d, holds), Wall_Solution(holds));
+  return false;
+}
+
+// Bundles of a bar circle, or strands on a circle, that overlap their neighbours: the
+// clear spacing of neighbouring bundles below 0 by more than the spacing of bars that
+// touch. Names the most bundles of that bar that the circle holds.
+bool Check_Circle_Room(int32_t s, const PileSection& sec) {
+  const int32_t type = sec.i_Section_Type;
+  const bool bars = type <= kCasedShaftWithCore && sec.b_Rebar_In_Circle && sec.i_Number_of_Bars > 0 &&
+                    sec.i_Bars_per_Bundle > 0;
+  const bool strands = fn_Is_Prestressed_Type(type) && sec.b_Autoposition_Strands && sec.i_Strand_Pattern == 0;
+  if (!bars && !strands) return true;
+  const double D = bars ? Bar_Circle_Diameter(sec) : sec.rd_Section_Diameter;
+  const double c = bars ? sec.rd_Rebar_Cover : sec.rd_Strand_Cover;
+  const double db = bars ? sec.rd_Bar_Diameter_Circle : sec.rd_Bar_Diameter(1);
+  const int32_t m = bars ? sec.i_Bars_per_Bundle : 1;
+  const int32_t nb = bars ? sec.i_Number_of_Bars / m : sec.i_Number_of_Strands;
+  const auto overlaps = [&](int32_t n) {
+    const std::optional<double> spacing = Circle_Bundle_Spacing(D, c, db, n, m);
+    return spacing && *spacing < -kTouchingBars;
+  };
+  if (!overlaps(nb)) return true;
+  int32_t most = nb - 1;
+  while (most >= 2 && overlaps(most)) --most;
+  const double spacing = *Circle_Bundle_Spacing(D, c, db, nb, m);
+  const std::string item = bars ? "bar" : "strand";
+  const std::string what = bars ? std::to_string(nb) + " bundles of " + std::to_string(m) + " bar" + (m == 1 ? "" : "s")
+                                : std::to_string(nb) + " strands";
+  const std::string unit = bars ? "bundles" : "strands";
+  const std::string such = bars ? "bundles of that bar" : "such strands";
+  Stop_Unusable(Section_Name(s) + ": the " + what + " of " + Dimension_Text(db) + "\non its " + item +
+                    " circle overlap: neighbouring " + unit + " are " + Dimension_Text(spacing) +
+                    " apart,\nedge to edge. " +
+                    (most >= 2 ? "At most " + std::to_string(most) + " " + such + " fit on the circle."
+                               : "Not even two " + such + " fit on the circle."),
+                "Give the circle fewer " + unit + ", " + item + "s of a smaller diameter\nor a smaller cover.");
+  return false;
+}
+
+// Strands on a square (patterns 1 and 2): a square of their centres with a positive
+// half-side, and no two strands closer than a strand's diameter, centre to centre (to
+// within the spacing of bars that touch).
+bool Check_Square_Room(int32_t s, const PileSection& sec) {
+  if (!fn_Is_Prestressed_Type(sec.i_Section_Type) || !sec.b_Autoposition_Strands || sec.i_Strand_Pattern < 1)
+    return true;
+  const int32_t n = std::clamp(sec.i_Number_of_Strands, 0, kMaxBars);
+  const double B = sec.rd_Section_Diameter, ds = sec.rd_Bar_Diameter(1), c = sec.rd_Strand_Cover;
+  if (n < 4 || !std::isfinite(B) || !std::isfinite(ds) || !std::isfinite(c)) return true;
+  const std::string placed = Section_Name(s) + ": the " + std::to_string(n) + " strands placed on a square\n(pattern " +
+                             std::to_string(sec.i_Strand_Pattern) + ") at the clear cover of " + Dimension_Text(c);
+  const double a = (B - ds) / 2 - c;
+  if (!(a > 0)) {
+    Stop_Unusable(placed + " have no room:\nthe square of their centres has a half-side of " + Dimension_Text(a) +
+                      ",\nhalf the width of the pile, " + Dimension_Text(B) + ", less half a strand, " +
+                      Dimension_Text(0.5 * ds) + ",\nand the cover.",
+                  "Enter a clear cover over the strands below half the width of the pile\nless half a strand, " +
+                      Dimension_Text((B - ds) / 2) + ".");
+    return false;
+  }
+  double closest = std::numeric_limits<double>::infinity();
+  int32_t first = 0, second = 0;
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t j = i + 1; j <= n; ++j) {
+      const double spacing = std::hypot(sec.rd_Bar_X(i) - sec.rd_Bar_X(j), sec.rd_Bar_Y(i) - sec.rd_Bar_Y(j));
+      if (spacing < closest) closest = spacing, first = i, second = j;
+    }
+  if (!(closest < ds - kTouchingBars)) return true;
+  Stop_Unusable(placed + " overlap:\nstrands " + std::to_string(first) + " and " + std::to_string(second) + " lie " +
+                    Dimension_Text(closest) + " apart, centre to centre,\ncloser than the strand diameter, " +
+                    Dimension_Text(ds) + ".",
+                "Enter a smaller clear cover over the strands, or fewer strands.");
+  return false;
+}
+
 }  // namespace
+
+void Check_Bars_And_Strands_Fit() {
+  // The sections that this call's input describes.
+  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
+                                      kMaxPileSections);
+  for (int32_t s = 1; s <= sections; ++s) {
+    const PileSection& sec = g_Sections(s);
+    if (!Check_Casing_Room(s, sec) || !Check_Circle_Room(s, sec) || !Check_Square_Room(s, sec)) return;
+  }
+}
 
 void Check_Section_Dimensions() {
   Check_Current_Section([](const SectionUnderCheck& c) { Check_Outline(c); });

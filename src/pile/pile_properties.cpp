@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/angles.h"
 #include "model/pile_node.h"
 #include "model/pile_property_points.h"
 #include "model/py_depth_values.h"
@@ -37,27 +36,6 @@ void Take_Point_Values(int32_t j) {
     pp.rd_Width2_at_X = g_Sections(s).rd_Elastic_Width_Top;
   else
     pp.rd_Width2_at_X = pp.rd_Point_Width2(j);
-}
-
-// The area and moment of inertia of a rectangular, circular or pipe shape from its width
-// or outside diameter and its depth or wall thickness.
-struct ShapeValues {
-  double area = 0;
-  double inertia = 0;
-};
-
-ShapeValues Closed_Form_Values(int32_t shape, double width, double depth) {
-  ShapeValues v;
-  if (shape == kShapeRectangular) {
-    v.area = width * depth;
-    v.inertia = v.area * depth * depth / 12;
-    return v;
-  }
-  const double outside = width;
-  const double inside = shape == kShapeCircular ? 0.0 : outside - 2 * depth;
-  v.area = kQuarterPi * (outside * outside - inside * inside);
-  v.inertia = kPiOver64 * (outside * outside * outside * outside - inside * inside * inside * inside);
-  return v;
 }
 
 // Replaces the interpolated values between points i-1 and i (section s) by the closed
@@ -129,15 +107,6 @@ void Apply_Elastic_Shape(int32_t s, int32_t i, double x) {
 }
 
 }  // namespace
-
-bool fn_Shape_From_Dimensions(const PileSection& sec) {
-  const int32_t shape = sec.i_Elastic_Shape;
-  if (shape != kShapeRectangular && shape != kShapeCircular && shape != kShapeCircularPipe) return false;
-  const double e = sec.rd_Elastic_E;
-  return e * sec.rd_Elastic_I_Top != e * sec.rd_Elastic_I_Bottom ||
-         sec.rd_Elastic_Width_Top != sec.rd_Elastic_Width_Bottom ||
-         (shape != kShapeCircular && sec.rd_Elastic_Depth_Top != sec.rd_Elastic_Depth_Bottom);
-}
 
 void Compute_Line_Coefficients(double x1, double x2, double y1, double y2, double& slope,
                                double& intercept) {

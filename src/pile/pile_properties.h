@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "input/elastic_shapes.h"  // fn_Shape_From_Dimensions, the closed forms
 #include "model/pile_section.h"
 
 namespace tarno {
@@ -13,13 +14,6 @@ namespace tarno {
 // own values at a point depth and at or below the tip, and the closed forms of the
 // elastic shapes for elastic and elastic-plastic sections.
 void Compute_Pile_Properties_at_Depth(double x);
-
-// Whether an elastic or elastic-plastic section of rectangular, circular or pipe shape
-// takes its area and moment of inertia from its dimensions, at every depth along it: its
-// E I, its width or (but for a circle) its depth or wall differs between its top and its
-// bottom. Otherwise it is prismatic and takes the values of its top point; other shapes
-// never take them from their dimensions.
-bool fn_Shape_From_Dimensions(const PileSection& sec);
 
 // The area and moment of inertia at the ends of every elastic or elastic-plastic section
 // of rectangular, circular or pipe shape, as its nodes take them. A tapered section may

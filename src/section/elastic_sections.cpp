@@ -211,7 +211,8 @@ void Set_Node_Capacities(int32_t k) {
 }  // namespace
 
 void Compute_Elastic_Section_Stiffness(int32_t k) {
-  const double ei = g_Sections(k).rd_Elastic_E * g_Sections(k).rd_Elastic_I_Top;
+  // The stiffness that the section's top node takes.
+  const double ei = g_Sections(k).rd_Elastic_E * Top_Inertia(k);
   Store_Curves(k, kElasticLabels, [ei](int32_t i, double& curvature, double& moment, double& stiffness) {
     curvature = 10.0 * i;
     stiffness = ei;

@@ -9,7 +9,9 @@
 
 namespace tarno {
 
-// Section k of type 11: a straight line of the top E I, curvatures 10, 20, ... 1500.
+// Section k of type 11: a straight line of the top E I, curvatures 10, 20, ... 1500. The
+// top's moment of inertia is the one its top node takes: the closed form of its top
+// dimensions where the section takes its values from its dimensions, else the input's.
 void Compute_Elastic_Section_Stiffness(int32_t k);
 
 // Section k of type 12: the top E I up to the yield curvature Mp / E I, then a moment

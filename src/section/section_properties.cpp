@@ -36,31 +36,24 @@ namespace {
 // Places the bar circle of a shaft again inside its casing (types 2 and 3) or in the
 // whole shaft (type 1). False when the placement failed (its error is set).
 bool Place_Bar_Circle(PileSection& sec) {
-  const double d = sec.i_Section_Type == kDrilledShaft ? sec.rd_Section_Diameter
-                                                       : sec.rd_Section_Diameter - 2.0 * sec.rd_Casing_Wall;
   const int32_t per_bundle = sec.i_Bars_per_Bundle;
   const int32_t bundles = per_bundle > 0 ? sec.i_Number_of_Bars / per_bundle : 0;
+  const bool cased = sec.i_Section_Type != kDrilledShaft;
   bool placed = false;
-  Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, d, sec.rd_Rebar_Cover, sec.rd_Bar_Diameter_Circle, bundles,
-                                 per_bundle, placed);
+  Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, Bar_Circle_Diameter(sec), sec.rd_Rebar_Cover,
+                                 sec.rd_Bar_Diameter_Circle, bundles, per_bundle, placed,
+                                 cased ? "the inside diameter of the casing" : "the diameter of the shaft");
   return placed && !Failed();
 }
 
-// The clear distance between neighbouring bundles of a bar circle: between bars 1 and 2
-// (single bars), 2 and 3 (pairs) or 2 and 4 (bundles of three); 0 when the circle has no
-// second bundle.
+// The clear distance between neighbouring bundles of the bar circle placed; 0 when the
+// circle has no second bundle.
 double Edge_To_Edge_Spacing(const PileSection& sec) {
-  int32_t a = 0, b = 0;
-  switch (sec.i_Bars_per_Bundle) {
-    case 1: a = 1, b = 2; break;
-    case 2: a = 2, b = 3; break;
-    case 3: a = 2, b = 4; break;
-    default: return 0.0;
-  }
-  if (b > sec.i_Number_of_Bars) return 0.0;
-  const double dx = sec.rd_Bar_X(a) - sec.rd_Bar_X(b);
-  const double dy = sec.rd_Bar_Y(a) - sec.rd_Bar_Y(b);
-  return std::sqrt(dx * dx + dy * dy) - sec.rd_Bar_Diameter_Circle;
+  const int32_t per_bundle = sec.i_Bars_per_Bundle;
+  const int32_t bundles = per_bundle > 0 ? sec.i_Number_of_Bars / per_bundle : 0;
+  return Circle_Bundle_Spacing(Bar_Circle_Diameter(sec), sec.rd_Rebar_Cover, sec.rd_Bar_Diameter_Circle, bundles,
+                               per_bundle)
+      .value_or(0.0);
 }
 
 // Dimension block, strand details or capacities, and bar tables of types 0 to 10.

@@ -9,6 +9,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/bar_placement.h"
 #include "model/analysis_options.h"
 #include "model/moment_curvature_report.h"
 #include "model/section_capacities.h"
@@ -21,7 +22,6 @@ namespace tarno {
 namespace {
 
 constexpr double kNearZeroCoordinate = 9.9999e-6;
-constexpr double kTouchingBars = 0.0001;
 
 int32_t Working_Bar_Count() {
   const int32_t n = g_SectionWork.i_Work_Number_of_Bars;

@@ -159,24 +159,6 @@ TEST(RebarReader, SameAsAboveStillReadsTheBarsAndAListOfBars) {
   EXPECT_DOUBLE_EQ(s.rd_Bar_Y(1), -0.3);
 }
 
-TEST(RebarReader, ABarLargerThanThePileIsRuntimeError39) {
-  const auto r = Run_Section(Shaft(Circle("8", "1", "40.0", "0.0")));
-  EXPECT_EQ(r.code, 239);
-  EXPECT_EQ(Slice(r.report, 0, 7),
-            (Lines{"**** RUNTIME ERROR NO. 39 ****", "", "Problem:  Input rebar diameter is greater than pile diameter.",
-                   "Solution: Correct the pile geometry data.", "", "", "The analysis ended due to runtime error No. 39."}));
-}
-
-TEST(RebarReader, PlacementErrorsOfTheCircle) {
-  const auto r = Run_Section(Shaft(Circle("8", "4", "1.0", "0.0")));
-  EXPECT_EQ(r.code, 243);
-  EXPECT_EQ(Slice(r.report, 0, 5),
-            (Lines{"**** RUNTIME ERROR NO. 43 ****", "",
-                   "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                   "Solution: Correct pile geometry data.", ""}));
-  EXPECT_EQ(Run_Section(Shaft(Circle("0", "1", "1.0", "0.0"))).code, 242);
-}
-
 TEST(RebarReader, MoreThan300BarsAreInputError92) {
   auto r = Run_Section(Shaft(Circle("150", "3", "1.0", "0.0")));
   EXPECT_EQ(r.code, 192);
@@ -188,7 +170,7 @@ TEST(RebarReader, MoreThan300BarsAreInputError92) {
   EXPECT_EQ(r.code, 192);
   EXPECT_EQ(r.report[3], "Problem:  In the SECTIONS data: the number of bars of section 1 is 301.");
   EXPECT_EQ(r.report[4], "          The allowed range is 0 to 300.");
-  EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "1.0", "0.0"))).code, 0);
+  EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "0.1", "0.0"))).code, 0);  // 300 bars of 0.1 in
 }
 
 // The reader's message, then the line quoted as read with its line number and the lines
@@ -233,6 +215,71 @@ std::string Square_Pile(const std::string& width, const std::string& strands) {
 std::string Autoposition(const std::string& type, const std::string& size, const std::string& n,
                          const std::string& cover, const std::string& pattern) {
   return "Autoposition strands\n" + type + "\n" + size + "\n" + n + "\n200000.0\n0.2\n" + cover + "\n" + pattern + "\n";
+}
+
+// The runtime errors of a bar or strand circle, raised where it is placed (the reader, or
+// the section pass for the circle inside a casing): each names the section and the
+// values that make it, between the problem and the solution.
+TEST(RebarReader, PlacementErrorsOfTheCircleNameTheSectionAndTheirValues) {
+  const auto circle = [](const std::string& bundles, const std::string& per_bundle, const std::string& d,
+                         const std::string& cover) {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n" + bundles + "\n" +
+           per_bundle + "\n" + d + "\n0.79\n" + cover + "\n0.0\n";
+  };
+  const std::string concrete = test::kDefaultConcrete;
+  struct Case {
+    const char* what;
+    std::string section;
+    test::RunScope scope;
+    int32_t code;
+    Lines details;  // the lines between the problem and the solution
+  };
+  const Case cases[] = {
+      {"a bar larger than the shaft", Shaft(circle("8", "1", "40.0", "3.0")), test::RunScope::InputOnly, 239,
+       {"          SECTIONS block, Section 1:", "          the bar diameter, 40.000000 in, is greater than",
+        "          the diameter of the section, 36.000000 in."}},
+      {"a shaft of no diameter", "1\n20.0\n0.0\n0.0\n" + concrete + circle("8", "1", "0.0", "3.0"),
+       test::RunScope::InputOnly, 240,
+       {"          SECTIONS block, Section 1: the diameter of the section is 0.0000 in."}},
+      {"a cover below zero", Shaft(circle("8", "1", "1.0", "-1.0")), test::RunScope::InputOnly, 241,
+       {"          SECTIONS block, Section 1:", "          the clear cover over the bars is -1.000000 in."}},
+      {"no bundles", Shaft(circle("0", "1", "1.0", "3.0")), test::RunScope::InputOnly, 242,
+       {"          SECTIONS block, Section 1: the circle has 0 bundles of 1 bar;",
+        "          it holds 1 to 300 bundles and at most 300 bars in all."}},
+      {"four bars to a bundle", Shaft(circle("8", "4", "1.0", "3.0")), test::RunScope::InputOnly, 243,
+       {"          SECTIONS block, Section 1: the circle has 4 bars per bundle;",
+        "          a bundle holds 1 to 3."}},
+      {"a cover of 30 in on a 36 in shaft", Shaft(circle("12", "1", "1.128", "30.0")), test::RunScope::InputOnly,
+       244,
+       {"          SECTIONS block, Section 1:",
+        "          the circle through the bar centres has a diameter of -25.128000 in,",
+        "          from the diameter of the section, 36.000000 in,",
+        "          the bar diameter, 1.128000 in, and the clear cover, 30.000000 in."}},
+      {"strands on a circle with a cover of 12 in on a 24 in square",
+       Square_Pile("24.0", Autoposition("1", "3", "16", "12.0", "0")), test::RunScope::InputOnly, 244,
+       {"          SECTIONS block, Section 1:",
+        "          the circle through the strand centres has a diameter of -0.500000 in,",
+        "          from the width of the pile, 24.000000 in,",
+        "          the strand diameter, 0.500000 in, and the clear cover, 12.000000 in."}},
+      {"a bar wider than the inside of its casing, placed by the section pass",
+       "2\n20.0\n0.0\n48.0\n23.9\n36000.0\n29000000.0\n" + concrete + circle("8", "1", "1.27", "3.0"),
+       test::RunScope::Whole, 239,
+       {"          SECTIONS block, Section 1:", "          the bar diameter, 1.270000 in, is greater than",
+        "          the inside diameter of the casing, 0.200000 in."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(c.scope);
+    const auto r = run.Run(Input_File("USCS", Sections_Block({c.section}) + test::Soft_Clay_Layers("0.0", "30.0")));
+    EXPECT_EQ(r.code, c.code);
+    const std::string head = "**** RUNTIME ERROR NO. " + std::to_string(c.code - 200) + " ****";
+    const auto at = std::find(r.report.begin(), r.report.end(), head);
+    ASSERT_NE(at, r.report.end());
+    const auto from = at + 3;  // after the headline, the empty line and the problem
+    ASSERT_LE(from + static_cast<long>(c.details.size()) + 1, r.report.end());
+    EXPECT_EQ(Lines(from, from + static_cast<long>(c.details.size())), c.details);
+    EXPECT_EQ(from[static_cast<long>(c.details.size())].rfind("Solution: ", 0), 0u);
+  }
 }
 
 TEST(StrandReader, AutopositionedStrandsOnASquare) {

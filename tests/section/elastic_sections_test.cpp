@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/run_files.h"
+#include "input/input_fixtures.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/moment_curvature_table.h"
@@ -423,6 +424,42 @@ TEST(TaperedElasticPlasticRuns, TheTypedTopInertiaChangesNothing) {
       EXPECT_EQ(run.plot, plot);
     }
   }
+}
+
+// The curve records of a type 11 section give the bending stiffness that its top node
+// takes: a tapered circle of 36 in (its bottom area and I given as 0) takes the closed
+// form of its top diameter whatever I is typed at its top, so its records are the same
+// for half, the exact and double the closed form (82,448 in^4); a prismatic one takes
+// the typed I. Once the tapered section's records gave E times the typed I.
+TEST(ElasticSectionRuns, TheCurveRecordsGiveTheStiffnessOfTheTopNode) {
+  const double closed_form = kPi / 64 * 36.0 * 36.0 * 36.0 * 36.0;
+  const auto stiffness_field = [](double ei) {
+    char field[32];
+    std::snprintf(field, sizeof field, "%15.7E", ei / 1000);  // kip-in^2
+    return std::string(field);
+  };
+  const auto records = [](const std::string& bottom_area, const std::string& typed, const std::string& bottom_i) {
+    const test::RunResult r = test::EngineRun(test::RunScope::Whole)
+                                  .Run(test::Input_File("USCS", test::Sections_Block({"11\n60.0\n2\n3600000.0\n36.0\n"
+                                                                                      "36.0\n1017.876\n" +
+                                                                                      bottom_area + "\n" + typed + "\n" +
+                                                                                      bottom_i + "\n"})));
+    EXPECT_EQ(r.code, 0) << typed;
+    std::vector<std::string> lines;
+    for (const std::string& line : r.plot)
+      if (line.find("Line 4e") != std::string::npos || line.find("Line 5e") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines.size(), 151u) << typed;
+    return lines;
+  };
+  const std::vector<std::string> exact = records("0.0", "82448.0", "0.0");
+  ASSERT_EQ(exact.size(), 151u);
+  EXPECT_EQ(exact[1].substr(15, 15), stiffness_field(3600000.0 * closed_form));
+  EXPECT_EQ(exact[150].substr(15, 15), stiffness_field(3600000.0 * closed_form));
+  EXPECT_EQ(records("0.0", "41224.0", "0.0"), exact);
+  EXPECT_EQ(records("0.0", "164896.0", "0.0"), exact);
+  const std::vector<std::string> prismatic = records("1017.876", "164896.0", "164896.0");
+  ASSERT_EQ(prismatic.size(), 151u);
+  EXPECT_EQ(prismatic[1].substr(15, 15), stiffness_field(3600000.0 * 164896.0));
 }
 
 }  // namespace

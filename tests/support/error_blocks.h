@@ -51,6 +51,14 @@ inline std::pair<std::string, std::string> Block_Sentences(const std::vector<std
   return sentences;
 }
 
+// The problem and solution lines of the first error block of the file: the block of
+// Error_Blocks without its headline and the empty line after it.
+inline std::vector<std::string> First_Block_Problem_And_Solution(const std::vector<std::string>& file) {
+  const std::vector<std::vector<std::string>> blocks = Error_Blocks(file);
+  if (blocks.empty() || blocks.front().size() < 2) return {};
+  return std::vector<std::string>(blocks.front().begin() + 2, blocks.front().end());
+}
+
 // Fails for every line of the lines that is wider than the report.
 inline void Expect_Within_Report_Width(const std::vector<std::string>& lines, const std::string& where = "") {
   for (const std::string& line : lines) EXPECT_LE(line.size(), kReportColumns) << where << ": " << line;
