@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -142,9 +143,11 @@ bool Check_Inertia_From_Dimensions(int32_t s, const PileSection& sec) {
   const double given[] = {sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, sec.rd_Elastic_Depth_Top,
                           sec.rd_Elastic_Depth_Bottom};
   const bool us = US_Input();
-  // A value beyond the usable sizes is named by their own check.
-  for (const double v : given)
-    if (!Usable_Size(us ? v : In_Input_Unit(v, 1000.0))) return true;
+  // A dimension of 0 or less, or one beyond the usable sizes, is named by its own check.
+  for (std::size_t i = 0; i < std::size(given); ++i) {
+    if (i >= 2 && shape == kShapeCircular) break;  // a circle reads no depth
+    if (!(given[i] > 0) || !Usable_Size(us ? given[i] : In_Input_Unit(given[i], 1000.0))) return true;
+  }
   const PilePropertyPoints& pp = g_PropertyPoints;
   const double top = pp.rd_Point_Depth(2 * s - 1), bottom = pp.rd_Point_Depth(2 * s);
   // The moment of inertia of the width (or diameter) w and depth (or wall) d, and the stop

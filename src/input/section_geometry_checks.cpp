@@ -447,7 +447,8 @@ bool Check_Square_Room(int32_t s, const PileSection& sec) {
     return true;
   const int32_t n = std::clamp(sec.i_Number_of_Strands, 0, kMaxBars);
   const double B = sec.rd_Section_Diameter, ds = sec.rd_Bar_Diameter(1), c = sec.rd_Strand_Cover;
-  if (n < 4 || !std::isfinite(B) || !std::isfinite(ds) || !std::isfinite(c)) return true;
+  // A width of 0 or less is the section pass's to name.
+  if (n < 4 || !(B > 0) || !std::isfinite(B) || !std::isfinite(ds) || !std::isfinite(c)) return true;
   const std::string placed = Section_Name(s) + ": the " + std::to_string(n) + " strands placed on a square\n(pattern " +
                              std::to_string(sec.i_Strand_Pattern) + ") at the clear cover of " + Dimension_Text(c);
   const double a = (B - ds) / 2 - c;
