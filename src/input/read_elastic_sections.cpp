@@ -7,6 +7,8 @@
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/section_input.h"
+#include "input/value_check_support.h"
+#include "model/input_text.h"
 #include "model/pile_property_points.h"
 
 namespace tarno {
@@ -24,6 +26,13 @@ enum ElasticShape : int32_t {
 void Read_Length(double& field) { Read_Dimension_Line(field); }
 void Read_Area(double& field) { Store_mm2(field, Read_Real_Line()); }
 void Read_Inertia(double& field) { Store_mm4(field, Read_Real_Line()); }
+
+// Whether the modulus or the moment of inertia at the top, as typed, lies beyond the
+// usable sizes: the size rule names it at END, rather than their product here.
+bool Beyond_Usable_Sizes(const PileSection& sec) {
+  const double inertia = SI_Input() ? In_Input_Unit(sec.rd_Elastic_I_Top, 1.0e12) : sec.rd_Elastic_I_Top;
+  return !Usable_Size(sec.rd_Elastic_E) || !Usable_Size(Typed_Value(&sec.rd_Elastic_I_Top, inertia));
+}
 
 void Read_Areas_And_Inertias(PileSection& sec) {
   Read_Area(sec.rd_Elastic_Area_Top);
@@ -128,7 +137,7 @@ void Read_Elastic_Lines(bool plastic) {
                             Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
                                                                        : sec.rd_Plastic_Moment_Bottom),
                         "It must be greater than zero at the top and the bottom of the section.");
-  } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0) {
+  } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0 && !Beyond_Usable_Sizes(sec)) {
     // A product too large to be a number is written as its two factors.
     Stop_Input_Unusable("the elastic modulus times the moment of inertia at the top of the elastic-plastic " +
                             section + " = " +

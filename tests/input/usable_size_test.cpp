@@ -115,6 +115,9 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
       {"an SI soil movement of 4.9e-324 mm, which is 0 in metres",
        Example("pipe-pile-lateral-spreading-si.inp", 66, "2 2.0 4.9e-324"),
        "In the SOIL MOVEMENTS data: the soil movement of point 2 of the soil movements is 4.9407-324 mm"},
+      {"an SI elastic-plastic modulus of 4.9e-324 kPa, whose E x I is 0",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 43, "4.9E-324"),
+       "In the SECTIONS data: the elastic modulus of section 1 is 4.9407-324 kPa"},
       // A value within 1E+200 whose use overflows: the fields whose use raises them to
       // higher powers stay within 1E+100.
       {"a pile-head moment of 1e199 (runtime error 28)",
