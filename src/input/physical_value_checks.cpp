@@ -64,7 +64,6 @@ constexpr InputUnit kDepth{"ft", "m"};
 constexpr InputUnit kStoredDepth{"ft", "m", 1.0, 12.0};  // a depth that its reader converted to inches
 constexpr InputUnit kMoment{"in-lbs", "kN-m"};
 constexpr InputUnit kSlope{"radians", "radians"};
-constexpr InputUnit kRotationalStiffness{"in-lbs/rad", "kN-m/rad"};
 // The loads and conditions at the pile head, which the iterations raise to the third
 // power, and the strength of the concrete, of which the section analysis forms the
 // stresses, forces and moments of every slice: of a size up to kLargestLoadSize.
