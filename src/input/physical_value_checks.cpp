@@ -15,6 +15,7 @@
 #include "core/fortran_format.h"
 #include "core/sloping_ground.h"
 #include "input/input_errors.h"
+#include "input/lrfd_load_sums.h"
 #include "input/value_check_support.h"
 #include "input/read_soil_layers_block.h"
 #include "input/read_soil_side_blocks.h"
@@ -111,6 +112,9 @@ struct CheckedValue {
   std::string_view solution = {};
   double bound = 0;
   std::string bound_name = {};
+  // What to change for a value beyond its sizes, where it is not typed as such (a value
+  // formed from others): empty for the size rule's own advice.
+  std::string size_solution = {};
 };
 
 // The rule of what the value may be, its size apart.
@@ -541,9 +545,14 @@ CheckedValues Layer_Values(int32_t c, bool unit_weight_read) {
   return values;
 }
 
-// A value as stored, with its unit as the input gives it.
+// A value as stored, with its unit as the input gives it. A value formed from others
+// (a factored load) may overflow, a sum of overflowed products be no number at all: it
+// is named by the largest finite number that it, or a product of it, exceeds.
 std::string Given_Text(const StoredValue& stored, const InputUnit& unit) {
-  return Value_Text(Given_Value(stored, unit), US_Input() ? unit.us : unit.si);
+  const std::string_view name = US_Input() ? unit.us : unit.si;
+  const double given = Given_Value(stored, unit);
+  if (!std::isfinite(given)) return "of a size beyond " + Value_Text(std::numeric_limits<double>::max(), name);
+  return Value_Text(given, name);
 }
 
 std::string Rule_Text(const CheckedValue& v) {
@@ -578,7 +587,9 @@ bool Check_Values(std::string_view block, const std::string& owner, const Checke
                                   ", for the quantities that the analysis derives from it to be represented as "
                                   "numbers."
                             : Rule_Text(v)),
-                  rule ? std::string_view(size_solution) : v.solution.empty() ? solution : v.solution);
+                  rule ? std::string_view(v.size_solution.empty() ? size_solution : v.size_solution)
+                  : v.solution.empty()        ? solution
+                                              : v.solution);
     return false;
   }
   return true;
@@ -673,8 +684,8 @@ bool Check_LRFD_Values() {
   if (!g_Options.b_UseLRFD) return true;
   const LrfdLoadGroup& g = g_LrfdLoads;
   for (int32_t j = 1; j <= g.Groups(); ++j) {
-    CheckedValues values = {{"the horizontal force", g.rd_LRFD_Horiz_Force(j), kForce, Allowed::Any},
-                            {"the moment", g.rd_LRFD_Moment(j), kMoment, Allowed::Any},
+    CheckedValues values = {{"the horizontal force", g.rd_LRFD_Horiz_Force(j), kHeadForce, Allowed::Any},
+                            {"the moment", g.rd_LRFD_Moment(j), kHeadMoment, Allowed::Any},
                             {"the axial force", g.rd_LRFD_Axial_Force(j), kForce, Allowed::Any}};
     for (int32_t i = 1; i <= g.Points(j); ++i) {
       const std::string point = " of point " + std::to_string(i) + " of the distributed load";
@@ -692,6 +703,23 @@ bool Check_LRFD_Values() {
           {"the factor of load type " + std::to_string(k), f.rd_LRFD_Load_Factor(k, c), kNoUnit, Allowed::Any});
     values.push_back({"the moment resistance factor", f.rd_LRFD_Moment_Resistance_Factor(c), kNoUnit, Allowed::Any});
     values.push_back({"the shear resistance factor", f.rd_LRFD_Shear_Resistance_Factor(c), kNoUnit, Allowed::Any});
+    if (!Check_Values("LRFD FACTORS AND CASES", "combination " + std::to_string(c), values)) return false;
+  }
+  // The factored loads that the analysis of each combination takes at the pile head, as
+  // the load cases' own: each within the sizes of its kind.
+  LrfdTypeSums sums;
+  Sum_LRFD_Loads_By_Type(g, sums);
+  for (int32_t c = 1; c <= combinations; ++c) {
+    const LrfdFactoredHeadLoads l = Factored_Head_Loads(f, c, sums, rd_Pile_Batter);
+    const auto factored = [&](std::string name, const double& load, const InputUnit& unit) {
+      return CheckedValue{std::move(name), load, unit, Allowed::Any, {}, 0, {},
+                          "Reduce the loads of the LRFD LOADS data or the load factors of the combination, for "
+                          "the factored load to be 0 or of a size from " +
+                              Usable_Size_Range(unit.largest) + "."};
+    };
+    const CheckedValues values = {factored("the factored pile-head shear", l.shear, kHeadForce),
+                                  factored("the factored pile-head moment", l.moment, kHeadMoment),
+                                  factored("the factored axial thrust", l.axial, kForce)};
     if (!Check_Values("LRFD FACTORS AND CASES", "combination " + std::to_string(c), values)) return false;
   }
   return true;

@@ -10,7 +10,9 @@ namespace tarno {
 // that the run reads there, whatever sign it may have, must also be of a usable size as it
 // was typed, in the unit it was typed in (value_check_support.h: 0, or a magnitude from
 // 1E-200 to 1E+200; the pile-head conditions of the load cases and of the buckling
-// trials and the strength f'c of concrete to 1E+100), the values that the checks below
+// trials, the horizontal forces and moments of the LRFD groups, the factored pile-head
+// shears and moments of the LRFD combinations and the strength f'c of concrete to
+// 1E+100), the values that the checks below
 // leave to others included:
 // - OPTIONS: the limiting pile deflection (its rule, above 0, is the block's own).
 // - sections: a length, a dimension (depth, width of an elastic H-pile, pole diameter),
@@ -42,7 +44,9 @@ namespace tarno {
 //   resistance away) and a y-multiplier greater than 0.
 // - the loads, of any sign: the pile-head conditions and thrusts of the load cases (and
 //   of AXIAL THRUST LOADS), the distributed loads and soil movements that the run
-//   applies, the loads and factors of an LRFD run, the p- and y-multipliers and the depths
+//   applies, the loads and factors of an LRFD run and the factored loads that each
+//   combination takes at the pile head (input/lrfd_load_sums.h: shear, moment and axial
+//   thrust, in the pile's axes), the p- and y-multipliers and the depths
 //   of their rows, the depths of the printed p-y curves (as typed, before their reader
 //   makes close ones one), the controls of the stiffness matrix and the push-over,
 //   and the pile-head loading of the buckling trials (their maximum compression load is

@@ -13,6 +13,7 @@
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "input/section_input.h"
+#include "model/input_text.h"
 
 namespace tarno {
 namespace {
@@ -129,7 +130,8 @@ void Read_Bar_Circle() {
   DataRead() >> per_bundle;
   sec.i_Number_of_Bundles = bundles;
   sec.i_Bars_per_Bundle = per_bundle;
-  Read_Dimension_Line(sec.rd_Bar_Diameter_Circle);
+  const double typed_diameter = Read_Real_Line();
+  Store_mm(sec.rd_Bar_Diameter_Circle, typed_diameter);
   Store_mm2(sec.rd_Bar_Area_Circle, Read_Real_Line());
   Read_Dimension_Line(sec.rd_Rebar_Cover);
   Read_Dimension_Line(sec.rd_Rebar_Cage_Offset);
@@ -149,6 +151,10 @@ void Read_Bar_Circle() {
   bool placed = false;
   Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Rebar_Cover,
                                  sec.rd_Bar_Diameter_Circle, bundles, per_bundle, placed);
+  // The placement takes a diameter above 100 in magnitude as 0: a negative one, which the
+  // checks at END refuse, is named there as typed.
+  if (typed_diameter < 0 && sec.rd_Bar_Diameter_Circle == 0)
+    Note_Typed_Value(sec.rd_Bar_Diameter_Circle, typed_diameter);
   if (!placed || Failed()) return;
   if (sec.rd_Rebar_Cage_Offset != 0)
     for (int32_t i = 1; i <= sec.i_Number_of_Bars; ++i) sec.rd_Bar_Y(i) += sec.rd_Rebar_Cage_Offset;

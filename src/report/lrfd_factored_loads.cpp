@@ -38,7 +38,6 @@ int32_t Kept_Position(const Table1<double, kMaxLrfdCombinations>& list, int32_t 
 }  // namespace
 
 bool Compute_LRFD_Factored_Loads(LrfdLoadSums& sums) {
-  const LrfdLoadGroup& loads = g_LrfdLoads;
   const LrfdCombination& combinations = g_LrfdCombinations;
   LrfdFactoredLoads& f = g_LrfdFactoredLoads;
   f.rd_LRFD_Factored_Shear.fill(0);
@@ -47,35 +46,14 @@ bool Compute_LRFD_Factored_Loads(LrfdLoadSums& sums) {
   f.rd_LRFD_Sorted_Axial_Thrust.fill(0);
   f.i_LRFD_Thrust_Index.fill(0);
   f.i_Number_of_LRFD_Unique_Thrusts = 0;
-  sums.rd_Type_Horiz_Force.fill(0);
-  sums.rd_Type_Moment.fill(0);
-  sums.rd_Type_Axial_Force.fill(0);
-  sums.i_Type_Groups.fill(0);
   sums.rd_Factored_Horiz_Force.fill(0);
   sums.rd_Factored_Vert_Force.fill(0);
-
-  const int32_t groups = std::clamp(loads.i_Number_of_LRFD_Loads, 0, kMaxLrfdLoads);
-  for (int32_t j = 1; j <= groups; ++j) {
-    const int32_t t = loads.i_LRFD_Load_Type(j);
-    if (t < 1 || t > kLrfdLoadTypes) continue;
-    sums.rd_Type_Horiz_Force(t) += loads.rd_LRFD_Horiz_Force(j);
-    sums.rd_Type_Moment(t) += loads.rd_LRFD_Moment(j);
-    sums.rd_Type_Axial_Force(t) += loads.rd_LRFD_Axial_Force(j);
-    ++sums.i_Type_Groups(t);
-  }
+  Sum_LRFD_Loads_By_Type(g_LrfdLoads, sums);
 
   const int32_t m = std::clamp(combinations.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
-  const bool battered = std::abs(rd_Pile_Batter) > kBatterThreshold;
-  const double cos_b = std::cos(rd_Pile_Batter);
-  const double sin_b = std::sin(rd_Pile_Batter);
   for (int32_t c = 1; c <= m; ++c) {
-    double h = 0, moment = 0, v = 0;
-    for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) {
-      const double factor = combinations.rd_LRFD_Load_Factor(k, c);
-      h += factor * sums.rd_Type_Horiz_Force(k);
-      moment += factor * sums.rd_Type_Moment(k);
-      v += factor * sums.rd_Type_Axial_Force(k);
-    }
+    const LrfdFactoredHeadLoads l = Factored_Head_Loads(combinations, c, sums, rd_Pile_Batter);
+    const double h = l.horizontal, moment = l.moment, v = l.vertical;
     if (!std::isfinite(h) || !std::isfinite(moment) || !std::isfinite(v)) {
       Input_Error(93,
                   "In the LRFD data: the factored loads of load combination " + field::I(c, 0) +
@@ -86,9 +64,8 @@ bool Compute_LRFD_Factored_Loads(LrfdLoadSums& sums) {
     sums.rd_Factored_Horiz_Force(c) = h;
     sums.rd_Factored_Vert_Force(c) = v;
     f.rd_LRFD_Factored_Moment(c) = moment;
-    // A battered pile takes the loads in its own axes: shear across it, thrust along it.
-    f.rd_LRFD_Factored_Shear(c) = battered ? cos_b * h + sin_b * v : h;
-    f.rd_LRFD_Factored_Axial(c) = battered ? -sin_b * h + cos_b * v : v;
+    f.rd_LRFD_Factored_Shear(c) = l.shear;
+    f.rd_LRFD_Factored_Axial(c) = l.axial;
   }
 
   for (int32_t c = 1; c <= m; ++c) f.rd_LRFD_Sorted_Axial_Thrust(c) = f.rd_LRFD_Factored_Axial(c);

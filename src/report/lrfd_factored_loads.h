@@ -4,24 +4,19 @@
 
 #include <cstdint>
 
+#include "input/lrfd_load_sums.h"
 #include "model/lrfd.h"
 #include "model/table.h"
 
 namespace tarno {
 
-// The pile counts as battered when the batter angle exceeds this in magnitude (radians).
-inline constexpr double kBatterThreshold = 1e-6;
 // Factored thrusts closer than this are one entry of the thrust list.
 inline constexpr double kThrustTolerance = 1e-15;
 
 // What the chapter prints besides the stored factored loads: the unfactored totals and
 // group counts per load type, and the factored horizontal and vertical forces of every
 // combination before the batter transformation.
-struct LrfdLoadSums {
-  Table1<double, kLrfdLoadTypes> rd_Type_Horiz_Force{};
-  Table1<double, kLrfdLoadTypes> rd_Type_Moment{};
-  Table1<double, kLrfdLoadTypes> rd_Type_Axial_Force{};
-  Table1<int32_t, kLrfdLoadTypes> i_Type_Groups{};
+struct LrfdLoadSums : LrfdTypeSums {
   Table1<double, kMaxLrfdCombinations> rd_Factored_Horiz_Force{};
   Table1<double, kMaxLrfdCombinations> rd_Factored_Vert_Force{};
 };

@@ -40,7 +40,9 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     std::string input;
     std::string named;  // the problem up to "; it must be"
     const char* largest = "1E+200";  // the largest size of the value's field
+    const char* rule = nullptr;       // the rule that the value breaks, where it is not its size
   };
+  const std::string lrfd = std::string(TARNO_EXAMPLES_DIR) + "/lrfd-drilled-shaft.inp";
   const Case cases[] = {
       {"an eps50 of 4.9e-324 (runtime error 34 \"not-a-number\")",
        Example("steel-pipe-soft-clay.inp", 51, "50.0 400.0 4.9e-324"),
@@ -129,6 +131,32 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        "In the SECTIONS data: the compressive strength f'c of the concrete of section 2 is 1.0000+199 psi", "1E+100"},
       {"a buckling head moment of 1e199 kN-m", Example("pipe-pile-stiffness-pushover-buckling-si.inp", 70, "1.0E+199"),
        "In the PILE BUCKLING ANALYSIS DATA data: the pile-head moment is 1.0000+199 kN-m", "1E+100"},
+      // The LRFD groups' pile-head loads are the load cases' own, and so is the factored
+      // pile-head load of a combination, formed from loads and factors of usable sizes.
+      {"an LRFD horizontal force of 1e150 lbs", Example("lrfd-drilled-shaft.inp", 69, "1 1 1e150 0.0 300000.0 0"),
+       "In the LRFD LOADS data: the horizontal force of LRFD load 1 is 1.0000+150 lbs", "1E+100"},
+      {"an LRFD moment of -1e101 in-lbs", Example("lrfd-drilled-shaft.inp", 70, "2 2 10000.0 -1e101 100000.0 0"),
+       "In the LRFD LOADS data: the moment of LRFD load 2 is -1.0000+101 in-lbs", "1E+100"},
+      {"a factor of 1e199 on 5000 lbs of dead load (runtime error 26)",
+       Example("lrfd-drilled-shaft.inp", 76, "2 1e199 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factored pile-head shear of combination 2 is 5.0000+202 lbs",
+       "1E+100"},
+      {"a factor of 1e95 on 1.2e6 in-lbs of wind load, just beyond the limit",
+       Example("lrfd-drilled-shaft.inp", 80, "4 1.0 1.0 0 0 1e95 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factored pile-head moment of combination 4 is 1.2000+101 in-lbs",
+       "1E+100"},
+      {"a factor of 1e200 on a dead thrust of 1e200 lbs, whose product overflows",
+       test::File_With_Lines(lrfd, {{69, "1 1 0.0 0.0 1e200 0"}, {74, "1 1e200 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}}),
+       "In the LRFD FACTORS AND CASES data: the factored axial thrust of combination 1 is of a size beyond "
+       "1.7977+308 lbs"},
+      // A negative bar-circle diameter beyond 100 in size, which the bar placement takes as
+      // 0, is named as typed.
+      {"a bar-circle diameter of -1e199 in", Example("drilled-shaft-stiff-clay-cyclic.inp", 53, "-1e199"),
+       "In the SECTIONS data: the diameter of the bars of the bar circle of section 1 is -1.0000+199 in", "1E+200",
+       "it must be greater than 0."},
+      {"an SI bar-circle diameter of -1e19 mm", Example("rc-shaft-interaction-diagram-si.inp", 53, "-1e19"),
+       "In the SECTIONS data: the diameter of the bars of the bar circle of section 1 is -1.0000E+19 mm", "1E+200",
+       "it must be greater than 0."},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
       {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "-9.999999999999999e-201"),
@@ -139,8 +167,10 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     EngineRun run(RunScope::Whole);
     const test::RunResult r = run.Run(c.input);
     EXPECT_EQ(r.code, 193);
-    const std::string tail = "; it must be 0 or of a size from 1E-200 to " + std::string(c.largest) +
-                             ", for the quantities that the analysis derives from it to be represented as numbers.";
+    const std::string tail =
+        c.rule != nullptr ? "; " + std::string(c.rule)
+                          : "; it must be 0 or of a size from 1E-200 to " + std::string(c.largest) +
+                                ", for the quantities that the analysis derives from it to be represented as numbers.";
     EXPECT_EQ(Problem_93(r.report), c.named + tail);
     EXPECT_EQ(Problem_93(r.messages), c.named + tail);
     test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
@@ -162,6 +192,13 @@ TEST(UsableSize, TheBlockSaysWhatToGive) {
   const std::vector<Lines> blocks = test::Error_Blocks(r.report);
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks.front(), block);
+  // A factored load says what it is formed from.
+  EngineRun lrfd_run(RunScope::Whole);
+  const test::RunResult factored =
+      lrfd_run.Run(Example("lrfd-drilled-shaft.inp", 76, "2 1e199 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 0.9"));
+  EXPECT_EQ(test::Block_Sentences(test::Error_Blocks(factored.report).at(0)).second,
+            "Reduce the loads of the LRFD LOADS data or the load factors of the combination, for the factored load "
+            "to be 0 or of a size from 1E-200 to 1E+100.");
 }
 
 // The limits themselves, and 0, are usable: a shear capacity that is only printed runs at

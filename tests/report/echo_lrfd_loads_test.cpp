@@ -222,9 +222,14 @@ TEST(EchoLRFDLoads, MergedThrustPointsToItsKeptEntry) {
 }
 
 TEST(EchoLRFDLoads, FactoredLoadTooLargeToRepresentStopsWithInputError93) {
-  // Loads and factors of a usable size whose products are not.
-  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 1.0e200 0.0 1.0 0\n2 1 1.0e200 0.0 1.0 0\n",
-                              "1\n1 1e150 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"));
+  // Loads and factors whose products are not representable. The checks at END refuse
+  // them (a factored load beyond its usable size): set after reading, they still stop
+  // the chapter before it prints a number that is not one.
+  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 1.0 0.0 1.0 0\n2 1 1.0 0.0 1.0 0\n",
+                              "1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"));
+  g_LrfdLoads.rd_LRFD_Horiz_Force(1) = 1.0e200;
+  g_LrfdLoads.rd_LRFD_Horiz_Force(2) = 1.0e200;
+  g_LrfdCombinations.rd_LRFD_Load_Factor(1, 1) = 1.0e150;
   g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
   g_AxialThrusts.rd_Unique_Axial_Thrust(1) = 0.001;
   const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
