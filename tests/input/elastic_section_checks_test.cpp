@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "input/input_error_93_runs.h"
 #include "input/input_fixtures.h"
-#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -94,15 +94,7 @@ TEST(ElasticInertiaFromDimensions, AnInertiaThatRoundsToZeroIsInputError93) {
         "Solution: Enter dimensions that give the section a moment of inertia above 0 at",
         "          every depth, in millimetres."}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    test::EngineRun run;
-    const test::RunResult r = run.Run(c.input);
-    EXPECT_EQ(r.code, 193);
-    EXPECT_EQ(test::First_Block_Problem_And_Solution(r.report), c.block);
-    EXPECT_EQ(test::First_Block_Problem_And_Solution(r.messages), c.block);
-    test::Expect_Error_Blocks_Within_Report_Width(r.report, c.what);
-  }
+  for (const Case& c : cases) test::Expect_Input_Error_93_Block(c.input, c.block, c.what);
 }
 
 }  // namespace

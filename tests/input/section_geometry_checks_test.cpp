@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "input/input_error_93_runs.h"
 #include "input/input_fixtures.h"
-#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -120,16 +120,8 @@ TEST(SectionRoomAtEnd, WhatLeavesNoRoomIsInputError93NamingItsValues) {
         "Solution: Enter a wall thickness greater than 0 and less than half",
         "          the outside diameter."}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    test::EngineRun run;
-    const test::RunResult r = run.Run(c.input);
-    EXPECT_EQ(r.code, 193);
-    // Stopped at END: the report holds the block alone, before any echo of the input.
-    EXPECT_EQ(test::First_Block_Problem_And_Solution(r.report), c.block);
-    EXPECT_EQ(test::First_Block_Problem_And_Solution(r.messages), c.block);
-    test::Expect_Error_Blocks_Within_Report_Width(r.report, c.what);
-  }
+  // Stopped at END: the report holds the block alone, before any echo of the input.
+  for (const Case& c : cases) test::Expect_Input_Error_93_Block(c.input, c.block, c.what);
 }
 
 TEST(SectionRoomAtEnd, TouchingBundlesAndBarsPlacedByCoordinatesRunAsBefore) {
