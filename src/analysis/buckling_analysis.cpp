@@ -497,10 +497,12 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   const int32_t m = fit.rows;
   const double peak = bt.rd_Buckling_Axial_Thrust(m);
   const double estimate = bt.rd_Buckling_Capacity;
+  // The trials are recorded in rising thrust: the last one recorded is the largest.
+  const bool only_zero_thrust = !(bt.rd_Buckling_Axial_Thrust(rows) > 0);
   const BucklingCapacity decided = Decide_Buckling_Capacity({.max_compression = pmax,
                                                              .lowered = lowered_to_capacity,
                                                              .peak = peak,
-                                                             .only_zero_thrust = !(bt.rd_Buckling_Axial_Thrust(rows) > 0),
+                                                             .only_zero_thrust = only_zero_thrust,
                                                              .deflected = !No_Trial_Deflected(),
                                                              .has_slope = fit.has_slope,
                                                              .slope_a = bt.rd_Buckling_Fit_Slope_a});

@@ -915,7 +915,8 @@ bool Check_Slope_Angles() {
 // that prints them: every n-th node, from the first, so 1 or more.
 bool Check_Printing_Increment() {
   const AnalysisOptions& o = g_Options;
-  if (g_sizes_only || !g_InputText.b_Printing_Increment_Given || o.b_PrintSummaryOnly || o.i_Printing_Increment >= 1) return true;
+  if (g_sizes_only || !g_InputText.b_Printing_Increment_Given || o.b_PrintSummaryOnly || o.i_Printing_Increment >= 1)
+    return true;
   Input_Error(93,
               "In the OPTIONS data: the printing increment, on the line after\n"
               "PrintSummaryOnly NO, is " +
@@ -927,10 +928,12 @@ bool Check_Printing_Increment() {
 }  // namespace
 
 bool Check_Value_Sizes() {
-  g_sizes_only = true;
-  const bool sized = Check_Physical_Values();
-  g_sizes_only = false;
-  return sized;
+  // Cleared however the pass ends, so that the whole check after it judges the rules too.
+  struct SizesOnly {
+    SizesOnly() { g_sizes_only = true; }
+    ~SizesOnly() { g_sizes_only = false; }
+  } sizes_only;
+  return Check_Physical_Values();
 }
 
 bool Check_Physical_Values() {
