@@ -182,22 +182,30 @@ TEST(GuideStatements, OnlyTheClaysTheSandsAndCementedCPhiSoilReadTheGroundSlope)
   }
 }
 
-// examples/h-pile-piedmont-residual-soil.inp: the same head deflection at every slope;
-// the echo notes the slope that it does not use. A profile with one layer that reads the
-// slope has no note (examples/prestressed-square-pile.inp, soft clay over API sand).
-TEST(GuideStatements, ThePiedmontCriterionTakesLevelGroundAndTheEchoSaysSo) {
+// examples/h-pile-piedmont-residual-soil.inp and examples/user-py-curves-group-row.inp:
+// the same head deflection at every slope; the echo notes the slope that it does not
+// use. A profile with one layer that reads the slope has no note
+// (examples/prestressed-square-pile.inp, soft clay over API sand).
+TEST(GuideStatements, ThePiedmontCriterionAndUserCurvesTakeLevelGroundAndTheEchoSaysSo) {
   const std::string note = "NOTE: The ground slope is not used: no soil layer's p-y criterion reads it.";
-  for (const std::string slope : {"-10.0", "0.0", "10.0"}) {
-    EngineRun run(RunScope::Whole);
-    const test::RunResult r = run.Run(Example("h-pile-piedmont-residual-soil.inp", {{49, slope}}));
-    ASSERT_EQ(r.code, 0) << slope;
-    EXPECT_NEAR(Head_Deflection(r), 0.28923242, 1e-8) << slope;
-    const auto at = std::find(r.report.begin(), r.report.end(), note);
-    EXPECT_EQ(at != r.report.end(), slope != "0.0") << slope;
-    if (at != r.report.end()) {
-      EXPECT_EQ((at - 3)->rfind("Ground Slope Angle ", 0), 0u) << slope;
+  struct SlopedExample {
+    std::string example;
+    int line;
+    double deflection;
+  };
+  for (const SlopedExample& e : {SlopedExample{"h-pile-piedmont-residual-soil.inp", 49, 0.28923242},
+                                 SlopedExample{"user-py-curves-group-row.inp", 46, 0.73085911}})
+    for (const std::string slope : {"-10.0", "0.0", "10.0"}) {
+      EngineRun run(RunScope::Whole);
+      const test::RunResult r = run.Run(Example(e.example, {{e.line, slope}}));
+      ASSERT_EQ(r.code, 0) << e.example << ", slope " << slope;
+      EXPECT_NEAR(Head_Deflection(r), e.deflection, 1e-8) << e.example << ", slope " << slope;
+      const auto at = std::find(r.report.begin(), r.report.end(), note);
+      EXPECT_EQ(at != r.report.end(), slope != "0.0") << e.example << ", slope " << slope;
+      if (at != r.report.end()) {
+        EXPECT_EQ((at - 3)->rfind("Ground Slope Angle ", 0), 0u) << e.example << ", slope " << slope;
+      }
     }
-  }
   EngineRun run(RunScope::Whole);
   const test::RunResult r = run.Run(Example("prestressed-square-pile.inp", {{56, "10.0"}}));
   ASSERT_EQ(r.code, 0);
