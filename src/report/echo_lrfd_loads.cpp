@@ -10,10 +10,10 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/lrfd_load_sums.h"
 #include "model/analysis_options.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"
-#include "input/lrfd_load_sums.h"
 #include "model/soil_side.h"
 #include "report/soil_report_lines.h"
 
