@@ -20,7 +20,8 @@
 //   "NaN", "Infinity", "Inf", "Not-a-Number" (also cut to its field), "nan", "inf" and
 //   "infinity" standing as words are findings; the engine's own prose for an
 //   undefined value, the word "Infinite" of the LRFD tables, the input's own words (an
-//   echoed title, a quoted input line) and file paths are not.
+//   echoed title, a quoted input line, with its control characters shown as the files
+//   show them) and file paths are not.
 //
 // With TARNO_FUZZ_PRINT_CODES set in the environment the target prints the return code of
 // each input on standard error, so that scripts/fuzz can say which seeds end normally.

@@ -19,7 +19,10 @@
 //   quote the offending line, so a word that the input file itself holds (such as "NaN"
 //   in a title) is excused, and so is a word of the title that the engine keeps from an
 //   earlier input when this one has none (Echoed_Input_Text), and a path (a word that
-//   starts with "/"), which the report writes for the run files.
+//   starts with "/"), which the report writes for the run files. The engine writes the
+//   input's words as the files show them, each control character as its mark or a blank
+//   ("OPTI??Not-a-N??ONS" for a line that holds NAK bytes around "Not-a-N"), so the
+//   input's words are looked up in that form too.
 #pragma once
 
 #include <cctype>
@@ -27,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/control_characters.h"
 #include "model/input_text.h"
 
 namespace tarno::fuzz {
@@ -74,11 +78,13 @@ inline bool Writes_Non_Finite(std::string_view line, std::string_view input) {
 }  // namespace detail
 
 // The texts a run may echo: its input and the title lines it printed, which the engine
-// keeps from call to call.
+// keeps from call to call, as they stand and as the files show them (Show_Control_Characters).
 inline std::string Echoed_Input_Text(std::string_view input) {
   std::string text(input);
   for (long k = 1; k <= 5; ++k) text.append("\n").append(g_InputText.s_Title(k).view());
-  return text;
+  std::string shown = text;
+  Show_Control_Characters(shown);
+  return text.append("\n").append(shown);
 }
 
 // The first line of the file's text that writes a non-finite number, or nothing; input

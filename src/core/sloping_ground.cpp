@@ -19,6 +19,10 @@ bool Reads_Sloping_Ground_Factors(int32_t criterion) {
   }
 }
 
+bool Reads_Ground_Slope(int32_t criterion) {
+  return Reads_Sloping_Ground_Factors(criterion) || criterion == kSand || criterion == kApiSand;
+}
+
 EffectiveSlope Effective_Slope(double slope_degrees, double batter_degrees) {
   const double degrees = slope_degrees - batter_degrees;
   return {degrees, Radians(degrees)};

@@ -1,6 +1,7 @@
 // The sloping-ground factors F1 and F2 that the clay and cemented models apply to their
 // ultimate resistance, and the criteria that read them: the models take the pair from
-// here, and the check of the effective slope at the END of the input asks the same list.
+// here, and the check of the effective slope at the END of the input asks the same list;
+// and the criteria that read the slope at all, which the input echo asks.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,12 @@ bool Sloping_Ground_Factors_Defined(double effective_degrees, double slope_degre
 // clay criteria (soft clay, soft clay with J, stiff clay with and without free water,
 // with k) and cemented c-phi soil, whose cohesive part is the soft clay's.
 bool Reads_Sloping_Ground_Factors(int32_t criterion);
+
+// Whether the p-y criterion of a layer (its soil keyword index) reads the effective
+// slope at all: those that read F1 and F2, and the two sands (Reese and API), whose
+// wedge resistance the slope changes. The other criteria take level ground whatever the
+// slope.
+bool Reads_Ground_Slope(int32_t criterion);
 
 // F1 = 1 / (1 + tan t) and F2 = cos t x cos45 / cos(t + pi/4) of the effective slope
 // (radians, signed; t is its magnitude), with a model's own constant for cos 45 degrees.

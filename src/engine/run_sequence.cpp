@@ -367,6 +367,9 @@ void Run_Sequence() {
       .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   Chain_Soil_Layers();
   Derive_Elastic_Section_End_Values();
+  // The loads that the analysis of each LRFD combination takes, and the thrusts of the
+  // section pass; the echo prints them.
+  if (fn_Lateral_LRFD_Run() && !Form_LRFD_Factored_Loads()) return;
   Write_Input_Echo();
   if (Failed()) return;
   if (US_Units())

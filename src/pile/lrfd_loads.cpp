@@ -4,20 +4,59 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
-#include "pile/distributed_loads.h"
+#include "input/exchange_sort.h"
+#include "input/lrfd_load_sums.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
 #include "model/lrfd.h"
+#include "model/lrfd_factored_loads.h"
 #include "model/lrfd_node_loads.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
+#include "model/run_state.h"
+#include "model/soil_side.h"
 #include "model/unit_labels.h"
 #include "pile/distributed_loads.h"
 
 namespace tarno {
 namespace {
+
+static_assert(kMaxUniqueThrusts == kMaxLrfdCombinations, "every combination's thrust needs its entry");
+
+// Sorts entries 1..m of the list ascending and removes every entry that lies within the
+// thrust tolerance of an earlier kept entry, the later entries moving up. Returns the
+// number of entries kept.
+int32_t Sort_Distinct(Table1<double, kMaxLrfdCombinations>& list, int32_t m) {
+  Exchange_Sort(
+      m, [&](int32_t i) { return list(i); }, [&](int32_t i, int32_t j) { std::swap(list(i), list(j)); });
+  return Remove_Close_Entries(
+      m, kThrustTolerance, [&](int32_t i) { return list(i); }, [&](int32_t k) { list(k) = list(k + 1); });
+}
+
+// The position of the kept entry that a thrust was merged into: the first entry within
+// the tolerance (for a kept thrust, its own entry). 0 when there is none.
+int32_t Kept_Position(const Table1<double, kMaxLrfdCombinations>& list, int32_t n, double thrust) {
+  for (int32_t i = 1; i <= n; ++i)
+    if (std::abs(list(i) - thrust) < kThrustTolerance) return i;
+  return 0;
+}
+
+// Hands the distinct factored thrusts to the section analysis, whose curves are in kips
+// in US customary runs and in kN in SI runs.
+void Use_LRFD_Thrusts_For_Sections() {
+  const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
+  const double per_list_unit = g_Options.IUNITS == g_Run.i_Units_USCS ? 1000.0 : 1.0;  // lbs to kips
+  UniqueAxialThrusts& thrusts = g_AxialThrusts;
+  for (int32_t i = 1; i <= kMaxUniqueThrusts; ++i)
+    thrusts.rd_Unique_Axial_Thrust(i) = f.rd_LRFD_Sorted_Axial_Thrust(i) / per_list_unit;
+  thrusts.i_Number_of_Unique_Axial_Thrusts = f.i_Number_of_LRFD_Unique_Thrusts;
+}
 
 constexpr std::string_view kLoadTypeNames[kLrfdLoadTypes] = {
     "Dead Loads",      "Live Loads", "Earthquake Loads",  "Impact Loads",
@@ -64,6 +103,49 @@ void Write_Load_Type_Table(int32_t k, int32_t nodes) {
 }
 
 }  // namespace
+
+bool Form_LRFD_Factored_Loads() {
+  const LrfdCombination& combinations = g_LrfdCombinations;
+  LrfdFactoredLoads& f = g_LrfdFactoredLoads;
+  f = LrfdFactoredLoads{};
+  LrfdTypeSums sums;
+  Sum_LRFD_Loads_By_Type(g_LrfdLoads, sums);
+
+  const int32_t m = std::clamp(combinations.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
+  for (int32_t c = 1; c <= m; ++c) {
+    const LrfdFactoredHeadLoads l = Factored_Head_Loads(combinations, c, sums, rd_Pile_Batter);
+    if (!std::isfinite(l.horizontal) || !std::isfinite(l.moment) || !std::isfinite(l.vertical)) {
+      Input_Error(93,
+                  "In the LRFD data: the factored loads of load combination " + field::I(c, 0) +
+                      " are too large\nto be represented as numbers.",
+                  "Reduce the unfactored loads or the load factors of the combination.");
+      return false;
+    }
+    f.rd_LRFD_Factored_Horiz_Force(c) = l.horizontal;
+    f.rd_LRFD_Factored_Vert_Force(c) = l.vertical;
+    f.rd_LRFD_Factored_Moment(c) = l.moment;
+    f.rd_LRFD_Factored_Shear(c) = l.shear;
+    f.rd_LRFD_Factored_Axial(c) = l.axial;
+  }
+
+  for (int32_t c = 1; c <= m; ++c) f.rd_LRFD_Sorted_Axial_Thrust(c) = f.rd_LRFD_Factored_Axial(c);
+  const int32_t n = Sort_Distinct(f.rd_LRFD_Sorted_Axial_Thrust, m);
+  if (n < kMaxLrfdCombinations) f.rd_LRFD_Sorted_Axial_Thrust.fill(n + 1, kMaxLrfdCombinations, 0.0);
+  f.i_Number_of_LRFD_Unique_Thrusts = n;
+  for (int32_t c = 1; c <= m; ++c) {
+    const int32_t i = Kept_Position(f.rd_LRFD_Sorted_Axial_Thrust, n, f.rd_LRFD_Factored_Axial(c));
+    if (i == 0) {
+      Runtime_Error(8,
+                    "An internal consistency check failed: the factored thrust of LRFD load\ncombination " +
+                        field::I(c, 0) + " is missing from the list of distinct thrusts.",
+                    "Please report this problem together with the input data file.");
+      return false;
+    }
+    f.i_LRFD_Thrust_Index(c) = i;
+  }
+  Use_LRFD_Thrusts_For_Sections();
+  return true;
+}
 
 void Compute_LRFD_Distributed_Loads() {
   LrfdNodeLoads& out = g_LrfdNodeLoads;

@@ -7,11 +7,13 @@
 #include "core/errors.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
+#include "core/sloping_ground.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
+#include "model/soil_layer.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
 
@@ -72,6 +74,14 @@ void Write_Angle(std::string_view label, double radians) {
       .f(radians, 12, 3)
       .a(" radians")
       .nl();
+}
+
+// Whether a layer of the profile has a p-y criterion that reads the ground slope.
+bool Some_Layer_Reads_Ground_Slope() {
+  const SoilLayers& l = g_Layers;
+  for (int32_t c = 1; c <= std::clamp(l.i_Number_of_Layers, 0, kMaxLayers); ++c)
+    if (Reads_Ground_Slope(l.i_SoilLayer_py_Type(c))) return true;
+  return false;
 }
 
 }  // namespace
@@ -173,6 +183,12 @@ void Echo_Buckling_Control_Data() {
 void Echo_Slope_And_Batter() {
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   Write_Angle("Ground Slope Angle", rd_Ground_Slope);
+  if (rd_Ground_Slope != 0 && !Some_Layer_Reads_Ground_Slope())
+    Write(report())
+        .a("NOTE: The ground slope is not used: no soil layer's p-y criterion reads it.")
+        .nl()
+        .a("      Only the clay criteria, the two sands and cemented c-phi soil read it.")
+        .nl();
   Write_Angle("Pile Batter Angle", rd_Pile_Batter);
   End_Report_Line();
 }

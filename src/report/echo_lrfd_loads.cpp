@@ -10,11 +10,11 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/lrfd_load_sums.h"
 #include "model/analysis_options.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"
 #include "model/soil_side.h"
-#include "report/lrfd_factored_loads.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {
@@ -60,8 +60,6 @@ std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-')
 
 // A resistance factor as shown: one of 0 or less stands for the default 0.75.
 double Shown_Resistance_Factor(double factor) { return factor <= 0 ? 0.75 : factor; }
-
-LrfdLoadSums g_Sums;
 
 int32_t Group_Count() { return std::clamp(g_LrfdLoads.i_Number_of_LRFD_Loads, 0, kMaxLrfdLoads); }
 int32_t Combination_Count() {
@@ -112,6 +110,8 @@ void Write_Load_Groups() {
 
 void Write_Type_Totals() {
   const bool us = US_Customary_Run();
+  LrfdTypeSums totals;
+  Sum_LRFD_Loads_By_Type(g_LrfdLoads, totals);
   Write(report())
       .nl(2)
       .a("Totals of Unfactored Loads by Load Type for LRFD Analyses:")
@@ -132,10 +132,10 @@ void Write_Type_Totals() {
   for (int32_t t = 1; t <= kLrfdLoadTypes; ++t) {
     Write w(report());
     w.a(Load_Type(t).totals_label)
-        .f(g_Sums.rd_Type_Horiz_Force(t), 14, 2)
-        .f(g_Sums.rd_Type_Moment(t), 14, 2)
-        .f(g_Sums.rd_Type_Axial_Force(t), 14, 2)
-        .i(g_Sums.i_Type_Groups(t), 10);
+        .f(totals.rd_Type_Horiz_Force(t), 14, 2)
+        .f(totals.rd_Type_Moment(t), 14, 2)
+        .f(totals.rd_Type_Axial_Force(t), 14, 2)
+        .i(totals.i_Type_Groups(t), 10);
     if (t == kLrfdLoadTypes) w.nl(3);
   }
 }
@@ -213,11 +213,11 @@ void Write_Combination_Loads() {
     w.x(1)
         .nl(2)
         .a("Factored Horizontal Force = ")
-        .f(g_Sums.rd_Factored_Horiz_Force(c), 24, 2)
+        .f(f.rd_LRFD_Factored_Horiz_Force(c), 24, 2)
         .a(force)
         .nl()
         .a("Factored Vertical Force   = ")
-        .f(g_Sums.rd_Factored_Vert_Force(c), 24, 2)
+        .f(f.rd_LRFD_Factored_Vert_Force(c), 24, 2)
         .a(force)
         .nl()
         .a("Factored Moment           = ")
@@ -260,8 +260,8 @@ void Write_Factored_Totals() {
   if (SI_Run()) w.nl().a(head.units_si);
   w.nl().a(wide ? Dash_Runs({16, 16, 16, 16, 62}, 3) : Dash_Runs({16, 16, 16, 16}, 3));
   for (int32_t c = 1; c <= Combination_Count(); ++c) {
-    Write_Load_Row(w, c, g_Sums.rd_Factored_Horiz_Force(c), f.rd_LRFD_Factored_Moment(c),
-                   g_Sums.rd_Factored_Vert_Force(c));
+    Write_Load_Row(w, c, f.rd_LRFD_Factored_Horiz_Force(c), f.rd_LRFD_Factored_Moment(c),
+                   f.rd_LRFD_Factored_Vert_Force(c));
     if (wide) w.x(3).a(combinations.s_LRFD_Combination_Name(c).view());
   }
 }
@@ -333,7 +333,6 @@ void Write_Sorted_Thrusts() {
 }  // namespace
 
 void Echo_LRFD_Loads() {
-  if (!Compute_LRFD_Factored_Loads(g_Sums)) return;
   Write_Load_Groups();
   Write_Type_Totals();
   Write_Factor_Table();
@@ -341,7 +340,6 @@ void Echo_LRFD_Loads() {
   Write_Factored_Totals();
   if (std::abs(rd_Pile_Batter) > kBatterThreshold) Write_Batter_Transformation();
   Write_Sorted_Thrusts();
-  Use_LRFD_Thrusts_For_Sections();
 }
 
 }  // namespace tarno

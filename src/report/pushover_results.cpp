@@ -86,6 +86,24 @@ void Write_Step(const TableLayout& table, int32_t s, bool fixed_head) {
                  : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
 }
 
+// The least and the greatest pile-head deflection that the steps take: the two typed
+// ends of a generated series, the extremes of the user-defined deflections.
+struct DeflectionRange {
+  double least = 0, greatest = 0;
+};
+
+DeflectionRange Step_Deflection_Range(const PushoverControl& control) {
+  if (control.i_PO_Distribution != 2) return {control.rd_PO_Min_Deflection, control.rd_PO_Max_Deflection};
+  const int32_t n = std::clamp(control.i_PO_Num_Points, 0, kMaxControlPoints);
+  if (n == 0) return {};
+  DeflectionRange range{control.rd_PO_User_Deflection(1), control.rd_PO_User_Deflection(1)};
+  for (int32_t k = 2; k <= n; ++k) {
+    range.least = std::min(range.least, control.rd_PO_User_Deflection(k));
+    range.greatest = std::max(range.greatest, control.rd_PO_User_Deflection(k));
+  }
+  return range;
+}
+
 }  // namespace
 
 void Write_Pushover_Results() {
@@ -100,8 +118,9 @@ void Write_Pushover_Results() {
   End_Report_Line();
   const std::string length(Trim_Right(g_Labels.s_Label_Length.view()));
   Write_Integer_Value_Line("Number of push-over steps", control.i_PO_Num_Points, 12);
-  Write_Real_Value_Line("Minimum pushover deflection", control.rd_PO_Min_Deflection, length);
-  Write_Real_Value_Line("Maximum pushover deflection", control.rd_PO_Max_Deflection, length);
+  const DeflectionRange range = Step_Deflection_Range(control);
+  Write_Real_Value_Line("Minimum pushover deflection", range.least, length);
+  Write_Real_Value_Line("Maximum pushover deflection", range.greatest, length);
   Write_Real_Value_Line("Axial thrust force for pushover analysis", control.rd_PO_Axial_Thrust,
                         Trim_Right(g_Labels.s_Label_Force.view()));
   Write(report()).nl();

@@ -136,7 +136,7 @@ void Search_Soft_Clay(int32_t c, bool with_j) {
   } else {
     j = rd_J_Default;
   }
-  if (j <= 0) j = kDefaultJ;
+  if (j < 0) j = kDefaultJ;
   const double xr = 6 * top.ct * top.b / (top.gamma * top.b + j * top.ct);
   const bool cyclic = g_Options.b_Loading_Cyclic && xr > 0;
   Search_Equivalent_Depth(c, top.t > xr, top, [&](double z) {

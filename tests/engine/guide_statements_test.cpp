@@ -4,15 +4,22 @@
 // boundary on a node gives the lower layer the node's whole increment; cemented c-phi
 // soil does not use its eps50; a soft-clay cohesion of 0 at one end of a layer runs; and
 // the LRFD table counts each FAIL cell, the shear's where a shear capacity is given; the
-// concrete's input stress-strain curve and tensile strength are read for nothing.
+// concrete's input stress-strain curve and tensile strength are read for nothing; only
+// the clays, the sands and cemented c-phi soil read the ground slope; where the strands
+// of a square pattern stand; under a batter the LRFD loads are turned into the pile's
+// axes; a soft-clay J of 0 is taken as 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "input/input_fixtures.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -122,6 +129,195 @@ TEST(GuideStatements, ASoftClayCohesionOf0AtOneEndOfALayerRuns) {
   EXPECT_NEAR(Head_Deflection_Of(Example("steel-pipe-soft-clay.inp", {{52, "50.0 0.0 0.02"}})), 1.40203563, 1e-8);
   EngineRun run(RunScope::Whole);
   EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", {{51, "50.0 0.0 0.02"}, {52, "50.0 0.0 0.02"}})).code, 112);
+}
+
+// The criteria that read the ground slope, by a slope of 10 degrees against level ground:
+// a 24 in elastic pile, 85 ft long, with a layer of the criterion to 20 ft over an
+// elastic subgrade, which reads no slope, and 100 kips at its free head. Each criterion
+// that does not read the slope gives the level-ground result, and the echo says that
+// the slope is not used; each criterion that reads it changes the result.
+TEST(GuideStatements, OnlyTheClaysTheSandsAndCementedCPhiSoilReadTheGroundSlope) {
+  struct Row {
+    int criterion;
+    std::string lines;  // the top and bottom property lines
+    bool reads;
+  };
+  const Row rows[] = {
+      {1, "62.0 500.0 0.02\n63.0 600.0 0.01\n", true},
+      {2, "62.0 1500.0 0.005 500.0\n63.0 1600.0 0.004 600.0\n", true},
+      {3, "62.0 1500.0 0.005\n63.0 1600.0 0.004\n", true},
+      {4, "62.0 1500.0 0.005 700.0\n63.0 1600.0 0.004 800.0\n", true},
+      {5, "62.0 32.0 90.0\n63.0 34.0 95.0\n", true},
+      {6, "62.0 32.0 90.0\n63.0 34.0 95.0\n", true},
+      {7, "62.0\n63.0\n", false},
+      {8, "130.0 500.0 1.0e5 50.0 0.0005\n131.0 600.0 2.0e5 60.0 0.0004\n", false},
+      {9, "130.0 1500.0\n131.0 1600.0\n", false},
+      {10, "110.0 2 20.0 40.0 500.0 600.0\n111.0 2 21.0 41.0 501.0 601.0\n", false},
+      {11, "115.0 200.0 30.0 0.01 100.0\n116.0 250.0 31.0 0.009 110.0\n", true},
+      {12, "100.0 20.0\n101.0 25.0\n", false},
+      {13, "100.0 500.0\n101.0 800.0\n", false},
+      {14, "60.0 3\n0.0 0.0\n0.5 100.0\n1.0 150.0\n61.0 3\n0.0 0.0\n0.5 200.0\n1.0 300.0\n", false},
+      {15, "62.0 500.0 0.02 0.25\n63.0 600.0 0.01 0.5\n", true},
+      {16, "150.0 5000.0 5 0.25 50.0 1.0e6 5.0e5\n151.0 6000.0 7 0.3 60.0 2.0e6 1.0e6\n", false},
+      {17, "62.0 12.0 300.0 0.01\n63.0 15.0 400.0 0.02\n", false},
+  };
+  const std::string note = "NOTE: The ground slope is not used: no soil layer's p-y criterion reads it.";
+  for (const Row& row : rows) {
+    const auto run_at = [&](const std::string& slope) {
+      EngineRun run(RunScope::Whole);
+      const test::RunResult r = run.Run(
+          "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\nSECTIONS\n1\n1\n" +
+          test::Elastic_Section("85.0") + "PILE BATTER AND SLOPE\n" + slope + "\n0.0\nSOIL LAYERS\n2\n" +
+          std::to_string(row.criterion) + " 0.0 20.0\n" + row.lines +
+          "13 20.0 90.0\n100.0 500.0\n101.0 800.0\nLOADING\n1\n1 1 100000.0 0.0 0.0 1\nEND\n");
+      EXPECT_LE(r.code, 0) << "criterion " << row.criterion << ", slope " << slope;
+      return std::make_pair(Head_Deflection(r), std::find(r.report.begin(), r.report.end(), note) != r.report.end());
+    };
+    const auto [level, level_note] = run_at("0.0");
+    const auto [sloped, sloped_note] = run_at("10.0");
+    EXPECT_GT(level, 0) << "criterion " << row.criterion;
+    EXPECT_EQ(sloped != level, row.reads) << "criterion " << row.criterion << ": " << level << " level, " << sloped;
+    EXPECT_EQ(sloped_note, !row.reads) << "criterion " << row.criterion;
+    EXPECT_FALSE(level_note) << "criterion " << row.criterion;
+  }
+}
+
+// examples/h-pile-piedmont-residual-soil.inp and examples/user-py-curves-group-row.inp:
+// the same head deflection at every slope; the echo notes the slope that it does not
+// use. A profile with one layer that reads the slope has no note
+// (examples/prestressed-square-pile.inp, soft clay over API sand).
+TEST(GuideStatements, ThePiedmontCriterionAndUserCurvesTakeLevelGroundAndTheEchoSaysSo) {
+  const std::string note = "NOTE: The ground slope is not used: no soil layer's p-y criterion reads it.";
+  struct SlopedExample {
+    std::string example;
+    int line;
+    double deflection;
+  };
+  for (const SlopedExample& e : {SlopedExample{"h-pile-piedmont-residual-soil.inp", 49, 0.28923242},
+                                 SlopedExample{"user-py-curves-group-row.inp", 46, 0.73085911}})
+    for (const std::string slope : {"-10.0", "0.0", "10.0"}) {
+      EngineRun run(RunScope::Whole);
+      const test::RunResult r = run.Run(Example(e.example, {{e.line, slope}}));
+      ASSERT_EQ(r.code, 0) << e.example << ", slope " << slope;
+      EXPECT_NEAR(Head_Deflection(r), e.deflection, 1e-8) << e.example << ", slope " << slope;
+      const auto at = std::find(r.report.begin(), r.report.end(), note);
+      EXPECT_EQ(at != r.report.end(), slope != "0.0") << e.example << ", slope " << slope;
+      if (at != r.report.end()) {
+        EXPECT_EQ((at - 3)->rfind("Ground Slope Angle ", 0), 0u) << e.example << ", slope " << slope;
+      }
+    }
+  EngineRun run(RunScope::Whole);
+  const test::RunResult r = run.Run(Example("prestressed-square-pile.inp", {{56, "10.0"}}));
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(std::find(r.report.begin(), r.report.end(), note), r.report.end());
+}
+
+// examples/prestressed-square-pile.inp (18 in wide, 3 in cover, 0.5 in strands: the
+// strand centres on a square of half-side a = 5.75 in) with n strands in pattern 1 or 2,
+// against the guide's rule: d = n div 4; p strands on each of the sides y = -a and y = a,
+// corners included, evenly; q strands on each of the sides x = a and x = -a, 2a / (q + 1)
+// apart, at y = k 2a / (q + 1) for k from -(q - 1) div 2 on the first and the same turned
+// on the second; a last strand at the centre for a remainder of 1 or 3.
+TEST(GuideStatements, TheStrandsOfASquarePatternStandWhereTheGuideSays) {
+  struct Strand {
+    double x, y;
+  };
+  const auto guide_strands = [](int n, int pattern) {
+    const double a = 5.75;
+    const int d = n / 4;
+    const bool extra = n % 4 >= 2;
+    const int p = pattern == 1 && extra ? d + 2 : d + 1;
+    const int q = pattern == 2 && extra ? d : d - 1;
+    const double s = 2 * a / (q + 1);
+    const int first = -(q - 1) / 2;  // q = 2: 0 and s; q = 3: -s, 0, s
+    std::vector<Strand> strands;
+    for (int i = 0; i < p; ++i) strands.push_back({-a + i * 2 * a / (p - 1), -a});
+    for (int j = 0; j < q; ++j) strands.push_back({a, (first + j) * s});
+    for (int i = 0; i < p; ++i) strands.push_back({a - i * 2 * a / (p - 1), a});
+    for (int j = 0; j < q; ++j) strands.push_back({-a, -(first + j) * s});
+    if (n % 2 == 1) strands.push_back({0, 0});
+    return strands;
+  };
+  for (const int n : {4, 5, 6, 7, 8, 11, 12, 13, 14, 16})
+    for (const int pattern : {1, 2}) {
+      EngineRun run(RunScope::Whole);
+      const test::RunResult r =
+          run.Run(Example("prestressed-square-pile.inp", {{50, std::to_string(n)}, {54, std::to_string(pattern)}}));
+      ASSERT_EQ(r.code, 0) << n << " strands, pattern " << pattern;
+      auto row = std::find(r.report.begin(), r.report.end(), "Prestressing Strand Geometry:");
+      ASSERT_NE(row, r.report.end());
+      row += 6;
+      const std::vector<Strand> expected = guide_strands(n, pattern);
+      ASSERT_EQ(static_cast<int>(expected.size()), n);
+      for (const Strand& e : expected) {
+        ASSERT_NE(row, r.report.end());
+        std::istringstream fields(*row++);
+        int number = 0;
+        double diameter = 0, area = 0, x = 0, y = 0;
+        fields >> number >> diameter >> area >> x >> y;
+        EXPECT_NEAR(x, e.x, 5e-4) << n << " strands, pattern " << pattern << ", strand " << number;
+        EXPECT_NEAR(y, e.y, 5e-4) << n << " strands, pattern " << pattern << ", strand " << number;
+      }
+      EXPECT_TRUE(row->empty()) << n << " strands, pattern " << pattern;
+    }
+}
+
+// examples/lrfd-drilled-shaft.inp at a batter of 10 degrees: combination 1's factored
+// horizontal and vertical loads, 23750 and 550000 lbs, act on the pile turned into its
+// axes; at 0 degrees as they are.
+TEST(GuideStatements, UnderABatterTheLRFDLoadsAreTurnedIntoThePilesAxes) {
+  const auto head_lines = [](const std::string& batter) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(Example("lrfd-drilled-shaft.inp", {{58, batter}}));
+    EXPECT_EQ(r.code, 0) << batter;
+    const auto value = [&](const std::string& label) {
+      const auto at = std::find_if(r.report.begin(), r.report.end(),
+                                   [&](const std::string& line) { return line.rfind(label, 0) == 0; });
+      return at == r.report.end() ? -1.0 : std::stod(at->substr(at->find('=') + 1));
+    };
+    const bool table = std::find(r.report.begin(), r.report.end(),
+                                 "Factored Loads Transformed for Pile Batter by Load Combination:") != r.report.end();
+    return std::make_tuple(value("Shear force at pile head"), value("Axial thrust load on pile head"), table);
+  };
+  const auto [shear_0, thrust_0, table_0] = head_lines("0.0");
+  EXPECT_EQ(shear_0, 23750.0);
+  EXPECT_EQ(thrust_0, 550000.0);
+  EXPECT_FALSE(table_0);
+  const double b = 10.0 * std::acos(-1.0) / 180.0;
+  const auto [shear_10, thrust_10, table_10] = head_lines("10.0");
+  EXPECT_NEAR(shear_10, std::cos(b) * 23750.0 + std::sin(b) * 550000.0, 0.05);
+  EXPECT_NEAR(thrust_10, -std::sin(b) * 23750.0 + std::cos(b) * 550000.0, 0.05);
+  EXPECT_NEAR(shear_10, 118895.7, 0.05);
+  EXPECT_TRUE(table_10);
+}
+
+// examples/elastic-plastic-pipe-soft-clay-si-comma.inp: soft clay with J takes a J of 0
+// as 0, the value it approaches, not as the 0.5 of soft clay; so does the layering
+// correction's equivalent depth of such a layer under a sand.
+TEST(GuideStatements, ASoftClayJOf0IsTakenAs0) {
+  const auto with_j = [](const std::string& j) {
+    return Example("elastic-plastic-pipe-soft-clay-si-comma.inp",
+                   {{60, "6.0 15.0 0.02 " + j}, {61, "7.0 45.0 0.01 " + j}});
+  };
+  const double at_0 = Head_Deflection_Of(with_j("0.0"));
+  EXPECT_NEAR(at_0, 0.09146864, 1e-8);
+  EXPECT_EQ(at_0, Head_Deflection_Of(with_j("1.0E-9")));
+  EXPECT_NEAR(Head_Deflection_Of(with_j("0.5")), 0.05121633, 1e-8);
+  // Under 3 m of API sand: the equivalent top depth of the clay layer.
+  const auto equivalent_depth_row = [](const std::string& j) {
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(Example("elastic-plastic-pipe-soft-clay-si-comma.inp",
+                                              {{58, "2\n6 0.0 3.0\n8.0 32.0 0.0\n8.0 33.0 0.0"},
+                                               {59, "15 3.0 30.0"},
+                                               {60, "6.0 15.0 0.02 " + j},
+                                               {61, "7.0 45.0 0.01 " + j}}));
+    EXPECT_EQ(r.code, 0) << j;
+    const auto at = std::find_if(r.report.begin(), r.report.end(),
+                                 [](const std::string& line) { return line.rfind("  2        3.0000  ", 0) == 0; });
+    return at == r.report.end() ? std::string() : at->substr(0, 29);
+  };
+  EXPECT_EQ(equivalent_depth_row("0.0"), "  2        3.0000      6.5735");
+  EXPECT_EQ(equivalent_depth_row("1.0E-9"), equivalent_depth_row("0.0"));
 }
 
 // examples/lrfd-drilled-shaft.inp: the shear is compared only where a shear capacity is

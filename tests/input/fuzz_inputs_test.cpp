@@ -140,6 +140,13 @@ TEST(FuzzOutputRule, FindsTheNumberTextsOfUndefinedValuesButNotTheLegitimateText
   // An echoed title of the input's own words.
   EXPECT_FALSE(fuzz::Find_Non_Finite_Number("A title with NaN in it", "TARNOV8\nTITLE\nA title with NaN in it\n"));
   EXPECT_TRUE(fuzz::Find_Non_Finite_Number("A title with NaN in it", input));
+  // An input line quoted by an error block, its control characters shown as marks: the
+  // word the block writes is the input's, in the form the files show it.
+  const std::string quoted = "OPTI??Not-a-N???ONS";
+  const std::string with_controls = std::string("TARNOV8\nOPTI\x15\x15Not-a-N\x15\x1b\x7fONS\n");
+  EXPECT_FALSE(fuzz::Find_Non_Finite_Number(quoted, fuzz::Echoed_Input_Text(with_controls)));
+  EXPECT_TRUE(fuzz::Find_Non_Finite_Number(quoted, fuzz::Echoed_Input_Text(input)));
+  EXPECT_TRUE(fuzz::Find_Non_Finite_Number("OPTI??Not-a-N??ONS", fuzz::Echoed_Input_Text(with_controls)));
 }
 
 }  // namespace

@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/run_files.h"
 #include "input/input_fixtures.h"
+#include "model/analysis_options.h"
+#include "model/load_case.h"
 #include "model/lrfd.h"
+#include "model/lrfd_factored_loads.h"
 #include "model/lrfd_node_loads.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
 #include "pile/node_fixture.h"
 #include "pile/node_layout.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -158,6 +164,67 @@ TEST_F(LRFDNodalLoads, NoDistributedPointsWritesNoTableAndNoFactoredLoad) {
   const auto lines = Nodal_Load_Report("LRFD LOADS\n2\n1 1 1000.0 0.0 0.0 0\n2 3 0.0 5.0 0.0 0\n");
   EXPECT_TRUE(lines.empty());
   for (int32_t i = 1; i <= g_Nodes.i_Number_of_Nodes; ++i) ASSERT_EQ(fn_Factored_Load_at_Node(i, 1), 0.0) << i;
+}
+
+// A thrust within the tolerance of a kept entry but not equal to it points to the entry
+// it was merged into, whatever index an earlier call left.
+TEST(LRFDFactoredLoads, AMergedThrustPointsToItsKeptEntry) {
+  g_Options.IUNITS = g_Run.i_Units_USCS;
+  LrfdLoadGroup& g = g_LrfdLoads;
+  g.i_Number_of_LRFD_Loads = 2;
+  g.i_LRFD_Load_Type(1) = 1;
+  g.i_LRFD_Load_Type(2) = 2;
+  g.rd_LRFD_Axial_Force(1) = 1e-16;
+  LrfdCombination& c = g_LrfdCombinations;
+  c.i_Number_of_LRFD_Combinations = 2;
+  c.rd_LRFD_Load_Factor(1, 1) = 1;
+  c.rd_LRFD_Load_Factor(2, 2) = 1;
+  g_LrfdFactoredLoads.i_LRFD_Thrust_Index(1) = 7;
+  g_LrfdFactoredLoads.i_LRFD_Thrust_Index(2) = 7;
+  ASSERT_TRUE(Form_LRFD_Factored_Loads());
+  const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
+  EXPECT_EQ(f.i_Number_of_LRFD_Unique_Thrusts, 1);
+  EXPECT_EQ(f.rd_LRFD_Sorted_Axial_Thrust(1), 0.0);
+  EXPECT_EQ(f.i_LRFD_Thrust_Index(1), 1);
+  EXPECT_EQ(f.i_LRFD_Thrust_Index(2), 1);
+  EXPECT_EQ(g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts, 1);
+}
+
+TEST(LRFDFactoredLoads, AFactoredLoadTooLargeToRepresentStopsWithInputError93) {
+  // Loads and factors whose products are not representable. The checks at END refuse
+  // them (a factored load beyond its usable size): set after reading, they still stop
+  // the run before the echo prints a number that is not one.
+  g_Options.IUNITS = g_Run.i_Units_USCS;
+  LrfdLoadGroup& g = g_LrfdLoads;
+  g.i_Number_of_LRFD_Loads = 2;
+  for (int32_t j : {1, 2}) {
+    g.i_LRFD_Load_Type(j) = 1;
+    g.rd_LRFD_Horiz_Force(j) = 1.0e200;
+  }
+  g_LrfdCombinations.i_Number_of_LRFD_Combinations = 1;
+  g_LrfdCombinations.rd_LRFD_Load_Factor(1, 1) = 1.0e150;
+  g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
+  g_AxialThrusts.rd_Unique_Axial_Thrust(1) = 0.001;
+  test::TempDir dir;
+  ASSERT_TRUE(report().Open((dir / "report.txt").string(), '.'));
+  ASSERT_TRUE(messages().Open((dir / "messages.txt").string(), '.'));
+  EXPECT_FALSE(Form_LRFD_Factored_Loads());
+  report().Close();
+  messages().Close();
+  EXPECT_EQ(i_Error_Number, 193);
+  const std::vector<std::string> block = {
+      "**** Input Data Error No. 93 ****", "",
+      "Problem:  In the LRFD data: the factored loads of load combination 1 are too",
+      "          large to be represented as numbers.",
+      "Solution: Reduce the unfactored loads or the load factors of the combination."};
+  for (const char* file : {"report.txt", "messages.txt"}) {
+    const std::vector<std::string> lines = test::Read_Lines(dir / file);
+    const auto head = std::find(lines.begin(), lines.end(), block[0]);
+    ASSERT_GE(lines.end() - head, static_cast<long>(block.size())) << file;
+    EXPECT_EQ(std::vector<std::string>(head, head + static_cast<long>(block.size())), block) << file;
+    test::Expect_Error_Blocks_Within_Report_Width(lines, file);
+  }
+  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), 0.001);  // the thrust list is left alone
 }
 
 }  // namespace

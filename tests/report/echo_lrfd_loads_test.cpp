@@ -13,6 +13,7 @@
 #include "model/lrfd_factored_loads.h"
 #include "model/run_state.h"
 #include "model/soil_side.h"
+#include "pile/lrfd_loads.h"
 #include "report/echo_chapter_harness.h"
 #include "support/error_blocks.h"
 #include "support/run_harness.h"
@@ -35,6 +36,11 @@ const std::string kTwoCombinations =
     "2\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
     "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nStrength IV\n";
 
+// The run's two steps: the factored loads formed, then the chapter that prints them.
+void Form_And_Echo() {
+  if (Form_LRFD_Factored_Loads()) Echo_LRFD_Loads();
+}
+
 bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
   return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
@@ -44,7 +50,7 @@ bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
 // with every factor; the pile is battered by 10 degrees.
 TEST(EchoLRFDLoads, BatteredUSRunGivesItsExpectedChapterAndLoads) {
   test::Read_Input(test::Read_File(test::Fixture_Path("lrfd_us_battered.inp")));
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   EXPECT_EQ(out.report, test::Read_Lines(test::Fixture_Path("lrfd_us_battered.report")));
   EXPECT_TRUE(out.messages.empty());
 
@@ -75,7 +81,7 @@ TEST(EchoLRFDLoads, BatteredUSRunGivesItsExpectedChapterAndLoads) {
   EXPECT_DOUBLE_EQ(t.rd_Unique_Axial_Thrust(2), f.rd_LRFD_Factored_Axial(3) / 1000.0);
   EXPECT_DOUBLE_EQ(t.rd_Unique_Axial_Thrust(3), f.rd_LRFD_Factored_Axial(1) / 1000.0);
   EXPECT_EQ(t.rd_Unique_Axial_Thrust(4), 0.0);
-  EXPECT_DOUBLE_EQ(f.rd_LRFD_Sorted_Axial_Thrust(1), t.rd_Unique_Axial_Thrust(1));
+  EXPECT_DOUBLE_EQ(f.rd_LRFD_Sorted_Axial_Thrust(1) / 1000.0, t.rd_Unique_Axial_Thrust(1));
 }
 
 // A batter of magnitude up to 1e-6 radians is no batter: no transformation page, and the
@@ -84,7 +90,7 @@ TEST(EchoLRFDLoads, BatterUpToTheThresholdLeavesTheLoadsUntransformed) {
   for (double batter : {0.0, 1e-6, -1e-6, 1.1e-6}) {
     test::Read_Input(Lrfd_Input("USCS", "0.0", kTwoGroups, kTwoCombinations));
     rd_Pile_Batter = batter;
-    const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+    const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
     const bool battered = batter > 1e-6;
     EXPECT_EQ(Has_Line(out.report, "Factored Loads Transformed for Pile Batter by Load Combination:"), battered)
         << "batter " << batter;
@@ -105,7 +111,7 @@ TEST(EchoLRFDLoads, CombinationsWithOneThrustShareOneListEntry) {
                               "3\n1 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"
                               "2 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nB\n"
                               "3 1.0 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0\nC\n"));
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
   EXPECT_EQ(f.i_Number_of_LRFD_Unique_Thrusts, 2);
   EXPECT_EQ(f.i_LRFD_Thrust_Index(1), 2);
@@ -128,7 +134,7 @@ TEST(EchoLRFDLoads, CombinationsWithOneThrustShareOneListEntry) {
 TEST(EchoLRFDLoads, NarrowSIReport) {
   test::Read_Input(Lrfd_Input("SI", "-5.0", "1\n1 1 10.0 20.0 500.0 2\n1 0.0 2.0\n2 3.0 0.0\n",
                               "1\n1 1.2 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.8\nStrength I\n", "PrintNarrowReport YES\n"));
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   const std::string name = "Strength I" + std::string(246, ' ');
   EXPECT_EQ(out.report[8], "Group          Type            kN           kN-m           kN        Dist. Lds. ");
   EXPECT_EQ(out.report[10], "   1    Dead Load   (DL)         10.00         20.00        500.00        2");
@@ -176,7 +182,7 @@ TEST(EchoLRFDLoads, FactoredLoadExpressionShowsOnlyPositiveFactors) {
                               "2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nNone\n"));
   LrfdCombination& c = g_LrfdCombinations;
   for (int k = 1; k <= 13; ++k) c.rd_LRFD_Load_Factor(k, 2) = 0.0;  // no reader accepts such a combination
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   EXPECT_TRUE(Has_Line(out.report, "Factored Load =  + 1.50*LL "));
   const std::size_t second = test::Find_Line(out.report, "Factored Load Combination No. 2");
   EXPECT_EQ(test::Find_Line(out.report, "Factored Load =  ", second), second + 8);
@@ -187,7 +193,7 @@ TEST(EchoLRFDLoads, FactoredLoadExpressionShowsOnlyPositiveFactors) {
 
 TEST(EchoLRFDLoads, NegativeFactorEntersTheSums) {
   test::Read_Input(Lrfd_Input("USCS", "0.0", kTwoGroups, "1\n1 1.0 -0.5 0 0 0 0 0 0 0 0 0 0 0 0 0\nUplift\n"));
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   EXPECT_TRUE(Has_Line(out.report, "Factored Load =  1.00*DL "));
   EXPECT_EQ(g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1), 750.0);
   EXPECT_EQ(g_LrfdFactoredLoads.rd_LRFD_Factored_Moment(1), 15000.0);
@@ -199,52 +205,10 @@ TEST(EchoLRFDLoads, NegativeFactorEntersTheSums) {
 TEST(EchoLRFDLoads, GroupOfAnUnknownTypeEntersNoTotal) {
   test::Read_Input(Lrfd_Input("USCS", "0.0", kTwoGroups, kTwoCombinations));
   g_LrfdLoads.i_LRFD_Load_Type(2) = 14;  // the reader refuses such a type
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
+  const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   EXPECT_EQ(out.report[11], "   2        500.00      10000.00      20000.00        0");
   EXPECT_TRUE(Has_Line(out.report, "Live Loads   (LL)          0.00          0.00          0.00         0"));
   EXPECT_EQ(g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1), 1250.0);
-}
-
-// A thrust within the tolerance of a kept entry but not equal to it points to the entry
-// it was merged into, whatever index an earlier call left.
-TEST(EchoLRFDLoads, MergedThrustPointsToItsKeptEntry) {
-  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 0.0 0.0 0.0 0\n2 2 0.0 0.0 0.0 0\n",
-                              "2\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n2 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0\nB\n"));
-  g_LrfdLoads.rd_LRFD_Axial_Force(1) = 1e-16;
-  g_LrfdFactoredLoads.i_LRFD_Thrust_Index(1) = 7;
-  g_LrfdFactoredLoads.i_LRFD_Thrust_Index(2) = 7;
-  test::Run_Chapter(Echo_LRFD_Loads);
-  const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
-  EXPECT_EQ(f.i_Number_of_LRFD_Unique_Thrusts, 1);
-  EXPECT_EQ(f.rd_LRFD_Sorted_Axial_Thrust(1), 0.0);
-  EXPECT_EQ(f.i_LRFD_Thrust_Index(1), 1);
-  EXPECT_EQ(f.i_LRFD_Thrust_Index(2), 1);
-}
-
-TEST(EchoLRFDLoads, FactoredLoadTooLargeToRepresentStopsWithInputError93) {
-  // Loads and factors whose products are not representable. The checks at END refuse
-  // them (a factored load beyond its usable size): set after reading, they still stop
-  // the chapter before it prints a number that is not one.
-  test::Read_Input(Lrfd_Input("USCS", "0.0", "2\n1 1 1.0 0.0 1.0 0\n2 1 1.0 0.0 1.0 0\n",
-                              "1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nA\n"));
-  g_LrfdLoads.rd_LRFD_Horiz_Force(1) = 1.0e200;
-  g_LrfdLoads.rd_LRFD_Horiz_Force(2) = 1.0e200;
-  g_LrfdCombinations.rd_LRFD_Load_Factor(1, 1) = 1.0e150;
-  g_AxialThrusts.i_Number_of_Unique_Axial_Thrusts = 1;
-  g_AxialThrusts.rd_Unique_Axial_Thrust(1) = 0.001;
-  const ChapterOutput out = test::Run_Chapter(Echo_LRFD_Loads);
-  EXPECT_EQ(i_Error_Number, 193);
-  const std::vector<std::string> block = {
-      "**** Input Data Error No. 93 ****", "",
-      "Problem:  In the LRFD data: the factored loads of load combination 1 are too",
-      "          large to be represented as numbers.",
-      "Solution: Reduce the unfactored loads or the load factors of the combination."};
-  const std::size_t head = test::Find_Line(out.messages, block[0]);
-  EXPECT_EQ(test::Lines_From(out.messages, head, block.size()), block);
-  test::Expect_Error_Blocks_Within_Report_Width(out.report, "report");
-  test::Expect_Error_Blocks_Within_Report_Width(out.messages, "message file");
-  EXPECT_FALSE(Has_Line(out.report, "Number of Loading Groups = 2"));
-  EXPECT_EQ(g_AxialThrusts.rd_Unique_Axial_Thrust(1), 0.001);  // the thrust list is left alone
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/pushover_steps.h"
 #include "report/echo_test_support.h"
 #include "report/results_test_support.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -133,6 +135,47 @@ TEST_F(PushoverResultsTest, NarrowSIReportLeavesOutTheDepths) {
   EXPECT_EQ(out.plot[2].substr(70, 30), field::ES(120.0, 15, 7) + field::ES(24.0, 15, 7));
   EXPECT_EQ(out.plot[2].substr(104),
             "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)");
+}
+
+// The least and the greatest deflection of user-defined steps, wherever they stand in
+// the series.
+TEST_F(PushoverResultsTest, UserDefinedDeflectionsGiveTheirLeastAndGreatest) {
+  struct Case {
+    std::vector<double> points;
+    double least, greatest;
+  };
+  const Case cases[] = {
+      {{0.1, 0.3}, 0.1, 0.3},
+      {{0.2, 0.5, 0.05, 0.3}, 0.05, 0.5},
+      {{0.25}, 0.25, 0.25},
+      {{-0.2, 0.1}, -0.2, 0.1},
+  };
+  for (const Case& c : cases) {
+    const int32_t n = static_cast<int32_t>(c.points.size());
+    Keep_Steps(0, n, 0);
+    PushoverControl& p = g_PushoverControl;
+    p.i_PO_Distribution = 2;
+    for (int32_t k = 1; k <= n; ++k) p.rd_PO_User_Deflection(k) = c.points[static_cast<std::size_t>(k - 1)];
+    p.rd_PO_User_Deflection(n + 1) = 9.0;  // beyond the count: not a step
+    const ResultFiles out = Capture_Files([] { Write_Pushover_Results(); });
+    ASSERT_GT(out.report.size(), 11u);
+    EXPECT_EQ(out.report[10], At_56("Minimum pushover deflection", "= " + Real(c.least, 12) + " in")) << n;
+    EXPECT_EQ(out.report[11], At_56("Maximum pushover deflection", "= " + Real(c.greatest, 12) + " in")) << n;
+  }
+}
+
+// examples/pipe-pile-stiffness-pushover-buckling-si.inp pushed to the user-defined
+// deflections 0.1 and 0.3 m.
+TEST(PushoverResultsRun, UserDefinedDeflectionsPrintTheirLeastAndGreatest) {
+  EngineRun run(RunScope::Whole);
+  const RunResult r = run.Run(File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/pipe-pile-stiffness-pushover-buckling-si.inp",
+                                              {{61, "2"}, {62, "2"}, {63, "0.1"}, {64, "0.3"}, {65, "2000.0"}}));
+  ASSERT_EQ(r.code, 0);
+  const auto at = std::find(r.report.begin(), r.report.end(),
+                            At_56("Number of push-over steps", "=            2"));
+  ASSERT_NE(at, r.report.end());
+  EXPECT_EQ(*(at + 1), At_56("Minimum pushover deflection", "=     0.100000 m"));
+  EXPECT_EQ(*(at + 2), At_56("Maximum pushover deflection", "=     0.300000 m"));
 }
 
 TEST_F(PushoverResultsTest, UnknownFixityGivesNoRows) {

@@ -9,6 +9,7 @@
 #include "model/run_files.h"
 #include "model/run_state.h"
 #include "model/warning_registry.h"
+#include "pile/lrfd_loads.h"
 #include "report/input_echo.h"
 #include "section/section_properties.h"
 
@@ -19,11 +20,13 @@ void SectionPassRun::Read(const std::string& input_text, const std::vector<std::
   g_Options.b_UseLRFD = false;
   const RunResult r = engine_.Run(input_text);
   ASSERT_EQ(r.code, 0) << "the input was not read";
-  // The echo prepares the data of later steps (the factored thrusts of LRFD runs and
-  // the columns of input bending curves); its lines are not looked at here.
+  // As a run does before the echo, the factored loads and thrusts of an LRFD run; the
+  // echo prepares the data of later steps (the columns of input bending curves). Its
+  // lines are not looked at here.
   Set_Unit_Labels(g_Options.IUNITS);
   report().Open((dir_ / "echo.report").string(), '.');
   messages().Open((dir_ / "echo.messages").string(), '.');
+  if (fn_Lateral_LRFD_Run()) Form_LRFD_Factored_Loads();
   Write_Input_Echo();
   report().Close();
   messages().Close();
