@@ -72,12 +72,8 @@ class GapErrorRuns : public testing::TestWithParam<GapCase> {};
 // nothing of one.
 TEST_P(GapErrorRuns, NameTheGapTheValueAndItsSource) {
   const GapCase& c = GetParam();
-  Lines lines = test::Lines(test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example));
-  for (const auto& [line, text] : c.replaced) lines[static_cast<std::size_t>(line - 1)] = text;
-  std::string input;
-  for (const std::string& line : lines) input += line + "\n";
   test::EngineRun run(test::RunScope::Whole);
-  const test::RunResult r = run.Run(input);
+  const test::RunResult r = run.Run(test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example, c.replaced));
   EXPECT_EQ(r.code, c.code);
   const auto head = std::find(r.report.begin(), r.report.end(), c.headline);
   ASSERT_NE(head, r.report.end());
