@@ -66,7 +66,7 @@ double Average_Unit_Weight_At(int32_t point) {
   return Typed_US_Values() ? gamma / kCubicInchesPerCubicFoot : gamma;
 }
 
-// The default k of a point of layer c; false where the unit system has none.
+// The default k of a point; false where the unit system has none.
 bool Default_k_At(const CriterionDefaults& d, int32_t point, double& k) {
   const SoilPropertyProfile& p = g_SoilProfile;
   switch (d.k) {
@@ -74,7 +74,7 @@ bool Default_k_At(const CriterionDefaults& d, int32_t point, double& k) {
       k = Default_Subgrade_Modulus(*d.clay, Cohesion_At(point));
       return true;
     case DefaultK::Sand:
-      if (!PY_US_Units() && g_Options.IUNITS != 2) return false;
+      if (g_Options.IUNITS != 1 && g_Options.IUNITS != 2) return false;
       k = fn_API_Default_k(Radians(p.rd_Friction_Angle(point)), Average_Unit_Weight_At(point), g_Options.IUNITS);
       return true;
     case DefaultK::CementedSilt:
