@@ -47,6 +47,12 @@ struct SoilPropertyProfile {
   Table1<double, kMaxSoilPoints> rd_RockMass_Modulus{};
   Table1<int32_t, kMaxSoilPoints> i_Field_Test_Type{};  // "Piedmont": 1 SPT, 2 CPT, 3 DMT, other PMT
   Table1<int32_t, kMaxSoilPoints> i_HB_Rock_Type{};     // "MassRock"
+  // The ends whose eps50 or subgrade modulus k (of SoilLayers) was typed 0 beside a value
+  // typed at the other end, and holds the default that the end's own values give (the
+  // values above hold it in place of the 0). Point 2c-1 is the top, 2c the bottom of
+  // layer c.
+  Table1<bool, kMaxSoilPoints> b_Epsilon50_Default{};
+  Table1<bool, kMaxSoilPoints> b_k_Default{};
 };
 
 inline constinit SoilPropertyProfile g_SoilProfile;

@@ -58,25 +58,29 @@ std::string Unit_Text(Unit unit) {
 }
 
 using PointValues = Table1<double, kMaxSoilPoints> SoilPropertyProfile::*;
+using PointMarks = Table1<bool, kMaxSoilPoints> SoilPropertyProfile::*;
 
 // A top/bottom pair of value lines: the top value from the layer's top point, the bottom
 // value from its bottom point. Without point values the pair prints the layer's
-// subgrade modulus (for weak rock its initial modulus) at the top and the bottom.
+// subgrade modulus (for weak rock its initial modulus) at the top and the bottom. An end
+// marked in `defaults` holds the default of its own values in place of a 0 typed beside
+// a typed end, and its line says so.
 struct ValuePair {
   std::string_view top_label;
   std::string_view bottom_label;
   PointValues values;
   Unit unit;
+  PointMarks defaults = nullptr;
 };
 
 constexpr ValuePair kCohesion{"   Undrained cohesion at top of layer", "   Undrained cohesion at bottom of layer",
                               &SoilPropertyProfile::rd_Cohesion, Unit::SoilStress};
 constexpr ValuePair kEpsilon50{"   Epsilon-50 at top of layer", "   Epsilon-50 at bottom of layer",
-                               &SoilPropertyProfile::rd_Epsilon50, Unit::None};
+                               &SoilPropertyProfile::rd_Epsilon50, Unit::None, &SoilPropertyProfile::b_Epsilon50_Default};
 constexpr ValuePair kJFactor{"   p-y J factor at top of layer", "   p-y J factor at bottom of layer",
                              &SoilPropertyProfile::rd_J_Factor, Unit::None};
 constexpr ValuePair kSubgradeK{"   Subgrade k at top of layer", "   Subgrade k at bottom of layer", nullptr,
-                               Unit::SubgradeModulus};
+                               Unit::SubgradeModulus, &SoilPropertyProfile::b_k_Default};
 constexpr ValuePair kFrictionAngle{"   Friction angle at top of layer", "   Friction angle at bottom of layer",
                                    &SoilPropertyProfile::rd_Friction_Angle, Unit::Degrees};
 constexpr ValuePair kSPTN160cs{"   SPT (N1)60-cs at top of layer", "   SPT (N1)60-cs at bottom of layer",
@@ -121,8 +125,12 @@ void Write_Pair(const ValuePair& pair, int32_t c) {
   const double top = pair.values ? (p.*pair.values)(2 * c - 1) : l.rd_k_Top(c);
   const double bottom = pair.values ? (p.*pair.values)(2 * c) : l.rd_k_Bottom(c);
   const std::string unit = Unit_Text(pair.unit);
-  Write_Real_Value_Line(pair.top_label, top, unit);
-  Write_Real_Value_Line(pair.bottom_label, bottom, unit);
+  const auto unit_at = [&](int32_t point) {
+    if (!pair.defaults || !(p.*pair.defaults)(point)) return unit;
+    return unit.empty() ? std::string("(default)") : unit + " (default)";
+  };
+  Write_Real_Value_Line(pair.top_label, top, unit_at(2 * c - 1));
+  Write_Real_Value_Line(pair.bottom_label, bottom, unit_at(2 * c));
 }
 
 // What a block prints after its value pairs, besides the general notes.

@@ -14,6 +14,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
+#include "soil/layer_end_defaults.h"
 
 namespace tarno {
 namespace {
@@ -204,6 +205,17 @@ void Write_Cell(int32_t n, int32_t c, int32_t row) {
 
 using PointValues = Table1<double, kMaxSoilPoints> SoilPropertyProfile::*;
 
+// The values whose ends may take the default of their own values beside a typed end.
+struct EndDefault {
+  std::string_view name;
+  Table1<bool, kMaxSoilPoints> SoilPropertyProfile::*taken;
+  int32_t column;
+};
+constexpr std::array<EndDefault, 2> kEndDefaults = {{
+    {"Epsilon-50", &SoilPropertyProfile::b_Epsilon50_Default, kE50Column},
+    {"subgrade k", &SoilPropertyProfile::b_k_Default, kKpyColumn},
+}};
+
 // The in-situ tests of a Piedmont layer by type code 1 to 4: the 13-character name and
 // the values of its result.
 struct InSituTest {
@@ -271,11 +283,7 @@ void Write_Head_Line(std::string_view beginning, const std::array<bool, kColumns
 
 }  // namespace
 
-bool Bottom_Subgrade_k_Unused(int32_t c) {
-  const SoilLayers& l = g_Layers;
-  return Is_One_Of(Layer_Keyword(c), kColumnTable[kKpyColumn - 1].keywords) && l.rd_k_Top(c) == 0 &&
-         l.rd_k_Bottom(c) != 0;
-}
+bool Bottom_Subgrade_k_Unused(int32_t c) { return Default_k_Over_Layer(c) && g_Layers.rd_k_Bottom(c) != 0; }
 
 void Write_Unused_Bottom_k_Lines(int32_t c, std::string_view first, std::string_view indent) {
   const std::string bottom = Number_Text(g_Layers.rd_k_Bottom(c));
@@ -371,11 +379,29 @@ void Write_Soil_Property_Summary() {
     Write_Row_Cells(active, c, 2);
   }
   bool first_note = true;
-  for (int32_t c = 1; c <= layers; ++c) {
-    if (!Bottom_Subgrade_k_Unused(c)) continue;
+  const auto begin_note = [&first_note] {
     if (first_note) End_Report_Line();
     first_note = false;
-    Write_Unused_Bottom_k_Lines(c, "NOTE: ", "      ");
+  };
+  for (int32_t c = 1; c <= layers; ++c) {
+    if (Bottom_Subgrade_k_Unused(c)) {
+      begin_note();
+      Write_Unused_Bottom_k_Lines(c, "NOTE: ", "      ");
+    }
+    for (const EndDefault& d : kEndDefaults)
+      for (const int32_t point : {2 * c - 1, 2 * c}) {
+        // Only where the layer's column shows the value ("--" for soft clay with J).
+        if (!(p.*d.taken)(point) || !Is_One_Of(Layer_Keyword(c), kColumnTable[d.column - 1].keywords)) continue;
+        begin_note();
+        Write(report())
+            .a("NOTE: The ")
+            .a(d.name)
+            .a(" shown at the ")
+            .a(point == 2 * c - 1 ? "top" : "bottom")
+            .a(" of layer ")
+            .i(c)
+            .a(" is its default (typed 0).");
+      }
   }
 }
 

@@ -20,9 +20,9 @@ void Write_Soil_Caption_Line2(int32_t type);
 // report without ending the line.
 void Write_Soil_Type_Caption(int32_t type);
 
-// Whether layer c, of a criterion that reads a subgrade modulus k (the kpy column), gives
-// k = 0 at its top and another k at its bottom: its criterion then takes the default k
-// over the whole layer, and the bottom k typed is not used.
+// Whether layer c, a sand, API sand or cemented c-phi layer, gives k = 0 at its top and
+// another k at its bottom: its criterion then takes the default k over the whole layer,
+// and the bottom k typed is not used.
 bool Bottom_Subgrade_k_Unused(int32_t c);
 
 // The two lines that say so for layer c, the first after `first`, the second after
@@ -32,10 +32,13 @@ bool Bottom_Subgrade_k_Unused(int32_t c);
 void Write_Unused_Bottom_k_Lines(int32_t c, std::string_view first, std::string_view indent);
 
 // "Summary of Input Soil Properties": two rows per layer, and only the property columns
-// that the layers of the profile use. A layer whose top k is 0 shows "default" in both
-// rows, with the lines of Write_Unused_Bottom_k_Lines below the table when it gives a
-// bottom k; a Piedmont layer shows the test of its top line in both rows, as the
-// analysis takes it.
+// that the layers of the profile use. An eps50 or k of 0 shows "default" where every
+// node takes its own default: at both ends of a layer that gives 0 at both, and of a
+// sand or cemented c-phi layer whose top k is 0, with the lines of
+// Write_Unused_Bottom_k_Lines below the table when it gives a bottom k. An end that took
+// the default of its own values beside a typed end shows that value, and a line below
+// the table says it is the default. A Piedmont layer shows the test of its top line in
+// both rows, as the analysis takes it.
 void Write_Soil_Property_Summary();
 
 }  // namespace tarno

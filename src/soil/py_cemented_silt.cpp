@@ -26,6 +26,7 @@
 #include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
+#include "soil/layer_end_defaults.h"
 #include "soil/layer_gap.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
@@ -74,20 +75,6 @@ constexpr double kLightGammaPci = 0.04507112268518519;
 constexpr double kFrictionIncrementUS[2][3] = {{25, 90, 225}, {20, 60, 125}};
 constexpr double kFrictionIncrementSI[2][3] = {{6786.18, 24430.24, 61075.6}, {5428.94, 16286.83, 33930.9}};
 
-double Default_Subgrade_Modulus(double c, double gamma, double phi_deg) {
-  const bool us = PY_US_Units();
-  const bool cyclic = g_Options.b_Loading_Cyclic;
-  double k = 0;
-  for (const CohesiveDefaultK &row : kCohesiveDefaultK) {
-    if (c < (us ? row.limit_us : row.limit_si)) {
-      k = cyclic ? (us ? row.cyclic_us : row.cyclic_si) : (us ? row.static_us : row.static_si);
-      break;
-    }
-  }
-  const int light = Is_Below_Water_Table(gamma, kLightGammaPci, !us) ? 1 : 0;
-  const int column = phi_deg <= 30 ? 0 : phi_deg <= 36 ? 1 : 2;
-  return k + (us ? kFrictionIncrementUS : kFrictionIncrementSI)[light][column];
-}
 
 // The deflection at which the lines p = s1 y + c1 and p = s2 y + c2 meet.
 double fn_Line_Intersection_Y(double s1, double c1, double s2, double c2) { return (c2 - c1) / (s1 - s2); }
@@ -374,8 +361,23 @@ void Print_Curve(const PYSite &s, const CementedSiltValues &v) {
 
 }  // namespace
 
+double Cemented_Silt_Default_k(double c, double gamma, double phi_deg) {
+  const bool us = PY_US_Units();
+  const bool cyclic = g_Options.b_Loading_Cyclic;
+  double k = 0;
+  for (const CohesiveDefaultK &row : kCohesiveDefaultK) {
+    if (c < (us ? row.limit_us : row.limit_si)) {
+      k = cyclic ? (us ? row.cyclic_us : row.cyclic_si) : (us ? row.static_us : row.static_si);
+      break;
+    }
+  }
+  const int light = Is_Below_Water_Table(gamma, kLightGammaPci, !us) ? 1 : 0;
+  const int column = phi_deg <= 30 ? 0 : phi_deg <= 36 ? 1 : 2;
+  return k + (us ? kFrictionIncrementUS : kFrictionIncrementSI)[light][column];
+}
+
 int32_t Compute_PY_CemSilt(int32_t c) {
-  SoilLayers &l = g_Layers;
+  const SoilLayers &l = g_Layers;
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYCemSilt, c, i, s)) return 0;
@@ -404,11 +406,10 @@ int32_t Compute_PY_CemSilt(int32_t c) {
       return 0;
     }
     if (l.rd_k_Top(c) > 0) {
-      if (l.rd_k_Bottom(c) == 0) l.rd_k_Bottom(c) = l.rd_k_Top(c);
       v.k = fn_Layer_k_at_Depth(c, s.xv);
       if (!Check_Subgrade_Modulus(c, s.xv, v.k)) return 0;
     } else {
-      v.k = Default_Subgrade_Modulus(v.c, v.gamma, v.phi_deg);
+      v.k = Cemented_Silt_Default_k(v.c, v.gamma, v.phi_deg);
     }
     // The resistances and curve of the depth; the wedge and the sloping-ground factor
     // read the side of the deflection on a slope.

@@ -54,8 +54,7 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
 bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c) { return i > i_Current_TopNode && c < 1e-10; }
 
 double Layer_Subgrade_Modulus(int32_t c, double xv) {
-  SoilLayers& l = g_Layers;
-  if (l.rd_k_Bottom(c) <= 0) l.rd_k_Bottom(c) = l.rd_k_Top(c);
+  const SoilLayers& l = g_Layers;
   const double top = l.rd_k_Top(c);
   const double bottom = l.rd_k_Bottom(c);
   const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);

@@ -112,8 +112,9 @@ bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c);
 
 // The modulus of subgrade reaction of layer c at vertical depth xv, linear from the
 // layer's top value at its top to its bottom value at its bottom; the top value when the
-// two are equal or the layer has no thickness. A bottom value of 0 or less is first
-// replaced by the top value, and stays so for the rest of the run.
+// two are equal or the layer has no thickness. An end typed 0 beside a typed end holds
+// its default by then (soil/layer_end_defaults.h); with both ends 0 the caller takes the
+// default of the depth.
 double Layer_Subgrade_Modulus(int32_t c, double xv);
 
 // The number of cycles the clay curves and their reports use: 1 under static loading,

@@ -378,6 +378,14 @@ bool Build_Curve(int32_t c, const PYSite& s, WeakRockCurve& w) {
     Stop_With_Error_63(c, x);
     return false;
   }
+  // The values typed at the layer's ends are held to the same range, whether a node lies
+  // on them or not.
+  for (const int32_t point : {2 * c - 1, 2 * c}) {
+    const SoilPropertyProfile& p = g_SoilProfile;
+    if (p.rd_k_rm(point) > 0 && p.rd_k_rm(point) <= kMaxKrm) continue;
+    Stop_With_Error_63(c, p.rd_SoilData_Depth(point));
+    return false;
+  }
   if (w.krm < kLowKrm) Record_Warning(-316);
   if (w.krm > kHighKrm) Record_Warning(-317);
   // The resistance, the initial modulus and the curve's deflections of the depth.

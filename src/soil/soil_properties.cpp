@@ -131,8 +131,11 @@ void Write_Error_3(TextFile& file, double x, double deepest) {
 enum class Average { UnitWeight, Cohesion };
 
 // The trapezoid mean of a profile from its first point down to x, divided by the depth
-// below the ground surface.
-double Average_From_Surface(Average which, double x) {
+// below the ground surface. A depth below the profile's last point by a millionth of an
+// increment or more is the average's error when `beyond` is Error; otherwise it takes,
+// as a smaller excess does, the trapezoids down to that point over its whole depth.
+enum class Beyond { Error, LastPoint };
+double Average_From_Surface(Average which, double x, Beyond beyond = Beyond::Error) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const bool gamma = which == Average::UnitWeight;
   const PointValues& d = gamma ? p.rd_UnitWeight_Depth : p.rd_SoilData_Depth;
@@ -151,7 +154,7 @@ double Average_From_Surface(Average which, double x) {
   for (; k <= m && x >= d(k); ++k) sum += (v(k) + v(k - 1)) * 0.5 * (d(k) - d(k - 1)) / z;
   if (k > m) {
     const double deepest = m >= 1 ? d(m) : 0.0;
-    if (x - deepest >= g_Nodes.rd_Increment_Length * kExcessFraction) {
+    if (beyond == Beyond::Error && x - deepest >= g_Nodes.rd_Increment_Length * kExcessFraction) {
       if (gamma)
         Stop_On_Error(Input_Error_Stop(15), {&messages(), &report()}, [x](TextFile& file) { Write_Error_15(file, x); });
       else
@@ -188,6 +191,10 @@ double fn_Epsilon_50_at_Depth_X(double x) {
 double fn_J_at_Depth_X(double x) { return Interpolated_Property(g_SoilProfile.rd_J_Factor, x, BelowProfile::Zero); }
 
 double fn_Avg_Gamma_at_Depth_X(double x) { return Average_From_Surface(Average::UnitWeight, x); }
+
+double fn_Avg_Gamma_at_Profile_Depth(double x) {
+  return Average_From_Surface(Average::UnitWeight, x, Beyond::LastPoint);
+}
 
 double fn_Avg_Cu_at_Depth_X(double x) { return Average_From_Surface(Average::Cohesion, x); }
 

@@ -42,6 +42,11 @@ double fn_J_at_Depth_X(double x);
 // unit-weight profile.
 double fn_Avg_Gamma_at_Depth_X(double x);
 
+// The same mean at a depth of the profile itself (the end of a layer), in whatever units
+// the profile holds: without input error 15, which measures by the pile's increment, so
+// that it serves before the nodes are laid out.
+double fn_Avg_Gamma_at_Profile_Depth(double x);
+
 // Mean cohesion from the ground surface down to X. Input error 3 below the profile, and
 // the errors of fn_Cu_at_Depth_X at the surface.
 double fn_Avg_Cu_at_Depth_X(double x);

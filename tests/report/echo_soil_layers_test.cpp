@@ -13,6 +13,7 @@
 #include "model/soil_profile.h"
 #include "model/warning_registry.h"
 #include "report/echo_chapter_harness.h"
+#include "soil/layer_end_defaults.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -25,8 +26,11 @@ std::string Soil_Input(const std::string& units, const std::string& layers, cons
          test::kOneLoadCase + "END\n";
 }
 
+// The chapter as a run writes it: after the ends typed 0 beside a typed end have taken
+// their defaults.
 ChapterOutput Chapter_Of(const std::string& input) {
   test::Read_Input(input);
+  Take_Layer_End_Defaults();
   return test::Run_Chapter(Echo_Soil_Layers);
 }
 
@@ -111,8 +115,22 @@ const std::string kLiquefiedWarningSI = "   Warning : The depth of this layer is
 INSTANTIATE_TEST_SUITE_P(
     Cases, EchoSoilLayerNotes,
     testing::Values(
-        NoteCase{"EpsilonZeroAtTopOnly", "USCS", "1\n1 0 10\n110 500 0\n110 500 0.02\n", kEpsilonNote, true},
+        // An end typed 0 beside a typed end prints the default of its own values (500 psf:
+        // 0.01), each depth of a layer typed 0 at both ends takes its own.
+        NoteCase{"EpsilonZeroAtBoth", "USCS", "1\n1 0 10\n110 500 0\n110 500 0\n", kEpsilonNote, true},
+        NoteCase{"EpsilonZeroAtTopOnly", "USCS", "1\n1 0 10\n110 500 0\n110 500 0.02\n", kEpsilonNote, false},
+        NoteCase{"EpsilonZeroAtTopOnlyTakesItsDefault", "USCS", "1\n1 0 10\n110 500 0\n110 500 0.02\n",
+                 "   Epsilon-50 at top of layer                          =     0.010000 (default)", true},
         NoteCase{"EpsilonZeroAtBottomOnly", "USCS", "1\n1 0 10\n110 500 0.02\n110 500 0\n", kEpsilonNote, false},
+        NoteCase{"EpsilonZeroAtBottomOnlyTakesItsDefault", "SI", "1\n1 0 10\n11 20 0.02\n11 30 0\n",
+                 "   Epsilon-50 at bottom of layer                       =     0.010000 (default)", true},
+        // The stiff clays' k: 1000 psf at the top, 2000 psf at the bottom.
+        NoteCase{"StiffClayKZeroAtTopOnly", "USCS", "1\n2 0 10\n110 1000 0.005 0\n110 2000 0.005 900\n",
+                 "   Subgrade k at top of layer                          =   500.000000 pci (default)", true},
+        NoteCase{"StiffClayKZeroAtBottomOnly", "USCS", "1\n4 0 10\n110 1000 0.005 300\n110 2000 0.005 0\n",
+                 "   Subgrade k at bottom of layer                       =  1000.000000 pci (default)", true},
+        NoteCase{"StiffClayKZeroAtTopOnlyNoteless", "USCS", "1\n4 0 10\n110 1000 0.005 0\n110 2000 0.005 900\n",
+                 kSubgradeNote, false},
         NoteCase{"EpsilonTinyCountsAsZero", "USCS", "1\n3 0 10\n110 500 1e-11\n110 500 0\n", kEpsilonNote, true},
         NoteCase{"SandKZeroAtBoth", "USCS", "1\n5 0 10\n60 30 0\n60 30 0\n", kSubgradeNote, true},
         // A top k of 0 takes the default over the whole layer, whatever its bottom k.
@@ -126,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"PiedmontSameTestTypes", "USCS", "1\n10 0 10\n110 1 10 50 0 0\n110 1 14 60 0 0\n",
                  kPiedmontBottomTest, false},
         NoteCase{"SandKZeroAtBottomOnly", "USCS", "1\n6 0 10\n60 30 90\n60 30 0\n", kSubgradeNote, false},
+        // 30 degrees below the water table (60 pcf): ((0.0166 30 - 1.55262) 30 + 58.42955) 30 - 769.18353.
+        NoteCase{"SandKZeroAtBottomOnlyTakesItsDefault", "USCS", "1\n6 0 10\n60 30 90\n60 30 0\n",
+                 "   Subgrade k at bottom of layer                       =    34.544970 pci (default)", true},
         NoteCase{"LiquefiedAtTheUSLimit", "USCS", "1\n7 0 19.68503937007874\n55\n55\n", kLiquefiedWarningUS, false},
         NoteCase{"LiquefiedBelowTheUSLimit", "USCS", "1\n7 0 19.6851\n55\n55\n", kLiquefiedWarningUS, true},
         NoteCase{"LiquefiedUSLimitFromTheGround", "USCS", "1\n7 2 21.6851\n55\n55\n", kLiquefiedWarningUS, true},

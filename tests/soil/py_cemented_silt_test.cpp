@@ -189,14 +189,6 @@ TEST(CementedSilt, DefaultSubgradeModulusByCohesionUnitWeightAndFriction) {
   EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(11), (67861.8 + 61075.6) * 3.0);
 }
 
-TEST(CementedSilt, ZeroBottomModulusTakesTheTopValueForTheRestOfTheRun) {
-  Cemented_Layer(310, 0);
-  Set_Deflections(0);
-  Run_Layer(1, Compute_PY_CemSilt);
-  EXPECT_EQ(g_Layers.rd_k_Bottom(1), 310.0);
-  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(51), 310 * 600.0);
-}
-
 TEST(CementedSilt, ZeroCohesionAtTheGroundSurfaceGivesNoResistanceThere) {
   RunFileCapture files;
   Single_Sand_Layer(kCemSiltType, 600, 50, 24, 70 * kPcf, 35, 310, 310);

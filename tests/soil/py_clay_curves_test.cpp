@@ -78,9 +78,6 @@ TEST(ClayCurves, LayerSubgradeModulus) {
   Set_Soil_Layers({{kStfClyAKType, 0, 100}, {kStfClyAKType, 100, 100}});
   Set_k(1, 200, 600);
   EXPECT_DOUBLE_EQ(Layer_Subgrade_Modulus(1, 25), 300.0);
-  Set_k(1, 200, -5);
-  EXPECT_DOUBLE_EQ(Layer_Subgrade_Modulus(1, 25), 200.0);
-  EXPECT_EQ(g_Layers.rd_k_Bottom(1), 200.0);
   // A layer of no thickness takes its top value.
   Set_k(2, 300, 900);
   EXPECT_DOUBLE_EQ(Layer_Subgrade_Modulus(2, 100), 300.0);

@@ -6,14 +6,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
+#include "model/soil_profile.h"
 #include "model/soil_side.h"
 #include "model/warning_registry.h"
 #include "soil/clay_test_support.h"
+#include "soil/layer_end_defaults.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_models.h"
 
@@ -174,13 +177,17 @@ TEST(StiffClayFreeWater, DefaultsOfKAndEpsilonFiftyByCohesionAndLoading) {
       EXPECT_EQ(g_Layers.rd_k_Bottom(1), 0.0);  // both values 0: nothing is stored
     }
   }
-  // A bottom value of 0 below a given top takes the top value, and keeps it.
+  // A bottom value of 0 below a given top holds the default of the bottom's cohesion once
+  // the ends take their defaults (2000 psf: 1000 pci), and k runs between the two.
   Stiff_Clay_Layer(kUS, 2000, 50, 0.005, 500);
   g_Layers.rd_k_Bottom(1) = 0;
+  b_Units_Converted = true;
+  Take_Layer_End_Defaults();
+  EXPECT_EQ(g_Layers.rd_k_Bottom(1), 1000.0);
+  EXPECT_TRUE(g_SoilProfile.b_k_Default(2));
   g_Nodes.rd_Node_Deflection(41) = 1e-15;
   Run_Layer(Compute_PY_StfClyBW, 1);
-  EXPECT_EQ(g_Layers.rd_k_Bottom(1), 500.0);
-  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(41), 500 * 480.0);
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(41), (500 + 500 * 0.8) * 480.0);
   // Between two given values k follows the depth.
   Set_k(1, 400, 1000);
   Run_Layer(Compute_PY_StfClyBW, 1);

@@ -184,13 +184,6 @@ TEST(StiffClayNoWater, DefaultInitialModulusByCohesionAndLoadingWhenTheTopValueI
       EXPECT_EQ(g_Layers.rd_k_Top(1), 0.0);
     }
   }
-  // A negative top value is used as it is; a bottom value of 0 takes the top value.
-  Stiff_Clay_Layer(kStfClyAKType, kUS, 2000, 110, 0.005);
-  Set_k(1, -100, 0);
-  g_Nodes.rd_Node_Deflection(11) = 1e-15;
-  Run_Layer(Compute_PY_StfClyAK, 1);
-  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Es(11), -100 * 120.0);
-  EXPECT_EQ(g_Layers.rd_k_Bottom(1), -100.0);
 }
 
 TEST(StiffClayNoWater, SlopeFactorCountsAZeroDeflectionWithTheNegativeSide) {

@@ -54,6 +54,28 @@ TEST(SoilErrorRuns, TheSandSlopeErrorNamesAndComparesTheEffectiveSlope) {
             0);
 }
 
+// examples/rock-socket-weak-rock-si.inp, weak rock from 6 to 20 m below a pile tip of
+// 16 m: a k_rm typed outside 0 to 0.01 at either end of the layer stops the run with
+// input error 63 at that end, though no node reaches the layer's bottom.
+TEST(SoilErrorRuns, AWeakRockKrmOutsideItsRangeAtEitherEndStopsWithInputError63) {
+  const struct {
+    int line;
+    const char* krm;
+    const char* depth;
+  } cases[] = {{65, "0.0", "6.000"}, {66, "0.0", "20.000"}, {66, "0.02", "20.000"}};
+  for (const auto& c : cases) {
+    test::EngineRun run(test::RunScope::Whole);
+    const test::RunResult r = run.Run(
+        Example("rock-socket-weak-rock-si.inp", {{c.line, std::string("13.0 5000.0 1500000.0 50.0 ") + c.krm}}));
+    EXPECT_EQ(r.code, 163) << c.line << " " << c.krm;
+    EXPECT_EQ(Lines_Between(r.report, "**** Input Data Error No. 63", "          or greater than 0.01"),
+              (Lines{"**** Input Data Error No. 63 ****", "",
+                     "Problem:  The input value for k_rm for weak rock is less than or equal to zero ",
+                     std::string("          or greater than 0.01 at depth = ") + c.depth + " m"}))
+        << c.line << " " << c.krm;
+  }
+}
+
 struct GapCase {
   const char* name;
   const char* example;
@@ -72,12 +94,8 @@ class GapErrorRuns : public testing::TestWithParam<GapCase> {};
 // nothing of one.
 TEST_P(GapErrorRuns, NameTheGapTheValueAndItsSource) {
   const GapCase& c = GetParam();
-  Lines lines = test::Lines(test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example));
-  for (const auto& [line, text] : c.replaced) lines[static_cast<std::size_t>(line - 1)] = text;
-  std::string input;
-  for (const std::string& line : lines) input += line + "\n";
   test::EngineRun run(test::RunScope::Whole);
-  const test::RunResult r = run.Run(input);
+  const test::RunResult r = run.Run(test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + c.example, c.replaced));
   EXPECT_EQ(r.code, c.code);
   const auto head = std::find(r.report.begin(), r.report.end(), c.headline);
   ASSERT_NE(head, r.report.end());

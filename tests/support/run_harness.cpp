@@ -66,7 +66,7 @@ std::string Plot_Tag(const std::string& record) {
 
 std::vector<std::string> Read_Lines(const fs::path& path) { return Lines(Read_File(path)); }
 
-std::string File_With_Lines(const fs::path& path, std::initializer_list<std::pair<int, std::string>> replaced) {
+std::string File_With_Lines(const fs::path& path, const std::vector<std::pair<int, std::string>>& replaced) {
   std::vector<std::string> lines = Read_Lines(path);
   for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
   std::string input;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@ void Write_File(const std::filesystem::path& path, const std::string& text);
 // The text of a file with some of its lines replaced (line numbers from 1; a replacement
 // may hold several lines), each line ending in "\n".
 std::string File_With_Lines(const std::filesystem::path& path,
-                            std::initializer_list<std::pair<int, std::string>> replaced);
+                            const std::vector<std::pair<int, std::string>>& replaced);
 
 // A directory that is removed with everything in it when the object goes.
 class TempDir {
