@@ -24,6 +24,7 @@
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_rock_curves.h"
+#include "soil/py_user_curves.h"
 #include "soil/soil_properties.h"
 
 namespace tarno {
@@ -114,19 +115,14 @@ double Hybrid_Residual_Strength(int32_t c, double x) {
 }
 
 // Between the last points of the layer's top and bottom curves, by the depths of the
-// two curves; the top curve's value where the two depths are equal.
+// two curves, as the p-y model reads them.
 double User_Curve_Resistance(int32_t c, double x) {
   const UserPYCurve& u = g_UserPY;
   const auto last_p = [&](int32_t k) {
     const int32_t n = std::clamp(u.i_UserPY_NumPoints(k), 0, kMaxUserPYPoints);
     return n == 0 ? 0.0 : u.rd_UserPY_p(k, n);
   };
-  const double p_top = last_p(2 * c - 1);
-  const double p_bottom = last_p(2 * c);
-  const double d_top = u.rd_UserPY_p(2 * c - 1, 0);
-  const double d_bottom = u.rd_UserPY_p(2 * c, 0);
-  if (d_bottom == d_top) return p_top;
-  return p_top + (x - d_top) * (p_bottom - p_top) / (d_bottom - d_top);
+  return fn_Between_User_Curves(c, x, last_p(2 * c - 1), last_p(2 * c));
 }
 
 // pu of layer c at point p. False when a property function stopped the run.
