@@ -17,6 +17,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "pile/node_layout.h"
 #include "pile/pile_properties.h"
 #include "soil/layering_resistance.h"
 #include "soil/py_liquefied_curves.h"
@@ -49,7 +50,9 @@ constexpr double kSmallPileFactor = 1.0128636155181834;
 
 // One of the 101 points of a layer.
 struct IntegrationPoint {
-  double x = 0;   // below the pile head: the properties and the pile diameter
+  // Vertical depth below the pile head: the soil's properties, and the pile's diameter
+  // where the pile reaches that depth.
+  double x = 0;
   double zt = 0;  // true depth below the ground surface
   double ze = 0;  // equivalent depth below the ground surface
   double xe = 0;  // equivalent depth below the pile head
@@ -221,7 +224,7 @@ void Integrate_Layer(int32_t c, const PointLayout& layout) {
   double ends = 0;
   for (int32_t i = 0; i <= kPanels; ++i) {
     IntegrationPoint p = Point_At(layout, i);
-    Compute_Pile_Properties_at_Depth(p.x);
+    Compute_Pile_Properties_at_Depth(fn_Pile_Depth_at_Vertical_Depth(p.x));
     p.b = g_PropertyPoints.rd_Diameter_at_X;
     p.gamma = fn_Avg_Gamma_at_Depth_X(p.x);
     if (Failed()) return;
@@ -248,7 +251,7 @@ void Compute_F1_Layer1() {
   const SoilLayers& l = g_Layers;
   const double g = rd_Ground_Surface_Depth;
   PointLayout layout;
-  layout.end = std::min(l.XLayerBottom(1), g_Pile.rd_Pile_Length);
+  layout.end = std::min(l.XLayerBottom(1), fn_Pile_Tip_Vertical_Depth());
   if (g >= 0) {
     layout.x0 = l.XLayerTop(1);
     layout.dz = (layout.end - layout.x0) / kPanels;
@@ -266,7 +269,7 @@ void Compute_F1(int32_t c) {
   const double g = rd_Ground_Surface_Depth;
   PointLayout layout;
   layout.x0 = l.XLayerTop(c);
-  layout.end = std::min(l.XLayerBottom(c), g_Pile.rd_Pile_Length);
+  layout.end = std::min(l.XLayerBottom(c), fn_Pile_Tip_Vertical_Depth());
   layout.dz = (layout.end - layout.x0) / kPanels;
   layout.zt0 = layout.x0 - g;
   layout.ze0 = l.rd_Equiv_Top_Depth(c);
