@@ -60,6 +60,12 @@ void Map_Depths_To_Layers(int32_t m, Depth z) {
 
 }  // namespace
 
+double fn_Vertical_Depth_of_Pile_Point(double x) { return rd_Pile_Batter == 0 ? x : x * std::cos(rd_Pile_Batter); }
+
+double fn_Pile_Depth_at_Vertical_Depth(double v) { return rd_Pile_Batter == 0 ? v : v / std::cos(rd_Pile_Batter); }
+
+double fn_Pile_Tip_Vertical_Depth() { return fn_Vertical_Depth_of_Pile_Point(g_Pile.rd_Pile_Length); }
+
 void Lay_Out_Pile_Nodes() {
   const int32_t increments = g_Options.i_NumberPileIncrements;
   if (increments < kMinIncrements || increments > kMaxIncrements) {
@@ -82,14 +88,14 @@ void Lay_Out_Pile_Nodes() {
   PileNodeTable& nodes = g_Nodes;
   const int32_t n = increments + 1;
   const double h = length / increments;
-  const double cosine = std::cos(rd_Pile_Batter);
   nodes.i_Number_of_Nodes = n;
   nodes.rd_Increment_Length = h;
   for (int32_t k = 1; k <= n; ++k) {
     nodes.rd_Node_Depth(k) = (k - 1) * h;
-    nodes.rd_Node_Depth_Vertical(k) = nodes.rd_Node_Depth(k) * cosine;
+    nodes.rd_Node_Depth_Vertical(k) = fn_Vertical_Depth_of_Pile_Point(nodes.rd_Node_Depth(k));
   }
   nodes.rd_Node_Depth(n) = length;
+  nodes.rd_Node_Depth_Vertical(n) = fn_Pile_Tip_Vertical_Depth();
 }
 
 void Assign_Nodes_To_Sections(int32_t n) {
@@ -147,7 +153,7 @@ void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p) {
   const auto v = [&](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
   int32_t j = 2;  // moves only forward: the nodes come in increasing depth
   for (int32_t k = 1; k <= n; ++k) {
-    const double d = nodes.rd_Node_Depth(k);
+    const double d = nodes.rd_Node_Depth_Vertical(k);
     if (d < z(1) || d > z(points)) continue;
     while (j < points && z(j) < d) ++j;
     if (std::fabs(z(j) - z(j - 1)) < 1e-5)

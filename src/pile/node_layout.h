@@ -2,21 +2,35 @@
 //
 // The pile is divided into N equal increments (N = i_NumberPileIncrements), giving
 // N + 1 nodes from the head (node 1) to the tip. Depths along the pile decide the section
-// of a node; vertical depths (along the pile times the cosine of the batter) decide its
-// soil layer. Every load case and every step of the analysis drivers lays the nodes out
-// afresh and maps them again.
+// of a node and its distributed load; vertical depths (along the pile times the cosine of
+// the batter) decide its soil layer, and every value of the soil side is read at that
+// depth: the soil's properties, the user p-y curves, the p- and y-multipliers and the
+// soil movement. Every load case and every step of the analysis drivers lays the nodes
+// out afresh and maps them again.
 #pragma once
 
 #include <cstdint>
 
 namespace tarno {
 
+// The vertical depth below the pile head of the point of the pile at depth x along it,
+// x cos(batter); at no batter x itself.
+double fn_Vertical_Depth_of_Pile_Point(double x);
+
+// The depth along the pile of its point at vertical depth v below the pile head,
+// v / cos(batter): where a printed p-y curve takes the pile's width.
+double fn_Pile_Depth_at_Vertical_Depth(double v);
+
+// The vertical depth of the pile tip below the pile head, rd_Pile_Length cos(batter): the
+// soil depth of the tip node, the deepest that the pile reaches in the soil.
+double fn_Pile_Tip_Vertical_Depth();
+
 // Lays out the nodes of a pile of length rd_Pile_Length with i_NumberPileIncrements
 // increments: i_Number_of_Nodes, rd_Increment_Length h, rd_Node_Depth (k - 1) h and
-// rd_Node_Depth_Vertical (k - 1) h cos(batter), then the tip's depth set to the pile length
-// exactly. An increment count outside 40 to 500 stops with input error 92 and a pile
-// length that is not greater than zero with input error 93; the node table is then left
-// as it was.
+// rd_Node_Depth_Vertical its vertical depth, then the tip's depths set to the pile length
+// and to fn_Pile_Tip_Vertical_Depth exactly. An increment count outside 40 to 500 stops
+// with input error 92 and a pile length that is not greater than zero with input error
+// 93; the node table is then left as it was.
 void Lay_Out_Pile_Nodes();
 
 // Fills i_SectionOfNode, i_TopNodeOfSection and i_BottomNodeOfSection for nodes 1..n.
@@ -34,11 +48,13 @@ void Assign_Nodes_To_Layers(int32_t n);
 
 // The same map for the m ascending depths at which p-y curves are printed, which the
 // caller has placed in rd_Node_Depth(1..m): the layers' first and last entries become depth
-// numbers, compared along the pile. i_LayerOfNode is not touched.
+// numbers. The printed depths are soil depths, vertical under a batter, and are compared
+// as they stand. i_LayerOfNode is not touched.
 void Assign_PY_Output_Depths_To_Layers(int32_t m);
 
 // rd_SoilMove_AtNode(1..n) from soil-movement profile p (0 the common profile, else the
-// profile of load case p) at the nodes' depths along the pile: linear between the profile
+// profile of load case p) at the nodes' vertical depths, the depths that chose their soil
+// layers, since the profile is the free field's movement: linear between the profile
 // points, the mean of two points closer than 1e-5, zero above the first and below the
 // last point. Entries beyond the tip are 0. A profile of fewer than two points, or a
 // number that names no profile, gives no movement anywhere.

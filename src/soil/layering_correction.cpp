@@ -19,6 +19,7 @@
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "pile/node_layout.h"
 #include "pile/pile_properties.h"
 #include "soil/layering_integrals.h"
 #include "soil/layering_resistance.h"
@@ -72,7 +73,7 @@ bool Layer_Top_Soil(int32_t c, LayerTop& top) {
   top.phi = Radians(p.rd_Friction_Angle(2 * c - 1));
   top.gamma = fn_Avg_Gamma_at_Depth_X(top.t);
   if (Failed()) return false;
-  Compute_Pile_Properties_at_Depth(top.t);
+  Compute_Pile_Properties_at_Depth(fn_Pile_Depth_at_Vertical_Depth(top.t));
   top.b = g_PropertyPoints.rd_Diameter_at_X;
   return true;
 }
@@ -83,14 +84,14 @@ LayerResistanceDepth At_Depth(const LayerTop& top, double z) { return {top.b, to
 // The march from the ground surface: the resistance pu(z) of the layer's top soil,
 // summed by the trapezoid rule in steps of one centimetre, until the sum reaches the
 // integral F0 of the layers above; the crossing is interpolated between the last two
-// sums. The march ends at the depth of the pile tip or the layer's bottom, whichever is
-// deeper: a layer whose resistance does not reach F0 by then (no resistance at all, for
+// sums. The march ends at the pile tip's vertical depth or the layer's bottom, whichever
+// is deeper: a layer whose resistance does not reach F0 by then (no resistance at all, for
 // one) keeps its true depth below the ground, and the report notes it.
 template <class Resistance>
 void March_To_Equivalent_Depth(int32_t c, const Resistance& pu) {
   SoilLayers& l = g_Layers;
   const double step = PY_US_Units() ? kStepInches : kStepMetres;
-  const double bound = std::max(g_Pile.rd_Pile_Length, l.XLayerBottom(c)) - rd_Ground_Surface_Depth;
+  const double bound = std::max(fn_Pile_Tip_Vertical_Depth(), l.XLayerBottom(c)) - rd_Ground_Surface_Depth;
   double sum = -l.rd_F0_Integral(c);
   double z = 0;
   double p = pu(0.0);
@@ -345,7 +346,7 @@ void Compute_Layering_Equivalent_Depths() {
   if (Failed()) return;
   l.rd_F0_Integral(2) = l.rd_F1_Integral(1);
 
-  const double tip = g_Pile.rd_Pile_Length;
+  const double tip = fn_Pile_Tip_Vertical_Depth();
   for (int32_t c = 2; c <= n; ++c) {
     if (l.b_Rock_Or_Below_Rock(c) || l.XLayerTop(c) >= tip) continue;
     if (l.i_SoilLayer_py_Type(c) == l.i_SoilLayer_py_Type(c - 1)) {

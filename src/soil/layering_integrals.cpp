@@ -17,6 +17,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "pile/node_layout.h"
 #include "pile/pile_properties.h"
 #include "soil/layering_resistance.h"
 #include "soil/py_liquefied_curves.h"
@@ -24,6 +25,7 @@
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_rock_curves.h"
+#include "soil/py_user_curves.h"
 #include "soil/soil_properties.h"
 
 namespace tarno {
@@ -48,7 +50,9 @@ constexpr double kSmallPileFactor = 1.0128636155181834;
 
 // One of the 101 points of a layer.
 struct IntegrationPoint {
-  double x = 0;   // below the pile head: the properties and the pile diameter
+  // Vertical depth below the pile head: the soil's properties, and the pile's diameter
+  // where the pile reaches that depth.
+  double x = 0;
   double zt = 0;  // true depth below the ground surface
   double ze = 0;  // equivalent depth below the ground surface
   double xe = 0;  // equivalent depth below the pile head
@@ -114,19 +118,14 @@ double Hybrid_Residual_Strength(int32_t c, double x) {
 }
 
 // Between the last points of the layer's top and bottom curves, by the depths of the
-// two curves; the top curve's value where the two depths are equal.
+// two curves, as the p-y model reads them.
 double User_Curve_Resistance(int32_t c, double x) {
   const UserPYCurve& u = g_UserPY;
   const auto last_p = [&](int32_t k) {
     const int32_t n = std::clamp(u.i_UserPY_NumPoints(k), 0, kMaxUserPYPoints);
     return n == 0 ? 0.0 : u.rd_UserPY_p(k, n);
   };
-  const double p_top = last_p(2 * c - 1);
-  const double p_bottom = last_p(2 * c);
-  const double d_top = u.rd_UserPY_p(2 * c - 1, 0);
-  const double d_bottom = u.rd_UserPY_p(2 * c, 0);
-  if (d_bottom == d_top) return p_top;
-  return p_top + (x - d_top) * (p_bottom - p_top) / (d_bottom - d_top);
+  return fn_Between_User_Curves(c, x, last_p(2 * c - 1), last_p(2 * c));
 }
 
 // pu of layer c at point p. False when a property function stopped the run.
@@ -225,7 +224,7 @@ void Integrate_Layer(int32_t c, const PointLayout& layout) {
   double ends = 0;
   for (int32_t i = 0; i <= kPanels; ++i) {
     IntegrationPoint p = Point_At(layout, i);
-    Compute_Pile_Properties_at_Depth(p.x);
+    Compute_Pile_Properties_at_Depth(fn_Pile_Depth_at_Vertical_Depth(p.x));
     p.b = g_PropertyPoints.rd_Diameter_at_X;
     p.gamma = fn_Avg_Gamma_at_Depth_X(p.x);
     if (Failed()) return;
@@ -252,7 +251,7 @@ void Compute_F1_Layer1() {
   const SoilLayers& l = g_Layers;
   const double g = rd_Ground_Surface_Depth;
   PointLayout layout;
-  layout.end = std::min(l.XLayerBottom(1), g_Pile.rd_Pile_Length);
+  layout.end = std::min(l.XLayerBottom(1), fn_Pile_Tip_Vertical_Depth());
   if (g >= 0) {
     layout.x0 = l.XLayerTop(1);
     layout.dz = (layout.end - layout.x0) / kPanels;
@@ -270,7 +269,7 @@ void Compute_F1(int32_t c) {
   const double g = rd_Ground_Surface_Depth;
   PointLayout layout;
   layout.x0 = l.XLayerTop(c);
-  layout.end = std::min(l.XLayerBottom(c), g_Pile.rd_Pile_Length);
+  layout.end = std::min(l.XLayerBottom(c), fn_Pile_Tip_Vertical_Depth());
   layout.dz = (layout.end - layout.x0) / kPanels;
   layout.zt0 = layout.x0 - g;
   layout.ze0 = l.rd_Equiv_Top_Depth(c);

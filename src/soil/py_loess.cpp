@@ -99,8 +99,8 @@ double Loess_Number_of_Cycles() {
 
 LoessResistance Loess_Ultimate_Resistance(double qc, double x, double b, double cycles) {
   LoessResistance r;
-  // Near the pile head (depth along the pile below 2 b) qc is scaled from 0.5 at the
-  // head to 1 at 2 b, where it meets the unscaled value below.
+  // Near the pile head (a vertical depth below 2 b) qc is scaled from 0.5 at the head
+  // to 1 at 2 b, where it meets the unscaled value below.
   r.adjusted = x < 2 * b;
   r.qc_adj = r.adjusted ? qc * (0.5 + x / (4 * b)) : qc;
   r.p_u0 = 0.409 * r.qc_adj;
@@ -133,7 +133,7 @@ int32_t Compute_PY_KSLoess(int32_t c) {
       bool adjusted = false;
     } d;
     PY_Depth_Record(s, 0, d, [&](Record& k) {
-      const LoessResistance r = Loess_Ultimate_Resistance(fn_Qc_at_Depth_X(c, o.IUNITS, s.xv), s.x, s.b, cycles);
+      const LoessResistance r = Loess_Ultimate_Resistance(fn_Qc_at_Depth_X(c, o.IUNITS, s.xv), s.xv, s.b, cycles);
       k.adjusted = r.adjusted;
       k.w.qc_adj = r.qc_adj;
       k.w.p_u0 = r.p_u0;

@@ -16,9 +16,9 @@ double fn_Qc_at_Depth_X(int32_t c, int32_t u, double x);
 // make the resistance zero or negative).
 double Loess_Number_of_Cycles();
 
-// The ultimate resistance of loess from qc at depth x along the pile, for a pile of
-// diameter b: qc scaled from 0.5 at the pile head to 1 at 2 b, p_u0 = 0.409 qc and
-// p_u = b p_u0 / (1 + 0.24 ln |cycles|).
+// The ultimate resistance of loess from qc at vertical depth x below the pile head (the
+// depth that chose the layer), for a pile of diameter b: qc scaled from 0.5 at the pile
+// head to 1 at 2 b, p_u0 = 0.409 qc and p_u = b p_u0 / (1 + 0.24 ln |cycles|).
 struct LoessResistance {
   bool adjusted = false;  // x lies above 2 b
   double qc_adj = 0;

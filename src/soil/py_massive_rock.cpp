@@ -392,7 +392,9 @@ bool Form_Curve(int32_t c, const PYSite& s, MassiveRockCurve& w) {
   const SoilLayers& l = g_Layers;
   w.hb = {w.qu, w.mi * std::exp((w.gsi - 100) / 28), std::exp((w.gsi - 100) / 9), std::max(0.5, 0.65 - w.gsi / 200)};
 
-  w.h_socket = s.x - l.XLayerTop(c);
+  // How deep the site lies in the rock: the vertical depth, as the depth that chose its
+  // layer and the stresses below.
+  w.h_socket = s.xv - l.XLayerTop(c);
   const double third = w.h_socket / 3;
   const double gamma_third = fn_Avg_Gamma_at_Depth_X(l.XLayerTop(c) + third);
   if (Failed()) return false;

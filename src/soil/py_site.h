@@ -35,7 +35,9 @@ struct PYSite {
   int32_t index = 0;   // node or slot number
   bool print = false;  // ib_PrintPYCurves is set
   double x = 0;        // depth along the pile: pile properties and distributed load
-  double xv = 0;       // vertical depth below the pile head: soil properties, multipliers
+  // Vertical depth below the pile head, the depth that chose the layer: every value of
+  // the soil side (its properties and curves, the multipliers, the soil movement).
+  double xv = 0;
   double z = 0;        // depth below the ground surface, xv - rd_Ground_Surface_Depth
   double ze = 0;       // equivalent depth for the models that use it, else z
   double b = 0;        // pile diameter at x

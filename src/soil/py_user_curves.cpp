@@ -1,6 +1,9 @@
 // "User p-y": the curve at a depth is interpolated between the two curves the input
-// gives at the layer's top and bottom, first in y on each curve, then in the depth
-// along the pile between the two curve depths.
+// gives at the layer's top and bottom, first in y on each curve, then in the vertical
+// depth between the two curve depths: the depth that chose the node's layer, so that
+// under a batter every node of the layer lies between its curves.
+
+#include "soil/py_user_curves.h"
 
 #include <algorithm>
 #include <array>
@@ -68,19 +71,17 @@ double P_On_Curve(int32_t j, double y) {
   return u.rd_UserPY_p(j, 1);
 }
 
-// The value at depth d along the pile between the layer's two curve depths; 0 outside
-// them, the top value when the two depths are equal.
-double Between_Curves(int32_t c, double d, double top, double bottom) {
-  const double d1 = g_UserPY.rd_UserPY_p(2 * c - 1, 0);
-  const double d2 = g_UserPY.rd_UserPY_p(2 * c, 0);
-  if (!(d1 <= d && d <= d2)) return 0.0;
-  if (d2 == d1) return top;
-  return top + (bottom - top) * (d - d1) / (d2 - d1);
-}
-
 double Initial_Slope(int32_t j) { return g_UserPY.rd_UserPY_p(j, 2) / g_UserPY.rd_UserPY_y(j, 2); }
 
 }  // namespace
+
+double fn_Between_User_Curves(int32_t c, double xv, double top, double bottom) {
+  const double d1 = g_UserPY.rd_UserPY_p(2 * c - 1, 0);
+  const double d2 = g_UserPY.rd_UserPY_p(2 * c, 0);
+  if (xv < d1 || d2 == d1) return top;
+  if (xv > d2) return bottom;
+  return top + (bottom - top) * (xv - d1) / (d2 - d1);
+}
 
 int32_t Compute_PY_UserPY(int32_t c) {
   if (i_Current_BottomNode < i_Current_TopNode) return 0;
@@ -88,7 +89,9 @@ int32_t Compute_PY_UserPY(int32_t c) {
   for (int32_t i = i_Current_TopNode; i <= i_Current_BottomNode; ++i) {
     PYSite s;
     if (!Begin_PY_Site(kPYUserPY, c, i, s)) return 0;
-    const auto p = [&](double y) { return Between_Curves(c, s.x, P_On_Curve(2 * c - 1, y), P_On_Curve(2 * c, y)); };
+    const auto p = [&](double y) {
+      return fn_Between_User_Curves(c, s.xv, P_On_Curve(2 * c - 1, y), P_On_Curve(2 * c, y));
+    };
     if (s.print) {
       Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
       Write_PY_Layer_Lines(s, 12);
@@ -102,7 +105,7 @@ int32_t Compute_PY_UserPY(int32_t c) {
     }
     const double slope = PY_Depth_Value(s, kPYModelSlots, false, [](const PYSite& site) {
       const int32_t layer = site.layer;
-      return Between_Curves(layer, site.x, Initial_Slope(2 * layer - 1), Initial_Slope(2 * layer));
+      return fn_Between_User_Curves(layer, site.xv, Initial_Slope(2 * layer - 1), Initial_Slope(2 * layer));
     });
     if (Failed()) return 0;
     const SmallDeflectionRule initial{SmallDeflectionRule::Test::Below, kSmallDeflection, slope,

@@ -1,7 +1,8 @@
 // What the input guide says the engine does, where a reader of the lines alone would not
 // know it, run as the guide states it on the examples it names: the cracking moment of
 // a concrete section moves by one curvature step with a small change of thrust; a layer
-// boundary on a node gives the lower layer the node's whole increment; cemented c-phi
+// boundary on a node gives the lower layer the node's whole increment, and between a stiff
+// and a weak layer moves the result by ten percent with the increments; cemented c-phi
 // soil does not use its eps50; a soft-clay cohesion of 0 at one end of a layer runs; and
 // the LRFD table counts each FAIL cell, the shear's where a shear capacity is given; the
 // concrete's input stress-strain curve and tensile strength are read for nothing; only
@@ -70,6 +71,35 @@ TEST(GuideStatements, ABoundaryOnANodeGivesTheLowerLayerTheWholeIncrement) {
   EXPECT_NEAR(below_node, 0.26866750, 1e-8);
   EXPECT_NEAR(below_node / on_node - 1, 0.046, 0.001);
   EXPECT_NEAR(boundary_at("3.21") / boundary_at("3.19") - 1, 0.0004, 0.0002);
+}
+
+// examples/pipe-pile-lateral-spreading-si.inp, a clay crust over liquefied sand over dense
+// sand with boundaries at 2 and 6 m: at 120 increments a node stands on each boundary,
+// at 121 none, and a batter of 0.0001 degrees lifts the two nodes into the layers above.
+// With nodes on both boundaries the difference from the fine-mesh result falls as the
+// increment does (at 120, 360 and 480 increments); near the plastic moment, under a
+// batter of 24 degrees, the same difference grows large.
+TEST(GuideStatements, ABoundaryBetweenAStiffAndAWeakLayerMovesTheResultWithTheIncrements) {
+  const auto at = [](int increments, const std::string& batter) {
+    return Head_Deflection_Of(
+        Example("pipe-pile-lateral-spreading-si.inp", {{21, std::to_string(increments)}, {47, batter}}));
+  };
+  const double on_120 = at(120, "0.0"), off_121 = at(121, "0.0"), lifted = at(120, "0.0001");
+  EXPECT_NEAR(on_120, 0.064241, 1e-6);
+  EXPECT_NEAR(off_121, 0.071191, 1e-6);
+  EXPECT_NEAR(lifted, 0.072586, 1e-6);
+  EXPECT_NEAR(off_121 / on_120 - 1, 0.108, 0.001);
+  EXPECT_NEAR(lifted / on_120 - 1, 0.130, 0.001);
+  const double on_360 = at(360, "0.0"), on_480 = at(480, "0.0");
+  EXPECT_NEAR(on_360, 0.066921, 1e-6);
+  EXPECT_NEAR(on_480, 0.067262, 1e-6);
+  // An error c h: the two steps stand as (1/360 - 1/480) to (1/120 - 1/360), 1 to 8, and
+  // the limit lies at about 0.0683 m.
+  EXPECT_NEAR((on_480 - on_360) / (on_360 - on_120), 0.125, 0.01);
+  EXPECT_NEAR(on_480 + (on_480 - on_360) * 3, 0.0683, 0.0001);
+  EXPECT_NEAR(at(120, "24.0"), 0.16048, 1e-5);
+  EXPECT_NEAR(at(160, "24.0"), 0.27142, 1e-5);
+  EXPECT_NEAR(at(240, "24.0"), 0.26485, 1e-5);
 }
 
 // examples/rectangular-concrete-pile-si.inp, cemented c-phi soil: an eps50 ten times the

@@ -159,7 +159,9 @@ TEST_F(NodeMaps, SectionsShorterThanAnIncrementGetDefinedRanges) {
   for (int32_t k = 1; k <= 505; ++k) ASSERT_EQ(N().i_SectionOfNode(k), 1) << k;
 }
 
-TEST_F(NodeMaps, PrintedDepthsMapAlongThePileAndLeaveTheNodesLayersAlone) {
+// Printed depths are the soil's depths: under a batter of 50 degrees they map to the
+// layers as they stand, with no cosine.
+TEST_F(NodeMaps, PrintedDepthsMapAsTheyStandAndLeaveTheNodesLayersAlone) {
   Lay_Out_Nodes(40, 240, 50);
   Set_Layers({{24, 84}, {84, 156}, {156, 360}});
   g_Nodes.i_LayerOfNode.fill(5);
@@ -195,7 +197,14 @@ TEST_F(NodeLayout, TheTipLiesAtThePileLengthExactly) {
   EXPECT_EQ(N().i_Number_of_Nodes, 301);
   EXPECT_EQ(N().rd_Node_Depth(301), 1000.0 / 3.0);
   EXPECT_EQ(N().rd_Node_Depth(300), 299 * N().rd_Increment_Length);
-  EXPECT_EQ(N().rd_Node_Depth_Vertical(301), 300 * N().rd_Increment_Length * std::cos(rd_Pile_Batter));
+  // The tip's soil depth is the tip's own, not the sum of the increments that rounding
+  // puts beside it; the nodes above it lie along the pile times the cosine.
+  EXPECT_EQ(N().rd_Node_Depth_Vertical(301), 1000.0 / 3.0 * std::cos(rd_Pile_Batter));
+  EXPECT_EQ(fn_Pile_Tip_Vertical_Depth(), N().rd_Node_Depth_Vertical(301));
+  EXPECT_EQ(N().rd_Node_Depth_Vertical(300), 299 * N().rd_Increment_Length * std::cos(rd_Pile_Batter));
+  Lay_Out_Nodes(300, 1000.0 / 3.0, 0);
+  EXPECT_EQ(N().rd_Node_Depth_Vertical(301), 1000.0 / 3.0);
+  EXPECT_EQ(N().rd_Node_Depth_Vertical(300), N().rd_Node_Depth(300));
 }
 
 TEST_F(NodeLayout, NodeIndexAtADepth) {
@@ -236,6 +245,21 @@ TEST_F(SoilMovementAtNodes, LinearBetweenPointsZeroOutsideAndTheMeanOfPointsClos
   };
   for (const auto& r : rows) EXPECT_NEAR(N().rd_SoilMove_AtNode(r.node), r.movement, 1e-12) << "node " << r.node;
   EXPECT_EQ(N().rd_SoilMove_AtNode(42), 0.0);
+}
+
+// The movement is the free field's, read at the depth that chose the node's layer: at a
+// batter of 60 degrees node k lies 6 (k - 1) in along the pile and 3 (k - 1) in below the
+// head, and the movement dies out at 60 in below the head, at node 21 (120 in along).
+TEST_F(SoilMovementAtNodes, UnderABatterTheNodesVerticalDepthsReadTheProfile) {
+  Lay_Out_Nodes(40, 240, 60);
+  g_SoilMovements.Clear();
+  Set_Movement(0, {{0, 10.0}, {60, 0.0}});
+  Interpolate_Soil_Movement_At_Nodes(41, 0);
+  const struct {
+    int32_t node;
+    double movement;
+  } rows[] = {{1, 10.0}, {11, 5.0}, {16, 2.5}, {21, 0.0}, {22, 0.0}, {41, 0.0}};
+  for (const auto& r : rows) EXPECT_NEAR(N().rd_SoilMove_AtNode(r.node), r.movement, 1e-12) << "node " << r.node;
 }
 
 TEST_F(SoilMovementAtNodes, AProfileActsOnlyWhileItsOptionIsOn) {

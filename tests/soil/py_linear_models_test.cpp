@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -215,12 +216,34 @@ TEST(UserCurves, SecantOfThePInterpolatedOnTheCurvesAndBetweenThem) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
-TEST(UserCurves, ADepthAlongThePileOutsideTheCurveDepthsGivesNoResistance) {
-  User_Layer();
-  // A battered pile: node 20 lies at 190 in vertically but 205 in along the pile.
-  g_Nodes.rd_Node_Depth(20) = 205;
-  EXPECT_EQ(User_Es_At(20, 0.3), 0.0);
-  EXPECT_EQ(User_Es_At(20, 0), 0.0);
+// The curves are read at the node's vertical depth, the depth that chose its layer, so
+// that no node of the layer lies outside them: under a batter, and in a gap above the
+// layer's typed top. Initial slopes 200 (top curve at 100 in) and 600 (bottom at 200 in).
+TEST(UserCurves, TheCurvesAreReadAtTheVerticalDepthThatChoseTheLayer) {
+  struct Case {
+    const char* what;
+    double along, vertical;  // node 20's depths
+    double layer_top;        // the layer's top; its top curve stays at 100 in
+    double es;               // at zero deflection
+  };
+  const Case cases[] = {
+      {"a vertical pile", 190, 190, 100, 200 + 400 * 0.9},
+      {"a battered pile: 205 in along the pile, below the bottom curve", 205, 190, 100, 200 + 400 * 0.9},
+      {"a battered pile: 190 in along, 150 in vertically", 190, 150, 100, 200 + 400 * 0.5},
+      {"the node in a gap above the typed top: the top curve", 190, 95, 90, 200},
+      {"the node on the bottom curve", 219, 200, 100, 600},
+  };
+  for (const Case& c : cases) {
+    User_Layer();
+    g_Layers.XLayerTop(2) = c.layer_top;
+    g_Nodes.rd_Node_Depth(20) = c.along;
+    g_Nodes.rd_Node_Depth_Vertical(20) = c.vertical;
+    EXPECT_NEAR(User_Es_At(20, 0), c.es, 1e-9) << c.what;
+    // Beyond the curves' last points p is the last p interpolated at that depth.
+    const double last_p = 150 + 250 * std::clamp((c.vertical - 100) / 100, 0.0, 1.0);
+    EXPECT_NEAR(User_Es_At(20, 5), last_p / 5, 1e-9) << c.what;
+  }
+  EXPECT_EQ(i_Error_Number, 0);
 }
 
 TEST(UserCurves, TwoCurvesAtOneDepthGiveTheTopCurve) {

@@ -82,7 +82,7 @@ TEST(Loess, CurveByNumberOfCyclesInBothUnitSystems) {
 }
 
 TEST(Loess, ConeResistanceIsReducedNearThePileHead) {
-  // Along-pile depth d below 2 b: qc (0.5 + d / 4b), from 0.5 at the head to 1 at 2 b;
+  // A depth d below 2 b: qc (0.5 + d / 4b), from 0.5 at the head to 1 at 2 b;
   // the modulus at zero deflection is then Ei = 0.409 b qc_adj / y_ref. Nodes every b / 2.
   const double factors[] = {0.5, 0.625, 0.75, 0.875, 1.0, 1.0};
   for (const bool us : {true, false}) {
@@ -92,9 +92,12 @@ TEST(Loess, ConeResistanceIsReducedNearThePileHead) {
     for (int32_t k = 1; k <= 6; ++k)
       EXPECT_NEAR(Es_At(k, 0.0), factors[k - 1] * ei, 1e-9 * ei) << (us ? "US" : "SI") << " node " << k;
   }
-  // The depth along a battered pile decides, not the vertical depth.
+  // Under a batter the vertical depth decides, the depth that chose the layer, not the
+  // depth along the pile.
   Single_Layer(true, 1000, 1000, 1);
-  g_Nodes.rd_Node_Depth(5) = 40;  // vertical 48
+  g_Nodes.rd_Node_Depth(4) = 44;  // vertical 36
+  EXPECT_NEAR(Es_At(4, 0.0), 0.875 * 0.409 * 24 * 1000 / 0.117, 1e-6);
+  g_Nodes.rd_Node_Depth_Vertical(5) = 40;  // along 48
   EXPECT_NEAR(Es_At(5, 0.0), (0.5 + 40.0 / 96) * 0.409 * 24 * 1000 / 0.117, 1e-6);
 }
 

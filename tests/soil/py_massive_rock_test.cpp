@@ -117,6 +117,25 @@ TEST(MassiveRock, HyperbolaInBothOptionsAndUnitSystems) {
   }
 }
 
+// The socket is the node's vertical depth into the rock, as the depth that chose its
+// layer: node 20, 12 in below the rock surface, where the shallow wedge controls, takes
+// the same curve on a battered pile whose node lies 300 in along it; a printed curve at
+// 240 in under a batter of 60 degrees is 24 in into the rock, not 480 - 216 in.
+TEST(MassiveRock, UnderABatterTheSocketIsTheVerticalDepthIntoTheRock) {
+  Reference_US();
+  const double y_r = kCurveUS.p_u / kCurveUS.k_i;
+  const double vertical = Es_At(20, 5 * y_r);
+  g_Nodes.rd_Node_Depth(20) = 300;
+  EXPECT_EQ(Es_At(20, 5 * y_r), vertical);
+  RunFileCapture files;
+  rd_Pile_Batter = 3.141592653589793 / 3;
+  Set_Printed_Depths({240});
+  Run_Layer_Model(2, Compute_PY_MassRock);
+  rd_Pile_Batter = 0;
+  EXPECT_EQ(Lines_After(files.Report(), Value_Line("H_socket", "      24.000", "in"), 1),
+            Lines({Value_Line("H_socket", "      24.000", "in")}));
+}
+
 TEST(MassiveRock, MultipliersAndSoilMovement) {
   Reference_US();
   Set_Uniform_Multipliers(0.6, 1.5);

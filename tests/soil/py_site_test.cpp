@@ -17,6 +17,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
+#include "pile/distributed_loads.h"
 #include "soil/py_slope.h"
 #include "soil/soil_harness.h"
 #include "support/error_blocks.h"
@@ -74,6 +75,49 @@ TEST(PYSite, PrintModeTakesTheSlotDepthsAndTheInterpolatedDeflection) {
   EXPECT_DOUBLE_EQ(fn_Deflection_at_Vertical_Depth(-5), 0.01);
   EXPECT_DOUBLE_EQ(fn_Deflection_at_Vertical_Depth(300), 0.31);
   EXPECT_DOUBLE_EQ(fn_Deflection_at_Vertical_Depth(310), 0.31);
+}
+
+// Under a batter every value of the soil side is read at the vertical depth, the one that
+// chose the layer, and the pile's own values along the pile: at 60 degrees node 16 lies
+// 150 in along the pile and 75 in below the head. The multipliers run from 0.2 and 1 at
+// the head to 0.8 and 2 at 300 in, the friction angle of layer 1 from 30 to 40 degrees,
+// the distributed load from 0 to 300 over the pile (the value at the depth), the pile's
+// diameter from 20 to 26 in.
+TEST(PYSite, UnderABatterTheSoilSideIsReadAtTheVerticalDepthAndThePileAlongIt) {
+  Three_Layers();
+  Set_Friction_Angle(1, 30, 40);
+  rd_Pile_Batter = 60 * kDegree;
+  g_Nodes.rd_Node_Depth_Vertical(16) = 75;
+  Set_Multiplier_Rows({{0, 0.2, 1}, {300, 0.8, 2}});
+  g_DistLoads.Clear();
+  g_DistLoads.i_DistLoad_Num_Points(0) = 2;
+  g_DistLoads.rd_DistLoad_Depth(2, 0) = g_DistLoads.rd_DistLoad_Value(2, 0) = 300;
+  g_Options.b_UseDistributedLoading_One = g_Options.b_UseSoilMovement_One = true;
+  g_Nodes.rd_SoilMove_AtNode(16) = 0.25;
+  i_DistLoad_Profile = 0;
+
+  PYSite s;
+  ASSERT_TRUE(Begin_PY_Site(kPYElastSG, 1, 16, s));
+  EXPECT_EQ(s.x, 150.0);
+  EXPECT_EQ(s.xv, 75.0);
+  EXPECT_EQ(s.z, 75.0);
+  EXPECT_DOUBLE_EQ(s.b, 23.0);  // the pile at 150 in
+  EXPECT_DOUBLE_EQ(s.pmult, 0.35);
+  EXPECT_DOUBLE_EQ(s.ymult, 1.25);
+  EXPECT_DOUBLE_EQ(Soil_Property_at_Site(s, SiteProperty::Phi), 37.5);
+  Store_PY_Spring(s, 40);
+  EXPECT_DOUBLE_EQ(g_Nodes.rd_Node_Load_Term(16), 40 * 0.25 + 150);  // the load at 150 in
+
+  // A printed curve at 75 in is the soil's at 75 in beside the pile where it reaches it.
+  Set_Printed_Depths({75});
+  ASSERT_TRUE(Begin_PY_Site(kPYElastSG, 1, 1, s));
+  EXPECT_EQ(s.xv, 75.0);
+  EXPECT_DOUBLE_EQ(s.x, 150.0);
+  EXPECT_DOUBLE_EQ(s.b, 23.0);
+  EXPECT_DOUBLE_EQ(s.pmult, 0.35);
+  EXPECT_DOUBLE_EQ(Soil_Property_at_Site(s, SiteProperty::Phi), 37.5);
+  g_DistLoads.Clear();
+  rd_Pile_Batter = 0;
 }
 
 TEST(PYSite, ANonPositiveYMultiplierIsInputError93) {

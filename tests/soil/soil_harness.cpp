@@ -101,14 +101,20 @@ void Set_Friction_Angle(int32_t c, double top, double bottom) {
   g_SoilProfile.rd_Friction_Angle(2 * c) = bottom;
 }
 
-void Set_Uniform_Multipliers(double p, double y) {
+void Set_Multiplier_Rows(std::initializer_list<std::tuple<double, double, double>> rows) {
+  g_PYModifiers.Clear();
+  int32_t i = 0;
+  for (const auto& [d, p, y] : rows) {
+    ++i;
+    g_PYModifiers.rd_PYMod_Depth(i) = d;
+    g_PYModifiers.rd_PYMod_pMult(i) = p;
+    g_PYModifiers.rd_PYMod_yMult(i) = y;
+  }
+  g_Options.i_Num_PYMod_Rows = i;
   g_Options.b_UsePYModifiers = true;
-  g_Options.i_Num_PYMod_Rows = 2;
-  g_PYModifiers.rd_PYMod_Depth(1) = -1000;
-  g_PYModifiers.rd_PYMod_Depth(2) = 1000;
-  g_PYModifiers.rd_PYMod_pMult(1) = g_PYModifiers.rd_PYMod_pMult(2) = p;
-  g_PYModifiers.rd_PYMod_yMult(1) = g_PYModifiers.rd_PYMod_yMult(2) = y;
 }
+
+void Set_Uniform_Multipliers(double p, double y) { Set_Multiplier_Rows({{-1000, p, y}, {1000, p, y}}); }
 
 void Lay_Out_Soil_Pile(int32_t increments, double length, double diameter_head, double diameter_tip) {
   PileNodeTable& nodes = g_Nodes;

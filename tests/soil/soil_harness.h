@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/run_harness.h"
@@ -53,6 +54,9 @@ void Set_Soil_Layers(std::initializer_list<LayerSpec> layers);
 void Set_Cohesion(int32_t c, double top, double bottom);
 void Set_Unit_Weight(int32_t c, double top, double bottom);
 void Set_Friction_Angle(int32_t c, double top, double bottom);
+
+// The rows (depth, p-multiplier, y-multiplier) of the multiplier table, modifiers on.
+void Set_Multiplier_Rows(std::initializer_list<std::tuple<double, double, double>> rows);
 
 // The p- and y-multipliers p and y at every depth of the pile (modifiers on).
 void Set_Uniform_Multipliers(double p, double y);
