@@ -176,10 +176,14 @@ bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_
 }
 
 void Write_Loading_Line(std::string_view label, double value, LoadingValue kind) {
+  Write_Loading_Line(report(), label, value, kind);
+}
+
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind) {
   const std::string force(g_Labels.s_Label_Force.trimmed());
   const std::string length(g_Labels.s_Label_Length.trimmed());
   const std::string moment = length + "-" + force;
-  Write w(report());
+  Write w(file);
   w.a(label);
   switch (kind) {
     case LoadingValue::Force:

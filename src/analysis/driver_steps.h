@@ -11,6 +11,8 @@
 
 namespace tarno {
 
+class TextFile;
+
 // Where the load terms of a step's nodes come from.
 enum class StepLoads {
   None,                 // no lateral load along the pile: the step is loaded at the head only
@@ -95,5 +97,7 @@ bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_
 // the value in its field, and the unit after one blank (none for a slope).
 enum class LoadingValue { Force, Moment, Slope, RotationalStiffness, Deflection };
 void Write_Loading_Line(std::string_view label, double value, LoadingValue kind);
+// The same line on the given file.
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind);
 
 }  // namespace tarno

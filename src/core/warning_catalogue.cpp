@@ -103,6 +103,15 @@ constexpr CatalogueEntry kCatalogue[] = {
          "thrust of the first trial that the pile did not carry, which the chapter\n"
          "Results of Pile Buckling Analysis names with the reason. More trials, or a\n"
          "lower maximum compression loading, give an estimate.\n"},
+    {kWarningStiffnessMatrixNotComputed,
+         "**** Warning ****\n"
+         "\n"
+         "A step of the pile-head stiffness analysis stopped without a result: its\n"
+         "pile-head deflection reached MaxDeflectionLimit, or it converged beyond the\n"
+         "critical axial thrust of the pile. The pile-head stiffness matrix was not\n"
+         "computed (the plot file's \"Line 1\" gives 0 for it); the block \"A\n"
+         "computational error occurred when computing the pile-head stiffness matrix\"\n"
+         "names the step, what it imposes and why it stopped.\n"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"
