@@ -36,8 +36,10 @@ struct StiffnessStartingCase {
 // The pile-head stiffness matrix at n load levels: n steps with the head rotation held at
 // zero, n with the head deflection held at zero, each reported through the per-case
 // results, which form the stiffness terms after the last step. The steps take the rows
-// of the load-case table. Returns at once without the option.
-void Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start);
+// of the load-case table. Returns at once without the option. Whether the matrix was
+// computed: false where a step stopped without a result (the block says why) or an
+// error ended the analysis.
+bool Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start);
 
 // Pushes the pile head through a series of prescribed deflections with a free head, a
 // fixed head or both, records the head shear and moment and the largest moment and shear

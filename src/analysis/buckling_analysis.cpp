@@ -12,10 +12,15 @@
 // section; the trials recorded until then are reported and fitted, and the chapter says
 // which trial ended them and why.
 // Trials whose head deflections are all 0 show no buckling, and the chapter says so
-// instead of estimating a capacity (the plot file's capacity is then 0). So does a study
-// whose pile carried no trial but the one at zero thrust, which has measured nothing: its
-// capacity lies below the thrust of the first trial not carried, which the chapter names
-// with the reason, and the run ends with a warning of its own. Every trial
+// instead of estimating a capacity (the plot file's capacity is then 0). So do trials
+// whose head deflections change by no more than the convergence tolerance allows, which
+// cannot tell the thrust's effect from the iterations' own error, and a study whose pile
+// carried no trial but the one at zero thrust, which has measured nothing: its capacity
+// lies below the thrust of the first trial not carried where the pile refused that trial
+// (the deflection limit, the stability test, the axial range), while one that did not
+// converge bounds nothing; the chapter names that trial with the reason, and these runs
+// end with a warning of their own. Without a fit (too few trials) no fitting parameters
+// are printed, and the capacity is the largest thrust carried. Every trial
 // starts from a pile at rest and, on a pile whose studies take their own thrusts, reads
 // the curve of its own thrust. The plot file carries every trial of the chapter's table.
 //
@@ -229,17 +234,10 @@ HyperbolicFit Fit_Hyperbola() {
 // Why a trial was not carried, as a sentence that starts with its subject ("it ...").
 std::string Not_Carried_Text(const TrialsEnd& end) {
   switch (end.why) {
-    case TrialsEnded::NotConverged:
-      return "it did not converge within the limit of " + std::to_string(g_Options.i_IterationsLimit) + " iterations.";
-    case TrialsEnded::DeflectionLimit:
-      return "its pile-head deflection reached the limit of " +
-             std::string(Trim(Real_Value_Text(g_Options.rd_MaxDeflectionLimit, 12))) + " " +
-             std::string(g_Labels.s_Label_Length.trimmed()) + ".";
-    case TrialsEnded::NotFinite:
-      return "its solution gave a deflection that is not a number.";
-    case TrialsEnded::BeyondCriticalThrust:
-      return "it converged beyond the critical thrust of the pile: the pile buckles under that thrust with the "
-             "bending and soil stiffness that the trial found.";
+    case TrialsEnded::NotConverged: return Trial_End_Text(StudyTrialEnd::NotConverged);
+    case TrialsEnded::DeflectionLimit: return Trial_End_Text(StudyTrialEnd::DeflectionLimit);
+    case TrialsEnded::NotFinite: return Trial_End_Text(StudyTrialEnd::NotFinite);
+    case TrialsEnded::BeyondCriticalThrust: return Trial_End_Text(StudyTrialEnd::BeyondCriticalThrust);
     case TrialsEnded::OutsideAxialRange:
       return "it was not made: the thrust lies outside the axial range of pile section " + std::to_string(end.section) +
              ".";
@@ -251,26 +249,36 @@ std::string Not_Carried_Text(const TrialsEnd& end) {
   return "";
 }
 
-// The sentence that says which trial ended the series before its last and why.
-void Write_Trials_End(const TrialsEnd& end) {
-  if (end.why == TrialsEnded::AllMade) return;
-  const std::string force(g_Labels.s_Label_Force.trimmed());
-  Write(report())
-      .nl()
-      .a("The trials ended at trial ")
-      .i(end.trial)
-      .a(" of ")
-      .i(g_BucklingControl.i_Buckling_Num_Loads)
-      .a(", at an axial thrust of ")
-      .a(Trim(Real_Value_Text(end.thrust, 12)))
-      .x(1)
-      .a(force)
-      .a(":");
-  // The longer sentence of a trial beyond the critical thrust is wrapped; the others
-  // fit on their line.
-  const std::string why = Not_Carried_Text(end);
-  Write(report()).a(end.why == TrialsEnded::BeyondCriticalThrust ? Wrap_Words(why) : why);
+// Whether a trial that the pile did not carry bounds the capacity from above: a trial
+// refused by the stability test, one whose head deflection reached the limit, or one
+// whose thrust lies beyond the axial range of a section, which no pile carries. A trial
+// that did not converge within the iterations limit, or whose solution is not a number,
+// has not shown what the pile carries: more iterations may let it converge.
+bool fn_Bounds_Capacity(TrialsEnded why) {
+  return why == TrialsEnded::DeflectionLimit || why == TrialsEnded::BeyondCriticalThrust ||
+         why == TrialsEnded::OutsideAxialRange;
 }
+
+// The sentence that says which trial ended the series before its last and why.
+void Write_Series_End(const TrialsEnd& end) {
+  if (end.why == TrialsEnded::AllMade) return;
+  Write_Trials_End(end.trial, g_BucklingControl.i_Buckling_Num_Loads, "an axial thrust of " + Force_Value_Text(end.thrust),
+                   Not_Carried_Text(end));
+}
+
+// The largest change of the head deflection of a recorded trial from that of the first.
+double Largest_Deflection_Change() {
+  const BucklingTrial& bt = g_BucklingTrials;
+  double largest = 0;
+  for (int32_t s = 2; s <= bt.i_Buckling_Num_Trials; ++s)
+    largest = std::max(largest, std::fabs(bt.rd_Buckling_Head_Deflection(s) - bt.rd_Buckling_Head_Deflection(1)));
+  return largest;
+}
+
+// Each trial's head deflection is known to within the convergence tolerance of its
+// iterations, so that a change between two of them up to twice the tolerance may be the
+// iterations' own error rather than the thrust's.
+double Resolvable_Deflection_Change() { return 2 * g_Options.rd_ConvergenceTolerance; }
 
 // Whether the head did not deflect in any recorded trial.
 bool No_Trial_Deflected() {
@@ -307,7 +315,7 @@ void Write_Head_Loading() {
 // not made is the error's cause, above its block in the report.
 void Stop_No_Trial(const TrialsEnd& end) {
   Stop_On_Error(Stored_Error_Stop(247), {&messages(), &report()}, [&](TextFile& file) {
-    if (&file == &report()) Write_Trials_End(end);
+    if (&file == &report()) Write_Series_End(end);
     Write(file).nl(2).a("**** Runtime Error No. 47 ****").nl();
     Write(file).a("Problem: No computations for pile buckling were successful.");
     Write(file).a("         This may be due to either no pile-head loading being specified or ");
@@ -379,11 +387,57 @@ void Write_Notes() {
   Write(report()).a("axial thrust for which a solution was reported. ").nl();
 }
 
+// The sentences of a study whose pile carried only the trial at zero thrust. Where the
+// first trial that it did not carry (not_carried) bounds the capacity, the capacity lies
+// below its thrust; where that trial failed for a cause that bounds nothing (it did not
+// converge, or its solution is not a number), the sentences say so, and what may give
+// an estimate.
+std::string Not_Measured_Text(const TrialsEnd& not_carried) {
+  std::string text =
+      "The pile carried only the trial at zero axial thrust: the trials measured no buckling capacity, and none is "
+      "estimated.";
+  std::string why = Not_Carried_Text(not_carried);
+  if (!why.empty()) why.pop_back();  // its full stop: the sentence goes on
+  const std::string trial = "trial " + std::to_string(not_carried.trial) + ", " + Force_Value_Text(not_carried.thrust);
+  if (not_carried.trial > 0 && fn_Bounds_Capacity(not_carried.why))
+    text += " The capacity lies below the axial thrust of " + trial + ", the first trial that the pile did not carry (" +
+            why + ").";
+  else if (not_carried.trial > 0)
+    text += " The first trial that the pile did not carry, " + trial + ", bounds nothing: " + why +
+            ", which does not show whether the pile carries that thrust.";
+  if (not_carried.why == TrialsEnded::NotConverged)
+    return text + " A larger IterationsLimit, more trials, or a lower maximum compression loading give an estimate.";
+  return text + " More trials, or a lower maximum compression loading, give an estimate.";
+}
+
+// The sentences of trials whose head deflections change by no more than the tolerance
+// allows: the largest change and the tolerance, and what gives an estimate. Where the
+// head deflection itself lies within that change, the pile-head loading deflects the
+// head too little, whatever the thrust; otherwise the thrusts lie too far below the
+// capacity.
+std::string Too_Far_Below_Text() {
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  const double y1 = g_BucklingTrials.rd_Buckling_Head_Deflection(1);
+  const std::string change = "the largest change from the trial at zero thrust is " +
+                             Quantity_Text(Largest_Deflection_Change(), length) +
+                             ", within twice the tolerance, to which each deflection is known";
+  const std::string tolerance = "the convergence tolerance of " + Quantity_Text(g_Options.rd_ConvergenceTolerance, length);
+  if (std::fabs(y1) <= Resolvable_Deflection_Change())
+    return "The pile-head loading deflects the head too little for the iterations to show buckling: the pile-head "
+           "deflections of the trials, " +
+           Quantity_Text(y1, length) + " at zero thrust, and their changes lie within " + tolerance + " (" + change +
+           "), and no capacity is estimated. Give a pile-head loading that deflects the head by more.";
+  return "The trials lie too far below the buckling capacity to show it: their pile-head deflections change by no "
+         "more than " +
+         tolerance + " allows (" + change + "), and no capacity is estimated. Raise the maximum compression loading.";
+}
+
 // The fitted estimate, the peak thrust and the sentences that say what the decided
 // capacity is and what limits it. No capacity is estimated from trials that did not
-// deflect the head or carried no thrust above zero (not_carried: the first trial that the
-// pile did not carry), and none printed from a fit that is not positive or that lies
-// below a thrust the pile carried: the capacity is then the peak thrust.
+// deflect the head, carried no thrust above zero (not_carried: the first trial that the
+// pile did not carry) or changed the head deflection within the tolerance, and none
+// printed from a fit that is not positive, that lies below a thrust the pile carried, or
+// that was not made: the capacity is then the peak thrust.
 void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak, const TrialsEnd& not_carried) {
   using Basis = BucklingCapacityBasis;
   const std::string force(g_Labels.s_Label_Force.trimmed());
@@ -393,24 +447,23 @@ void Write_Capacity(const BucklingCapacity& decided, double estimate, double pea
     Write_Real_Value(estimate, 12);
     Write(report()).x(1).a(force);
   }
-  if (decided.basis != Basis::NoDeflection && decided.basis != Basis::NotMeasured)
+  if (decided.basis != Basis::NoDeflection && decided.basis != Basis::NotMeasured && decided.basis != Basis::TooFarBelow)
     Write_Real_Value_Line("Maximum axial thrust from analysis", peak, force);
   switch (decided.basis) {
-    case Basis::NotMeasured: {
-      std::string text =
-          "The pile carried only the trial at zero axial thrust: the trials measured no buckling capacity, and "
-          "none is estimated.";
-      if (not_carried.trial > 0) {
-        std::string why = Not_Carried_Text(not_carried);
-        if (!why.empty()) why.pop_back();  // its full stop, inside the brackets
-        text += " The capacity lies below the axial thrust of trial " + std::to_string(not_carried.trial) + ", " +
-                std::string(Trim(Real_Value_Text(not_carried.thrust, 12))) + " " + force +
-                ", the first trial that the pile did not carry (" + why + ").";
-      }
-      text += " More trials, or a lower maximum compression loading, give an estimate.";
-      Write(report()).a(Wrap_Words(text)).nl();
+    case Basis::NotMeasured:
+      Write(report()).a(Wrap_Words(Not_Measured_Text(not_carried))).nl();
       return;
-    }
+    case Basis::TooFarBelow:
+      Write(report()).a(Wrap_Words(Too_Far_Below_Text())).nl();
+      return;
+    case Basis::NotFitted:
+      Write(report())
+          .nl()
+          .a(Wrap_Words("Axial Buckling capacity is the maximum axial thrust from analysis: the trials give fewer "
+                        "than two changes of the pile-head deflection of one sign, too few for a hyperbolic fit, so "
+                        "the capacity is at least that thrust. More trials give an estimate."))
+          .nl();
+      break;
     case Basis::NoDeflection:
       Write(report())
           .a("The pile head did not deflect in any recorded trial (every head deflection")
@@ -491,7 +544,7 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
     return;
   }
   Write_Trial_Table();
-  Write_Trials_End(end);
+  Write_Series_End(end);
   if (Section_1_Has_Capacities()) Write_Moment_Utilisation(own_thrusts);
 
   const int32_t m = fit.rows;
@@ -499,22 +552,31 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   const double estimate = bt.rd_Buckling_Capacity;
   // The trials are recorded in rising thrust: the last one recorded is the largest.
   const bool only_zero_thrust = !(bt.rd_Buckling_Axial_Thrust(rows) > 0);
-  const BucklingCapacity decided = Decide_Buckling_Capacity({.max_compression = pmax,
-                                                             .lowered = lowered_to_capacity,
-                                                             .peak = peak,
-                                                             .only_zero_thrust = only_zero_thrust,
-                                                             .deflected = !No_Trial_Deflected(),
-                                                             .has_slope = fit.has_slope,
-                                                             .slope_a = bt.rd_Buckling_Fit_Slope_a});
+  const BucklingCapacity decided =
+      Decide_Buckling_Capacity({.max_compression = pmax,
+                                .lowered = lowered_to_capacity,
+                                .peak = peak,
+                                .only_zero_thrust = only_zero_thrust,
+                                .deflected = !No_Trial_Deflected(),
+                                .resolved = Largest_Deflection_Change() > Resolvable_Deflection_Change(),
+                                .has_slope = fit.has_slope,
+                                .slope_a = bt.rd_Buckling_Fit_Slope_a});
   Write_Capacity(decided, estimate, peak, not_carried);
-  Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
-  Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
+  // Where no fit was made, or none decided the capacity, there are no fitting parameters.
+  const bool reports_fit = fn_Reports_Fit(decided.basis);
+  if (!reports_fit) bt.rd_Buckling_Fit_Slope_a = bt.rd_Buckling_Fit_Intercept_b = 0;
+  if (reports_fit) {
+    Write_Real_Value_Line("Fitting parameter a (slope)", bt.rd_Buckling_Fit_Slope_a, force);
+    Write_Real_Value_Line("Fitting parameter b (intercept)", bt.rd_Buckling_Fit_Intercept_b, force);
+  }
   Write_Real_Value_Line("Lateral pile deflection at zero axial thrust, y(1)", bt.rd_Buckling_Head_Deflection(1), length);
-  Write_Real_Value_Line("R-squared for fitted curve", bt.rd_Buckling_Fit_R_Squared, "");
+  if (reports_fit) Write_Real_Value_Line("R-squared for fitted curve", bt.rd_Buckling_Fit_R_Squared, "");
   End_Report_Line();
   Write_Notes();
   bt.rd_Buckling_Capacity = decided.capacity;
-  if (decided.basis == BucklingCapacityBasis::NotMeasured) Record_Warning(-kWarningBucklingNotMeasured);
+  if (decided.basis == BucklingCapacityBasis::NotMeasured)
+    Record_Warning(fn_Bounds_Capacity(not_carried.why) ? -kWarningBucklingNotMeasured : -kWarningBucklingNothingBounded);
+  if (decided.basis == BucklingCapacityBasis::TooFarBelow) Record_Warning(-kWarningBucklingTrialsTooFarBelow);
 
   // The plot file carries every trial of the chapter's table, the rows after a change of
   // sign of the head deflection, which the fit leaves out, among them.

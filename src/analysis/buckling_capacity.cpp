@@ -8,15 +8,19 @@ BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   using Basis = BucklingCapacityBasis;
   if (e.only_zero_thrust) return {Basis::NotMeasured};
   if (!e.deflected) return {Basis::NoDeflection};
+  if (!e.resolved) return {Basis::TooFarBelow};
   if (e.has_slope && !(e.slope_a > 0)) return {Basis::NotApproached, e.peak};
   // From here a slope is positive: its asymptote is the fitted capacity.
   const double fitted = e.has_slope ? 1 / e.slope_a : 0;
   BucklingCapacity c;
-  if (e.has_slope && fitted < e.peak) {
+  if (!e.has_slope) {
+    c.basis = Basis::NotFitted;
+    c.capacity = std::min(e.max_compression, e.peak);
+  } else if (fitted < e.peak) {
     c.basis = Basis::BelowCarriedThrust;
     c.capacity = e.peak;
-  } else if (e.max_compression > e.peak || !e.has_slope) {
-    // The trials stopped below the maximum, or no asymptote bounds the thrust reached.
+  } else if (e.max_compression > e.peak) {
+    // The trials stopped below the maximum.
     c.capacity = std::min(e.max_compression, e.peak);
   } else {
     c.capacity = std::min(e.max_compression, fitted);

@@ -11,6 +11,8 @@ struct BucklingEvidence {
   double peak = 0;             // the thrust of the last fitted trial, the largest the pile carried
   bool only_zero_thrust = false;  // no recorded trial carried a thrust above zero
   bool deflected = false;      // the head deflected in a recorded trial
+  bool resolved = true;        // a trial's head deflection differs from the first one's by more than
+                               // the convergence tolerance of their iterations allows
   bool has_slope = false;      // a hyperbola was fitted through two distinct changes of the deflection
   double slope_a = 0;          // its slope a, whose inverse is the fitted capacity where it is positive
 };
@@ -22,7 +24,16 @@ enum class BucklingCapacityBasis {
   BelowCarriedThrust,  // a positive fit below the peak thrust, which the pile carried
   NoDeflection,        // no trial deflected the head: no capacity
   NotMeasured,         // no trial but the one at zero thrust was carried: no capacity
+  TooFarBelow,         // the head deflections change within the tolerance: no capacity
+  NotFitted,           // no hyperbola was fitted (too few changes of the deflection): the peak thrust
 };
+
+// Whether the chapter reports the hyperbolic fit (its parameters and R-squared): only
+// where one was fitted and the capacity was decided from it.
+constexpr bool fn_Reports_Fit(BucklingCapacityBasis basis) {
+  return basis == BucklingCapacityBasis::Estimated || basis == BucklingCapacityBasis::NotApproached ||
+         basis == BucklingCapacityBasis::BelowCarriedThrust;
+}
 
 // The capacity concluded and the blocks that say what limits it.
 struct BucklingCapacity {
@@ -34,8 +45,11 @@ struct BucklingCapacity {
 };
 
 // The capacity of the pile from its trials. Trials that carried no thrust above zero
-// measured none: the capacity lies somewhere below the thrust of the first trial that
-// the pile did not carry. Without a deflection there is none either. A fit
+// measured none. Without a deflection there is none either, nor where the head
+// deflections change by no more than their iterations' tolerance allows, which tells
+// the change that the thrust makes from the iterations' own error: such trials lie too
+// far below the capacity to show it. Without a fitted slope (too few changes of the
+// deflection to fit) the capacity is the peak thrust, which the pile carried. A fit
 // without a positive slope has no asymptote in compression, and a positive fit below the
 // peak thrust contradicts a thrust that the pile carried: in both the capacity is the
 // peak thrust. Otherwise the estimate stands, bounded by the maximum compression load and,

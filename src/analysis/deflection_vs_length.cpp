@@ -1,11 +1,12 @@
 // Pile-head deflection against pile length: one load case solved on ever shorter piles.
 //
 // Trial t has the length (1 - 0.05 (t - 1)) L0, computed in that order, and the same
-// number of increments as the pile. The series stops quietly when the trial pile would
-// reach less than 5 % of L0 below the ground surface, when a trial does not converge
-// within the iterations limit, when its head deflection reaches the limit, when its
-// solution is not finite or when it converges beyond the critical thrust of the pile; a
-// converged trial is recorded only when its head deflection is short of the limit and
+// number of increments as the pile. The series ends at its last length when the next
+// trial pile would reach less than 5 % of L0 below the ground surface, and before it
+// when a trial does not converge within the iterations limit, when its head deflection
+// reaches the limit, when its solution is not finite or when it converges beyond the
+// critical thrust of the pile: the chapter then says at which trial and length, and why.
+// A converged trial is recorded only when its head deflection is short of the limit and
 // its last change strictly within the tolerance.
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/length_trials.h"
 #include "model/load_case.h"
@@ -72,7 +74,34 @@ void Write_Case_Loading(int32_t c) {
   Write_Loading_Line("Axial Load = ", lc.rd_Axial_Thrust_Force(c), LoadingValue::Force);
 }
 
-void Write_Length_Report(int32_t c) {
+// The trial that ended the series before its last length (0: none), its length and why.
+struct SeriesEnd {
+  int32_t trial = 0;
+  double length = 0;
+  StudyTrialEnd why = StudyTrialEnd::Record;
+};
+
+// The lengths of the trials, and how many the study makes at most: trial t has the length
+// (1 - 0.05 (t - 1)) L0, and no trial reaches less than 5 % of L0 below the ground.
+double Trial_Length(int32_t t, double l0) { return (1.0 - 0.05 * (t - 1)) * l0; }
+bool fn_Too_Short(double lt, double l0) { return lt < rd_Ground_Surface_Depth + 0.05 * l0; }
+int32_t Trials_Made_At_Most(double l0) {
+  int32_t n = 0;
+  while (n < kMaxLengthTrials && !fn_Too_Short(Trial_Length(n + 1, l0), l0)) ++n;
+  return n;
+}
+
+// The sentence under the table that says at which trial and length the series ended
+// before its last length, and why.
+void Write_Series_End(const SeriesEnd& end, double l0) {
+  if (end.trial == 0) return;
+  const bool us = US_Units();
+  Write_Trials_End(end.trial, Trials_Made_At_Most(l0),
+                   "a pile length of " + Quantity_Text(end.length / (us ? 12.0 : 1.0), us ? "ft" : "m"),
+                   Trial_End_Text(end.why));
+}
+
+void Write_Length_Report(int32_t c, const SeriesEnd& end, double l0) {
   const LengthTrial& t = g_LengthTrials;
   const int32_t n = t.i_LT_Num_Points(c);
   const bool us = US_Units();
@@ -105,6 +134,7 @@ void Write_Length_Report(int32_t c) {
     Write(report()).a("Results of last two iterations:").nl();
     PlotRecord().i5(0).label("Line 11b: Num. points on Ytop vs. pile length curve for load case ").i(c);
   }
+  Write_Series_End(end, l0);
 }
 
 // Row s of the study from the converged trial.
@@ -140,16 +170,20 @@ void Run_Deflection_vs_Pile_Length(int32_t c) {
   LengthTrial& trials = g_LengthTrials;
   trials.i_LT_Num_Points(c) = 0;
   const double l0 = g_Pile.rd_Pile_Length;
+  SeriesEnd ended;
   for (int32_t t = 1; t <= kMaxLengthTrials; ++t) {
-    const double lt = (1.0 - 0.05 * (t - 1)) * l0;
+    const double lt = Trial_Length(t, l0);
     g_Nodes.rd_Node_Load_Term.fill(0.0);
     Set_Pile_At_Rest();
-    if (lt < rd_Ground_Surface_Depth + 0.05 * l0) break;
+    if (fn_Too_Short(lt, l0)) break;
     const StudyTrialEnd end = Run_Length_Trial(c, t, lt);
     if (end == StudyTrialEnd::Stopped) return;
-    if (fn_Ends_Series(end)) break;
+    if (fn_Ends_Series(end)) {
+      ended = {t, lt, end};
+      break;
+    }
   }
-  Write_Length_Report(c);
+  Write_Length_Report(c, ended, l0);
   g_Pile.rd_Pile_Length = l0;
   g_Nodes.rd_Increment_Length = l0 / g_Options.i_NumberPileIncrements;
   g_Options.b_PrintSummaryOnly = false;

@@ -11,6 +11,7 @@
 #include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
@@ -175,11 +176,38 @@ bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_
   return false;
 }
 
+std::string Trial_End_Text(StudyTrialEnd end) {
+  switch (end) {
+    case StudyTrialEnd::NotConverged:
+      return "it did not converge within the limit of " + std::to_string(g_Options.i_IterationsLimit) + " iterations.";
+    case StudyTrialEnd::DeflectionLimit:
+      return "its pile-head deflection reached the limit of " +
+             Quantity_Text(g_Options.rd_MaxDeflectionLimit, g_Labels.s_Label_Length.trimmed()) + ".";
+    case StudyTrialEnd::NotFinite:
+      return "its solution gave a deflection that is not a number.";
+    case StudyTrialEnd::BeyondCriticalThrust:
+      return "it converged beyond the critical thrust of the pile: the pile buckles under that thrust with the "
+             "bending and soil stiffness that the trial found.";
+    default:
+      return "";
+  }
+}
+
+void Write_Trials_End(int32_t trial, int32_t trials, std::string_view where, std::string_view why) {
+  constexpr std::size_t kLine = 80;
+  Write(report()).nl().a("The trials ended at trial ").i(trial).a(" of ").i(trials).a(", at ").a(where).a(":");
+  Write(report()).a(why.size() > kLine ? Wrap_Words(why) : std::string(why));
+}
+
 void Write_Loading_Line(std::string_view label, double value, LoadingValue kind) {
+  Write_Loading_Line(report(), label, value, kind);
+}
+
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind) {
   const std::string force(g_Labels.s_Label_Force.trimmed());
   const std::string length(g_Labels.s_Label_Length.trimmed());
   const std::string moment = length + "-" + force;
-  Write w(report());
+  Write w(file);
   w.a(label);
   switch (kind) {
     case LoadingValue::Force:

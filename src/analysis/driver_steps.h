@@ -1,15 +1,19 @@
 // What the analysis drivers share to set up, solve and read one step: the step's node
 // layout, the pile-head condition of a load-case row, the iteration settings, the walk
 // that finds the largest moment and shear, the logarithmic series of the step lists,
-// the check of a control code, and the pile-head loading lines of their reports.
+// the check of a control code, the pile-head loading lines of their reports and the
+// lines that say why a study's series of trials ended.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "analysis/pile_iteration.h"
 
 namespace tarno {
+
+class TextFile;
 
 // Where the load terms of a step's nodes come from.
 enum class StepLoads {
@@ -64,6 +68,17 @@ constexpr bool fn_Ends_Series(StudyTrialEnd end) {
          end == StudyTrialEnd::NotFinite || end == StudyTrialEnd::BeyondCriticalThrust;
 }
 
+// Why a trial ended its series (fn_Ends_Series), as a sentence that starts with its
+// subject: "it did not converge within the limit of 200 iterations."; empty for the other
+// ends.
+std::string Trial_End_Text(StudyTrialEnd end);
+
+// The lines under a study's table that say at which trial its series ended before its
+// last, where ("an axial thrust of 7105. kN", "a pile length of 6.5000 ft") and why (a
+// sentence of Trial_End_Text's form): an empty line, "The trials ended at trial t of n,
+// at <where>:" and the sentence, wrapped where it is longer than a line.
+void Write_Trials_End(int32_t trial, int32_t trials, std::string_view where, std::string_view why);
+
 // The curves that the push-over steps and the buckling trials choose among: every curve
 // when the studies take curves at their own thrusts, else the load cases'.
 ThrustCurveSet Study_Curve_Set();
@@ -95,5 +110,7 @@ bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_
 // the value in its field, and the unit after one blank (none for a slope).
 enum class LoadingValue { Force, Moment, Slope, RotationalStiffness, Deflection };
 void Write_Loading_Line(std::string_view label, double value, LoadingValue kind);
+// The same line on the given file.
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind);
 
 }  // namespace tarno

@@ -20,11 +20,13 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "core/warning_catalogue.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
+#include "model/unit_labels.h"
 
 namespace tarno {
 namespace {
@@ -104,26 +106,83 @@ void Build_Step_List(const StiffnessStartingCase& start) {
   }
 }
 
+// What step s imposes on the pile head and what it holds there, as the block of a step
+// that stopped names it: a shear or a deflection with the head rotation held at 0 (steps
+// 1..n), a moment or a rotation with the head deflection held at 0 (steps n+1..2n).
+std::string Step_Text(int32_t s) {
+  const LoadCase& rows = g_LoadCases;
+  const int32_t n = g_StiffnessControl.i_Kmatrix_Num_Points;
+  const bool translation = s <= n;
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  std::string imposed;
+  switch (rows.i_Load_Type(s)) {
+    case kShearAndSlope: imposed = "shear of " + Force_Value_Text(rows.rd_Load_Condition_1(s)); break;
+    case kDeflectionAndMoment:
+      imposed = "moment of " + Quantity_Text(rows.rd_Load_Condition_2(s), length + "-" +
+                                                                       std::string(g_Labels.s_Label_Force.trimmed()));
+      break;
+    default:
+      imposed = translation ? "deflection of " + Quantity_Text(rows.rd_Load_Condition_1(s), length)
+                            : "rotation of " + Quantity_Text(rows.rd_Load_Condition_2(s), "radians");
+      break;
+  }
+  return "Step " + std::to_string(s) + " of " + std::to_string(2 * n) + " imposes a pile-head " + imposed +
+         ", with the pile-head " + (translation ? "rotation" : "deflection") + " held at 0.";
+}
+
+// The two values of step s under their own names.
+void Write_Step_Values(TextFile& file, int32_t s) {
+  const LoadCase& rows = g_LoadCases;
+  const double v1 = rows.rd_Load_Condition_1(s), v2 = rows.rd_Load_Condition_2(s);
+  switch (rows.i_Load_Type(s)) {
+    case kShearAndSlope:
+      Write_Loading_Line(file, "Shear      = ", v1, LoadingValue::Force);
+      Write_Loading_Line(file, "Slope      = ", v2, LoadingValue::Slope);
+      break;
+    case kDeflectionAndMoment:
+      Write_Loading_Line(file, "Deflection = ", v1, LoadingValue::Deflection);
+      Write_Loading_Line(file, "Moment     = ", v2, LoadingValue::Moment);
+      break;
+    default:
+      Write_Loading_Line(file, "Deflection = ", v1, LoadingValue::Deflection);
+      Write_Loading_Line(file, "Slope      = ", v2, LoadingValue::Slope);
+      break;
+  }
+}
+
+// Why a step stopped without a result.
+enum class StepStop { IterationLimit, DeflectionLimit, BeyondCriticalThrust };
+
 // The first lines of the block of a step that did not converge: the step and the
-// iteration reached.
-void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
+// iteration reached, what the step imposes, its values and, where its head deflection
+// (head, that of its last iteration) reached the limit, that cause.
+void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k, StepStop stop, double head = 0) {
   Write(file).nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
   Write(file).a("Loading step = ").i(s);
   Write(file).a("Iteration Count = ").i(k).nl();
+  Write(file).a(Wrap_Words(Step_Text(s)));
+  Write_Step_Values(file, s);
+  Write(file).a("");  // an empty line
+  if (stop == StepStop::DeflectionLimit)
+    Write(file).a(Wrap_Words("Its pile-head deflection of " + Quantity_Text(head, g_Labels.s_Label_Length.trimmed()) +
+                             " reached the deflection limit (MaxDeflectionLimit) of " +
+                             Quantity_Text(g_Options.rd_MaxDeflectionLimit, g_Labels.s_Label_Length.trimmed()) +
+                             " before the step converged."));
 }
 
 // The block of a step that did not converge. At the iterations limit it is runtime error
 // 45, on the message file and the report, which advises more iterations only where the
 // limit lies below the advised one; a head deflection beyond the limit before it, or a
 // step that converged beyond the critical thrust of the pile (beyond_critical, which the
-// block says), ends the analysis without an error, the block on the report alone. A step
-// that did not converge says what the stiffness of its last iteration says where it is
-// not positive definite.
-void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
+// block says), ends the analysis without its matrix and without an error, the block on
+// the report alone, and the run ends with a warning of its own. A step that did not
+// converge says what the stiffness of its last iteration says where it is not positive
+// definite. head_deflection is that of the step's last iteration.
+void Write_Step_Failure(int32_t s, int32_t k, double head_deflection, bool beyond_critical = false) {
   const std::string note = beyond_critical ? "" : Last_Iteration_Stiffness_Text();
   if (!beyond_critical && k >= g_Options.i_IterationsLimit) {
     Stop_On_Error(Runtime_Error_Stop(45), {&messages(), &report()}, [&](TextFile& file) {
-      Write_Step_Failure_Head(file, s, k);
+      Write_Step_Failure_Head(file, s, k, StepStop::IterationLimit);
       if (fn_More_Iterations_Advised())
         Write(file).a(
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
@@ -139,18 +198,22 @@ void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
     });
     return;
   }
-  Write_Step_Failure_Head(report(), s, k);
+  Write_Step_Failure_Head(report(), s, k, beyond_critical ? StepStop::BeyondCriticalThrust : StepStop::DeflectionLimit,
+                          head_deflection);
   if (!note.empty()) Write(report()).a(note);
   if (beyond_critical) {
     const std::string thrust = Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s));
     Write(report())
         .a(Wrap_Words("The step converged at an axial thrust of " + thrust +
                       " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
-                      "and soil stiffness that the step found."))
-        .nl();
+                      "and soil stiffness that the step found."));
   }
-  Write(report()).a("Shear Force = ").f(g_LoadCases.rd_Load_Condition_1(s), 15, 2);
-  Write(report()).a("Moment      = ").f(g_LoadCases.rd_Load_Condition_2(s), 15, 2).nl();
+  const bool last = s == 2 * g_StiffnessControl.i_Kmatrix_Num_Points;
+  Write(report())
+      .a(Wrap_Words(std::string("The pile-head stiffness matrix was not computed") +
+                    (last ? "." : ": the steps after this one were not made.")))
+      .nl();
+  Record_Warning(-kWarningStiffnessMatrixNotComputed);
 }
 
 void Stop_Not_Finite(int32_t k) {
@@ -173,14 +236,14 @@ StepEnd Run_Stiffness_Step(int32_t s) {
       Stop_Not_Finite(result.iterations);
       return StepEnd::Stopped;
     case PileIterationEnd::BeyondCriticalThrust:
-      Write_Step_Failure(s, result.iterations, true);
+      Write_Step_Failure(s, result.iterations, g_Nodes.rd_Node_Deflection(1), true);
       return StepEnd::LastStep;
     case PileIterationEnd::DeflectionLimit:
-      Write_Step_Failure(s, result.iterations);
+      Write_Step_Failure(s, result.iterations, g_Nodes.rd_Node_Deflection(1));
       return Failed() ? StepEnd::Stopped : StepEnd::LastStep;
     case PileIterationEnd::IterationLimit:
       // The count passed the limit when the last iteration ended unconverged.
-      Write_Step_Failure(s, result.iterations + 1);
+      Write_Step_Failure(s, result.iterations + 1, g_Nodes.rd_Node_Deflection(1));
       return StepEnd::Stopped;
     case PileIterationEnd::Converged:
       break;
@@ -191,21 +254,21 @@ StepEnd Run_Stiffness_Step(int32_t s) {
 
 }  // namespace
 
-void Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start) {
-  if (!g_Options.b_ComputeKmatrix) return;
-  if (!Stiffness_Controls_Usable()) return;
+bool Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start) {
+  if (!g_Options.b_ComputeKmatrix) return false;
+  if (!Stiffness_Controls_Usable()) return false;
   const int32_t n = g_StiffnessControl.i_Kmatrix_Num_Points;
-  if (n < 1) return;
+  if (n < 1) return false;
   Build_Step_List(start);
   LoadCase& rows = g_LoadCases;
   const int32_t cases = rows.i_Number_of_Load_Cases;
   rows.i_Number_of_Load_Cases = 2 * n;
   g_Options.b_PrintSummaryOnly = true;
-  for (int32_t s = 1; s <= 2 * n; ++s) {
-    const StepEnd end = Run_Stiffness_Step(s);
-    if (end != StepEnd::Next) break;
-  }
+  // The results of the last step write the matrix.
+  bool computed = true;
+  for (int32_t s = 1; s <= 2 * n && computed; ++s) computed = Run_Stiffness_Step(s) == StepEnd::Next;
   rows.i_Number_of_Load_Cases = cases;
+  return computed;
 }
 
 }  // namespace tarno

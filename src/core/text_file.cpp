@@ -204,6 +204,27 @@ void TextFile::Cut_Back_To_Mark() {
   written_ = mark_;
 }
 
+bool TextFile::Overwrite(std::uint64_t offset, std::string_view text) {
+  if (!writable() || offset + text.size() > written_ + pending_) return false;
+  // A regular file holds what reached it since the last rewind from its first byte on; a
+  // stream's count runs on from its opening, and what reached it stays as it was.
+  std::size_t done = 0;
+  if (offset < written_) {
+    if (kind_ != FileKind::Regular) return false;
+    const std::size_t on_file = static_cast<std::size_t>(std::min<std::uint64_t>(written_ - offset, text.size()));
+    for (std::size_t at = 0; at < on_file;) {
+      const ssize_t n = ::pwrite(fd_, text.data() + at, on_file - at, static_cast<off_t>(offset + at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return Fail(FileFault::Not_Written, errno);
+      at += static_cast<std::size_t>(n);
+    }
+    done = on_file;
+  }
+  if (done < text.size())
+    std::memcpy(buffer_.get() + (offset + done - written_), text.data() + done, text.size() - done);
+  return true;
+}
+
 void TextFile::Put(std::string_view text) {
   if (fd_ < 0) return;
   const std::size_t from = line_.size();

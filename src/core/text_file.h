@@ -103,6 +103,14 @@ class TextFile {
   // in the file or still on its way, is dropped (from a stream, only what has not reached
   // it). A file whose writes failed stays failed.
   void Cut_Back_To_Mark();
+  // Where the next line will start: the bytes of the lines ended since the file was opened.
+  std::uint64_t Next_Line_Offset() const { return written_ + pending_; }
+  // Writes the text over as many bytes of an ended line, from offset (a Next_Line_Offset
+  // taken before that line): in the buffer while they have not reached the file, in the
+  // file itself where they have (a regular file). False where they have reached a stream,
+  // which cannot take them back, where the bytes were cut back or rewound, or where the
+  // file is not writable.
+  bool Overwrite(std::uint64_t offset, std::string_view text);
 
   bool is_open() const { return fd_ >= 0; }
   FileKind kind() const { return kind_; }

@@ -35,9 +35,11 @@ void Write_Text_Value_Line(std::string_view label, std::string_view text) {
 
 std::string Real_Value_Text(double value, int n) { return field::Real_Value(value, n, report().decimal_mark()); }
 
-std::string Force_Value_Text(double force) {
-  return std::string(Trim(Real_Value_Text(force, 12))) + " " + std::string(g_Labels.s_Label_Force.trimmed());
+std::string Quantity_Text(double value, std::string_view unit) {
+  return std::string(Trim(Real_Value_Text(value, 12))) + " " + std::string(unit);
 }
+
+std::string Force_Value_Text(double force) { return Quantity_Text(force, g_Labels.s_Label_Force.trimmed()); }
 
 std::string Truncated_Integer_Text(double value, int w) {
   double t = std::trunc(value);

@@ -29,8 +29,11 @@ void Write_Text_Value_Line(std::string_view label, std::string_view text);
 // The field of Write_Real_Value as text, with the report's decimal mark.
 std::string Real_Value_Text(double value, int n);
 
-// A force in a sentence: its field of width 12 without the blanks around it, a blank and
-// the run's force unit ("11000. kN").
+// A value in a sentence: its field of width 12 without the blanks around it, a blank and
+// the unit ("2.540000 m").
+std::string Quantity_Text(double value, std::string_view unit);
+
+// A force in a sentence, with the run's force unit ("11000. kN").
 std::string Force_Value_Text(double force);
 
 // A number truncated towards zero and written as an integer in w columns (w = 0: as wide

@@ -103,6 +103,31 @@ constexpr CatalogueEntry kCatalogue[] = {
          "thrust of the first trial that the pile did not carry, which the chapter\n"
          "Results of Pile Buckling Analysis names with the reason. More trials, or a\n"
          "lower maximum compression loading, give an estimate.\n"},
+    {kWarningStiffnessMatrixNotComputed,
+         "**** Warning ****\n"
+         "\n"
+         "A step of the pile-head stiffness analysis stopped without a result: its\n"
+         "pile-head deflection reached MaxDeflectionLimit, or it converged beyond the\n"
+         "critical axial thrust of the pile. The pile-head stiffness matrix was not\n"
+         "computed (the plot file's \"Line 1\" gives 0 for it); the block \"A\n"
+         "computational error occurred when computing the pile-head stiffness matrix\"\n"
+         "names the step, what it imposes and why it stopped.\n"},
+    {kWarningBucklingTrialsTooFarBelow,
+         "**** Warning ****\n"
+         "\n"
+         "The trials of the pile buckling analysis change the pile-head deflection by\n"
+         "no more than the convergence tolerance allows, and no capacity is estimated:\n"
+         "they lie too far below the buckling capacity to show it, or the pile-head\n"
+         "loading deflects the head too little. The chapter Results of Pile Buckling\n"
+         "Analysis says which, and what to change.\n"},
+    {kWarningBucklingNothingBounded,
+         "**** Warning ****\n"
+         "\n"
+         "The pile buckling analysis carried only its trial at zero axial thrust, and\n"
+         "its first trial above zero gave no result for a cause that bounds nothing\n"
+         "(the chapter Results of Pile Buckling Analysis names it): the analysis\n"
+         "measured no buckling capacity and no bound of it. A larger IterationsLimit,\n"
+         "more trials or a lower maximum compression loading give an estimate.\n"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"

@@ -19,6 +19,22 @@ inline constexpr int32_t kWarningCurveWithoutFile = 391;
 // one at zero thrust, which measures no buckling capacity (its plot record gives 0).
 inline constexpr int32_t kWarningBucklingNotMeasured = 392;
 
+// The engine's own warning: a step of the pile-head stiffness analysis that stopped
+// without a result and without an error (its head deflection reached the limit, or it
+// converged beyond the critical thrust of the pile), so that no matrix was computed.
+inline constexpr int32_t kWarningStiffnessMatrixNotComputed = 393;
+
+// The engine's own warning: a pile buckling analysis whose trials change the pile-head
+// deflection by no more than the convergence tolerance allows, which lie too far below
+// the capacity to show it or are loaded too little at the head (its plot record gives 0).
+inline constexpr int32_t kWarningBucklingTrialsTooFarBelow = 394;
+
+// The engine's own warning: a pile buckling analysis whose pile carried no trial but the
+// one at zero thrust, and whose first trial above it failed for a cause that bounds no
+// capacity (it did not converge within the iterations limit, or its solution is not a
+// number); its plot record gives 0.
+inline constexpr int32_t kWarningBucklingNothingBounded = 395;
+
 // The text of warning number w in the line notation ('\n' ends a line), or an empty
 // view when w has no text.
 std::string_view Warning_Text(int32_t w);

@@ -7,6 +7,7 @@
 #include "engine/run_sequence.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "analysis/analysis_drivers.h"
@@ -18,6 +19,7 @@
 #include "pile/pile_properties.h"
 #include "analysis/pile_iteration.h"
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "report/non_convergence_report.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
@@ -279,6 +281,18 @@ void Run_Section_Properties_Only() {
                        "Completed computing nonlinear bending stiffness of EI only section ", false);
 }
 
+// Where "Line 1" starts in the plot file. Its third field says whether the stiffness
+// matrix is computed: written as asked before the analysis, and set to 0 where the
+// stiffness analysis ends without its matrix.
+std::uint64_t g_Plot_Line_1_Offset = 0;
+
+// The field follows the analysis type and the unit system (I5 each). A plot file written
+// to a stream that has taken the record already keeps it as written.
+void Mark_Stiffness_Matrix_Not_Computed() {
+  constexpr std::uint64_t kStiffnessField = 10;
+  plot().Overwrite(g_Plot_Line_1_Offset + kStiffnessField, field::I(0, 5));
+}
+
 // The stiffness matrix starts from load case 1: in an LRFD analysis factored
 // combination 1, a shear and a moment with its factored thrust.
 StiffnessStartingCase Stiffness_Starting_Case() {
@@ -329,7 +343,7 @@ void Run_Full_Analysis() {
   Write(messages()).a("Completed analysis of all pile loading cases");
   if (g_Options.b_ComputeKmatrix) {
     Write(messages()).a("Computing pile-head stiffness matrix components.").nl();
-    Run_Pile_Head_Stiffness_Analysis(Stiffness_Starting_Case());
+    if (!Run_Pile_Head_Stiffness_Analysis(Stiffness_Starting_Case())) Mark_Stiffness_Matrix_Not_Computed();
     if (Failed()) return;  // a study that failed ends the run before the next one starts
   }
   if (g_Options.b_ComputePushover)
@@ -361,6 +375,7 @@ void Run_Sequence() {
     Run_File_Error("The output report file " + Run_File_Fault(report()), Run_File_Advice(report()));
     return;
   }
+  g_Plot_Line_1_Offset = plot().Next_Line_Offset();
   PlotRecord()
       .i5(g_Options.i_Analysis_Type)
       .i5(g_Options.IUNITS)

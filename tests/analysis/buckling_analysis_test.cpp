@@ -215,6 +215,42 @@ TEST_F(PileBuckling, ATrialAtOrAboveTheDeflectionLimitIsDroppedAndTheLaterTrials
   EXPECT_LT(bt.rd_Buckling_Head_Deflection(2), at_limit);
 }
 
+// Each head deflection is known to within the convergence tolerance, so that changes of
+// up to twice it may be the iterations' own: trials whose largest change from the first
+// lies there give no estimate, no fitting parameters and warning 394, with the capacity
+// 0; a change just beyond it gives the fitted capacity. (The linear pile's solutions do
+// not depend on the tolerance.)
+TEST_F(PileBuckling, ChangesOfTheHeadDeflectionWithinTwiceTheToleranceEstimateNoCapacity) {
+  const auto run = [](double tolerance) {
+    test::Set_Up_Driver_Pile({});
+    g_Options.rd_ConvergenceTolerance = tolerance;
+    Set_Buckling(0, 11, 1000, 0, 0.01 * kSqrtKEI);
+    Run_Pile_Buckling_Analysis();
+    EXPECT_EQ(i_Error_Number, 0);
+  };
+  run(1e-12);
+  const BucklingTrial& bt = g_BucklingTrials;
+  ASSERT_EQ(bt.i_Buckling_Num_Trials, 11);
+  const double change = bt.rd_Buckling_Head_Deflection(11) - bt.rd_Buckling_Head_Deflection(1);
+  ASSERT_GT(change, 1e-9);
+  ASSERT_GT(bt.rd_Buckling_Capacity, 0);
+  struct Case {
+    double tolerance;
+    bool estimated;
+  };
+  for (const Case& c : {Case{change / 2, false}, Case{0.999999 * change / 2, true}}) {
+    SCOPED_TRACE(c.tolerance);
+    test::RunFileCapture files;
+    run(c.tolerance);
+    const auto report = files.Report();
+    EXPECT_EQ(bt.rd_Buckling_Capacity > 0, c.estimated);
+    EXPECT_EQ(g_Warnings.i_Warning_Count(kWarningBucklingTrialsTooFarBelow), c.estimated ? 0 : 1);
+    EXPECT_EQ(Has_Text(report, "Fitting parameter a (slope)"), c.estimated);
+    EXPECT_EQ(Has_Text(report, "R-squared for fitted curve"), c.estimated);
+    EXPECT_EQ(Has_Text(report, "The trials lie too far below the buckling capacity to show it"), !c.estimated);
+  }
+}
+
 TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {
   Set_Buckling(0, 2, 1000, 0, 0.5 * kSqrtKEI);
   Run_Pile_Buckling_Analysis();
@@ -222,12 +258,13 @@ TEST_F(PileBuckling, TwoTrialsAreReportedWithoutAFitAndBoundedByTheLastThrust) {
   const BucklingTrial& bt = g_BucklingTrials;
   EXPECT_EQ(bt.i_Buckling_Num_Trials, 2);
   EXPECT_EQ(bt.rd_Buckling_Capacity, 0.5 * kSqrtKEI);
+  // No fit was made: no estimate, no fitting parameters and no R-squared, but the
+  // sentence that says why the capacity is the last thrust.
   const auto report = files_.Report();
-  EXPECT_EQ(Count_Lines(report, Value_Line("Fitting parameter a (slope)", 0, "lbs")), 1);
-  EXPECT_EQ(Count_Lines(report, Value_Line("Fitting parameter b (intercept)", 0, "lbs")), 1);
-  EXPECT_EQ(Count_Lines(report, Value_Line("R-squared for fitted curve", 0, "")), 1);
-  EXPECT_EQ(Count_Lines(report, "Pile buckling capacity estimated from hyperbolic curve = " + field::Real_Value(0, 12) + " lbs"),
-            1);
+  for (const std::string& line : report)
+    for (const char* label : {"Fitting parameter", "R-squared", "Pile buckling capacity estimated"})
+      EXPECT_EQ(line.find(label), std::string::npos) << line;
+  EXPECT_EQ(Count_Lines(report, "Axial Buckling capacity is the maximum axial thrust from analysis: the"), 1);
   EXPECT_EQ(Count_Lines(report, kLimitedByCapacity), 0);
   EXPECT_EQ(Count_Lines(report, kLimitedByMaximum), 1);
   EXPECT_EQ(Count_Lines(report, kLimitedByPeak), 1);

@@ -102,7 +102,7 @@ TEST_F(DeflectionVsLength, ATrialAboveTheDeflectionLimitIsDroppedAndTheShorterTr
   EXPECT_EQ(files_.Messages().size(), 19u);  // all nineteen trials were solved
 }
 
-TEST_F(DeflectionVsLength, ATrialThatDoesNotConvergeEndsTheSeriesQuietly) {
+TEST_F(DeflectionVsLength, ATrialThatDoesNotConvergeEndsTheSeriesAndTheChapterSaysWhere) {
   // A resistance that the pile exceeds: the secant iteration cannot settle within the
   // tolerance, and after iteration 10 the head deflection is beyond the limit.
   test::Use_Plastic_User_Curves(0.1, 10);
@@ -120,6 +120,9 @@ TEST_F(DeflectionVsLength, ATrialThatDoesNotConvergeEndsTheSeriesQuietly) {
       "",
       "Results of last two iterations:",
       "",
+      "",
+      "The trials ended at trial 1 of 19, at a pile length of 100.000000 ft:",
+      "its pile-head deflection reached the limit of 1.0000E-06 in.",
   };
   ASSERT_EQ(report.size(), 8 + tail.size());
   for (std::size_t i = 0; i < tail.size(); ++i) EXPECT_EQ(report[8 + i], tail[i]);

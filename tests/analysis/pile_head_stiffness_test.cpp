@@ -20,6 +20,7 @@
 #include "model/run_state.h"
 #include "model/soil_profile.h"
 #include "model/solution_step.h"
+#include "model/warning_registry.h"
 #include "pile/distributed_loads.h"
 
 namespace tarno {
@@ -268,23 +269,32 @@ TEST_F(PileHeadStiffness, AStepAtTheIterationsLimitIsRuntimeError45) {
     EXPECT_EQ(i_Error_Number, 245);
     EXPECT_TRUE(g_reported.empty());
     const auto report = test::From_Line(files.Report(), "A computational error occurred");
-    const std::size_t after = 5 + c.advice.size();
+    const std::size_t after = 10 + c.advice.size();
     ASSERT_GE(report.size(), after + 3);
     EXPECT_EQ(report[0], "A computational error occurred when computing the pile-head stiffness matrix");
     EXPECT_EQ(report[2], "Loading step = 1");
     EXPECT_EQ(report[3], "Iteration Count = " + std::to_string(c.limit + 1));
-    EXPECT_EQ(std::vector<std::string>(report.begin() + 5, report.begin() + static_cast<long>(after)), c.advice);
+    // The step: what it imposes, what it holds, and its two values under their names.
+    const std::vector<std::string> step = {
+        "Step 1 of 4 imposes a pile-head shear of 5000. lbs, with the pile-head",
+        "rotation held at 0.",
+        "Shear      =           5000. lbs",
+        "Slope      =         0.00000",
+        "",
+    };
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 5, report.begin() + 10), step);
+    EXPECT_EQ(std::vector<std::string>(report.begin() + 10, report.begin() + static_cast<long>(after)), c.advice);
     EXPECT_EQ(report[after + 2], "Tarno ended prematurely due to runtime error number RUN00045");
     // The block stands in the message file as well, after the step's progress line.
     const auto messages = files.Messages();
-    ASSERT_EQ(messages.size(), 9u + c.advice.size());
+    ASSERT_EQ(messages.size(), 4u + after);
     EXPECT_EQ(messages[0], "Computing pile response for pile-head stiffness case 1");
     EXPECT_EQ(std::vector<std::string>(messages.begin() + 4, messages.end()),
               std::vector<std::string>(report.begin(), report.begin() + static_cast<long>(after)));
   }
 }
 
-TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnError) {
+TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutItsMatrix) {
   // Soil whose resistance stops at 1000 lb/in yields to a depth of about V / 1000 below
   // the head, and the deflection grows with the fourth power of that depth: 100000 lb
   // move the head about an inch, 200000 lb more than the limit of 5 in, so that after
@@ -292,18 +302,35 @@ TEST_F(PileHeadStiffness, AHeadDeflectionBeyondTheLimitEndsTheAnalysisWithoutAnE
   test::Use_Plastic_User_Curves(0.1, 1000);
   g_Options.rd_MaxDeflectionLimit = 5;
   Set_Stiffness(0, 3, 1);
-  Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 300000, 1e6, 0});
+  EXPECT_FALSE(Run_Pile_Head_Stiffness_Analysis({kShearAndMoment, 300000, 1e6, 0}));
   EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(g_Warnings.i_Warning_Count(393), 1);
   ASSERT_EQ(g_reported.size(), 1u);
   const int32_t failed = 2;
   EXPECT_EQ(g_LoadCases.i_Number_of_Load_Cases, 1);
   const auto report = test::From_Line(files_.Report(), "A computational error occurred");
-  ASSERT_EQ(report.size(), 8u);
+  ASSERT_EQ(report.size(), 15u);
   EXPECT_EQ(report[2], "Loading step = " + std::to_string(failed));
   EXPECT_EQ(report[3].substr(0, 18), "Iteration Count = ");
   EXPECT_GE(std::stoi(report[3].substr(18)), 11);
-  EXPECT_EQ(report[5], "Shear Force = " + std::string(6, ' ') + std::to_string(100000 * failed) + ".00");
-  EXPECT_EQ(report[6], "Moment      = " + std::string(11, ' ') + "0.00");
+  const std::vector<std::string> step = {
+      "Step 2 of 6 imposes a pile-head shear of 200000. lbs, with the",
+      "pile-head rotation held at 0.",
+      "Shear      =         200000. lbs",
+      "Slope      =         0.00000",
+      "",
+  };
+  EXPECT_EQ(std::vector<std::string>(report.begin() + 5, report.begin() + 10), step);
+  // The cause names the head deflection found and the limit; the matrix is not computed.
+  std::string cause;
+  for (std::size_t i = 10; i < report.size() && !report[i].empty(); ++i) cause += (cause.empty() ? "" : " ") + report[i];
+  EXPECT_EQ(cause.substr(0, 28), "Its pile-head deflection of ");
+  EXPECT_GE(std::stod(cause.substr(28)), 5.0);
+  EXPECT_NE(cause.find(" in reached the deflection limit (MaxDeflectionLimit) of 5.000000 in before the step "
+                       "converged. The pile-head stiffness matrix was not computed: the steps after this one were "
+                       "not made."),
+            std::string::npos)
+      << cause;
   // The steps after the failed one are not started.
   EXPECT_EQ(files_.Messages().size(), static_cast<std::size_t>(failed));
 }

@@ -1,6 +1,9 @@
 // An output text file as the system hands it out: locked from its opening to its
 // closing, emptied only once the lock is taken, rewound and cut back in place.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <string>
@@ -84,6 +87,43 @@ TEST(TextFile, CutBackToTheMarkDropsWhatCameAfterIt) {
   Write(file).a("written after the cut");
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(Read_File(path), "kept\nwritten after the cut\n");
+}
+
+// A line already ended is written over in place, where it still waits in the buffer and
+// where it has reached a regular file; a stream keeps what reached it, and nothing is
+// written over beyond the lines ended or behind a cut.
+TEST(TextFile, OverwriteChangesAnEndedLineInTheBufferOrInTheFile) {
+  TempDir dir;
+  const std::string path = (dir / "plot.txt").string();
+  TextFile file;
+  ASSERT_TRUE(file.Open(path, '.'));
+  const std::uint64_t first = file.Next_Line_Offset();
+  Write(file).a("    3    1    1  first");
+  const std::uint64_t second = file.Next_Line_Offset();
+  Write(file).a("second");
+  EXPECT_TRUE(file.Overwrite(first + 10, "    0"));  // still in the buffer
+  ASSERT_TRUE(file.Flush());
+  EXPECT_TRUE(file.Overwrite(second, "SECOND"));  // in the file
+  Write(file).a("third");
+  EXPECT_FALSE(file.Overwrite(file.Next_Line_Offset() - 2, "xyz"));  // beyond the lines ended
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(Read_File(path), "    3    1    0  first\nSECOND\nthird\n");
+
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  TextFile stream;
+  ASSERT_TRUE(stream.Open("/dev/fd/" + std::to_string(pipe_ends[1]), '.'));
+  ASSERT_EQ(stream.kind(), FileKind::Stream);
+  Write(stream).a("reached");
+  EXPECT_TRUE(stream.Overwrite(0, "R"));
+  ASSERT_TRUE(stream.Flush());
+  EXPECT_FALSE(stream.Overwrite(0, "r"));
+  EXPECT_TRUE(stream.Close());
+  ::close(pipe_ends[1]);
+  char read_back[16] = {};
+  EXPECT_EQ(::read(pipe_ends[0], read_back, sizeof read_back), 8);
+  EXPECT_EQ(std::string(read_back), "Reached\n");
+  ::close(pipe_ends[0]);
 }
 
 // A device is shared by design: two files open on /dev/null at once, neither locked.

@@ -117,7 +117,8 @@ TEST(BucklingChapter, TheTrialsThatEndEarlySayWhereAndWhy) {
 
 // Trials that the input loads only through a distributed load of one point, which gives no
 // load along the pile, never deflect the head: the chapter says so in one sentence in place
-// of a capacity, writes no "limited by" block, and the plot record carries a capacity of 0.
+// of a capacity, writes no "limited by" block and, with no fit made, no fitting parameters,
+// and the plot record carries a capacity of 0.
 TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   const RunResult r = EngineRun(RunScope::Whole)
                           .Run(Buckling_Pipe({{kPipeDistributedSwitch, "UseDistributedLoading ONE"},
@@ -135,10 +136,8 @@ TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
       "is 0): without a lateral deflection the trials cannot show buckling, and no",
       "buckling capacity is estimated.",
       "",
-      "Fitting parameter a (slope)                            =       0.0000 lbs",
-      "Fitting parameter b (intercept)                        =     1.000000 lbs",
       "Lateral pile deflection at zero axial thrust, y(1)     =       0.0000 in",
-      "R-squared for fitted curve                             =       0.0000",
+      "",
   };
   ASSERT_GE(static_cast<std::size_t>(r.report.end() - fit), expected.size());
   EXPECT_EQ(Lines(fit, fit + static_cast<long>(expected.size())), expected);
@@ -149,7 +148,7 @@ TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   }
   const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
   ASSERT_EQ(line17a.size(), 1u);
-  EXPECT_EQ(line17a[0].substr(0, 20), "   10  0.0000000E+00");
+  EXPECT_EQ(line17a[0].substr(0, 50), "   10  0.0000000E+00  0.0000000E+00  0.0000000E+00");
 }
 
 // The rows of the chapter's trial table.
@@ -315,6 +314,22 @@ std::string Steel_Pipe_Case(const std::string& load_case) {
   return Example_Lines("steel-pipe-soft-clay.inp", {{57, "1\n" + load_case + "\nEND"}}, 58);
 }
 
+// The paragraph under the heading of the hyperbolic fit: from the heading (the report's
+// end where there is none) to the empty line after it, and its lines joined as one text.
+struct FitText {
+  Lines::const_iterator heading, end;
+  std::string text;
+};
+FitText Fit_Paragraph(const Lines& report) {
+  const auto fit = std::find(report.begin(), report.end(),
+                             "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+  if (report.end() - fit < 2) return {report.end(), report.end(), ""};
+  const auto blank = std::find(fit + 2, report.end(), "");
+  std::string text;
+  for (auto line = fit + 2; line != blank; ++line) text += (text.empty() ? "" : " ") + *line;
+  return {fit, blank, text};
+}
+
 // A study whose pile carried no trial but the one at zero thrust has measured no
 // capacity, whatever ended the next trial and however many trials it has: the chapter
 // prints no capacity, no maximum thrust and no "limited by" sentence, but where the
@@ -357,12 +372,8 @@ TEST(BucklingChapter, AStudyThatCarriedOnlyTheTrialAtZeroThrustMeasuresNoCapacit
     const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
     ASSERT_EQ(line17a.size(), 1u);
     EXPECT_EQ(line17a[0].substr(0, 20), c.line17a);
-    const auto fit = std::find(r.report.begin(), r.report.end(),
-                               "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+    const auto [fit, blank, paragraph] = Fit_Paragraph(r.report);
     ASSERT_NE(fit, r.report.end());
-    const auto blank = std::find(fit + 2, r.report.end(), "");
-    std::string paragraph;
-    for (auto line = fit + 2; line != blank; ++line) paragraph += (paragraph.empty() ? "" : " ") + *line;
     const bool counted = std::count(r.report.begin(), r.report.end(), "The following warning was reported 1 times") > 0;
     if (c.first_not_carried.empty()) {
       EXPECT_TRUE(Has_Line(r.report, kLimitedByPeak));
@@ -375,15 +386,96 @@ TEST(BucklingChapter, AStudyThatCarriedOnlyTheTrialAtZeroThrustMeasuresNoCapacit
               "none is estimated. The capacity lies below the axial thrust of " +
                   c.first_not_carried + ". More trials, or a lower maximum compression loading, give an estimate.");
     test::Expect_Within_Report_Width(Lines(fit, blank), "the buckling chapter");
-    EXPECT_EQ(*(blank + 1), "Fitting parameter a (slope)                            =       0.0000 " +
-                                std::string(c.input.find("Units SI") != std::string::npos ? "kN" : "lbs"));
+    // No fit was made: no fitting parameters and no R-squared.
+    EXPECT_EQ((blank + 1)->substr(0, 50), "Lateral pile deflection at zero axial thrust, y(1)");
     for (const std::string& line : r.report) {
+      EXPECT_EQ(line.find("Fitting parameter"), std::string::npos);
+      EXPECT_EQ(line.find("R-squared"), std::string::npos);
       EXPECT_EQ(line.find("Pile buckling capacity estimated"), std::string::npos);
       EXPECT_EQ(line.find("Maximum axial thrust from analysis"), std::string::npos);
       EXPECT_EQ(line.find("limited by"), std::string::npos) << line;
     }
     EXPECT_TRUE(Has_Line(r.report, "The pile buckling analysis carried only its trial at zero axial thrust, so it"));
   }
+}
+
+// The drilled shaft of the example alone under one case, with a buckling study.
+std::string Drilled_Shaft_Study(const std::string& study) {
+  return Example_Lines("drilled-shaft-stiff-clay-cyclic.inp",
+                       {{20, "ComputePileBuckling YES"},
+                        {66, "1"},
+                        {67, "1 1 70000.0 0.0 0.0 1"},
+                        {68, "PILE BUCKLING ANALYSIS DATA\n" + study + "\nEND"}},
+                       69);
+}
+
+// Studies that measure nothing, bound nothing or fit nothing say so and print no estimate,
+// no fitting parameters and no R-squared: trials whose head deflections change within the
+// tolerance (a maximum far below the capacity, or a head loading that moves the head less
+// than the tolerance), warning 394; a pile that carried only the trial at zero thrust
+// because the next did not converge within the iterations limit, which bounds nothing,
+// warning 395; two trials carried, too few to fit, the capacity the thrust carried and no
+// warning. "Line 17a" gives 0 (no estimate) for the first three, and no fit in any.
+TEST(BucklingChapter, StudiesThatShowOrBoundNothingSaySoWithAWarningOfTheirOwn) {
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    std::string paragraph;  // the chapter's paragraph after the heading of the fit
+    std::string y1;         // the deflection at zero thrust, the one value line left
+    std::string line17a;
+  };
+  const Case cases[] = {
+      {"the example's pipe to 0.001 kN", Pipe_Pile_Study("0\n20\n50.0\n0.0\n0.0\n0.0\n0.001"), -394,
+       "The trials lie too far below the buckling capacity to show it: their pile-head deflections change by no "
+       "more than the convergence tolerance of 2.5400E-07 m allows (the largest change from the trial at zero "
+       "thrust is 4.2794E-09 m, within twice the tolerance, to which each deflection is known), and no capacity is "
+       "estimated. Raise the maximum compression loading.",
+       "0.045322 m", "   20  0.0000000E+00  0.0000000E+00  0.0000000E+00"},
+      {"the example's pipe under a head shear of 1.0E-6 kN",
+       Pipe_Pile_Study("0\n20\n1.0E-6\n0.0\n0.0\n0.0\n15000.0"), -394,
+       "The pile-head loading deflects the head too little for the iterations to show buckling: the pile-head "
+       "deflections of the trials, 8.8119E-10 m at zero thrust, and their changes lie within the convergence "
+       "tolerance of 2.5400E-07 m (the largest change from the trial at zero thrust is 2.0225E-07 m, within twice "
+       "the tolerance, to which each deflection is known), and no capacity is estimated. Give a pile-head loading "
+       "that deflects the head by more.",
+       "8.8119E-10 m", "   15  0.0000000E+00  0.0000000E+00  0.0000000E+00"},
+      {"the drilled shaft's trial 2 at 106153 lbs does not converge in 200 iterations",
+       Drilled_Shaft_Study("0\n40\n70000.0\n0.0\n0.0\n0.0\n4139978.0"), -395,
+       "The pile carried only the trial at zero axial thrust: the trials measured no buckling capacity, and none is "
+       "estimated. The first trial that the pile did not carry, trial 2, 106153. lbs, bounds nothing: it did not "
+       "converge within the limit of 200 iterations, which does not show whether the pile carries that thrust. A "
+       "larger IterationsLimit, more trials, or a lower maximum compression loading give an estimate.",
+       "1.378921 in", "    1  0.0000000E+00  0.0000000E+00  0.0000000E+00"},
+      {"the example's pipe in 2 trials to 1000 kN", Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n0.0\n1000.0"), 0,
+       "Maximum axial thrust from analysis                     =  1000.000000 kN", "0.045322 m",
+       "    2  1.0000000E+03  0.0000000E+00  0.0000000E+00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, c.code) << r.messages.back();
+    const auto [fit, blank, paragraph] = Fit_Paragraph(r.report);
+    ASSERT_NE(fit, r.report.end());
+    EXPECT_EQ(paragraph, c.paragraph);
+    test::Expect_Within_Report_Width(Lines(fit, blank), "the buckling chapter");
+    for (const std::string& line : r.report)
+      for (const char* text : {"Pile buckling capacity estimated", "Fitting parameter", "R-squared"})
+        EXPECT_EQ(line.find(text), std::string::npos) << line;
+    EXPECT_TRUE(std::any_of(r.report.begin(), r.report.end(), [&](const std::string& line) {
+      return line.rfind("Lateral pile deflection at zero axial thrust, y(1)", 0) == 0 &&
+             line.substr(line.size() - c.y1.size()) == c.y1;
+    }));
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 50), c.line17a);
+    const bool counted = Has_Line(r.report, "The following warning was reported 1 times");
+    EXPECT_EQ(counted, c.code != 0);
+  }
+  // The two trials carried: the capacity is the thrust carried, and the chapter says why.
+  const RunResult two = EngineRun(RunScope::Whole).Run(Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n0.0\n1000.0"));
+  EXPECT_TRUE(Has_Line(two.report, "Axial Buckling capacity is the maximum axial thrust from analysis: the"));
+  EXPECT_TRUE(Has_Line(two.report, kLimitedByPeak));
 }
 
 // The invariant of every capacity a study prints: a load case with the study's head

@@ -258,8 +258,8 @@ TEST(CriticalThrustRuns, ABucklingTrialBeyondTheCriticalThrustIsLeftOut) {
 // slope) times sqrt(k EI): a push-over of a free head at a thrust beyond its critical
 // one stops with runtime error 48, which says so; a stiffness step with the head held at
 // its slope beyond its critical thrust ends the stiffness matrix, its block on the
-// report, and the run goes on; and on the long pile (40 ft) a length study whose shorter
-// piles fall below the case's thrust ends at the first of them.
+// report, and the run goes on to end with warning 393; and on the long pile (40 ft) a
+// length study whose shorter piles fall below the case's thrust ends at the first of them.
 TEST(CriticalThrustRuns, AStudyStepBeyondTheCriticalThrustFailsAsTheStudyFails) {
   const double root_ke = std::sqrt(kEs * kE * kI);
   {
@@ -291,15 +291,17 @@ TEST(CriticalThrustRuns, AStudyStepBeyondTheCriticalThrustFailsAsTheStudyFails) 
     const auto r = EngineRun(RunScope::Whole).Run(
         Elastic_Case(10, 5, 0.01, 0, thrust, 1, "ComputeKmatrix YES\nComputePushover NO\n",
                      "FOUNDATION STIFFNESS\n0\n3\n0\n"));
-    EXPECT_EQ(r.code, 0) << r.messages.back();
+    EXPECT_EQ(r.code, -393) << r.messages.back();
     EXPECT_TRUE(Plot_Records(r.plot, "Line 14:").empty());
     const auto at = std::find(r.report.begin(), r.report.end(),
                               "A computational error occurred when computing the pile-head stiffness matrix");
     ASSERT_NE(at, r.report.end());
-    ASSERT_GE(r.report.end() - at, 8);
+    ASSERT_GE(r.report.end() - at, 12);
     EXPECT_EQ(*(at + 2), "Loading step = 1");
-    EXPECT_EQ(*(at + 5), "The step converged at an axial thrust of " + Force(thrust, "lbs") + " beyond the");
-    test::Expect_Within_Report_Width(Lines(at, at + 10));
+    const auto converged =
+        std::find(at, r.report.end(), "The step converged at an axial thrust of " + Force(thrust, "lbs") + " beyond the");
+    EXPECT_LT(converged - at, 12);
+    test::Expect_Within_Report_Width(Lines(at, at + 12));
   }
   {
     SCOPED_TRACE("length study");

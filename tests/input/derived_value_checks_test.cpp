@@ -486,7 +486,8 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
 // maximum compression load of 1e-300 kN (trials that each start from rest deflect alike
 // at such thrusts, and the fit has no change to divide), and a maximum compression load
 // of 1e308 kN, which the buckling analysis lowers to the pile's axial capacity (with its
-// warning, the return code).
+// warning, the return code). The first two change the head deflection by far less than
+// the convergence tolerance: no capacity is estimated from them, with warning 394.
 TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   struct Usable {
     const char* what;
@@ -495,8 +496,8 @@ TEST(DerivedValueChecks, UsableStudyValuesGiveTheBucklingResults) {
   };
   const Usable cases[] = {
       {"the fixture", Pipe_Studies(), 0},
-      {"a pile-head shear of 1e-140 kN", Pipe_Studies({{kBucklingShear, "1e-140"}}), 0},
-      {"a maximum compression load of 1e-300 kN", Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}), 0},
+      {"a pile-head shear of 1e-140 kN", Pipe_Studies({{kBucklingShear, "1e-140"}}), -394},
+      {"a maximum compression load of 1e-300 kN", Pipe_Studies({{kBucklingMaxCompression, "1e-300"}}), -394},
       {"a maximum compression load of 1e308 kN", Pipe_Studies({{kBucklingMaxCompression, "1e308"}}), -356},
   };
   for (const auto& [what, input, code] : cases) {

@@ -1,0 +1,105 @@
+// Whole runs of the study of pile-head deflection against pile length: the chapter says at
+// which trial and length, and why, the series ended before its last length, and nothing
+// where it reached it; the legend of the load cases says that the study is computed only
+// for the load types loaded by a shear only where no case is of another type, since the
+// study runs for every type.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using test::EngineRun;
+using test::RunResult;
+using test::RunScope;
+using Lines = std::vector<std::string>;
+
+std::string Example(const std::string& name) { return std::string(TARNO_EXAMPLES_DIR) + "/" + name; }
+std::string Fixture(const std::string& name) { return std::string(TARNO_TEST_DATA_DIR) + "/" + name; }
+
+// The steel pipe in soft clay with its two load cases replaced.
+std::string Steel_Pipe(const std::string& case_1, const std::string& case_2) {
+  return test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), {{58, case_1}, {59, case_2}});
+}
+
+// The lines of the study's chapter of load case c after its table, up to the next
+// chapter's rule, without the empty lines that end it.
+Lines After_Table(const Lines& report, int32_t c) {
+  const auto title = std::find(report.begin(), report.end(),
+                               "            Pile-head Deflection vs. Pile Length for Load Case " + std::to_string(c));
+  if (title == report.end()) return {"no chapter"};
+  const auto rule = std::find(title, report.end(), "------------  ------------  ------------  ------------");
+  if (rule == report.end()) return {"no table"};
+  const auto rows_end = std::find(rule, report.end(), "");
+  Lines after(rows_end, std::find(rows_end, report.end(), std::string(80, '-')));
+  while (!after.empty() && after.back().empty()) after.pop_back();
+  return after;
+}
+
+TEST(LengthStudyRuns, TheChapterSaysWhereAndWhyTheSeriesEndedBeforeItsLastLength) {
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t load_case;
+    Lines after;  // the lines after the table
+  };
+  const Case cases[] = {
+      {"the steel pipe's free head: trial 15 reaches the deflection limit",
+       Steel_Pipe("1 1 20000.0 0.0 100000.0 0", "2 2 20000.0 0.0 100000.0 1"), 1,
+       {"", "The trials ended at trial 15 of 19, at a pile length of 18.000000 ft:",
+        "its pile-head deflection reached the limit of 100.000000 in."}},
+      {"the rectangular pile in SI: trial 18 of 19 reaches the deflection limit",
+       test::Read_File(Example("rectangular-concrete-pile-si.inp")), 1,
+       {"", "The trials ended at trial 18 of 19, at a pile length of 2.250000 m:",
+        "its pile-head deflection reached the limit of 2.540000 m."}},
+      {"the last length does not converge", test::Read_File(Fixture("report/fixtures/lateral_us.inp")), 2,
+       {"", "The trials ended at trial 19 of 19, at a pile length of 5.000000 ft:",
+        "it did not converge within the limit of 100 iterations."}},
+      {"every length made", test::Read_File(Fixture("soil/fixtures/loess_near_head_si.inp")), 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, 0) << r.messages.back();
+    EXPECT_EQ(After_Table(r.report, c.load_case), c.after);
+  }
+}
+
+TEST(LengthStudyRuns, TheLegendOfTheShearTypesStandsOnlyWhereNoCaseIsOfAnotherType) {
+  const std::string legend = "Values of top y vs. pile lengths can be computed only for load types with";
+  struct Case {
+    const char* what;
+    std::string input;
+    bool legend;
+  };
+  const Case cases[] = {
+      {"types 1 and 2, one with the study", Steel_Pipe("1 1 20000.0 0.0 100000.0 0", "2 2 20000.0 0.0 100000.0 1"),
+       true},
+      {"a type-5 case with its own study", Steel_Pipe("1 5 0.25 0.0 0.0 0", "2 2 20000.0 0.0 100000.0 1"), false},
+      {"a type-4 case without a study", Steel_Pipe("1 1 20000.0 0.0 100000.0 1", "2 4 0.25 0.0 0.0 1"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, 0) << r.messages.back();
+    const auto at = std::find(r.report.begin(), r.report.end(), legend);
+    EXPECT_EQ(at != r.report.end(), c.legend);
+    if (c.legend) {
+      EXPECT_EQ(*(at + 1), "specified shear loading (Load Types 1, 2, and 3).");
+    }
+    // The legend's other lines stand in every run.
+    EXPECT_EQ(std::count(r.report.begin(), r.report.end(),
+                         "Thrust force is assumed to be acting axially for all pile batter angles."),
+              1);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
