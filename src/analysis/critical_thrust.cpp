@@ -1,8 +1,10 @@
 #include "analysis/critical_thrust.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "analysis/pile_iteration.h"
 #include "analysis/pile_solver.h"
 #include "core/error_text.h"
 #include "core/units.h"
@@ -60,13 +62,16 @@ double Head_Restraint(double r1, double h) {
 }  // namespace
 
 void Form_Converged_Stiffness(SymmetricBand& band) {
-  const PileNodeTable& nodes = g_Nodes;
+  Form_Stiffness(band, g_Nodes, g_SolutionStep.rd_Current_Axial_Thrust);
+}
+
+void Form_Stiffness(SymmetricBand& band, const PileNodeTable& nodes, double thrust) {
   const SolutionStep& st = g_SolutionStep;
   const int32_t n = nodes.i_Number_of_Nodes;
   const double h = nodes.rd_Increment_Length;
   const double h3 = h * h * h;
   const double h4 = h3 * h;
-  const double q = st.rd_Current_Axial_Thrust * h * h;
+  const double q = thrust * h * h;
   const bool head_deflection_given =
       st.i_Head_BC_Type == kHeadDeflectionMoment || st.i_Head_BC_Type == kHeadDeflectionSlope;
   band.first = head_deflection_given ? 2 : 1;
@@ -103,6 +108,29 @@ bool fn_Beyond_Critical_Thrust() {
   return Negative_Eigenvalue_Count(s_Band) > 0;
 }
 
+double fn_Critical_Axial_Thrust(const PileNodeTable& nodes) {
+  const auto beyond = [&nodes](double thrust) {
+    Form_Stiffness(s_Band, nodes, thrust);
+    return Negative_Eigenvalue_Count(s_Band) > 0;
+  };
+  if (beyond(0)) return 0;
+  // A bracket from the step's own thrust, doubled until the stiffness has a negative
+  // eigenvalue, then halved to a part in 1e10: the count rises with the thrust, which
+  // takes from the stiffness.
+  const double step_thrust = g_SolutionStep.rd_Current_Axial_Thrust;
+  double low = 0, high = step_thrust > 0 && step_thrust < 1e300 ? step_thrust : 1.0;
+  while (!beyond(high)) {
+    if (high > 1e300) return std::numeric_limits<double>::infinity();
+    low = high;
+    high *= 2;
+  }
+  while (high - low > 1e-10 * high) {
+    const double middle = 0.5 * (low + high);
+    (beyond(middle) ? high : low) = middle;
+  }
+  return 0.5 * (low + high);
+}
+
 namespace {
 
 // The node whose value of the table is the smallest (the shallower one on a tie).
@@ -136,14 +164,30 @@ std::string Stiffness_Not_Positive_Text(std::string_view found) {
          At_Node_Text(nodes.rd_Node_EI(ei), us ? "lbs-in^2" : "kN-m^2", ei) + ".";
 }
 
+std::string Thrust_Cause_Text(double thrust, double first_critical, double last_critical,
+                              bool (*converges_without_thrust)()) {
+  const std::string buckling =
+      " The buckling analysis (ComputePileBuckling YES) finds the buckling capacity of the pile.";
+  const std::string first = Force_Value_Text(first_critical), last = Force_Value_Text(last_critical);
+  if (first_critical > 0 && thrust > first_critical)
+    return "The axial thrust of " + Force_Value_Text(thrust) + " exceeds the critical axial thrust of the pile, " +
+           first + " with its initial bending and soil stiffness (" + last +
+           " with the stiffness of the last iteration): the pile cannot carry the thrust." + buckling;
+  if (!converges_without_thrust()) return "";
+  return "The lateral load softened the pile until its stiffness could not carry the axial thrust of " +
+         Force_Value_Text(thrust) + ": the critical axial thrust of the pile is " + first +
+         " with its initial bending and soil stiffness, " + last +
+         " with the stiffness of the last iteration, and the same loading without the axial thrust converges." +
+         buckling;
+}
+
 std::string Last_Iteration_Stiffness_Text() {
   if (!fn_Beyond_Critical_Thrust()) return "";
   const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
   if (!(thrust > 0)) return Wrap_Words(Stiffness_Not_Positive_Text("the last iteration found"));
-  return Wrap_Words("The axial thrust of " + Force_Value_Text(thrust) +
-                    " lies beyond the critical axial thrust of the pile with the bending and soil stiffness of the "
-                    "last iteration: that stiffness cannot carry the thrust. The buckling analysis "
-                    "(ComputePileBuckling YES) finds the buckling capacity of the pile.");
+  const double first = fn_Critical_Axial_Thrust(Step_Start_Nodes());
+  const double last = fn_Critical_Axial_Thrust(g_Nodes);
+  return Wrap_Words(Thrust_Cause_Text(thrust, first, last, fn_Step_Converges_Without_Thrust));
 }
 
 }  // namespace tarno

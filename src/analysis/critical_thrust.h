@@ -35,6 +35,7 @@
 #include <string_view>
 
 #include "analysis/band_inertia.h"
+#include "model/pile_node.h"
 
 namespace tarno {
 
@@ -43,9 +44,21 @@ namespace tarno {
 // tip shear).
 void Form_Converged_Stiffness(SymmetricBand& band);
 
+// The same stiffness from the bending stiffness, soil moduli and tip deflection of the
+// given node table (of the step being solved: its nodes and increment), at the given
+// axial thrust, with the head condition of the solution step.
+void Form_Stiffness(SymmetricBand& band, const PileNodeTable& nodes, double thrust);
+
 // Whether the stiffness of the last solution has a negative eigenvalue: the thrust lies
 // beyond the critical thrust of the pile with the bending and soil stiffness found.
 bool fn_Beyond_Critical_Thrust();
+
+// The critical axial thrust of the pile with the bending and soil stiffness of the node
+// table: the least compression beyond which that stiffness has a negative eigenvalue (the
+// count of fn_Beyond_Critical_Thrust), found by bisection on the count to about one part
+// in 1e10. 0 where the stiffness is not positive definite without a thrust; infinite
+// where no thrust up to 1e300 makes it indefinite.
+double fn_Critical_Axial_Thrust(const PileNodeTable& nodes);
 
 // Where the stiffness of the last solution is not positive definite under a zero or
 // tensile thrust, which cannot make a pile buckle: it is not positive for another cause
@@ -55,13 +68,27 @@ bool fn_Beyond_Critical_Thrust();
 // analysis found").
 std::string Stiffness_Not_Positive_Text(std::string_view found);
 
+// What the block of a step whose last iteration lies beyond the critical axial thrust
+// says of its compressive thrust, from the critical thrusts of the step's first iteration
+// (the pile's initial bending and soil stiffness) and of its last: where the thrust lies
+// beyond the first, that it exceeds the critical thrust of the pile; where it lies only
+// beyond the last and the same step converges without its thrust (asked of
+// converges_without_thrust only then), that the lateral load softened the pile until its
+// stiffness could not carry the thrust; both with the two critical thrusts and the
+// buckling analysis as the way to the pile's capacity. Empty where the step fails
+// without its thrust too: the lateral load alone is the cause, and the thrust none. A
+// first critical thrust of 0 (an initial stiffness not positive without a thrust) does
+// not show the thrust beyond it.
+std::string Thrust_Cause_Text(double thrust, double first_critical, double last_critical,
+                              bool (*converges_without_thrust)());
+
 // For the block of an error that stops a load case or a study step that did not end in
 // a result: what the stiffness of its last iteration says, in sentences wrapped at the
 // width of the error texts, or an empty text where that stiffness is positive definite
-// (fn_Beyond_Critical_Thrust). Under a compressive thrust: the thrust lies beyond the
-// critical axial thrust of the pile with that stiffness, which cannot carry it, and the
-// buckling analysis finds the pile's capacity; under a zero or tensile thrust,
-// Stiffness_Not_Positive_Text.
+// (fn_Beyond_Critical_Thrust). Under a compressive thrust: Thrust_Cause_Text of the step
+// (the first iteration's stiffness that of Step_Start_Nodes, the step solved again
+// without its thrust by fn_Step_Converges_Without_Thrust); under a zero or tensile
+// thrust, Stiffness_Not_Positive_Text.
 std::string Last_Iteration_Stiffness_Text();
 
 }  // namespace tarno

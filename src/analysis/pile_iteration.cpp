@@ -1,5 +1,6 @@
 #include "analysis/pile_iteration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -14,8 +15,10 @@
 #include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
+#include "model/pile_property_points.h"
 #include "model/run_state.h"
 #include "model/solution_step.h"
+#include "model/warning_registry.h"
 #include "soil/py_site.h"
 
 namespace tarno {
@@ -111,22 +114,26 @@ void Write_Trace(const PileIterationSettings& settings, int32_t k) {
   Write_Trace_Line(report(), k, " Y(top) =");
 }
 
-}  // namespace
+// The state from which the last step's iterations began, and their settings.
+struct StepStart {
+  PileNodeTable nodes;
+  SolutionStep step;
+  PileIterationSettings settings;
+};
+StepStart s_Start;
 
-bool fn_More_Iterations_Advised() { return g_Options.i_IterationsLimit < kAdvisedIterationsLimit; }
+// What a solve of the step without its thrust changes and gives back: the state of the
+// step's own last iteration.
+struct KeptState {
+  PileNodeTable nodes;
+  SolutionStep step;
+  NodeResponse response;
+  PilePropertyPoints properties;
+  WarningRegistry warnings;
+};
+KeptState s_Kept;
 
-bool fn_Beyond_Deflection_Limit(double head_deflection) {
-  return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
-}
-
-void Update_Step_EI(const PileIterationSettings& settings) {
-  if (!settings.update_ei) return;
-  const double thrust = g_SolutionStep.rd_Current_Axial_Thrust;
-  const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
-  Update_Nodal_EI(fn_Step_Curves(p, settings.curves), p);
-}
-
-PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {
+PileIterationResult Iterate_From_Start(const PileIterationSettings& settings) {
   // Between two solutions only the deflections and the bending stiffness change: the p-y
   // passes keep what depends on the depth of each node.
   const PYDepthValuesKept depth_values;
@@ -152,7 +159,7 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
       return result;
     }
     if (settings.trace) Write_Trace(settings, k);
-    result.smallest_change = k == 1 ? change : std::fmin(result.smallest_change, change);
+    result.changes.Add(change);
     if (g_Options.rd_ConvergenceTolerance >= std::fabs(change)) {
       if (k > 5) {
         if (fn_Beyond_Critical_Thrust()) {
@@ -164,6 +171,10 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
           return result;
         }
         if (!All_Responses_Finite()) {
+          if (settings.probe) {
+            result.end = PileIterationEnd::NonFinite;
+            return result;
+          }
           Stop_Pile_Response_Not_Finite(settings.case_number, "the bending moments, shears or soil reactions");
           return result;
         }
@@ -181,6 +192,76 @@ PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings)
   }
   result.end = PileIterationEnd::IterationLimit;
   return result;
+}
+
+}  // namespace
+
+void DeflectionChanges::Add(double change) {
+  ++iterations;
+  if (iterations == 1 || change < smallest) {
+    smallest = change;
+    smallest_at = iterations;
+    low_since = high_since = 0;
+  } else if (iterations == smallest_at + 1) {
+    low_since = high_since = change;
+  } else {
+    low_since = std::fmin(low_since, change);
+    high_since = std::fmax(high_since, change);
+  }
+}
+
+bool DeflectionChanges::No_Longer_Falls() const {
+  const int32_t over = std::max(kCycleIterations, iterations / 10);
+  return smallest_at >= 1 && Iterations_Since_Smallest() >= over;
+}
+
+bool fn_More_Iterations_Advised() { return g_Options.i_IterationsLimit < kAdvisedIterationsLimit; }
+
+bool fn_Beyond_Deflection_Limit(double head_deflection) {
+  return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
+}
+
+void Update_Step_EI(const PileIterationSettings& settings) {
+  if (!settings.update_ei) return;
+  const double thrust = settings.probe ? settings.probe_bending_thrust : g_SolutionStep.rd_Current_Axial_Thrust;
+  const double p = g_Options.IUNITS == g_Run.i_Units_USCS ? thrust / 1000.0 : thrust;
+  Update_Nodal_EI(fn_Step_Curves(p, settings.curves), p);
+}
+
+PileIterationResult Iterate_Pile_Solution(const PileIterationSettings& settings) {
+  s_Start.nodes = g_Nodes;
+  s_Start.step = g_SolutionStep;
+  s_Start.settings = settings;
+  return Iterate_From_Start(settings);
+}
+
+const PileNodeTable& Step_Start_Nodes() { return s_Start.nodes; }
+
+bool fn_Step_Converges_Without_Thrust() {
+  KeptState& kept = s_Kept;
+  kept.nodes = g_Nodes;
+  kept.step = g_SolutionStep;
+  kept.response = g_NodeResponse;
+  kept.properties = g_PropertyPoints;
+  kept.warnings = g_Warnings;
+  // The start holds the bending stiffness of the step's thrust already.
+  g_Nodes = s_Start.nodes;
+  g_SolutionStep = s_Start.step;
+  g_SolutionStep.rd_Current_Axial_Thrust = 0;
+  g_NodeResponse.rd_Max_Moment = g_NodeResponse.rd_Max_Total_Stress = g_NodeResponse.rd_Max_Shear = 0;
+  PileIterationSettings settings = s_Start.settings;
+  settings.test_not_a_number = false;
+  settings.end_on_non_finite = true;
+  settings.trace = false;
+  settings.probe = true;
+  settings.probe_bending_thrust = s_Start.step.rd_Current_Axial_Thrust;
+  const bool converged = Iterate_From_Start(settings).end == PileIterationEnd::Converged && !Failed();
+  g_Nodes = kept.nodes;
+  g_SolutionStep = kept.step;
+  g_NodeResponse = kept.response;
+  g_PropertyPoints = kept.properties;
+  g_Warnings = kept.warnings;
+  return converged;
 }
 
 }  // namespace tarno

@@ -467,4 +467,16 @@ std::string Real_Value(double v, int n, char decimal_mark) {
   return s;
 }
 
+int Decimals_Apart(double a, double b, int d, bool exponent, char decimal_mark) {
+  const auto fields = [&](int decimals) {
+    return exponent ? ES(a, 0, decimals, decimal_mark) == ES(b, 0, decimals, decimal_mark)
+                    : F(a, 0, decimals, decimal_mark) == F(b, 0, decimals, decimal_mark);
+  };
+  const int most = exponent ? 16 : 22;
+  int decimals = d;
+  if (a == b) return decimals;
+  while (decimals < most && fields(decimals)) ++decimals;
+  return decimals;
+}
+
 }  // namespace tarno::field

@@ -33,6 +33,12 @@ std::string A(std::string_view s, int w);
 // The field of Write_Real_Value: n characters, the edit chosen by the value's magnitude.
 std::string Real_Value(double v, int n, char decimal_mark = '.');
 
+// The decimals with which the F (exponent: ES) fields of two values tell them apart: d
+// where the fields of d decimals differ or the values are equal, else the fewest more
+// that make the fields differ, up to the 17 significant digits that tell any two doubles
+// apart (at most 16 decimals of ES; 22 of F, below which a value's field is 0).
+int Decimals_Apart(double a, double b, int d, bool exponent = false, char decimal_mark = '.');
+
 // The same fields appended to out, for the writers that build a line in place.
 void Append_F(std::string& out, double v, int w, int d, char decimal_mark = '.');
 void Append_ES(std::string& out, double v, int w, int d, char decimal_mark = '.');

@@ -265,7 +265,7 @@ void Solve_Load_Case(int32_t c, double pile_length, int32_t kept_print_py_curves
       const std::string note = Last_Iteration_Stiffness_Text();
       Stop_On_Error(Runtime_Error_Stop(10), {&messages(), &report()}, [&](TextFile& file) {
         Write_Nonconvergence_Report(file, c, g_SolutionStep.rd_Max_Deflection_Change,
-                                    g_SolutionStep.rd_Change_of_Max_Change, result.smallest_change, note);
+                                    g_SolutionStep.rd_Change_of_Max_Change, result.changes, note);
       });
       return;
     }

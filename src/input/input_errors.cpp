@@ -48,13 +48,9 @@ std::pair<std::string, std::string> Value_Texts_Apart(double a, double b, std::s
     const std::size_t point = first.find(mark);
     const std::size_t digits_end = exponent ? first.find_first_of("E+-", point + 1) : first.size();
     const int shown = point == std::string::npos ? 0 : static_cast<int>(digits_end - point - 1);
-    // Seventeen significant digits tell any two doubles apart; a fixed-point value that
-    // the field shows is at least 1e-5.
-    const int most = exponent ? 16 : 22;
-    for (int d = shown + 1; d <= most && first == second; ++d) {
-      first = exponent ? field::ES(a, 0, d, mark) : field::F(a, 0, d, mark);
-      second = exponent ? field::ES(b, 0, d, mark) : field::F(b, 0, d, mark);
-    }
+    const int d = field::Decimals_Apart(a, b, shown + 1, exponent, mark);
+    first = exponent ? field::ES(a, 0, d, mark) : field::F(a, 0, d, mark);
+    second = exponent ? field::ES(b, 0, d, mark) : field::F(b, 0, d, mark);
   }
   if (unit.empty()) return {first, second};
   const std::string with = " " + std::string(unit);

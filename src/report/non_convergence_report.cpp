@@ -7,6 +7,7 @@
 #include "analysis/pile_iteration.h"
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/value_lines.h"
@@ -16,9 +17,59 @@
 #include "model/unit_labels.h"
 
 namespace tarno {
+namespace {
+
+// A change of deflection in a sentence of the file: its ES12.4 field without the blanks,
+// and the unit.
+std::string Change_Text(const TextFile& file, double change, const std::string& unit) {
+  const std::string es = field::ES(change, 12, 4, file.decimal_mark());
+  return std::string(Trim(es)) + " " + unit;
+}
+
+// In place of the estimate and the advice that follows it: the change has not fallen for
+// the last iterations, so the iteration cycles above the tolerance. A tolerance above the
+// largest change since the smallest ends the cycle at its next iteration; where that lies
+// beyond the recommended upper limit u (0 in a run of another unit system, which gets no
+// advice), another mesh or a smaller load remain.
+void Write_Cycle_Advice(TextFile& file, const DeflectionChanges& changes, const std::string& unit, bool us,
+                        double u) {
+  const int32_t since = changes.Iterations_Since_Smallest();
+  const std::string high = Change_Text(file, changes.high_since, unit);
+  Write(file)
+      .a(Wrap_Words("The largest change in nodal deflections has not fallen below its smallest value of " +
+                        Change_Text(file, changes.smallest, unit) + ", reached at iteration " +
+                        std::to_string(changes.smallest_at) + ", in the " + std::to_string(since) +
+                        " iterations since, where it ranged from " + Change_Text(file, changes.low_since, unit) +
+                        " to " + high +
+                        ": the iteration cycles above the convergence tolerance, and more iterations will not give "
+                        "a solution.",
+                    78))
+      .nl();
+  if (!(u > 0)) return;
+  const std::string limit = us ? "0.0001 inches" : "0.00000254 meters";
+  if (changes.high_since < u)
+    Write(file)
+        .a(Wrap_Words("A solution may be obtained by raising the convergence tolerance above " + high +
+                          ", the largest of those changes, which lies below the recommended upper limit of " + limit +
+                          ", or by changing the number of pile increments (NumberPileIncrements).",
+                      78))
+        .nl();
+  else
+    Write(file)
+        .a(Wrap_Words("A convergence tolerance above those changes would lie beyond the recommended upper limit "
+                      "of " +
+                          limit +
+                          ": a solution may be obtained by changing the number of pile increments "
+                          "(NumberPileIncrements), or the pile may be loaded above its structural and/or "
+                          "geotechnical capacity.",
+                      78))
+        .nl();
+}
+
+}  // namespace
 
 void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, double change_of_change,
-                                 double smallest_change, const std::string& stiffness_note) {
+                                 const DeflectionChanges& changes, const std::string& stiffness_note) {
   const double d = last_change;
   const double t = g_Options.rd_ConvergenceTolerance;
   const int32_t m = g_Options.i_IterationsLimit;
@@ -39,7 +90,7 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
       .nl();
   Write(file)
       .a("Minimum change in nodal deflections in all interations   = ")
-      .es(smallest_change, 12, 4)
+      .es(changes.smallest, 12, 4)
       .x(1)
       .a(unit)
       .nl();
@@ -58,6 +109,13 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
       .nl()
       .a("convergence performance for the last analysis. ")
       .nl();
+
+  const bool us = g_Options.IUNITS == g_Run.i_Units_USCS;
+  const bool si = g_Options.IUNITS == g_Run.i_Units_SI;
+  if (changes.No_Longer_Falls()) {
+    Write_Cycle_Advice(file, changes, unit, us, us ? 0.0001 : si ? 2.54e-06 : 0.0);
+    return;
+  }
 
   // The estimate: iterations needed if the change keeps shrinking at its last rate. An
   // infinite or undefined estimate (no change of the change) cannot be computed.
@@ -80,8 +138,6 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
         .nl();
   }
 
-  const bool us = g_Options.IUNITS == g_Run.i_Units_USCS;
-  const bool si = g_Options.IUNITS == g_Run.i_Units_SI;
   if (!us && !si) return;
   const double u = us ? 0.0001 : 2.54e-06;
 

@@ -102,13 +102,15 @@ void Write_Axial_Thrust_Error(int32_t number, int32_t j, double thrust, double c
       Write_Labelled_Lines(w, "Problem:  ", subject + " " + std::string(text.problem_end));
     else
       Write_Labelled_Lines(w, "Problem:  ", Wrap_Words(subject) + "\n" + std::string(text.problem_end));
+    // The points of the two fields in one column, whatever their decimals.
+    const int decimals = field::Decimals_Apart(thrust, capacity, 3, false, file.decimal_mark());
     w.a(j >= 1 ? text.thrust : text.pushover_thrust)
-        .f(thrust, 15, 3)
+        .f(thrust, 12 + decimals, decimals)
         .x(1)
         .a(force)
         .nl()
         .a(text.capacity)
-        .f(capacity, 15, 3)
+        .f(capacity, 12 + decimals, decimals)
         .x(1)
         .a(force)
         .nl(2)

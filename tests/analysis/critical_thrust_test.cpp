@@ -5,6 +5,7 @@
 // elastic pile in elastic subgrade at the five head conditions and two lengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -15,7 +16,9 @@
 #include "analysis/critical_thrust.h"
 #include "analysis/difference_system.h"
 #include "analysis/pile_harness.h"
+#include "analysis/pile_iteration.h"
 #include "core/units.h"
+#include "core/value_lines.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/run_state.h"
@@ -302,18 +305,153 @@ TEST(ConvergedStiffness, APileThatNoSoilHoldsBucklesUnderAnyCompressionAndStands
   }
 }
 
-// What the blocks of the errors that stop at a solution say of its stiffness: nothing
-// where it is positive definite; under a compression beyond the critical thrust, the
-// thrust and the buckling analysis; under a zero or tensile thrust, which cannot make
-// the pile buckle, that the stiffness is not positive for another cause, with the
-// smallest soil modulus and bending stiffness of the nodes, each with its node and depth.
-TEST(ConvergedStiffness, TheErrorBlocksSayWhatTheStiffnessOfTheLastIterationShows) {
+// The critical thrust of a stiffness, found on its own count of negative eigenvalues, is
+// the first critical thrust that the determinant of the same discrete pile's equations
+// gives, at the five head conditions on a short pile and a long one, to within the
+// rounding that the count discounts; 0 for a stiffness that is not positive definite
+// without a thrust, and barely above 0 for a pile that no soil holds and that can turn
+// as a rigid body.
+TEST(ConvergedStiffness, ItsCriticalThrustIsThatOfTheSameDiscretePile) {
+  const double beta = std::pow(kK / (4 * kEI), 0.25);
+  for (const double beta_l : {1.5, 6.0}) {
+    for (const HeadCase& head : kHeads) {
+      SCOPED_TRACE("beta L = " + std::to_string(beta_l) + ", head type " + std::to_string(head.type));
+      const double length = beta_l / beta;
+      const test::DiscretePile p = test::Uniform_Pile(60, length, kEI, kK, head.type, head.rotational_stiffness);
+      const double start = 0.25 * std::min(std::sqrt(kK * kEI), kPi * kPi * kEI / (4 * length * length));
+      const double expected = test::Critical_Thrusts(p, start, 1)[0];
+      Lay_Out(p, 0.5 * expected);
+      EXPECT_NEAR(fn_Critical_Axial_Thrust(g_Nodes) / expected, 1.0, 1e-4);
+    }
+  }
+  test::DiscretePile p = test::Uniform_Pile(60, 720, kEI, kK, 1);
+  Lay_Out(p, 1.0);
+  g_Nodes.rd_Node_Es(31) = -1e6;
+  EXPECT_EQ(fn_Critical_Axial_Thrust(g_Nodes), 0.0);
+  p = test::Uniform_Pile(60, 720, kEI, 0, 1);
+  Lay_Out(p, 1.0);
+  const double free_pile = fn_Critical_Axial_Thrust(g_Nodes);
+  EXPECT_GT(free_pile, 0.0);
+  EXPECT_LT(free_pile, 1.0);
+}
+
+int g_probes = 0;
+bool Converging_Probe() { return ++g_probes > 0; }
+bool Failing_Probe() { return ++g_probes < 0; }
+
+// What the block of a step whose last iteration lies beyond its critical thrust says of
+// the thrust: beyond the critical thrust of the first iteration, that the thrust exceeds
+// it; beyond the last one's alone, that the lateral load softened the pile, where the
+// step converges without its thrust, and nothing where it does not (the lateral load
+// alone fails it). The step is solved again only where the first critical thrust does not
+// decide; one of 0 (a first stiffness not positive without a thrust) decides nothing.
+TEST(ConvergedStiffness, TheThrustIsNamedAsACauseOnlyWhereItIsOne) {
+  g_Options.IUNITS = g_Run.i_Units_SI;
+  Set_Unit_Labels(g_Run.i_Units_SI);
+  const std::string exceeds =
+      "The axial thrust of 15000. kN exceeds the critical axial thrust of the pile, 11100. kN with its initial "
+      "bending and soil stiffness (328.499171 kN with the stiffness of the last iteration): the pile cannot carry the "
+      "thrust. The buckling analysis (ComputePileBuckling YES) finds the buckling capacity of the pile.";
+  const std::string softened =
+      "The lateral load softened the pile until its stiffness could not carry the axial thrust of 6500. kN: the "
+      "critical axial thrust of the pile is 11100. kN with its initial bending and soil stiffness, 6163. kN with the "
+      "stiffness of the last iteration, and the same loading without the axial thrust converges. The buckling "
+      "analysis (ComputePileBuckling YES) finds the buckling capacity of the pile.";
+  struct Case {
+    const char* what;
+    double thrust, first, last;
+    bool (*probe)();
+    std::string text;
+    int probes;
+  };
+  const std::vector<Case> cases = {
+      {"beyond the first", 15000.0, 11100.2, 328.499171, Failing_Probe, exceeds, 0},
+      {"beyond the last alone, converging without the thrust", 6500.0, 11100.2, 6163.0, Converging_Probe, softened, 1},
+      {"beyond the last alone, failing without the thrust", 6500.0, 11100.2, 6163.0, Failing_Probe, "", 1},
+      {"at the first", 11100.2, 11100.2, 6163.0, Failing_Probe, "", 1},
+      {"a first critical thrust of 0", 1.0, 0.0, 0.5, Failing_Probe, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_probes = 0;
+    EXPECT_EQ(Thrust_Cause_Text(c.thrust, c.first, c.last, c.probe), c.text);
+    EXPECT_EQ(g_probes, c.probes);
+  }
+}
+
+// Each p-y pass softens the soil by a tenth while the step carries a compression (or
+// always), or leaves it as it is.
+void Softening_Under_Thrust() {
+  if (g_SolutionStep.rd_Current_Axial_Thrust > 0)
+    for (int32_t k = 1; k <= g_Nodes.i_Number_of_Nodes; ++k) g_Nodes.rd_Node_Es(k) *= 0.9;
+}
+void Softening_Always() {
+  for (int32_t k = 1; k <= g_Nodes.i_Number_of_Nodes; ++k) g_Nodes.rd_Node_Es(k) *= 0.9;
+}
+void Linear_Soil() {}
+
+// What the blocks of the errors that stop at a solution say of its stiffness, from the
+// iterations of a step: nothing where the last iteration's stiffness is positive
+// definite; under a compression beyond it, the critical thrusts of the step's first
+// iteration and of its last, and the thrust as a cause where it is one (a soil that
+// softens under the thrust alone, a linear soil under a thrust beyond the first); under
+// a zero or tensile thrust, which cannot make the pile buckle, that the stiffness is not
+// positive for another cause, with the smallest soil modulus and bending stiffness of the
+// nodes, each with its node and depth.
+TEST(ConvergedStiffness, TheErrorBlocksSayWhatTheStiffnessOfTheStepShows) {
   g_Options.IUNITS = g_Run.i_Units_USCS;
   Set_Unit_Labels(g_Run.i_Units_USCS);
+  g_Options.i_IterationsLimit = 30;
+  g_Options.rd_ConvergenceTolerance = 1e-5;
+  g_Options.rd_MaxDeflectionLimit = 100.0;
   struct Case {
     const char* what;
     double thrust;
-    double soil;    // the soil modulus of every node, -60 at node 31; -1: the pile's
+    void (*pass)();
+    PileIterationEnd end;
+    std::string starts;  // the text's beginning; empty: no text
+  };
+  const double long_critical = 2 * std::sqrt(kK * kEI);  // about 6.3e6 lbs
+  const std::vector<Case> cases = {
+      {"a linear soil below the critical thrust", 0.5 * long_critical, Linear_Soil, PileIterationEnd::Converged, ""},
+      {"a linear soil beyond it", 1.5 * long_critical, Linear_Soil, PileIterationEnd::BeyondCriticalThrust,
+       "The axial thrust of 9486833. lbs exceeds the critical axial thrust of\nthe pile, "},
+      {"a soil softened by the thrust", 3e6, Softening_Under_Thrust, PileIterationEnd::IterationLimit,
+       "The lateral load softened the pile until its stiffness could not carry\nthe axial thrust of 3000000. lbs: "},
+      {"a soil that softens whatever the thrust", 3e6, Softening_Always, PileIterationEnd::IterationLimit, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    i_Error_Number = 0;
+    test::Lay_Out_Pile({100, 1200, kEI, kK, 0, 20});
+    test::Set_Head(1, 1000.0, 0.0, c.thrust);
+    PileIterationSettings settings;
+    settings.py_pass = c.pass;
+    ASSERT_EQ(Iterate_Pile_Solution(settings).end, c.end);
+    const std::string first = Force_Value_Text(fn_Critical_Axial_Thrust(Step_Start_Nodes()));
+    const std::string last = Force_Value_Text(fn_Critical_Axial_Thrust(g_Nodes));
+    const std::string text = Last_Iteration_Stiffness_Text();
+    if (c.starts.empty()) {
+      EXPECT_EQ(text, "");
+      continue;
+    }
+    EXPECT_EQ(text.substr(0, c.starts.size()), c.starts);
+    std::string words = text;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_NE(words.find(first + " with its initial bending and soil stiffness"), std::string::npos) << first;
+    EXPECT_NE(words.find(last + " with the stiffness of the last iteration"), std::string::npos) << last;
+    if (c.pass == Linear_Soil) {
+      EXPECT_EQ(first, last);
+    } else {
+      EXPECT_LT(fn_Critical_Axial_Thrust(g_Nodes), c.thrust);
+    }
+  }
+
+  // Under a zero or tensile thrust: the stiffness not positive for another cause.
+  struct NotPositive {
+    const char* what;
+    double thrust;
+    double soil;  // the soil modulus of every node, -60 at node 31; -1: the pile's
     std::string text;
   };
   test::DiscretePile p = test::Uniform_Pile(60, 720, kEI, kK, 1);
@@ -321,7 +459,7 @@ TEST(ConvergedStiffness, TheErrorBlocksSayWhatTheStiffnessOfTheLastIterationShow
       ", which cannot make\nthe pile buckle: it is not positive for another cause. The smallest\nsoil modulus found is "
       "-60.000000 lbs/in^2 at node 31 (depth 30.000000\nft), the smallest bending stiffness 1.0000E+10 lbs-in^2 at "
       "node 1\n(depth 0.0000 ft).";
-  const std::vector<Case> cases = {
+  const std::vector<NotPositive> not_positive_cases = {
       {"a pile the soil holds, no thrust", 0, -1, ""},
       {"a modulus below zero, no thrust", 0, -50,
        "The stiffness of the pile and soil that the last iteration found is\nnot positive under an axial thrust of "
@@ -329,12 +467,8 @@ TEST(ConvergedStiffness, TheErrorBlocksSayWhatTheStiffnessOfTheLastIterationShow
       {"a modulus below zero, a tension", -1e5, -50,
        "The stiffness of the pile and soil that the last iteration found is\nnot positive under an axial thrust of "
        "-100000. lbs" + not_positive},
-      {"beyond the critical thrust", 1.5 * std::sqrt(kK * kEI), -1,
-       "The axial thrust of 4743416. lbs lies beyond the critical axial thrust\nof the pile with the bending and "
-       "soil stiffness of the last iteration:\nthat stiffness cannot carry the thrust. The buckling analysis\n"
-       "(ComputePileBuckling YES) finds the buckling capacity of the pile."},
   };
-  for (const Case& c : cases) {
+  for (const NotPositive& c : not_positive_cases) {
     SCOPED_TRACE(c.what);
     Lay_Out(p, c.thrust);
     if (c.soil != -1) {

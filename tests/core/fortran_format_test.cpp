@@ -277,5 +277,39 @@ TEST(FortranFieldsAgainstPrintf, TheProcessLocaleChangesNoField) {
   std::setlocale(LC_ALL, "C");
 }
 
+// The decimals that tell two values apart: those asked for where the fields differ
+// there or the values are equal, else the fewest more; in the exponent form too, and with
+// a decimal comma. Two doubles one unit in the last place apart take their 17 digits.
+TEST(DecimalsApart, TheFewestDecimalsAtWhichTheFieldsOfTwoValuesDiffer) {
+  struct Case {
+    const char* what;
+    double a, b;
+    int d;
+    bool exponent;
+    int expected;
+  };
+  const double pt = -1828.7999999999995;  // a tensile capacity from the dimensions
+  const Case cases[] = {
+      {"equal values", -1828.8, -1828.8, 3, false, 3},
+      {"apart at 3 decimals", -1828.801, -1828.8, 3, false, 3},
+      {"apart at 4", -1828.8001, pt, 3, false, 4},
+      {"apart at 5", -1828.80001, pt, 3, false, 5},
+      {"two units in the last place", -1828.8, pt, 3, false, 12},
+      {"one unit in the last place", 1.0, std::nextafter(1.0, 2.0), 3, false, 16},
+      {"exponent form", 1.23456e-7, 1.23457e-7, 4, true, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int d = Decimals_Apart(c.a, c.b, c.d, c.exponent, ',');
+    EXPECT_EQ(d, c.expected);
+    if (c.a == c.b) continue;
+    const auto field = [&](double v, int decimals) { return c.exponent ? ES(v, 0, decimals) : F(v, 0, decimals); };
+    EXPECT_NE(field(c.a, d), field(c.b, d));
+    if (d > c.d) {
+      EXPECT_EQ(field(c.a, d - 1), field(c.b, d - 1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarno::field

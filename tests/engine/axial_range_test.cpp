@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -52,14 +53,7 @@ bool Holds_In_Order(const Lines& report, const Lines& lines) {
   return true;
 }
 
-// Whether the report holds the lines given as one block, each right after the one before.
-bool Holds_Block(const Lines& report, const Lines& lines) {
-  for (auto at = std::find(report.begin(), report.end(), lines.front()); at != report.end();
-       at = std::find(at + 1, report.end(), lines.front()))
-    if (report.end() - at >= static_cast<std::ptrdiff_t>(lines.size()) && std::equal(lines.begin(), lines.end(), at))
-      return true;
-  return false;
-}
+using test::Holds_Block;
 
 const std::string kPushoverBlock = "PILE PUSHOVER ANALYSIS DATA\n1\n0\n5\n0.005\n0.001\n0.0\n";
 const std::string kBucklingBlock = "PILE BUCKLING ANALYSIS DATA\n2\n10\n5.0\n0.0\n0.0\n5000.0\n1000.0\n";
@@ -209,6 +203,52 @@ TEST(AxialRange, TheErrorNamesTheLoadCasesOfTheThrustByTheirOwnNumbers) {
     block.insert(block.begin(), {"**** Runtime Error No. " + std::to_string(c.code - 200) + " ****", ""});
     EXPECT_TRUE(Holds_Block(run.report, block));
     EXPECT_TRUE(Holds_Block(run.messages, c.lines));
+  }
+}
+
+// A thrust typed as the tensile capacity that the report prints lies on that end of the
+// range: the short shaft's steel gives -1,828.7999999999995 kips, and -1,828,800 lbs is
+// -1,828.8 kips, two units in the last place beyond it. Its curve is computed (the
+// section carries almost no moment there, so a shear of 150 kips does not converge; one
+// of 1 lb does), while a tenth of a pound more is runtime error 25, whose block prints the
+// two values with the decimals that tell them apart. At the compressive end of the plain
+// SI shaft, a thrust within a few units in the last place of the squash load lies on the
+// end, which the range does not take.
+TEST(AxialRange, AThrustTypedAsThePrintedCapacityLiesOnThatEnd) {
+  const auto shaft = [](const std::string& load_case) {
+    return Replaced(Example("short-shaft-tip-shear.inp"), "1 1 150000.0 0.0 300000.0 1\n", load_case + "\n");
+  };
+  const RunResult at_end = Run_Whole(shaft("1 1 150000.0 0.0 -1828800.0 1"));
+  EXPECT_EQ(at_end.code, 210);
+  EXPECT_TRUE(Holds_In_Order(at_end.report, {"Axial Thrust Force =  -1828.800 kips    ",
+                                            "   1             -1828.800                 2.931          -0.05492333"}));
+  EXPECT_EQ(Run_Whole(shaft("1 1 1.0 0.0 -1828800.0 1")).code, 0);
+
+  struct Beyond {
+    const char* what;
+    std::string input;
+    int32_t code;
+    Lines lines;
+  };
+  const double pc = Squash_Load();
+  const double two_below = std::nextafter(std::nextafter(pc, 0.0), 0.0);
+  const std::vector<Beyond> cases = {
+      {"a tenth of a pound beyond the tensile end", shaft("1 1 150000.0 0.0 -1828800.1 1"), 225,
+       {"          Axial thrust load              =       -1828.8001 kips    ",
+        "          Nominal axial tensile capacity =       -1828.8000 kips    "}},
+      {"a hundredth of a pound beyond it", shaft("1 1 150000.0 0.0 -1828800.01 1"), 225,
+       {"          Axial thrust load              =       -1828.80001 kips    ",
+        "          Nominal axial tensile capacity =       -1828.80000 kips    "}},
+      {"two units in the last place below the squash load", Load_Case_At(Exact_Field(two_below)), 224,
+       {"          Axial thrust load                  =         992.335927064539 kN      ",
+        "          Nominal axial compressive capacity =         992.335927064540 kN      "}},
+  };
+  for (const Beyond& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = Run_Whole(c.input);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_TRUE(Holds_Block(r.report, c.lines));
+    EXPECT_TRUE(Holds_Block(r.messages, c.lines));
   }
 }
 

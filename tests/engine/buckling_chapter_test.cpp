@@ -523,20 +523,25 @@ TEST(BucklingChapter, ALoadCaseAtAPrintedCapacityLessATenthOfAPercentConverges) 
 
 // A load case beyond the critical thrust of the stiffness of its last iteration that
 // stops unconverged or at the deflection limit says so in its block, with the thrust and
-// the buckling analysis as the way to the capacity (at 6500 kN, its study giving 6316 kN);
-// one that is not beyond it does not. The return codes are those of the errors.
+// the buckling analysis as the way to the capacity (at 6500 kN, its study giving 6316 kN):
+// below the critical thrust of its initial stiffness, the lateral load softened the pile
+// until it could not carry the thrust, which the case without its thrust shows by
+// converging. One that is not beyond it does not. The return codes are those of the
+// errors.
 TEST(BucklingChapter, AFailedLoadCaseBeyondTheCriticalThrustSaysSo) {
-  const Lines beyond = {"          The axial thrust of 6500. kN lies beyond the critical axial thrust of",
-                        "          the pile with the bending and soil stiffness of the last iteration:",
-                        "          that stiffness cannot carry the thrust. The buckling analysis",
-                        "          (ComputePileBuckling YES) finds the buckling capacity of the pile."};
+  const Lines beyond = {"          The lateral load softened the pile until its stiffness could not carry",
+                        "          the axial thrust of 6500. kN: the critical axial thrust of the pile is",
+                        "          11100. kN with its initial bending and soil stiffness, 6163. kN with",
+                        "          the stiffness of the last iteration, and the same loading without the",
+                        "          axial thrust converges. The buckling analysis (ComputePileBuckling",
+                        "          YES) finds the buckling capacity of the pile."};
   const RunResult r = EngineRun(RunScope::Whole).Run(Pipe_Pile_Case("1 1 100.0 0.0 6500.0 1"));
   ASSERT_EQ(r.code, 209);
   for (const Lines* file : {&r.report, &r.messages}) {
     const auto at = std::find(file->begin(), file->end(), "          The analysis stopped in load case 1.");
     ASSERT_NE(at, file->end());
-    ASSERT_GE(file->end() - at, 5);
-    EXPECT_EQ(Lines(at + 1, at + 5), beyond);
+    ASSERT_GE(file->end() - at, 7);
+    EXPECT_EQ(Lines(at + 1, at + 7), beyond);
   }
   // Without a thrust a shear far beyond what the pile carries reaches the deflection
   // limit, and the block has no such sentence.

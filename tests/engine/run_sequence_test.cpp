@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -283,6 +284,69 @@ TEST(RunSequence, NoConvergenceWithinTheLimitIsRuntimeError10WithTheLastIteratio
   EXPECT_EQ(copies, (Lines{"Iteration 26,    Y(top) ", "Iteration 27,    Y(top) ", "Iteration 28,    Y(top) ",
                            "Iteration 29,    Y(top) ", "Iteration 30,    Y(top) "}));
   EXPECT_TRUE(Plot_Records(r.plot, "Line 6").empty());
+}
+
+// An iteration whose change no longer falls (the rock socket under a tension of 1,800 kN,
+// whose change settles between about 4E-07 and 2E-06 m against a tolerance of 2.54E-07 m,
+// at 200 iterations and at 1,000) says that it cycles, that more iterations will not
+// help, and what may; a raised tolerance above the changes it names converges. One whose
+// change still falls (the pipe in soft clay at 30 iterations) keeps the estimate.
+TEST(RunSequence, AnIterationThatCyclesAboveTheToleranceSaysMoreIterationsWillNotHelp) {
+  const auto socket = [](const std::string& iterations, const std::string& tolerance) {
+    return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/rock-socket-weak-rock-si.inp",
+                                 {{23, iterations}, {27, tolerance}, {69, "1 1 600.0 100.0 -1800.0 1"}});
+  };
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t code;
+    Lines lines;  // the lines after "convergence performance for the last analysis. " and an empty line
+  };
+  Options o;
+  o.increments = 100;
+  o.iterations_limit = 30;
+  o.tolerance = 1.0e-10;
+  const std::vector<Case> cases = {
+      {"200 iterations", socket("200", "2.54E-7"), 210,
+       {"The largest change in nodal deflections has not fallen below its smallest",
+        "value of 4.2604E-07 m, reached at iteration 65, in the 135 iterations since,",
+        "where it ranged from 5.0026E-07 m to 2.0559E-06 m: the iteration cycles above",
+        "the convergence tolerance, and more iterations will not give a solution.", "",
+        "A solution may be obtained by raising the convergence tolerance above",
+        "2.0559E-06 m, the largest of those changes, which lies below the recommended",
+        "upper limit of 0.00000254 meters, or by changing the number of pile increments",
+        "(NumberPileIncrements).", ""}},
+      {"1,000 iterations", socket("1000", "2.54E-7"), 210,
+       {"The largest change in nodal deflections has not fallen below its smallest",
+        "value of 4.0960E-07 m, reached at iteration 210, in the 790 iterations since,",
+        "where it ranged from 4.2852E-07 m to 2.0507E-06 m: the iteration cycles above",
+        "the convergence tolerance, and more iterations will not give a solution.", "",
+        "A solution may be obtained by raising the convergence tolerance above",
+        "2.0507E-06 m, the largest of those changes, which lies below the recommended",
+        "upper limit of 0.00000254 meters, or by changing the number of pile increments",
+        "(NumberPileIncrements).", ""}},
+      {"the tolerance raised above those changes", socket("200", "2.1E-6"), 0, {}},
+      {"a change that still falls", kTitle + Options_Block(o) + kPipeInSoftClay, 210,
+       {"The estimated number of iterations needed to obtain a solution for the current convergence "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun(RunScope::Whole).Run(c.input);
+    EXPECT_EQ(r.code, c.code);
+    for (const Lines* file : {&r.report, &r.messages}) {
+      const auto at = std::find(file->begin(), file->end(), "convergence performance for the last analysis. ");
+      if (c.lines.empty()) {
+        EXPECT_EQ(at, file->end());
+        continue;
+      }
+      ASSERT_NE(at, file->end());
+      ASSERT_GE(file->end() - at, static_cast<std::ptrdiff_t>(c.lines.size()) + 2);
+      EXPECT_EQ(Lines(at + 2, at + 2 + static_cast<std::ptrdiff_t>(c.lines.size())), c.lines);
+      EXPECT_EQ(std::find_if(at, file->end(),
+                             [](const std::string& l) { return l.find("cycles") != std::string::npos; }) != file->end(),
+                c.lines.size() > 1);
+    }
+  }
 }
 
 // Every load case starts from a pile at rest, the fictitious node above the head

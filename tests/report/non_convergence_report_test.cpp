@@ -23,16 +23,24 @@ struct Report {
   Lines from_estimate() const { return Lines(all.begin() + 27, all.end()); }
 };
 
-Report Write_For(int32_t units, double tolerance, int32_t limit, double d, double delta, double smallest) {
+Report Write_For(int32_t units, double tolerance, int32_t limit, double d, double delta,
+                 const DeflectionChanges& changes) {
   test::TempDir dir;
   g_Options.IUNITS = units;
   g_Options.rd_ConvergenceTolerance = tolerance;
   g_Options.i_IterationsLimit = limit;
   g_Labels.s_Label_Length = units == 2 ? "m" : "in";
   EXPECT_TRUE(report().Open((dir / "r.txt").string(), '.'));
-  Write_Nonconvergence_Report(report(), 1, d, delta, smallest);
+  Write_Nonconvergence_Report(report(), 1, d, delta, changes);
   report().Close();
   return {test::Read_Lines(dir / "r.txt")};
+}
+
+// The smallest change at the last iteration: the change still falls.
+Report Write_For(int32_t units, double tolerance, int32_t limit, double d, double delta, double smallest) {
+  DeflectionChanges changes;
+  changes.Add(smallest);
+  return Write_For(units, tolerance, limit, d, delta, changes);
 }
 
 TEST(NonconvergenceReport, FiguresHeadingsAndTheNotLikelyParagraph) {
@@ -136,6 +144,61 @@ TEST(NonconvergenceReport, NoAdviceWithoutAUnitSystem) {
   const Report r = Write_For(0, 1e-5, 100, 0.5, 1e-4, 0.5);
   EXPECT_EQ(r.all.size(), 30u);
   EXPECT_EQ(r.all.back(), "");
+}
+
+// Where the change no longer falls, the estimate and its advice give way to what the
+// changes show: the iteration cycles, more iterations will not help, and either a
+// tolerance above the changes since the smallest (where that lies below the recommended
+// upper limit) or another mesh may; a run of another unit system gets no advice.
+TEST(NonconvergenceReport, AChangeThatNoLongerFallsCyclesAndMoreIterationsWillNotHelp) {
+  // Falling to its smallest at iteration 65, then between the low and the high for 135
+  // iterations, the last change among them.
+  const auto cycle = [](double smallest, double low, double high) {
+    DeflectionChanges changes;
+    for (int32_t k = 1; k < 65; ++k) changes.Add(smallest * (1 + 65 - k));
+    changes.Add(smallest);
+    for (int32_t k = 66; k <= 200; ++k) changes.Add(k % 3 == 0 ? high : k % 3 == 1 ? low : 0.5 * (low + high));
+    return changes;
+  };
+  const Lines cycles_si = {
+      "The largest change in nodal deflections has not fallen below its smallest",
+      "value of 4.2604E-07 m, reached at iteration 65, in the 135 iterations since,",
+      "where it ranged from 5.2047E-07 m to 1.8921E-06 m: the iteration cycles above",
+      "the convergence tolerance, and more iterations will not give a solution.", ""};
+  struct Case {
+    const char* what;
+    int32_t units;
+    DeflectionChanges changes;
+    Lines advice;
+  };
+  const std::vector<Case> cases = {
+      {"SI, the changes below the recommended limit", 2, cycle(4.2604e-07, 5.2047e-07, 1.8921e-06),
+       {"A solution may be obtained by raising the convergence tolerance above",
+        "1.8921E-06 m, the largest of those changes, which lies below the recommended",
+        "upper limit of 0.00000254 meters, or by changing the number of pile increments",
+        "(NumberPileIncrements).", ""}},
+      {"US, the changes above it", 1, cycle(2.4949e-03, 4.5835e-03, 1.8474e-02),
+       {"The largest change in nodal deflections has not fallen below its smallest",
+        "value of 2.4949E-03 in, reached at iteration 65, in the 135 iterations since,",
+        "where it ranged from 4.5835E-03 in to 1.8474E-02 in: the iteration cycles",
+        "above the convergence tolerance, and more iterations will not give a solution.", "",
+        "A convergence tolerance above those changes would lie beyond the recommended",
+        "upper limit of 0.0001 inches: a solution may be obtained by changing the",
+        "number of pile increments (NumberPileIncrements), or the pile may be loaded",
+        "above its structural and/or geotechnical capacity.", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Report r = Write_For(c.units, c.units == 2 ? 2.54e-7 : 1e-5, 200, c.changes.high_since, 1e-7, c.changes);
+    Lines expected = c.advice;
+    if (c.units == 2) expected.insert(expected.begin(), cycles_si.begin(), cycles_si.end());
+    EXPECT_EQ(r.from_estimate(), expected);
+    EXPECT_EQ(r.all[14], c.units == 2 ? "Minimum change in nodal deflections in all interations   =   4.2604E-07 m"
+                                      : "Minimum change in nodal deflections in all interations   =   2.4949E-03 in");
+  }
+  const Report other = Write_For(0, 1e-5, 200, 1.0, 1e-7, cycle(0.1, 0.2, 0.3));
+  EXPECT_EQ(other.from_estimate().size(), 5u);
+  EXPECT_EQ(other.all.back(), "");
 }
 
 }  // namespace

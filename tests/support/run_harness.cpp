@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,15 @@
 namespace fs = std::filesystem;
 
 namespace tarno::test {
+
+bool Holds_Block(const std::vector<std::string>& file, const std::vector<std::string>& lines) {
+  if (lines.empty()) return true;
+  for (auto at = std::find(file.begin(), file.end(), lines.front()); at != file.end();
+       at = std::find(at + 1, file.end(), lines.front()))
+    if (file.end() - at >= static_cast<std::ptrdiff_t>(lines.size()) && std::equal(lines.begin(), lines.end(), at))
+      return true;
+  return false;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

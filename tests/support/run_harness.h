@@ -80,6 +80,9 @@ class EngineRun {
 // The lines of text, split at "\n" (a final "\n" ends the last line).
 std::vector<std::string> Lines(const std::string& text);
 
+// Whether the file holds the lines given as one block, each right after the one before.
+bool Holds_Block(const std::vector<std::string>& file, const std::vector<std::string>& lines);
+
 // The plot records whose label (from column 105) starts with the tag, e.g. "Line 10(".
 std::vector<std::string> Plot_Records(const std::vector<std::string>& plot, const std::string& tag);
 // The first n real fields (15 columns each, from column 1) of a plot record.
