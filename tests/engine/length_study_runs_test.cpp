@@ -59,9 +59,10 @@ TEST(LengthStudyRuns, TheChapterSaysWhereAndWhyTheSeriesEndedBeforeItsLastLength
        test::Read_File(Example("rectangular-concrete-pile-si.inp")), 1,
        {"", "The trials ended at trial 18 of 19, at a pile length of 2.250000 m:",
         "its pile-head deflection reached the limit of 2.540000 m."}},
-      {"the last length does not converge", test::Read_File(Fixture("report/fixtures/lateral_us.inp")), 2,
-       {"", "The trials ended at trial 19 of 19, at a pile length of 5.000000 ft:",
-        "it did not converge within the limit of 100 iterations."}},
+      {"the rectangular pile in SI at 30 iterations: trial 18 does not converge",
+       test::File_With_Lines(Example("rectangular-concrete-pile-si.inp"), {{23, "30"}}), 1,
+       {"", "The trials ended at trial 18 of 19, at a pile length of 2.250000 m:",
+        "it did not converge within the limit of 30 iterations."}},
       {"every length made", test::Read_File(Fixture("soil/fixtures/loess_near_head_si.inp")), 1, {}},
   };
   for (const Case& c : cases) {
