@@ -16,6 +16,7 @@
 #include "input/layer_depth_checks.h"
 #include "input/near_keywords.h"
 #include "input/physical_value_checks.h"
+#include "input/prescribed_deflection_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_lrfd_blocks.h"
@@ -205,6 +206,7 @@ void Finish_Input_Checks(const EndOfInputChecks& checks) {
     if (Failed()) return;
     if (!Check_Physical_Values()) return;
     if (!Check_Bending_Curve_Tables()) return;
+    if (!Check_Prescribed_Deflections()) return;
   } else if (!Check_Buckling_Controls()) {
     return;
   }
