@@ -147,9 +147,9 @@ bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncove
                               ? "the " + std::to_string(t.count) + " " + entry + "s of " + t.owner +
                                     " lie at the one depth " + from
                               : "the " + entry + "s of " + t.owner + " lie at the depths from " + from + " to " + to;
-  Stop_Unusable("In the " + std::string(t.block) + " data: " + lie + ", and the pile from its head at 0 to its tip at " +
-                    Value_Text(tip, Depth_Unit()) + (along == Along::Vertical ? Batter_Note() : "") + ": " +
-                    uncovered.effect,
+  Stop_Unusable("In the " + std::string(t.block) + " data: " + lie +
+                    ", and the pile from its head at 0 to its tip at " + Value_Text(tip, Depth_Unit()) +
+                    (along == Along::Vertical ? Batter_Note() : "") + ": " + uncovered.effect,
                 uncovered.solution);
   return false;
 }

@@ -122,7 +122,8 @@ TEST(BucklingChapter, TheTrialsThatEndEarlySayWhereAndWhy) {
 TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   const RunResult r = EngineRun(RunScope::Whole)
                           .Run(Buckling_Pipe({{kPipeDistributedSwitch, "UseDistributedLoading ONE"},
-                                              {kPipeLoadCase, "1 1 20000.0 0.0 100000.0 1\n3\n1 -10.0 10.0\n2 0.0 0.0\n3 10.0 0.0"},
+                                              {kPipeLoadCase,
+                                               "1 1 20000.0 0.0 100000.0 1\n3\n1 -10.0 10.0\n2 0.0 0.0\n3 10.0 0.0"},
                                               {kPipeShear, "0.0"},
                                               {kPipeMaxCompression, "500000.0"}}));
   ASSERT_EQ(r.code, 0);

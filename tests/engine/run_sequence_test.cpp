@@ -385,8 +385,9 @@ TEST(RunSequence, RuntimeErrors9And10NameTheLoadCaseOrTheLrfdCombination) {
 // has not converged does: a head deflection beyond the limit in the negative direction,
 // and the LRFD shaft's first combination (6 iterations to 0.083 in). A given head
 // deflection at or beyond the limit is refused at END (input error 93, see
-// prescribed_deflection_checks_test.cpp); one just within it runs. The length study still drops its trials beyond the limit and
-// the run ends normally: the pile's 10 ft trial (0.349 in against 0.3 in) is left out.
+// prescribed_deflection_checks_test.cpp); one just within it runs. The length study still
+// drops its trials beyond the limit and the run ends normally: the pile's 10 ft trial
+// (0.349 in against 0.3 in) is left out.
 TEST(RunSequence, ACaseThatConvergesAtOrBeyondTheDeflectionLimitIsRuntimeError9NamingIt) {
   const auto example = [](const std::string& name, std::initializer_list<std::pair<std::string, std::string>> edits) {
     std::string text = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
