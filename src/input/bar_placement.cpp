@@ -57,12 +57,9 @@ struct CircleLayout {
   int32_t m = 0;
 };
 
-// A bar diameter above 100 in magnitude is taken as 0.
-double Placed_Diameter(double db) { return std::fabs(db) > 100 ? 0.0 : db; }
-
 CircleLayout Circle_Layout(double D, double c, double db, int32_t nb, int32_t m) {
   CircleLayout l;
-  l.db = Placed_Diameter(db);
+  l.db = Placed_Bar_Diameter(db);
   l.R = (D - l.db) / 2 - c;
   l.phi = l.R > 0 ? (l.db / l.R) / 2 : 0.0;
   l.step = kTwoPi / nb;
@@ -96,7 +93,18 @@ Centre Bar_Centre(const CircleLayout& l, int32_t b) {
 bool Circle_Placeable(double D, double c, double db, int32_t nb, int32_t m) {
   if (db > D || D <= 0 || c <= 0) return false;
   if (nb < 1 || nb > kMaxBars || m < 1 || m > 3 || static_cast<int64_t>(nb) * m > kMaxBars) return false;
-  return (D - Placed_Diameter(db)) / 2 - c > 0;
+  return (D - Placed_Bar_Diameter(db)) / 2 - c > 0;
+}
+
+// Clears X and Y and places every bar of the circle.
+void Fill_Circle(BarCoordinates& X, BarCoordinates& Y, const CircleLayout& l) {
+  X.fill(0.0);
+  Y.fill(0.0);
+  for (int32_t b = 1; b <= l.nb * l.m; ++b) {
+    const Centre centre = Bar_Centre(l, b);
+    X(b) = centre.x;
+    Y(b) = centre.y;
+  }
 }
 
 // Number of strands on the bottom and top sides (p) and on the right and left sides (q).
@@ -144,6 +152,8 @@ void Place_On_Square(BarCoordinates& X, BarCoordinates& Y, double B, double c, d
 }
 
 }  // namespace
+
+double Placed_Bar_Diameter(double db) { return std::fabs(db) > 100 ? 0.0 : db; }
 
 void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double D, double c, double& db,
                                     int32_t nb, int32_t m, bool& status, std::string_view holder) {
@@ -193,14 +203,14 @@ void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double
                      kCorrectData);
     return;
   }
-  X.fill(0.0);
-  Y.fill(0.0);
-  for (int32_t b = 1; b <= nb * m; ++b) {
-    const Centre centre = Bar_Centre(l, b);
-    X(b) = centre.x;
-    Y(b) = centre.y;
-  }
+  Fill_Circle(X, Y, l);
   status = true;
+}
+
+bool Place_Circle_Bars(BarCoordinates& X, BarCoordinates& Y, double D, double c, double db, int32_t nb, int32_t m) {
+  if (!Circle_Placeable(D, c, db, nb, m)) return false;
+  Fill_Circle(X, Y, Circle_Layout(D, c, db, nb, m));
+  return true;
 }
 
 std::optional<double> Circle_Bundle_Spacing(double D, double c, double db, int32_t nb, int32_t m) {

@@ -36,6 +36,15 @@ void Compute_Circular_Bar_Positions(BarCoordinates& X, BarCoordinates& Y, double
                                     int32_t nb, int32_t m, bool& status,
                                     std::string_view holder = "the diameter of the section");
 
+// Places the bars as Compute_Circular_Bar_Positions does with the same data, without its
+// errors or its write-back of the bar diameter: false, with X and Y as they were, for
+// data that it refuses.
+bool Place_Circle_Bars(BarCoordinates& X, BarCoordinates& Y, double D, double c, double db, int32_t nb, int32_t m);
+
+// The diameter of the bars that Compute_Circular_Bar_Positions places for the bar
+// diameter db (above 100 in magnitude it is taken as 0).
+double Placed_Bar_Diameter(double db);
+
 // The clear spacing of neighbouring bundles of the circle that
 // Compute_Circular_Bar_Positions places with the same data: the centre distance of bars 1
 // and 2 (single bars), 2 and 3 (pairs) or 2 and 4 (bundles of three) less the bar

@@ -74,11 +74,11 @@ bool Check_Soil_Layer_Depths() {
 namespace {
 
 // A table in depth: its block, what its entries are called ("row", "point"), whose they
-// are (" of the soil movements of load case 2", or nothing), its number of entries, and
-// the depth of entry i as typed and as the run takes it, in the units of the analysis.
+// are ("the soil movements of load case 2"), its number of entries, and the depth of
+// entry i as typed and as the run takes it, in the units of the analysis.
 struct DepthTable {
   std::string_view block, entry;
-  std::string of;
+  std::string owner;
   int32_t count = 0;
   std::function<double(int32_t)> typed, internal;
 };
@@ -98,7 +98,7 @@ bool Check_Depth_Order(const DepthTable& t) {
     if (!(t.internal(i) < t.internal(i - 1))) continue;
     const auto [deeper, above] = Depth_Texts(t.typed(i - 1), t.typed(i));
     const std::string entry(t.entry);
-    Stop_Unusable("In the " + std::string(t.block) + " data: " + entry + " " + std::to_string(i) + t.of +
+    Stop_Unusable("In the " + std::string(t.block) + " data: " + entry + " " + std::to_string(i) + " of " + t.owner +
                       " lies at a depth of " + above + ", above " + entry + " " + std::to_string(i - 1) + " at " +
                       deeper + ": the " + entry + "s of a table in depth are interpolated from the top down, in "
                       "the order of their depths.",
@@ -109,21 +109,55 @@ bool Check_Depth_Order(const DepthTable& t) {
   return true;
 }
 
-// Input error 93 for a distributed load, its points in order of depth, that covers no
-// length of the pile: its deepest point at or above the head, or its shallowest at or
-// below the tip.
-bool Check_Load_On_Pile(const DepthTable& t, const std::string& load) {
-  if (t.count < 1) return true;
+// How a table reads the pile: along it (the loads on the pile) or at the vertical depth
+// below the pile head (the soil side: the multipliers and the soil movements, which the
+// run interpolates at the nodes' vertical depths), to which a batter shortens it.
+enum class Along { Pile, Vertical };
+
+// The depth of the pile tip as the table reads it, as typed (feet or metres).
+double Tip_Depth(Along along) {
   const double length = g_Pile.rd_Pile_Length;
-  if (t.internal(t.count) > 0 && t.internal(1) < Internal_Depth(length)) return true;
+  return along == Along::Pile ? length : length * std::cos(rd_Pile_Batter);
+}
+
+// Behind the tip's vertical depth under a batter: " (50.000000 ft along the pile at a
+// batter of 30.000000 degrees)"; nothing without a batter.
+std::string Batter_Note() {
+  if (rd_Pile_Batter == 0) return "";
+  return " (" + Value_Text(g_Pile.rd_Pile_Length, Depth_Unit()) + " along the pile at a batter of " +
+         Value_Text(rd_Pile_Batter_Degrees, "degrees") + ")";
+}
+
+// What a table that covers no length of the pile does, and how to give it.
+struct Uncovered {
+  std::string effect, solution;
+};
+
+// Input error 93 for a table, its entries in order of depth, that covers no length of the
+// pile: its deepest entry at or above the head, its shallowest at or below the tip, or all
+// of them at one depth.
+bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncovered) {
+  if (t.count < 1) return true;
+  const double first = t.internal(1), last = t.internal(t.count), tip = Tip_Depth(along);
+  if (std::min(last, Internal_Depth(tip)) > std::max(first, 0.0)) return true;
   const auto [from, to] = Depth_Texts(t.typed(1), t.typed(t.count));
-  Stop_Unusable("In the " + std::string(t.block) + " data: " + load +
-                    (t.count == 1 ? " lies at the depth " + from : " lies at the depths from " + from + " to " + to) +
-                    ", and the pile from its head at 0 to its tip at " +
-                    Value_Text(length, Depth_Unit()) + ": the load acts on no part of the pile.",
-                "Give the depths of the distributed loads in " + Depth_Unit_Name() +
-                    " below the pile head, within the length of the pile.");
+  const std::string entry(t.entry);
+  const std::string lie = t.count == 1 ? "the single " + entry + " of " + t.owner + " lies at the depth " + from
+                          : first == last
+                              ? "the " + std::to_string(t.count) + " " + entry + "s of " + t.owner +
+                                    " lie at the one depth " + from
+                              : "the " + entry + "s of " + t.owner + " lie at the depths from " + from + " to " + to;
+  Stop_Unusable("In the " + std::string(t.block) + " data: " + lie +
+                    ", and the pile from its head at 0 to its tip at " + Value_Text(tip, Depth_Unit()) +
+                    (along == Along::Vertical ? Batter_Note() : "") + ": " + uncovered.effect,
+                uncovered.solution);
   return false;
+}
+
+// The solution of a table that covers no length of the pile.
+std::string Spanning(const std::string& what) {
+  return "Give " + what + " at two depths or more in " + Depth_Unit_Name() +
+         " below the pile head, that span a length of the pile.";
 }
 
 // Input error 93 for a first soil layer that begins at or below the pile tip.
@@ -132,13 +166,9 @@ bool Check_Soil_Along_Pile() {
   const double top = g_Layers.XLayerTop(1);
   const double length = g_Pile.rd_Pile_Length, cosine = std::cos(rd_Pile_Batter);
   if (Internal_Depth(top) < Internal_Depth(length) * cosine) return true;
-  const double tip = length * cosine;
-  const auto [top_text, tip_text] = Depth_Texts(top, tip);
-  const std::string batter =
-      rd_Pile_Batter == 0 ? std::string()
-                          : " (" + Value_Text(length, Depth_Unit()) + " along the pile at a batter of " +
-                                Value_Text(rd_Pile_Batter_Degrees, "degrees") + ")";
-  Stop_On_Layer_Depths("soil layer 1 begins at " + top_text + ", at or below the pile tip at " + tip_text + batter +
+  const auto [top_text, tip_text] = Depth_Texts(top, Tip_Depth(Along::Vertical));
+  Stop_On_Layer_Depths("soil layer 1 begins at " + top_text + ", at or below the pile tip at " + tip_text +
+                           Batter_Note() +
                            ": no soil lies along the pile.",
                        "Give the soil layers from the ground surface down, the first beginning above the pile "
                        "tip.");
@@ -155,17 +185,22 @@ bool Each_Profile(bool one, bool all, const Check& check) {
   return true;
 }
 
+// What a distributed load that covers no length of the pile does.
+Uncovered Uncovered_Load() {
+  return {"the load covers no length of the pile and acts on nothing.", Spanning("the points of a distributed load")};
+}
+
 // The distributed loads of LOADING that the options apply.
 bool Check_Distributed_Loads() {
   const DistributedLoadProfile& dl = g_DistLoads;
   return Each_Profile(g_Options.b_UseDistributedLoading_One, g_Options.b_UseDistributedLoading_All, [&](int32_t p) {
-    const std::string load =
-        p == 0 ? "the distributed load of every load case" : "the distributed load of load case " + std::to_string(p);
-    const DepthTable t{"LOADING", "point", " of " + load,
+    const DepthTable t{"LOADING", "point",
+                       p == 0 ? "the distributed load of every load case"
+                              : "the distributed load of load case " + std::to_string(p),
                        std::clamp(dl.i_DistLoad_Num_Points(p), 0, kMaxDistLoadPoints),
                        [&](int32_t i) { return Typed_From_Internal(dl.rd_DistLoad_Depth(i, p)); },
                        [&](int32_t i) { return dl.rd_DistLoad_Depth(i, p); }};
-    return Check_Depth_Order(t) && (!Pile_Laid_Out() || Check_Load_On_Pile(t, load));
+    return Check_Depth_Order(t) && (!Pile_Laid_Out() || Check_Covers_Pile(t, Along::Pile, Uncovered_Load()));
   });
 }
 
@@ -174,11 +209,11 @@ bool Check_LRFD_Distributed_Loads() {
   if (!g_Options.b_UseLRFD) return true;
   const LrfdLoadGroup& g = g_LrfdLoads;
   for (int32_t j = 1; j <= g.Groups(); ++j) {
-    const std::string load = "the distributed load of LRFD load " + std::to_string(j);
-    const DepthTable t{"LRFD LOADS", "point", " of " + load, g.Points(j),
+    const DepthTable t{"LRFD LOADS", "point", "the distributed load of LRFD load " + std::to_string(j), g.Points(j),
                        [&](int32_t i) { return g.rd_LRFD_Dist_Depth(i, j); },
                        [&](int32_t i) { return Internal_Depth(g.rd_LRFD_Dist_Depth(i, j)); }};
-    if (!Check_Depth_Order(t) || (Pile_Laid_Out() && !Check_Load_On_Pile(t, load))) return false;
+    if (!Check_Depth_Order(t) || (Pile_Laid_Out() && !Check_Covers_Pile(t, Along::Pile, Uncovered_Load())))
+      return false;
   }
   return true;
 }
@@ -187,11 +222,15 @@ bool Check_LRFD_Distributed_Loads() {
 bool Check_Soil_Movements() {
   const SoilMovementProfile& m = g_SoilMovements;
   return Each_Profile(g_Options.b_UseSoilMovement_One, g_Options.b_UseSoilMovement_All, [&](int32_t p) {
-    return Check_Depth_Order(
-        {"SOIL MOVEMENTS", "point",
-         p == 0 ? " of the soil movements" : " of the soil movements of load case " + std::to_string(p), m.Points(p),
-         [&](int32_t i) { return m.rd_SoilMove_Depth(i, p); },
-         [&](int32_t i) { return Internal_Depth(m.rd_SoilMove_Depth(i, p)); }});
+    const DepthTable t{"SOIL MOVEMENTS", "point",
+                       p == 0 ? "the soil movements" : "the soil movements of load case " + std::to_string(p),
+                       m.Points(p), [&](int32_t i) { return m.rd_SoilMove_Depth(i, p); },
+                       [&](int32_t i) { return Internal_Depth(m.rd_SoilMove_Depth(i, p)); }};
+    return Check_Depth_Order(t) &&
+           (!Pile_Laid_Out() ||
+            Check_Covers_Pile(t, Along::Vertical,
+                              {"the movements cover no length of the pile, and the soil moves at no node.",
+                               Spanning("the points of the soil movements")}));
   });
 }
 
@@ -199,10 +238,15 @@ bool Check_Soil_Movements() {
 bool Check_Multiplier_Rows() {
   if (!g_Options.b_UsePYModifiers) return true;
   const PYModifierTable& f = g_PYModifiers;
-  return Check_Depth_Order({"GROUP EFFECT FACTORS", "row", " of the p- and y-multipliers",
-                            std::clamp<int32_t>(g_Options.i_Num_PYMod_Rows, 0, kMaxPYModRows),
-                            [&](int32_t r) { return f.rd_PYMod_Depth(r); },
-                            [&](int32_t r) { return Internal_Depth(f.rd_PYMod_Depth(r)); }});
+  const DepthTable t{"GROUP EFFECT FACTORS", "row", "the p- and y-multipliers",
+                     std::clamp<int32_t>(g_Options.i_Num_PYMod_Rows, 0, kMaxPYModRows),
+                     [&](int32_t r) { return f.rd_PYMod_Depth(r); },
+                     [&](int32_t r) { return Internal_Depth(f.rd_PYMod_Depth(r)); }};
+  return Check_Depth_Order(t) &&
+         (!Pile_Laid_Out() ||
+          Check_Covers_Pile(t, Along::Vertical,
+                            {"the rows cover no length of the pile, and the multipliers are 1 at every depth.",
+                             Spanning("the rows of the multipliers")}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The checks of the depths of the soil layers, of the tables that the run interpolates in
-// depth and of where the soil and the distributed loads lie along the pile, at the END
-// line of the input file.
+// depth and of where the soil and those tables lie along the pile, at the END line of the
+// input file.
 #pragma once
 
 namespace tarno {
@@ -36,17 +36,22 @@ bool Check_Soil_Layer_Depths();
 // multipliers with UsePYModifiers YES, each soil movement profile and each distributed
 // load of LOADING that the options apply, each LRFD load group with points):
 // - a row or point whose depth lies above that of the one before stops the run;
-// - in a full analysis, a distributed load that covers no length of the pile, its deepest
-//   point at or above the pile head or its shallowest at or below the pile tip, acts on
-//   nothing and stops the run.
+// - in a full analysis, a table that covers no length of the pile stops the run: its
+//   deepest entry at or above the pile head, its shallowest at or below the pile tip, or
+//   all its entries at one depth (a single one among them). A distributed load there acts
+//   on nothing, soil movements move the soil at no node, and multipliers leave 1 at every
+//   node. The loads and the movements are read along the pile (the tip at the pile
+//   length), the multipliers at the vertical depth (the tip's the length times the cosine
+//   of the batter).
 // Before them, in a full analysis, a soil profile (of this input's SOIL LAYERS) whose
 // first layer begins at or below the pile tip leaves the pile without soil along it (the
 // nodes take their layer by their vertical depth, the tip's the pile length times the
 // cosine of the batter) and stops the run.
 // (The pile of a full analysis: one without sections, of no length, is another check's.)
 // Depths are compared in the units of the analysis, as the run takes them; each stop is
-// input error 93, which names the block, the rows or points (or the load, or the first
-// layer) and their depths and those of the pile in the units of the input. Called once
+// input error 93, which names the block, the rows or points (or the table, with its load
+// case, or the first layer) and their depths and those of the pile in the units of the
+// input. Called once
 // the values and the switches have been checked. False when the run has stopped.
 bool Check_Depth_Tables();
 

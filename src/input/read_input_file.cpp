@@ -8,6 +8,7 @@
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
+#include "input/bending_curve_checks.h"
 #include "input/buckling_controls.h"
 #include "input/check_input_at_end.h"
 #include "input/derived_value_checks.h"
@@ -15,6 +16,7 @@
 #include "input/layer_depth_checks.h"
 #include "input/near_keywords.h"
 #include "input/physical_value_checks.h"
+#include "input/prescribed_deflection_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_lrfd_blocks.h"
@@ -203,6 +205,8 @@ void Finish_Input_Checks(const EndOfInputChecks& checks) {
     Check_Input_Derived_Values();
     if (Failed()) return;
     if (!Check_Physical_Values()) return;
+    if (!Check_Bending_Curve_Tables()) return;
+    if (!Check_Prescribed_Deflections()) return;
   } else if (!Check_Buckling_Controls()) {
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -403,87 +404,339 @@ bool Check_Casing_Room(int32_t s, const PileSection& sec) {
   return false;
 }
 
-// Bundles of a bar circle, or strands on a circle, that overlap their neighbours: the
-// clear spacing of neighbouring bundles below 0 by more than the spacing of bars that
-// touch. Names the most bundles of that bar that the circle holds.
-bool Check_Circle_Room(int32_t s, const PileSection& sec) {
-  const int32_t type = sec.i_Section_Type;
-  const bool bars = type <= kCasedShaftWithCore && sec.b_Rebar_In_Circle && sec.i_Number_of_Bars > 0 &&
-                    sec.i_Bars_per_Bundle > 0;
-  const bool strands = fn_Is_Prestressed_Type(type) && sec.b_Autoposition_Strands && sec.i_Strand_Pattern == 0;
-  if (!bars && !strands) return true;
-  const double D = bars ? Bar_Circle_Diameter(sec) : sec.rd_Section_Diameter;
-  const double c = bars ? sec.rd_Rebar_Cover : sec.rd_Strand_Cover;
-  const double db = bars ? sec.rd_Bar_Diameter_Circle : sec.rd_Bar_Diameter(1);
-  const int32_t m = bars ? sec.i_Bars_per_Bundle : 1;
-  const int32_t nb = bars ? sec.i_Number_of_Bars / m : sec.i_Number_of_Strands;
-  const auto overlaps = [&](int32_t n) {
-    const std::optional<double> spacing = Circle_Bundle_Spacing(D, c, db, n, m);
-    return spacing && *spacing < -kTouchingBars;
-  };
-  if (!overlaps(nb)) return true;
-  int32_t most = nb - 1;
-  while (most >= 2 && overlaps(most)) --most;
-  const double spacing = *Circle_Bundle_Spacing(D, c, db, nb, m);
-  const std::string item = bars ? "bar" : "strand";
-  const std::string what = bars ? std::to_string(nb) + " bundles of " + std::to_string(m) + " bar" + (m == 1 ? "" : "s")
-                                : std::to_string(nb) + " strands";
-  const std::string unit = bars ? "bundles" : "strands";
-  const std::string such = bars ? "bundles of that bar" : "such strands";
-  Stop_Unusable(Section_Name(s) + ": the " + what + " of " + Dimension_Text(db) + "\non its " + item +
-                    " circle overlap: neighbouring " + unit + " are " + Dimension_Text(spacing) +
-                    " apart,\nedge to edge. " +
-                    (most >= 2 ? "At most " + std::to_string(most) + " " + such + " fit on the circle."
-                               : "Not even two " + such + " fit on the circle."),
-                "Give the circle fewer " + unit + ", " + item + "s of a smaller diameter\nor a smaller cover.");
+// "the 12 strands placed on a square (pattern 1) at the clear cover of c".
+std::string Square_Strands(int32_t s, const PileSection& sec) {
+  return Section_Name(s) + ": the " + std::to_string(sec.i_Number_of_Strands) +
+         " strands placed on a square\n(pattern " + std::to_string(sec.i_Strand_Pattern) + ") at the clear cover of " +
+         Dimension_Text(sec.rd_Strand_Cover);
+}
+
+bool Strands_On_Square(const PileSection& sec) {
+  return fn_Is_Prestressed_Type(sec.i_Section_Type) && sec.b_Autoposition_Strands && sec.i_Strand_Pattern >= 1;
+}
+
+// Strands on a square (patterns 1 and 2) need a square of their centres with a positive
+// half-side.
+bool Check_Square_Room(int32_t s, const PileSection& sec) {
+  if (!Strands_On_Square(sec)) return true;
+  const double B = sec.rd_Section_Diameter, ds = sec.rd_Bar_Diameter(1), c = sec.rd_Strand_Cover;
+  // A width of 0 or less is the section pass's to name.
+  if (sec.i_Number_of_Strands < 4 || !(B > 0) || !std::isfinite(B) || !std::isfinite(ds) || !std::isfinite(c))
+    return true;
+  const double a = (B - ds) / 2 - c;
+  if (a > 0) return true;
+  Stop_Unusable(Square_Strands(s, sec) + " have no room:\nthe square of their centres has a half-side of " +
+                    Dimension_Text(a) + ",\nhalf the width of the pile, " + Dimension_Text(B) +
+                    ", less half a strand, " + Dimension_Text(0.5 * ds) + ",\nand the cover.",
+                "Enter a clear cover over the strands below half the width of the pile\nless half a strand, " +
+                    Dimension_Text((B - ds) / 2) + ".");
   return false;
 }
 
-// Strands on a square (patterns 1 and 2): a square of their centres with a positive
-// half-side, and no two strands closer than a strand's diameter, centre to centre (to
-// within the spacing of bars that touch).
-bool Check_Square_Room(int32_t s, const PileSection& sec) {
-  if (!fn_Is_Prestressed_Type(sec.i_Section_Type) || !sec.b_Autoposition_Strands || sec.i_Strand_Pattern < 1)
+// The circle on which the bars of a section, or its strands, are placed: its diameter,
+// cover and bar diameter, and the bars per bundle (1 for strands).
+struct BarCircle {
+  double D = 0, c = 0, db = 0;
+  int32_t m = 0;
+};
+
+std::optional<BarCircle> Bar_Circle_Of(const PileSection& sec) {
+  const int32_t type = sec.i_Section_Type;
+  if (type <= kCasedShaftWithCore && sec.b_Rebar_In_Circle && sec.i_Number_of_Bars > 0)
+    return BarCircle{Bar_Circle_Diameter(sec), sec.rd_Rebar_Cover, sec.rd_Bar_Diameter_Circle, sec.i_Bars_per_Bundle};
+  if (fn_Is_Prestressed_Type(type) && sec.b_Autoposition_Strands && sec.i_Strand_Pattern == 0)
+    return BarCircle{sec.rd_Section_Diameter, sec.rd_Strand_Cover, sec.rd_Bar_Diameter(1), 1};
+  return std::nullopt;
+}
+
+// The bars or strands of a section where the section analysis places them: the centre and
+// diameter of each, and the bars per bundle of a circle (0: placed one by one).
+struct PlacedBars {
+  int32_t n = 0;
+  bool strands = false;
+  int32_t per_bundle = 0;
+  BarCoordinates x{}, y{}, d{};
+};
+
+// Whether a value can be measured with; the size rule names the others.
+bool Measurable(double v) { return std::isfinite(v) && std::fabs(v) <= kLargestUsableSize; }
+
+// Fills p with the bars or strands of the section. The bar circle of a shaft is placed
+// again in its casing (types 2 and 3) and shifted by the cage offset, as the section
+// analysis does; the other bars and the strands stand where the input's reading placed
+// them. False when there is nothing that can be measured: no bars, a circle that the
+// placement refuses (its runtime errors name it), or a value beyond the size rule or a
+// diameter of 0 or less (the checks of the values name them).
+bool Place_Bars(const PileSection& sec, PlacedBars& p) {
+  const int32_t type = sec.i_Section_Type;
+  const bool strands = fn_Is_Prestressed_Type(type);
+  if (type > kCasedShaftWithCore && !strands) return false;
+  const int32_t n = std::clamp(strands ? sec.i_Number_of_Strands : sec.i_Number_of_Bars, 0, kMaxBars);
+  const std::optional<BarCircle> circle = Bar_Circle_Of(sec);
+  p.n = n;
+  p.strands = strands;
+  p.per_bundle = circle ? circle->m : 0;
+  if (n == 0 || (circle && circle->m < 1)) return false;
+  const bool replaced = !strands && circle && type != kRectangularConcrete;
+  if (replaced) {
+    if (!Place_Circle_Bars(p.x, p.y, circle->D, circle->c, circle->db, n / circle->m, circle->m)) return false;
+    for (int32_t i = 1; i <= n; ++i) p.y(i) += sec.rd_Rebar_Cage_Offset;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    if (!replaced) {
+      p.x(i) = sec.rd_Bar_X(i);
+      p.y(i) = sec.rd_Bar_Y(i);
+    }
+    p.d(i) = !strands && circle ? Placed_Bar_Diameter(sec.rd_Bar_Diameter_Circle) : sec.rd_Bar_Diameter(i);
+    if (!Measurable(p.x(i)) || !Measurable(p.y(i)) || !Measurable(p.d(i)) || !(p.d(i) > 0)) return false;
+  }
+  return true;
+}
+
+// The outline of the concrete that holds the bars, as far as the section pass lets it
+// stand: each boundary's clear distance from the body of a bar, positive inside.
+struct Boundary {
+  std::string name;
+  double clear = 0;
+};
+
+// The boundary whose clear distance from the body of the bar of diameter d centred at
+// (x, y) is smallest.
+class Holder {
+ public:
+  Holder(double x, double y, double d) : x_(x), y_(y), r_(std::hypot(x, y)), half_(0.5 * d) {}
+  // A face x = at (axis 'x') or y = at (axis 'y'), the concrete on the side of the centre.
+  void Face(char axis, double at) {
+    const double v = axis == 'x' ? x_ : y_;
+    Take([&] { return "the face of the section at " + std::string(1, axis) + " = " + Coordinate_Text(at); },
+         std::fabs(at) - (at > 0 ? v : -v) - half_);
+  }
+  // The concrete inside a circle of the diameter.
+  void Within(std::string_view what, double diameter) {
+    Take([&] { return std::string(what) + Dimension_Text(diameter) + ")"; }, 0.5 * diameter - r_ - half_);
+  }
+  // The concrete outside a circle of the diameter.
+  void Without(std::string_view what, double diameter) {
+    Take([&] { return std::string(what) + Dimension_Text(diameter) + ")"; }, r_ - half_ - 0.5 * diameter);
+  }
+  // The side of a polygon outline from (x1, y1) to (x2, y2), counterclockwise about the
+  // centre: the concrete on its left.
+  void Side(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    if (!(length > 0)) return;
+    if (dx == 0 || dy == 0) {
+      Face(dx == 0 ? 'x' : 'y', dx == 0 ? x1 : y1);
+      return;
+    }
+    Take([&] {
+      return "the corner face of the section from x = " + Coordinate_Text(x1) + " and\ny = " + Coordinate_Text(y1) +
+             " to x = " + Coordinate_Text(x2) + " and y = " + Coordinate_Text(y2);
+    },
+         (dx * (y_ - y1) - dy * (x_ - x1)) / length - half_);
+  }
+  const Boundary& Nearest() const { return nearest_; }
+
+ private:
+  template <class Name>
+  void Take(const Name& name, double clear) {
+    if (named_ && !(clear < nearest_.clear)) return;
+    nearest_ = {name(), clear};
+    named_ = true;
+  }
+  double x_, y_, r_, half_;
+  Boundary nearest_;
+  bool named_ = false;
+};
+
+// The outside boundaries of the section's concrete: its faces, its outline, its outside
+// face or the casing's inside face. False where the section pass refuses the dimensions.
+bool Hold_Outside(const PileSection& sec, Holder& h) {
+  const int32_t type = sec.i_Section_Type;
+  const double D = sec.rd_Section_Diameter, half = 0.5 * D;
+  if (type == kRectangularConcrete) {
+    const double depth = sec.rd_Section_Depth, width = sec.rd_Section_Width;
+    if (!(depth > 0) || !(width > 0)) return false;
+    for (const double sign : {1.0, -1.0}) {
+      h.Face('x', sign * 0.5 * width);
+      h.Face('y', sign * 0.5 * depth);
+    }
     return true;
-  const int32_t n = std::clamp(sec.i_Number_of_Strands, 0, kMaxBars);
-  const double B = sec.rd_Section_Diameter, ds = sec.rd_Bar_Diameter(1), c = sec.rd_Strand_Cover;
-  // A width of 0 or less is the section pass's to name.
-  if (n < 4 || !(B > 0) || !std::isfinite(B) || !std::isfinite(ds) || !std::isfinite(c)) return true;
-  const std::string placed = Section_Name(s) + ": the " + std::to_string(n) + " strands placed on a square\n(pattern " +
-                             std::to_string(sec.i_Strand_Pattern) + ") at the clear cover of " + Dimension_Text(c);
-  const double a = (B - ds) / 2 - c;
-  if (!(a > 0)) {
-    Stop_Unusable(placed + " have no room:\nthe square of their centres has a half-side of " + Dimension_Text(a) +
-                      ",\nhalf the width of the pile, " + Dimension_Text(B) + ", less half a strand, " +
-                      Dimension_Text(0.5 * ds) + ",\nand the cover.",
-                  "Enter a clear cover over the strands below half the width of the pile\nless half a strand, " +
-                      Dimension_Text((B - ds) / 2) + ".");
+  }
+  if (!(D > 0)) return false;
+  if (type == kCasedShaft || type == kCasedShaftWithCore) {
+    const double inside = D - 2.0 * sec.rd_Casing_Wall;
+    if (!(sec.rd_Casing_Wall > 0) || !(inside > 0)) return false;
+    h.Within("the inside face of the casing (inside diameter ", inside);
+    return true;
+  }
+  if (type < kSquarePrestressed) {
+    h.Within("the outside face of the section (diameter ", D);
+    return true;
+  }
+  const double chamfer = sec.rd_Corner_Chamfer;
+  if (type <= kSquarePrestressedVoid && !(chamfer >= 0 && chamfer <= half)) return false;
+  const SectionOutline outline = Polygon_Outline(sec);
+  if (outline.points == 0) {
+    for (const double sign : {1.0, -1.0}) {
+      h.Face('x', sign * half);
+      h.Face('y', sign * half);
+    }
+  }
+  const auto points = static_cast<std::size_t>(outline.points);
+  for (std::size_t i = 0; i < points; ++i) {
+    const std::size_t j = (i + 1) % points;
+    h.Side(outline.x.at(i), outline.y.at(i), outline.x.at(j), outline.y.at(j));
+  }
+  return true;
+}
+
+// The boundaries of the section's concrete, where the section pass lets its dimensions
+// stand (it names the others): the outside ones, the core and the void (which must fit
+// in the largest circle that the outside ones hold).
+bool Hold(const PileSection& sec, Holder& h) {
+  if (!Hold_Outside(sec, h)) return false;
+  const int32_t type = sec.i_Section_Type;
+  if (type == kCasedShaftWithCore) {
+    const double core = sec.rd_Core_OD;
+    if (!(core >= 0) || !(core < sec.rd_Section_Diameter - 2.0 * sec.rd_Casing_Wall)) return false;
+    h.Without("the outside face of the core (diameter ", core);
+  }
+  if (fn_Is_Voided_Prestressed_Type(type)) {
+    Holder centre(0, 0, 0);
+    Hold_Outside(sec, centre);
+    const double v = sec.rd_Void_Diameter;
+    if (!(v >= 0) || !(v < 2.0 * centre.Nearest().clear)) return false;
+    h.Without("the face of the void (diameter ", v);
+  }
+  return true;
+}
+
+// "bar 3" or "strand 3".
+std::string Bar_Name(const PlacedBars& p, int32_t i) { return (p.strands ? "strand " : "bar ") + std::to_string(i); }
+
+// "of 1.000000 in with its centre at x = 6.00000 in and y = 0.00000 in".
+std::string Bar_Place(const PlacedBars& p, int32_t i) {
+  return "of " + Dimension_Text(p.d(i)) + " with its centre at\nx = " + Coordinate_Text(p.x(i)) +
+         " and y = " + Coordinate_Text(p.y(i));
+}
+
+// Input error 93 for the first bar or strand whose body crosses a boundary of the
+// concrete by more than the clear spacing of bars that touch.
+bool Check_Bars_Inside(int32_t s, const PileSection& sec, const PlacedBars& p) {
+  for (int32_t i = 1; i <= p.n; ++i) {
+    Holder h(p.x(i), p.y(i), p.d(i));
+    if (!Hold(sec, h)) return true;
+    const Boundary& b = h.Nearest();
+    if (!(b.clear < -kTouchingBars)) continue;
+    const std::string what = p.strands ? "strand" : "bar";
+    Stop_Unusable(Section_Name(s) + ": " + Bar_Name(p, i) + ", " + Bar_Place(p, i) + ", crosses " + b.name +
+                      ": its clear distance to it is " + Dimension_Text(b.clear) + ".",
+                  "Place every " + what + " with its whole diameter inside the concrete of the section.");
     return false;
   }
-  double closest = std::numeric_limits<double>::infinity();
-  int32_t first = 0, second = 0;
-  for (int32_t i = 1; i <= n; ++i)
-    for (int32_t j = i + 1; j <= n; ++j) {
-      const double spacing = std::hypot(sec.rd_Bar_X(i) - sec.rd_Bar_X(j), sec.rd_Bar_Y(i) - sec.rd_Bar_Y(j));
-      if (spacing < closest) closest = spacing, first = i, second = j;
+  return true;
+}
+
+// The two bars or strands whose bodies lie closest, and their clear distance (edge to
+// edge): of the pairs whose first lies among bars 1 to first, those of two bundles of a
+// circle (the bars of one bundle are placed touching).
+struct ClosestPair {
+  int32_t i = 0, j = 0;
+  double clear = std::numeric_limits<double>::infinity();
+};
+
+ClosestPair Closest_Pair(const PlacedBars& p, int32_t first) {
+  ClosestPair closest;
+  const int32_t m = std::max(p.per_bundle, 1);
+  for (int32_t i = 1; i <= first; ++i)
+    for (int32_t j = i + 1; j <= p.n; ++j) {
+      if (p.per_bundle > 0 && (i - 1) / m == (j - 1) / m) continue;
+      const double clear = std::hypot(p.x(i) - p.x(j), p.y(i) - p.y(j)) - 0.5 * (p.d(i) + p.d(j));
+      if (clear < closest.clear) closest = {i, j, clear};
     }
-  if (!(closest < ds - kTouchingBars)) return true;
-  Stop_Unusable(placed + " overlap:\nstrands " + std::to_string(first) + " and " + std::to_string(second) + " lie " +
-                    Dimension_Text(closest) + " apart, centre to centre,\ncloser than the strand diameter, " +
-                    Dimension_Text(ds) + ".",
-                "Enter a smaller clear cover over the strands, or fewer strands.");
+  return closest;
+}
+
+// The closest pair of a circle of equal bundles: each pair of two bundles is a turn of a
+// pair of bundle 1 and another.
+ClosestPair Closest_Circle_Pair(const PlacedBars& p) { return Closest_Pair(p, p.per_bundle); }
+
+// The most bundles of the circle that do not overlap (fewer than nb), or 1.
+int32_t Most_Bundles(const BarCircle& circle, int32_t nb) {
+  static PlacedBars fewer;
+  for (int32_t k = nb - 1; k >= 2; --k) {
+    if (!Place_Circle_Bars(fewer.x, fewer.y, circle.D, circle.c, circle.db, k, circle.m)) continue;
+    fewer.n = k * circle.m;
+    fewer.per_bundle = circle.m;
+    for (int32_t i = 1; i <= fewer.n; ++i) fewer.d(i) = Placed_Bar_Diameter(circle.db);
+    if (!(Closest_Circle_Pair(fewer).clear < -kTouchingBars)) return k;
+  }
+  return 1;
+}
+
+// Input error 93 for two bars or strands whose bodies overlap by more than the clear
+// spacing of bars that touch: the closest two, their clear distance, and on a circle the
+// most bundles of that bar that fit.
+bool Check_Bars_Apart(int32_t s, const PileSection& sec, const PlacedBars& p) {
+  const std::optional<BarCircle> circle = Bar_Circle_Of(sec);
+  const ClosestPair pair = circle ? Closest_Circle_Pair(p) : Closest_Pair(p, p.n);
+  if (!(pair.clear < -kTouchingBars)) return true;
+  const std::string item = p.strands ? "strand" : "bar";
+  const std::string pair_text = item + "s " + std::to_string(pair.i) + " and " + std::to_string(pair.j) + " are " +
+                                Dimension_Text(pair.clear) + " apart, edge to edge.";
+  if (circle) {
+    const int32_t m = circle->m, nb = p.n / m;
+    const int32_t most = Most_Bundles(*circle, nb);
+    const std::string what = p.strands ? std::to_string(nb) + " strands"
+                                       : std::to_string(nb) + " bundles of " + std::to_string(m) + " bar" +
+                                             (m == 1 ? "" : "s");
+    const std::string unit = p.strands ? "strands" : "bundles";
+    const std::string such = p.strands ? "such strands" : "bundles of that bar";
+    Stop_Unusable(Section_Name(s) + ": the " + what + " of " + Dimension_Text(Placed_Bar_Diameter(circle->db)) +
+                      "\non its " + item + " circle overlap: " + pair_text + " " +
+                      (most >= 2 ? "At most " + std::to_string(most) + " " + such + " fit on the circle."
+                                 : "Not even two " + such + " fit on the circle."),
+                  "Give the circle fewer " + unit + ", " + item + "s of a smaller diameter\nor a smaller cover.");
+    return false;
+  }
+  if (Strands_On_Square(sec)) {
+    Stop_Unusable(Square_Strands(s, sec) + " overlap:\n" + pair_text,
+                  "Enter a smaller clear cover over the strands, or fewer strands.");
+    return false;
+  }
+  Stop_Unusable(Section_Name(s) + ": " + item + "s " + std::to_string(pair.i) + " and " + std::to_string(pair.j) +
+                    ", placed by their coordinates, overlap: they are " + Dimension_Text(pair.clear) +
+                    " apart, edge to edge\n(" + Bar_Name(p, pair.i) + " " + Bar_Place(p, pair.i) + ";\n" +
+                    Bar_Name(p, pair.j) + " " + Bar_Place(p, pair.j) + ").",
+                "Place the " + item + "s so that no two overlap: " + item + "s that touch are accepted.");
   return false;
 }
 
 }  // namespace
 
+SectionOutline Polygon_Outline(const PileSection& sec) {
+  const int32_t type = sec.i_Section_Type;
+  const double d = sec.rd_Section_Diameter, h = 0.5 * d;
+  double a = 0;
+  if (type == kOctagonalPrestressed || type == kOctagonalPrestressedVoid)
+    a = 0.2071 * d;
+  else if ((type == kSquarePrestressed || type == kSquarePrestressedVoid) && sec.rd_Corner_Chamfer != 0.0)
+    a = h - sec.rd_Corner_Chamfer;
+  else
+    return {};
+  return {8, {a, h, h, a, -a, -h, -h, -a}, {-h, -a, a, h, h, a, -a, -h}};
+}
+
 void Check_Bars_And_Strands_Fit() {
   // The sections that this call's input describes.
   const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
                                       kMaxPileSections);
+  static PlacedBars placed;  // 7 kB, reused
   for (int32_t s = 1; s <= sections; ++s) {
     const PileSection& sec = g_Sections(s);
-    if (!Check_Casing_Room(s, sec) || !Check_Circle_Room(s, sec) || !Check_Square_Room(s, sec)) return;
+    if (!Check_Casing_Room(s, sec) || !Check_Square_Room(s, sec)) return;
+    if (!Place_Bars(sec, placed)) continue;
+    if (!Check_Bars_Inside(s, sec, placed) || !Check_Bars_Apart(s, sec, placed)) return;
   }
 }
 

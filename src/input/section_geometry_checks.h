@@ -2,17 +2,35 @@
 // pile can have, and magnitudes that cannot be represented as numbers.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "model/pile_section.h"
+
 namespace tarno {
+
+// The outline of an octagonal pile (types 9 and 10, its half-side 0.2071 times the width)
+// or of a square one with a corner chamfer other than 0 (types 7 and 8): eight points,
+// counterclockwise from the bottom right, (a, -h), (h, -a), (h, a), (a, h), (-a, h),
+// (-h, a), (-h, -a), (-a, -h) for the half-width h. No points for the other sections.
+struct SectionOutline {
+  int32_t points = 0;
+  std::array<double, 8> x{}, y{};
+};
+SectionOutline Polygon_Outline(const PileSection& sec);
 
 // At the END line, for every section of types 0 to 10 that the input describes, input
 // error 93 for what leaves no room for the bars, strands or core the section holds: a
-// casing wall of half the outside diameter or more around a core or bars; bundles of a
-// bar circle, or strands on a circle, that overlap their neighbours (the clear spacing of
-// neighbouring bundles, as the section's dimension block prints it, below 0 by more than
-// the spacing of bars that touch), with the most of them that fit; strands on a square
-// (patterns 1 and 2) whose square has no positive half-side, or two of which lie closer
-// than a strand's diameter. Bars of one bundle that touch, and bars and strands placed
-// by their coordinates, are left to the section pass.
+// casing wall of half the outside diameter or more around a core or bars; strands on a
+// square (patterns 1 and 2) whose square has no positive half-side. Then the bars or
+// strands where the section analysis places them (a bar circle in the casing of a shaft
+// and shifted by its cage offset, the other bars and the strands as the input's reading
+// placed them): the first whose body crosses a boundary of the concrete that holds it
+// (an outside face, the casing's inside face, the core, the void) and the two whose
+// bodies lie closest, if they overlap (on a circle, with the most bundles of that bar
+// that fit); each by more than the clear spacing of bars that touch. The bars of one
+// bundle are placed touching and are not compared. What the placement or the size rule
+// refuses, and dimensions that the section pass refuses, are left to them.
 void Check_Bars_And_Strands_Fit();
 
 // The section analysis of the current section (types 0 to 10) checks the geometry that

@@ -5,6 +5,7 @@
 #include "core/angles.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
+#include "input/section_geometry_checks.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
@@ -23,16 +24,15 @@ bool Is_Concrete_Type(int32_t type) {
   return (type >= kRectangularConcrete && type <= kCasedShaftWithCore) || fn_Is_Prestressed_Type(type);
 }
 
-// The eight points of an octagon (a = 0.2071 D) or of a chamfered square (a = h - c),
-// h the half-width, counterclockwise from the bottom right.
-void Set_Octagonal_Outline(double h, double a) {
+// The outline of an octagonal or chamfered square pile, when it has one.
+void Set_Polygon_Outline(const PileSection& sec) {
+  const SectionOutline outline = Polygon_Outline(sec);
+  if (outline.points == 0) return;
   SectionWorkingSet& w = g_SectionWork;
-  const double x[8] = {a, h, h, a, -a, -h, -h, -a};
-  const double y[8] = {-h, -a, a, h, h, a, -a, -h};
-  w.i_Outline_Points = 8;
-  for (int k = 0; k < 8; ++k) {
-    w.rd_Outline.X(k + 1) = x[k];
-    w.rd_Outline.Y(k + 1) = y[k];
+  w.i_Outline_Points = outline.points;
+  for (int32_t k = 0; k < outline.points; ++k) {
+    w.rd_Outline.X(k + 1) = outline.x.at(static_cast<std::size_t>(k));
+    w.rd_Outline.Y(k + 1) = outline.y.at(static_cast<std::size_t>(k));
   }
 }
 
@@ -92,10 +92,7 @@ void Set_Geometry(const PileSection& sec) {
   w.i_Number_of_Voids = has_void ? 1 : 0;
   if (type == kCasedShaftWithCore) w.rd_Station_Inner_Diameter(1) = sec.rd_Core_OD;
   if (fn_Is_Voided_Prestressed_Type(type)) w.rd_Station_Inner_Diameter(1) = sec.rd_Void_Diameter;
-  const double h = 0.5 * d;
-  if (type == kOctagonalPrestressed || type == kOctagonalPrestressedVoid) Set_Octagonal_Outline(h, 0.2071 * d);
-  if ((type == kSquarePrestressed || type == kSquarePrestressedVoid) && sec.rd_Corner_Chamfer != 0.0)
-    Set_Octagonal_Outline(h, h - sec.rd_Corner_Chamfer);
+  Set_Polygon_Outline(sec);
 }
 
 void Set_Working_Bars(const PileSection& sec) {

@@ -115,14 +115,16 @@ TEST(BucklingChapter, TheTrialsThatEndEarlySayWhereAndWhy) {
   }
 }
 
-// Trials that the input loads only through a distributed load of one point, which gives no
-// load along the pile, never deflect the head: the chapter says so in one sentence in place
-// of a capacity, writes no "limited by" block and, with no fit made, no fitting parameters,
-// and the plot record carries a capacity of 0.
+// Trials that the input loads only through a distributed load whose points load nothing
+// along the pile (its load lies above the head, and is 0 from the head down) never deflect
+// the head: the chapter says so in one sentence in place of a capacity, writes no "limited
+// by" block and, with no fit made, no fitting parameters, and the plot record carries a
+// capacity of 0.
 TEST(BucklingChapter, TrialsThatNeverDeflectThePileHeadEstimateNoCapacity) {
   const RunResult r = EngineRun(RunScope::Whole)
                           .Run(Buckling_Pipe({{kPipeDistributedSwitch, "UseDistributedLoading ONE"},
-                                              {kPipeLoadCase, "1 1 20000.0 0.0 100000.0 1\n1\n1 30.0 10.0"},
+                                              {kPipeLoadCase,
+                                               "1 1 20000.0 0.0 100000.0 1\n3\n1 -10.0 10.0\n2 0.0 0.0\n3 10.0 0.0"},
                                               {kPipeShear, "0.0"},
                                               {kPipeMaxCompression, "500000.0"}}));
   ASSERT_EQ(r.code, 0);
@@ -163,8 +165,8 @@ Lines Trial_Rows(const Lines& report) {
 // Where the chapter prints trials, the plot file carries them too: one "Line 18" record
 // per row of the chapter's table, with its thrust and head deflection, and "Line 17a"
 // counting them, its capacity 0 where no trial deflected the head (trials that a soil
-// movement below the tip loads through the END line's check but never moves, once one
-// "Line 18" of zeros), the concluded capacity otherwise.
+// movement loads through the END line's check but never moves, its movement above the head
+// and 0 from the head down, once one "Line 18" of zeros), the concluded capacity otherwise.
 TEST(BucklingChapter, ThePlotFileCarriesEveryTrialOfTheChapter) {
   struct Case {
     const char* what;
@@ -173,9 +175,10 @@ TEST(BucklingChapter, ThePlotFileCarriesEveryTrialOfTheChapter) {
     bool capacity;
   };
   const Case cases[] = {
-      {"a soil movement below the tip and no head load",
+      {"a soil movement that moves no node and no head load",
        Buckling_Pipe({{kPipeSoilMovementSwitch, "UseSoilMovement ONE"},
-                      {kPipeBucklingBlock, "SOIL MOVEMENTS\n2\n1 800.0 1.0\n2 900.0 1.0\nPILE BUCKLING ANALYSIS DATA"},
+                      {kPipeBucklingBlock,
+                       "SOIL MOVEMENTS\n3\n1 -10.0 1.0\n2 0.0 0.0\n3 900.0 0.0\nPILE BUCKLING ANALYSIS DATA"},
                       {kPipeShear, "0.0"},
                       {kPipeMaxCompression, "1000000.0"}}),
        10, false},

@@ -446,11 +446,12 @@ TEST(RunSequence, RuntimeErrors9And10NameTheLoadCaseOrTheLrfdCombination) {
 
 // A load case or an LRFD combination whose iteration converges with the head deflection at
 // or beyond MaxDeflectionLimit stops the run with runtime error 9 naming it, as one that
-// has not converged does: the elastic pile under a given head deflection of exactly
-// the limit (its second case; a limit just above lets it through), a head deflection
-// beyond the limit in the negative direction, and the LRFD shaft's first combination (6
-// iterations to 0.083 in). The length study still drops its trials beyond the limit and
-// the run ends normally: the pile's 10 ft trial (0.349 in against 0.3 in) is left out.
+// has not converged does: a head deflection beyond the limit in the negative direction,
+// and the LRFD shaft's first combination (6 iterations to 0.083 in). A given head
+// deflection at or beyond the limit is refused at END (input error 93, see
+// prescribed_deflection_checks_test.cpp); one just within it runs. The length study still
+// drops its trials beyond the limit and the run ends normally: the pile's 10 ft trial
+// (0.349 in against 0.3 in) is left out.
 TEST(RunSequence, ACaseThatConvergesAtOrBeyondTheDeflectionLimitIsRuntimeError9NamingIt) {
   const auto example = [](const std::string& name, std::initializer_list<std::pair<std::string, std::string>> edits) {
     std::string text = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
@@ -477,9 +478,6 @@ TEST(RunSequence, ACaseThatConvergesAtOrBeyondTheDeflectionLimitIsRuntimeError9N
     std::size_t length_rows;  // rows of the length study, where it runs
   };
   const Case cases[] = {
-      {"a given head deflection exactly at the limit", elastic_pile(2.0, "2\n1 4 1.0 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"),
-       209, "          The analysis stopped in load case 2.",
-       "          The computed deflection of the pile head is   2.0000E+00 in ", 1, 0},
       {"a given head deflection within the limit", elastic_pile(2.001, "2\n1 4 1.0 0.0 0.0 1\n2 4 2.0 0.0 0.0 1\n"), 0,
        "", "", 2, 0},
       {"a negative head deflection beyond the limit", elastic_pile(2.0, "1\n1 1 -100000.0 0.0 0.0 1\n"), 209,

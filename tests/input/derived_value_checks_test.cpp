@@ -80,10 +80,11 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
        Section_Run("6\n10.0\n0.0\n24.0\n20.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
                    "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n4\n100000.0\n0.1\n"
                    "1 5 9.25 0.0\n2 5 -9.25 0.0\n3 5 0.0 9.25\n4 5 0.0 -9.25\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of strand 1,",
-        "          at x = 9.250000 in and y = 0.0000 in,",
-        "          lies in the void (diameter 20.000000 in).",
-        "Solution: Place every strand inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: strand 1, of 0.562500 in with its centre at",
+        "          x = 9.250000 in and y = 0.0000 in, crosses the face of the void",
+        "          (diameter 20.000000 in): its clear distance to it is -1.031250 in.",
+        "Solution: Place every strand with its whole diameter inside the concrete of the",
+        "          section."}},
       {"strands in the void of an SI pile, in millimetres",
        test::Input_File("SI", test::Sections_Block({"6\n3.0\n0.0\n610.0\n500.0\n40000.0\n19.0\n"
                                                     "Use default concrete tensile strength\n"
@@ -92,10 +93,11 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
                                                     "2 5 -235.0 0.0\n3 5 0.0 235.0\n4 5 0.0 -235.0\n"}) +
                                   "SOIL LAYERS\n1\n1 0.0 25.0\n9.0 25.0 0.02\n9.0 25.0 0.02\n"
                                   "LOADING\n1\n1 1 40.0 0.0 400.0 0\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of strand 1,",
-        "          at x = 235.000000 mm and y = 0.0000 mm,",
-        "          lies in the void (diameter 500.000000 mm).",
-        "Solution: Place every strand inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: strand 1, of 14.287500 mm with its centre",
+        "          at x = 235.000000 mm and y = 0.0000 mm, crosses the face of the void",
+        "          (diameter 500.000000 mm): its clear distance to it is -22.143750 mm.",
+        "Solution: Place every strand with its whole diameter inside the concrete of the",
+        "          section."}},
       {"a casing without a wall",
        Section_Run("2\n10.0\n0.0\n36.0\n0.0\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n"),
        {"Problem:  SECTIONS block, Section 1: the wall thickness of the casing,",
@@ -122,34 +124,39 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n2\n"
                    "1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 0.79 9.5 9.0\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of bar 2,",
-        "          at x = 9.500000 in and y = 9.000000 in,",
-        "          lies outside the section.",
-        "Solution: Place every bar inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: bar 2, of 1.000000 in with its centre at x",
+        "          = 9.500000 in and y = 9.000000 in, crosses the face of the section at",
+        "          x = 9.000000 in: its clear distance to it is -1.000000 in.",
+        "Solution: Place every bar with its whole diameter inside the concrete of the",
+        "          section."}},
       {"a bar circle of a cased shaft inside its core",
        Section_Run("3\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n30.0\n0.5\n50000.0\n29000000.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n8\n1\n1.0\n"
                    "0.79\n3.0\n0.0\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of bar 1,",
-        "          at x = 14.000000 in and y = 0.0000 in,",
-        "          lies inside the core (outside diameter 30.000000 in).",
-        "Solution: Place every bar inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: bar 1, of 1.000000 in with its centre at x",
+        "          = 14.000000 in and y = 0.0000 in, crosses the outside face of the core",
+        "          (diameter 30.000000 in): its clear distance to it is -1.500000 in.",
+        "Solution: Place every bar with its whole diameter inside the concrete of the",
+        "          section."}},
       {"a bar in the wall of the casing, moved there by the cage offset",
        Section_Run("2\n10.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n4\n1\n1.0\n"
                    "0.79\n3.0\n3.6\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of bar 2,",
-        "          at x = 0.0000 in and y = 17.600000 in,",
-        "          lies in the wall of the casing or outside it",
-        "          (inside diameter 35.000000 in).",
-        "Solution: Place every bar inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: bar 2, of 1.000000 in with its centre at x",
+        "          = 0.0000 in and y = 17.600000 in, crosses the inside face of the",
+        "          casing (inside diameter 35.000000 in): its clear distance to it is",
+        "          -0.600000 in.",
+        "Solution: Place every bar with its whole diameter inside the concrete of the",
+        "          section."}},
       {"a strand beyond the diagonal side of an octagon",
        Section_Run("9\n10.0\n0.0\n24.0\n" + kConcrete + "Manually-positioned strands\n1\n4\n100000.0\n0.1\n"
                    "1 5 8.0 0.0\n2 5 -8.0 0.0\n3 5 9.0 9.0\n4 5 0.0 -8.0\n"),
-       {"Problem:  SECTIONS block, Section 1: the centre of strand 3,",
-        "          at x = 9.000000 in and y = 9.000000 in,",
-        "          lies outside the section.",
-        "Solution: Place every strand inside the concrete of the section."}},
+       {"Problem:  SECTIONS block, Section 1: strand 3, of 0.562500 in with its centre at",
+        "          x = 9.000000 in and y = 9.000000 in, crosses the corner face of the",
+        "          section from x = 12.000000 in and y = 4.970400 in to x = 4.970400 in",
+        "          and y = 12.000000 in: its clear distance to it is -1.009287 in.",
+        "Solution: Place every strand with its whole diameter inside the concrete of the",
+        "          section."}},
       {"a void wider than the flats of a chamfered square",
        Section_Run("8\n10.0\n0.0\n24.0\n23.0\n8.0\n" + kConcrete + "Manually-positioned strands\n1\n4\n100000.0\n0.1\n"
                    "1 5 11.8 0.0\n2 5 -11.8 0.0\n3 5 0.0 11.8\n4 5 0.0 -11.8\n"),

@@ -71,6 +71,16 @@ TEST(ElasticInertiaFromDimensions, AnInertiaThatRoundsToZeroIsInputError93) {
         "          moment of inertia from its dimensions along its length.",
         "Solution: Enter dimensions that give the section a moment of inertia above 0 at",
         "          every depth, in inches."}},
+      // Its I, 4.9e-314 in^4, is above 0 but below the smallest normal number.
+      {"a circle whose bottom diameter gives a subnormal I",
+       test::Input_File("USCS", test::Sections_Block({"11\n10.0\n2\n29000000.0\n24.0\n1.0E-78\n452.4\n452.4\n16286.0\n"
+                                                      "0.0\n"})),
+       {"Problem:  SECTIONS block, Section 1: at the bottom of the section, its diameter",
+        "          there, 1.0000E-78 in, gives a moment of inertia of 4.9087-314 in^4,",
+        "          which is 0 or too small to be represented as a number; the section",
+        "          takes its moment of inertia from its dimensions along its length.",
+        "Solution: Enter dimensions that give the section a moment of inertia above 0 at",
+        "          every depth, in inches."}},
       {"a rectangle of a width and depth whose I underflows at the top",
        test::Input_File("USCS", test::Sections_Block({"11\n10.0\n1\n29000000.0\n1.0E-100\n12.0\n1.0E-80\n12.0\n1.0\n"
                                                       "144.0\n1.0\n1728.0\n"})),

@@ -46,7 +46,7 @@ TEST(SectionsBlock, SectionLengthsGiveThePileLengthAndThePointDepths) {
 // next block's keyword, so a type that reads one line too many or too few fails the run.
 TEST(SectionsBlock, EveryTypeReadsItsOwnLines) {
   const std::string concrete = test::kDefaultConcrete;
-  const std::string strands = "Manually-positioned strands\n1\n1\n100000.0\n0.2\n1 3 4.0 0.0\n";
+  const std::string strands = "Manually-positioned strands\n1\n1\n100000.0\n0.2\n1 3 7.0 0.0\n";
   struct Case {
     std::string lines;
     std::function<void(const PileSection&)> check;
@@ -160,7 +160,7 @@ TEST(SectionsBlock, SIDimensionsAreStoredInMetresAndLengthsAsGiven) {
 }
 
 TEST(SectionsBlock, UserBendingCurvesByEIOrByCurvature) {
-  auto r = Run_Sections({"13\n20.0\n0.0\n24.0\n2\n0.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n100.0\n1\n300.0\n1.0e5\n"});
+  auto r = Run_Sections({"13\n20.0\n0.0\n24.0\n2\n0.0\n2\n1000.0\n1.0e6\n2000.0\n5.0e5\n100.0\n2\n300.0\n1.0e5\n600.0\n8.0e4\n"});
   ASSERT_EQ(r.code, 0);
   const PileSection& s = Section(1);
   EXPECT_TRUE(s.b_UserBendingInput);
@@ -168,20 +168,22 @@ TEST(SectionsBlock, UserBendingCurvesByEIOrByCurvature) {
   EXPECT_FALSE(s.b_Input_M_vs_Curvature);
   EXPECT_EQ(s.i_Input_Num_Thrusts, 2);
   EXPECT_EQ(s.i_Input_Num_Points(1), 2);
-  EXPECT_EQ(s.i_Input_Num_Points(2), 1);
+  EXPECT_EQ(s.i_Input_Num_Points(2), 2);
   EXPECT_EQ(s.rd_Input_Thrust(2), 100.0);
   EXPECT_EQ(s.rd_Input_EI(2, 1), 5.0e5);
   EXPECT_EQ(s.rd_Input_Curvature(2, 1), 2000.0 / 5.0e5);
   EXPECT_EQ(s.rd_Input_Curvature(1, 2), 300.0 / 1.0e5);
+  EXPECT_EQ(s.rd_Input_Curvature(2, 2), 600.0 / 8.0e4);
   EXPECT_EQ(g_PropertyPoints.rd_Point_Diameter(1), 24.0);
 
-  r = Run_Sections({"-13\n20.0\n0.0\n24.0\n1\n0.0\n1\n1000.0\n0.001\n"});
+  r = Run_Sections({"-13\n20.0\n0.0\n24.0\n1\n0.0\n2\n1000.0\n0.001\n2000.0\n0.004\n"});
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(s.i_Section_Type, 13);
   EXPECT_TRUE(s.b_Input_M_vs_Curvature);
   EXPECT_FALSE(s.b_Input_M_vs_EI);
   EXPECT_EQ(s.rd_Input_Curvature(1, 1), 0.001);
   EXPECT_EQ(s.rd_Input_EI(1, 1), 1000.0 / 0.001);
+  EXPECT_EQ(s.rd_Input_EI(2, 1), 2000.0 / 0.004);
 }
 
 TEST(SectionsBlock, AZeroDivisorInABendingCurveIsInputError93) {
@@ -192,7 +194,7 @@ TEST(SectionsBlock, AZeroDivisorInABendingCurveIsInputError93) {
                    "          point 1 of bending curve 1 of section 1 gives the curvature 0.0000.",
                    "          The EI of the point, the moment divided by the curvature, would not be",
                    "          a finite number."}));
-  EXPECT_EQ(Run_Sections({"13\n20.0\n0.0\n24.0\n1\n0.0\n1\n1.0e300\n1.0e-300\n"}).code, 193);
+  EXPECT_EQ(Run_Sections({"13\n20.0\n0.0\n24.0\n1\n0.0\n2\n1.0e300\n1.0e-300\n2.0e300\n1.0\n"}).code, 193);
 }
 
 TEST(SectionsBlock, SectionOutOfOrderStopsWithError99) {

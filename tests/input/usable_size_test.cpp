@@ -67,6 +67,9 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
       {"a pile-head slope of -1e300 radians (runtime error 11)",
        Example("steel-pipe-soft-clay.inp", 59, "2 2 20000.0 -1e300 100000.0 1"),
        "In the LOADING data: the pile-head slope of load case 2 is -1.0000+300 radians", "1E+100"},
+      {"a given pile-head deflection of 1e101 in",
+       Example("steel-pipe-soft-clay.inp", 58, "1 4 1.0E+101 0.0 100000.0 1"),
+       "In the LOADING data: the pile-head deflection of load case 1 is 1.0000+101 in", "1E+100"},
       {"a distributed load of 1e308 lb/in (runtime error 28)",
        Example("pipe-pile-distributed-load.inp", 57, "1 0.0 1e308"),
        "In the LOADING data: the distributed load of point 1 of the distributed loads of every load case is "

@@ -112,11 +112,13 @@ std::string LRFD_Input(const std::string& lrfd_blocks) {
          lrfd_blocks + "LRFD FACTORS AND CASES\n1\n1 1.25 0 1.5 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n";
 }
 
-// Reads the LRFD input, lays out the nodes and returns the report lines of the nodal loads.
-std::vector<std::string> Nodal_Load_Report(const std::string& lrfd_blocks) {
+// Reads the LRFD input, changes what the input could not give (after_read), lays out the
+// nodes and returns the report lines of the nodal loads.
+std::vector<std::string> Nodal_Load_Report(const std::string& lrfd_blocks, void (*after_read)() = nullptr) {
   test::EngineRun run;
   const auto r = run.Run(LRFD_Input(lrfd_blocks) + "END\n");
   EXPECT_EQ(r.code, 0);
+  if (after_read != nullptr) after_read();
   test::Normalise_Read_Input();
   Lay_Out_Pile_Nodes();
   EXPECT_EQ(i_Error_Number, 0);
@@ -133,14 +135,16 @@ TEST_F(LRFDNodalLoads, ALoadedTypeWritesOneTableOfItsLoadedNodes) {
   // Depths in feet, converted to inches: dead loads 10 lb/in from 0 to 30 in and a second
   // dead load group of 4 lb/in from 12 to 24 in that ends in a step at node 3; earthquake
   // loads rising from 0 at 456 in to 8 lb/in at the tip; a live load whose two points lie
-  // at one depth and a wind load without points load nothing.
+  // at one depth (which the END line refuses: its second point is moved there after the
+  // reading) and a wind load without points load nothing.
   const auto lines = Nodal_Load_Report(
       "LRFD LOADS\n5\n"
       "1 1 0.0 0.0 0.0 2\n1 0.0 10.0\n2 2.5 10.0\n"
       "2 1 0.0 0.0 0.0 3\n1 1.0 4.0\n2 2.0 4.0\n3 2.0 0.0\n"
       "3 3 0.0 0.0 0.0 2\n1 38.0 0.0\n2 40.0 8.0\n"
-      "4 2 0.0 0.0 0.0 2\n1 5.0 3.0\n2 5.0 3.0\n"
-      "5 5 100.0 0.0 0.0 0\n");
+      "4 2 0.0 0.0 0.0 2\n1 5.0 3.0\n2 6.0 3.0\n"
+      "5 5 100.0 0.0 0.0 0\n",
+      [] { g_LrfdLoads.rd_LRFD_Dist_Depth(2, 4) = 5.0; });
   // Each table: its heading block, one row per loaded node, two empty lines.
   std::vector<std::string> expected;
   const auto table = [&expected](const std::string& padded_name, const std::vector<std::string>& rows) {

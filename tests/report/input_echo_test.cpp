@@ -351,7 +351,7 @@ TEST(InputEchoChecks, FirstUnitWeightDepthMustEqualTheGroundSurface) {
 }
 
 TEST(InputEchoChecks, ModifiersMustStartAtOrBelowTheGroundSurface) {
-  const std::string modifiers = "GROUP EFFECT FACTORS\n1\n1 2.0 0.8 1.0\n";
+  const std::string modifiers = "GROUP EFFECT FACTORS\n2\n1 2.0 0.8 1.0\n2 50.0 0.8 1.0\n";
   Read_Input(Lateral_Input("UsePYModifiers YES\n", "2.0", "60.0", modifiers));
   Echo();
   EXPECT_EQ(i_Error_Number, 0);

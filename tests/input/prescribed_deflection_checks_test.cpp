@@ -1,0 +1,171 @@
+// Whole runs whose input prescribes a pile-head deflection at or beyond MaxDeflectionLimit
+// (in either direction): a load case of type 4 or 5 (type 5 with the soil movement at the
+// head added to it), or the largest step of a pile-head stiffness study of method 2. The
+// analysis takes such a deflection for a failure, so the case could give no result
+// (runtime error 9, "computed deflection", before) and the study no stiffness at that
+// step: the END line stops them with input error 93 naming the case or the study, the
+// deflection and the limit. Deflections within the limit run. Both unit systems: the steel
+// pipe in soft clay (US), the pipe of the three studies and the pipe in spreading ground
+// (SI).
+
+#include "input/prescribed_deflection_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/input_error_93_runs.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+using Replaced = std::vector<std::pair<int, std::string>>;
+
+// An example with some of its lines replaced (a text may hold several lines).
+std::string Example(const std::string& name, const Replaced& replaced) {
+  Lines lines = test::Read_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
+  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string input;
+  for (const std::string& l : lines) input += l + "\n";
+  return input;
+}
+
+// The steel pipe (US) under a limit of 2.0 in, with its cases (lines 58 and 59) or more
+// replaced.
+std::string Pipe_US(Replaced replaced) {
+  replaced.emplace_back(25, "2.0");
+  return Example("steel-pipe-soft-clay.inp", replaced);
+}
+
+// The SI pipe of the three studies (limit 2.54 m) with its stiffness study of method 2 to
+// the given head deflection (lines 56 to 58), its case (line 54) as given or replaced.
+std::string Studies_SI(const std::string& max_deflection, const std::string& load_case = "1 1 100.0 0.0 2000.0 1") {
+  return Example("pipe-pile-stiffness-pushover-buckling-si.inp",
+                 {{54, load_case}, {56, "2"}, {58, "0\n" + max_deflection + "\n0.01"}});
+}
+
+// The problem's lines and the solution's, which asks for a deflection below the limit.
+Lines With_Solution(Lines problem, const std::string& give) {
+  problem.push_back("Solution: " + give + " below the limit, or raise");
+  problem.push_back("          MaxDeflectionLimit above it.");
+  return problem;
+}
+Lines Case_Block(const Lines& problem) { return With_Solution(problem, "Prescribe a pile-head deflection"); }
+Lines Study_Block(const Lines& problem) { return With_Solution(problem, "Give a maximum pile-head deflection"); }
+
+TEST(PrescribedDeflectionChecks, ADeflectionAtOrBeyondTheLimitIsInputError93) {
+  struct Case {
+    const char* what;
+    std::string input;
+    Lines block;
+  };
+  const Case cases[] = {
+      {"type 4, 3.0 in under a limit of 2.0 in",
+       Pipe_US({{58, "1 4 3.0 0.0 100000.0 1"}}),
+       Case_Block({"Problem:  In the LOADING data: load case 1 (load type 4) prescribes a pile-head",
+                   "          deflection of 3.000000 in, at or beyond the limiting pile deflection",
+                   "          of 2.000000 in (MaxDeflectionLimit): the analysis takes a pile-head",
+                   "          deflection there for a failure, and the case can give no result."})},
+      {"type 4 exactly at the limit, the second case",
+       Pipe_US({{59, "2 4 2.0 0.0 100000.0 1"}}),
+       Case_Block({"Problem:  In the LOADING data: load case 2 (load type 4) prescribes a pile-head",
+                   "          deflection of 2.000000 in, at or beyond the limiting pile deflection",
+                   "          of 2.000000 in (MaxDeflectionLimit): the analysis takes a pile-head",
+                   "          deflection there for a failure, and the case can give no result."})},
+      {"type 5 at the limit in the negative direction",
+       Pipe_US({{59, "2 5 -2.0 0.0 100000.0 1"}}),
+       Case_Block({"Problem:  In the LOADING data: load case 2 (load type 5) prescribes a pile-head",
+                   "          deflection of -2.000000 in, at or beyond the limiting pile deflection",
+                   "          of 2.000000 in (MaxDeflectionLimit): the analysis takes a pile-head",
+                   "          deflection there for a failure, and the case can give no result."})},
+      {"in SI, type 4 of 3.0 m under 2.54 m, before the study",
+       Studies_SI("2.0", "1 4 3.0 0.0 2000.0 1"),
+       Case_Block({"Problem:  In the LOADING data: load case 1 (load type 4) prescribes a pile-head",
+                   "          deflection of 3.000000 m, at or beyond the limiting pile deflection of",
+                   "          2.540000 m (MaxDeflectionLimit): the analysis takes a pile-head",
+                   "          deflection there for a failure, and the case can give no result."})},
+      {"in SI, a method-2 stiffness study to 3.0 m under 2.54 m",
+       Studies_SI("3.0"),
+       Study_Block({"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head deflection of",
+                    "          the stiffness study (method 2), the deflection of its largest step, is",
+                    "          3.000000 m, at or beyond the limiting pile deflection of 2.540000 m",
+                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                    "          for a failure, and the study can give no stiffness at that step."})},
+      {"in SI, a method-2 stiffness study exactly to the limit",
+       Studies_SI("2.54"),
+       Study_Block({"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head deflection of",
+                    "          the stiffness study (method 2), the deflection of its largest step, is",
+                    "          2.540000 m, at or beyond the limiting pile deflection of 2.540000 m",
+                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                    "          for a failure, and the study can give no stiffness at that step."})},
+      {"a method-2 stiffness study to -2.0 in under 2.0 in",
+       Pipe_US({{17, "ComputeKmatrix YES"}, {60, "FOUNDATION STIFFNESS\n2\n10\n1\n-2.0\n0.01\nEND"}}),
+       Study_Block({"Problem:  In the FOUNDATION STIFFNESS data: the maximum pile-head deflection of",
+                    "          the stiffness study (method 2), the deflection of its largest step, is",
+                    "          -2.000000 in, at or beyond the limiting pile deflection of 2.000000 in",
+                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                    "          for a failure, and the study can give no stiffness at that step."})},
+      // A deflection and slope are given relative to the soil, which moves at the head.
+      {"type 5 of 1.5 in on soil that moves 0.5 in at the head",
+       Pipe_US({{16, "UseSoilMovement ONE"},
+                {59, "2 5 1.5 0.0 100000.0 1"},
+                {60, "SOIL MOVEMENTS\n2\n1 0.0 0.5\n2 20.0 0.0\nEND"}}),
+       Case_Block({"Problem:  In the LOADING data: load case 2 (load type 5) prescribes a pile-head",
+                   "          deflection of 1.500000 in relative to the soil, which moves 0.500000",
+                   "          in at the pile head (SOIL MOVEMENTS): the head deflects 2.000000 in,",
+                   "          at or beyond the limiting pile deflection of 2.000000 in",
+                   "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                   "          for a failure, and the case can give no result."})},
+      {"in SI, type 5 of 2.3 m on the spreading ground's 400 mm, a profile per case",
+       Example("pipe-pile-lateral-spreading-si.inp", {{16, "UseSoilMovement ALL"},
+                                                      {61, "1 5 2.3 0.0 500.0 1"},
+                                                      {69, "2\n1 0.0 0.0\n2 24.0 0.0\nEND"}}),
+       Case_Block({"Problem:  In the LOADING data: load case 1 (load type 5) prescribes a pile-head",
+                   "          deflection of 2.300000 m relative to the soil, which moves 400.000000",
+                   "          mm at the pile head (SOIL MOVEMENTS): the head deflects 2.700000 m, at",
+                   "          or beyond the limiting pile deflection of 2.540000 m",
+                   "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                   "          for a failure, and the case can give no result."})},
+  };
+  for (const Case& c : cases) test::Expect_Input_Error_93_Block(c.input, c.block, c.what);
+}
+
+// Within the limit the cases and the study run; so does a deflection beyond it in a run of
+// the section analysis alone, which analyses no load case. The soil movement at the head
+// moves a head of type 5 alone (-2.6 m given, -2.2 m in all).
+TEST(PrescribedDeflectionChecks, DeflectionsThatNoAnalysisTakesAtTheLimitRun) {
+  struct Case {
+    const char* what;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"type 4 just within the limit", Pipe_US({{59, "2 4 1.999 0.0 100000.0 1"}})},
+      {"type 5 just within the limit, negative", Pipe_US({{59, "2 5 -1.999 0.0 100000.0 1"}})},
+      {"the section analysis alone", Pipe_US({{11, "ComputeEIOnly YES"}, {58, "1 4 3.0 0.0 100000.0 1"}})},
+      {"type 4 of 1.5 in on soil that moves 0.5 in at the head, taken as given",
+       Pipe_US({{16, "UseSoilMovement ONE"},
+                {59, "2 4 1.5 0.0 100000.0 1"},
+                {60, "SOIL MOVEMENTS\n2\n1 0.0 0.5\n2 20.0 0.0\nEND"}})},
+      {"type 5 of 1.5 in on soil that moves from 1 ft down",
+       Pipe_US({{16, "UseSoilMovement ONE"},
+                {59, "2 5 1.5 0.0 100000.0 1"},
+                {60, "SOIL MOVEMENTS\n2\n1 1.0 0.5\n2 20.0 0.0\nEND"}})},
+      {"in SI, type 5 of -2.6 m against the soil's 400 mm",
+       Example("pipe-pile-lateral-spreading-si.inp", {{61, "1 5 -2.6 0.0 500.0 1"}})},
+      {"in SI, a method-2 stiffness study within the limit", Studies_SI("0.3")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::EngineRun run;
+    const test::RunResult r = run.Run(c.input);
+    EXPECT_EQ(r.code, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
