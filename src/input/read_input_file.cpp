@@ -202,15 +202,14 @@ void Read_Title() {
 
 BlockLines Block_Lines(void (*reader)()) {
   BlockLines lines;
-  std::string_view keyword;
   for (const BlockRead& b : Blocks_Read()) {
     if (b.reader != reader) continue;
     if (lines.line > 0) {
       lines.earlier = lines.line;
-      lines.earlier_keyword = keyword;
+      lines.earlier_keyword = lines.keyword;
     }
     lines.line = b.line;
-    keyword = b.keyword;
+    lines.keyword = b.keyword;
   }
   return lines;
 }

@@ -61,6 +61,7 @@ void Read_Title();
 // replaced (0 and empty: none). The later block stands.
 struct BlockLines {
   long line = 0;
+  std::string_view keyword;
   long earlier = 0;
   std::string_view earlier_keyword;
 };
