@@ -4,8 +4,12 @@
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
+#include "input/read_input_file.h"
+#include "input/read_load_blocks.h"
+#include "input/read_options_block.h"
 #include "input/section_geometry_checks.h"
 #include "model/analysis_options.h"
+#include "model/input_text.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
 
@@ -40,6 +44,39 @@ void Check_Load_Cases() {
   for (int32_t c = 1; c <= n; ++c) {
     const int32_t type = table.i_Load_Type(c);
     if (type >= kShearAndMoment && type <= kDeflectionAndSlope) continue;
+    if (Block_Given(GivenBlock::AxialThrustLoads)) {
+      // The rows without a load type are those of AXIAL THRUST LOADS, the block of the
+      // thrusts of a run of the bending properties alone, which this analysis is not.
+      const long full = Last_Option_Line({"ComputeEIOnly NO"});
+      const std::string analysis =
+          "The full analysis (" +
+          (full > 0 ? "ComputeEIOnly NO at line " + std::to_string(full) : std::string("no ComputeEIOnly YES line")) +
+          ")";
+      const std::string thrusts =
+          "the AXIAL THRUST LOADS block at line " + std::to_string(Block_Lines(Read_Axial_Thrust_Loads).line);
+      const long loading = Block_Lines(Read_Loading).line;
+      if (loading == 0)
+        Input_Error(92,
+                    Fit_Text(analysis + " solves the load cases of a LOADING block, but the input data hold none: " +
+                             "the " + field::I(n, 0) + " axial thrusts of " + thrusts +
+                             " of the input data file are those of a run of the bending properties alone "
+                             "(ComputeEIOnly YES), and give no pile-head loads."),
+                    Fit_Text("Set ComputeEIOnly YES to compute the bending properties at these thrusts, or give "
+                             "the load cases in a LOADING block."));
+      else
+        Input_Error(92,
+                    Fit_Text("Load case " + field::I(c, 0) + " of the " + field::I(n, 0) +
+                             " load cases has the load type " + field::I(type, 0) + ": " + thrusts +
+                             " of the input data file, after the LOADING block at line " + std::to_string(loading) +
+                             ", gave the load cases its " + field::I(n, 0) +
+                             " axial thrusts, and no LOADING block has given load case " + field::I(c, 0) +
+                             " a load type. " + analysis +
+                             " takes its load cases from the LOADING block; the AXIAL THRUST LOADS block gives the "
+                             "thrusts of a run of the bending properties alone."),
+                    Fit_Text("Leave out the AXIAL THRUST LOADS block, or set ComputeEIOnly YES for the bending "
+                             "properties alone."));
+      return;
+    }
     Input_Error(92,
                 "Load case " + field::I(c, 0) + " of the " + field::I(n, 0) + " load cases has the load type " +
                     field::I(type, 0) + ":\nno LOADING block has given it one.\nThe allowed range is 1 to 5.",

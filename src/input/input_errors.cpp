@@ -73,6 +73,38 @@ bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi
   return false;
 }
 
+bool Count_Read_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi, long count_line,
+                         const ErrorLinesWriter& cause) {
+  if (value >= lo && value <= hi) return true;
+  const long line = count_line > 0 ? count_line : input().line_number();
+  Stop_Input_Out_Of_Range("the " + std::string(item) + " is " + std::to_string(value) + ", on line " +
+                              std::to_string(line) + " of the input data file.",
+                          "The allowed range is " + std::to_string(lo) + " to " + std::to_string(hi) + ".", cause);
+  return false;
+}
+
+bool Case_Profile_Follows(std::string_view option, int32_t c, int32_t cases, long count_line) {
+  std::string keyword_line;
+  if (!Block_Loop_Line_Follows(&keyword_line)) return true;
+  if (c == 1) return false;
+  const std::string block = Input_Block();
+  const std::string keyword(FixedText<256>(keyword_line).trimmed());
+  const std::string note = Control_Character_Note(keyword_line);
+  Input_Error_Quoting(91,
+                      Wrap_Words("The " + block + " data hold fewer profiles than the LOADING block holds load cases: " +
+                                 std::string(option) + " reads one profile for each of the " + std::to_string(cases) +
+                                 " load cases that line " + std::to_string(count_line) +
+                                 " of the input data file gives, and the keyword line \"" + keyword +
+                                 "\" stands where the profile of load case " + std::to_string(c) + " is read, after " +
+                                 std::to_string(c - 1) + ".") +
+                          "\nThe line as read, line " + std::to_string(input().line_number() + 1) +
+                          " of the input data file:",
+                      note.empty() ? keyword_line : keyword_line + "\n" + note,
+                      "Give every load case of the LOADING block its profile, or make the count on line " +
+                          std::to_string(count_line) + " the number of load cases that the block holds.");
+  return false;
+}
+
 void Stop_Input_Unusable(std::string_view item, std::string_view why) {
   // The item ends with its value, without a full stop: the two are fitted apart, so that
   // a flow never runs the reason on behind the value.

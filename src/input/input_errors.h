@@ -30,6 +30,11 @@ void Stop_With_Lines(std::initializer_list<TextFile*> files, std::initializer_li
 // (Input_Error_Below).
 bool Count_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi, const ErrorLinesWriter& cause = {});
 
+// Count_In_Range for a count or code that the block has read from a line of the input
+// data file (count_line; 0: the last line read), which the error names with the value.
+bool Count_Read_In_Range(std::string_view item, int64_t value, int64_t lo, int64_t hi, long count_line = 0,
+                         const ErrorLinesWriter& cause = {});
+
 // The text of a problem in the block's data behind "In the <block> data:", on that line or
 // from the next (Behind_Subject).
 std::string In_The_Data(std::string_view block, std::string_view text);
@@ -37,6 +42,14 @@ std::string In_The_Data(std::string_view block, std::string_view text);
 // Input error 92 with its own text: the problem after the block's name, then the allowed
 // range or codes.
 void Stop_Input_Out_Of_Range(std::string_view problem, std::string_view allowed, const ErrorLinesWriter& cause = {});
+
+// Before the profile of load case c in a block that reads one for each of the load cases
+// of LOADING (option: the option line that asks for them; count_line: the line of their
+// count): true when a data line follows. Where a block keyword or END follows, the block
+// ends there: before the first profile it gives none, which the checks at END name with
+// the option; before a later one it stops with input error 91, which says that the
+// block holds fewer profiles than the load cases and quotes the keyword line.
+bool Case_Profile_Follows(std::string_view option, int32_t c, int32_t cases, long count_line);
 
 // Input error 93: a value the analysis cannot work with, and why.
 void Stop_Input_Unusable(std::string_view item, std::string_view why);

@@ -91,6 +91,9 @@ struct SpanningRead {
   long first_line = 0;
   long second_line = 0;  // the first line it went on to, and the last (0: none)
   long last_line = 0;
+  long first_line_values = 0;  // the values it took from its first line
+  long values = 0;             // all the values it took, once it has ended
+  std::span<const std::string_view> names;  // the names of its values, if given
   bool at_end = false;  // it found the end of the file before all its values
   bool ended = false;   // the read has taken all its values
   bool later = false;   // a line has been read after it
@@ -107,6 +110,13 @@ struct CountedItemsRead {
   int32_t count = 0;
   long count_line = 0;
   int32_t item = 0;  // the item being read (0: none yet)
+  // The first read of the item (its number among the reads of the call; 0: none yet), the
+  // kinds of the values it took ('i', 'r', 't'), and the first and last lines from which
+  // the item's reads took values.
+  long first_read = 0;
+  std::string shape;
+  long item_first_line = 0;
+  long item_last_line = 0;
 };
 
 std::vector<CountedItemsRead>& Counted_Items_Read() {
@@ -114,10 +124,32 @@ std::vector<CountedItemsRead>& Counted_Items_Read() {
   return counted;
 }
 
+// Counted items of the block being read whose reads have ended, in the order in which
+// they ended (inner items before those around them).
+struct EndedItems {
+  CountedItemsRead items;
+  std::size_t depth = 0;  // the counted items around them
+  long reads = 0;         // the reads of the call when they ended
+  long line = 0;          // the last line read then
+  std::string block;
+};
+
+std::vector<EndedItems>& Ended_Items() {
+  static std::vector<EndedItems> ended;
+  return ended;
+}
+
 // The reads begun in the call so far.
 long& Reads_Begun() {
   static long count = 0;
   return count;
+}
+
+// The note of the spanning read, as the input error note holds it while no other note
+// is added to it (empty: none).
+std::string& Spanning_Note() {
+  static std::string note;
+  return note;
 }
 
 // What an input error says under its block about the spanning read: that its first line
@@ -137,7 +169,8 @@ void Set_Spanning_Read_Note() {
                      " began on it and " + went +
                      (r.later ? ", so each read after it may have begun a line late." : ".") + " Check that " +
                      first + " holds every value that its read takes.";
-  Set_Input_Error_Note(Wrap_Words(note));
+  Spanning_Note() = Wrap_Words(note);
+  Set_Input_Error_Note(Spanning_Note());
 }
 
 // The next line of the input data file.
@@ -157,6 +190,8 @@ bool InputFile::Open(const std::string& path) {
   line_number_ = 0;
   last_filled_line_.clear();
   last_filled_line_number_ = 0;
+  unread_line_.clear();
+  has_unread_line_ = false;
   begin_ = end_ = 0;
   open_error_ = 0;
   // Opened without waiting: the open of a pipe that no program writes would wait for
@@ -193,8 +228,20 @@ bool InputFile::Fill() {
   return end_ > 0;
 }
 
+void InputFile::Unread_Line(std::string line) {
+  unread_line_ = std::move(line);
+  has_unread_line_ = true;
+  --line_number_;
+}
+
 bool InputFile::Next_Line(std::string& line) {
   line.clear();
+  if (has_unread_line_) {
+    line = std::move(unread_line_);
+    has_unread_line_ = false;
+    ++line_number_;
+    return true;
+  }
   if (fp_ == nullptr) return false;
   if (begin_ == end_ && !Fill()) return false;
   // Every byte up to the line end, NUL bytes included; the last line of a file may have
@@ -238,6 +285,17 @@ FixedText<256> Read_Keyword_Line() {
 
 bool Is_Keyword(const FixedText<256>& line, std::string_view keyword) { return line == FixedText<256>(keyword); }
 
+bool Block_Loop_Line_Follows(std::string* line) {
+  std::string next;
+  do {
+    if (!Next_Input_Line(next)) return false;
+  } while (next.find_first_not_of(" \t") == std::string::npos);
+  const bool keyword = Is_Block_Loop_Line(FixedText<256>(next));
+  if (line != nullptr) *line = next;
+  input().Unread_Line(std::move(next));
+  return keyword;
+}
+
 double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width) {
   const std::string_view field = line.view().substr(first_column - 1, width);
   std::string digits;
@@ -267,22 +325,37 @@ FixedText<7> Read_Header_Word() {
 CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
                            long count_line)
     : depth_(Counted_Items_Read().size()), unwinding_(std::uncaught_exceptions()) {
-  Counted_Items_Read().push_back({std::string(one), std::string(many), std::string(of), count,
-                                  count_line > 0 ? count_line : input().line_number()});
+  CountedItemsRead c;
+  c.one = one;
+  c.many = many;
+  c.of = of;
+  c.count = count;
+  c.count_line = count_line > 0 ? count_line : input().line_number();
+  Counted_Items_Read().push_back(std::move(c));
 }
 
 CountedItems::~CountedItems() {
   if (std::uncaught_exceptions() > unwinding_) return;
-  if (Counted_Items_Read().size() > depth_) Counted_Items_Read().resize(depth_);
+  std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  if (counted.size() <= depth_) return;
+  if (!Failed())
+    Ended_Items().push_back({counted[depth_], depth_, Reads_Begun(), input().line_number(), Input_Block()});
+  counted.resize(depth_);
 }
 
 void CountedItems::Begin(int32_t k) {
-  if (Counted_Items_Read().size() > depth_) Counted_Items_Read()[depth_].item = k;
+  if (Counted_Items_Read().size() <= depth_) return;
+  CountedItemsRead& c = Counted_Items_Read()[depth_];
+  c.item = k;
+  c.first_read = 0;
+  c.item_first_line = 0;
 }
 
 void Begin_Block_Reads() {
   Counted_Items_Read().clear();
+  Ended_Items().clear();
   Spanning_Read() = {};
+  Spanning_Note().clear();
   Set_Input_Error_Note({});
 }
 
@@ -300,6 +373,10 @@ void DataRead::Go_On_To(long to) {
   } else if (spanning.number != number_) {
     return;
   }
+  if (spanning.second_line == 0 && !spanning.at_end) {
+    spanning.first_line_values = taken_;
+    spanning.names = values_;
+  }
   if (to == 0) {
     spanning.at_end = true;
   } else {
@@ -307,6 +384,21 @@ void DataRead::Go_On_To(long to) {
     spanning.last_line = to;
   }
   Set_Spanning_Read_Note();
+}
+
+void DataRead::Took(char kind) {
+  ++taken_;
+  std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  for (CountedItemsRead& c : counted)
+    if (c.item > 0) c.item_last_line = line_number_;
+  if (counted.empty() || counted.back().item == 0) return;
+  CountedItemsRead& c = counted.back();
+  if (c.first_read == 0) {
+    c.first_read = number_;
+    c.shape.clear();
+    c.item_first_line = first_line_;
+  }
+  if (c.first_read == number_) c.shape += kind;
 }
 
 std::string DataRead::Next_Token(bool text) {
@@ -407,7 +499,10 @@ void DataRead::Note_Comma_Between_Digits(std::size_t c) {
 
 DataRead::~DataRead() noexcept(false) {
   SpanningRead& spanning = Spanning_Read();
-  if (started_ && spanning.number == number_) spanning.ended = true;
+  if (started_ && spanning.number == number_) {
+    spanning.ended = true;
+    spanning.values = taken_;
+  }
   if (!started_ || Failed() || std::uncaught_exceptions() > unwinding_) return;
   // The read has taken every value of its last line: whatever commas its lines hold
   // separated the values it took.
@@ -435,12 +530,14 @@ DataRead& DataRead::operator>>(int32_t& value) {
   const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
   if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) Not_An_Integer(token);
   value = v;
+  Took('i');
   return *this;
 }
 
 DataRead& DataRead::operator>>(double& value) {
   const std::string token = Next_Token(false);
   if (!Parse_Real(token, value)) Bad_Value(token);
+  Took('r');
   return *this;
 }
 
@@ -488,7 +585,134 @@ std::string Whole_Number_Written(double real, const std::string& value) {
 constexpr std::string_view kPointWhateverTheReport =
     "the input data file takes a decimal point whatever the decimal mark of the report.";
 
+// "line 44", or "lines 55 to 56".
+std::string Lines_Text(long first, long last) {
+  return last <= first ? "line " + std::to_string(first)
+                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The count of counted items as their count line gives it: "6 points of bending curve 1".
+std::string Count_Text(const CountedItemsRead& c, int32_t count) {
+  return std::to_string(count) + " " + (count == 1 ? c.one : c.many) + c.of;
+}
+
+// The reads after counted items within which an error may come from their count: the
+// items of a count one too high take the lines of the first reads after them, which
+// then stop at a value of the wrong kind.
+constexpr long kReadsAfterItems = 3;
+
+// The note of a count that may be one too high: the counted items that ended within the
+// last few reads of the block, or else, where last_item is set, those whose last item is
+// being read; empty when there are none.
+std::string Count_Note(bool last_item) {
+  const EndedItems* ended = nullptr;
+  for (const EndedItems& e : Ended_Items()) {
+    if (e.items.count < 1 || Reads_Begun() - e.reads > kReadsAfterItems) continue;
+    if (ended == nullptr || e.reads > ended->reads || (e.reads == ended->reads && e.depth > ended->depth)) ended = &e;
+  }
+  const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  const CountedItemsRead* c = ended != nullptr ? &ended->items : nullptr;
+  if (c == nullptr && last_item && !counted.empty() && counted.back().count > 0 &&
+      counted.back().item == counted.back().count && counted.back().item_first_line > 0)
+    c = &counted.back();
+  if (c == nullptr) return {};
+  const std::string count_line = "line " + std::to_string(c->count_line);
+  const std::string last = c->one + " " + std::to_string(c->count);
+  const std::string note =
+      "Line " + std::to_string(c->count_line) + " of the input data file gives " + Count_Text(*c, c->count) + ", and " +
+      (ended != nullptr ? last + ", the last of them, was read from " + Lines_Text(c->item_first_line, c->item_last_line) +
+                              ": if there are fewer " + c->many + c->of +
+                              " than that count, that read took lines that follow them, and each read after it began "
+                              "later."
+                        : "the error stands in the reads of " + last + ", the last of them, which began on line " +
+                              std::to_string(c->item_first_line) + ": if there are fewer " + c->many + c->of +
+                              " than that count, those reads took lines that follow them.") +
+      " Check the count on " + count_line + ".";
+  return Wrap_Words(note);
+}
+
+// Sets the note under an input error of the block: the note of the spanning read, if it
+// is to stand, and that of a count that may be one too high (Count_Note).
+void Set_Error_Note(bool spanning, bool last_item) {
+  const std::string& shifted = spanning ? Spanning_Note() : std::string();
+  // A read that went on to another line explains the shift of the reads after it.
+  Set_Input_Error_Note(shifted.empty() ? Count_Note(last_item) : shifted);
+}
+
+// The headline of a block that holds fewer items than its count, where a read of the
+// block went on from a line short of values: that line, the values it holds of its read
+// and the first one it lacks come first, the count second.
+// Whether the read that went on to another line began in the item being read.
+bool Short_Line_In_Item_Read(const CountedItemsRead& c) {
+  return c.item_first_line > 0 && Spanning_Read().first_line >= c.item_first_line;
+}
+
+std::string Short_Line_Before_Keyword(const CountedItemsRead& c, std::string_view block, std::string_view keyword,
+                                      long keyword_line) {
+  const SpanningRead& r = Spanning_Read();
+  const long needs = !r.names.empty() ? static_cast<long>(r.names.size()) : r.ended ? r.values : 0;
+  const std::string read = r.item.empty() ? "a read of the " + r.block + " data" : r.item;
+  std::string holds = needs > r.first_line_values ? "it holds " + std::to_string(r.first_line_values) + " of the " +
+                                                        std::to_string(needs) + " values of " + read
+                                                  : "it holds " + std::to_string(r.first_line_values) +
+                                                        " values, fewer than the read of " + read + " takes";
+  if (!r.names.empty() && r.first_line_values < needs) {
+    holds += ", without its " + std::string(r.names[static_cast<std::size_t>(r.first_line_values)]);
+    const long after = needs - r.first_line_values - 1;
+    if (after > 0) holds += " and the " + (after == 1 ? std::string("value") : std::to_string(after) + " values") + " after it";
+  }
+  const std::string went = r.second_line == 0 ? std::string("found the end of the file")
+                                              : "went on to " + Lines_Text(r.second_line, r.last_line);
+  const std::string head = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
+                           holds + ". The read " + went;
+  // The short line begins the item in error: that item stands, and so does the count.
+  if (Short_Line_In_Item_Read(c))
+    return head + (r.last_line == keyword_line ? ", which is the keyword line \"" + std::string(keyword) + "\"."
+                                               : ", so each read after it began a line late, and the keyword line \"" +
+                                                     std::string(keyword) + "\" stands where the rest of " + c.one +
+                                                     " " + std::to_string(c.item) + c.of + " is read.");
+  return head + (r.later ? ", so each read after it began a line late" : "") + ", and the keyword line \"" +
+         std::string(keyword) + "\" stands where " + c.one + " " + std::to_string(c.item) + c.of +
+         " is read.\nElse the " + std::string(block) + " data hold fewer " + c.many + c.of +
+         " than their count: line " + std::to_string(c.count_line) + " of the input data file gives " +
+         Count_Text(c, c.count) + ".";
+}
+
+// Whether the values of a line are of the kinds of a read's values, one for one.
+bool Reads_As(std::string_view line, std::string_view shape) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && (Is_Blank(line[i]) || line[i] == ',')) ++i;
+    if (i == line.size()) break;
+    std::size_t end = i;
+    while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',') ++end;
+    const std::string_view token = line.substr(i, end - i);
+    double real = 0;
+    if (k == shape.size()) return false;
+    if (shape[k] == 'i' && !Is_Integer_Text(token)) return false;
+    if (shape[k] == 'r' && !Parse_Real(token, real)) return false;
+    ++k;
+    i = end;
+  }
+  return k == shape.size();
+}
+
 }  // namespace
+
+std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
+  for (const EndedItems& e : Ended_Items()) {
+    const CountedItemsRead& c = e.items;
+    if (e.line != input().line_number() - 1 || c.shape.empty() || !Reads_As(line.trimmed(), c.shape)) continue;
+    return Wrap_Words("It reads as one more " + c.one + c.of + " of the " + e.block +
+                      " block, whose keyword line is line " + std::to_string(block_line) +
+                      " of the input data file: the block may hold more " + c.many + c.of +
+                      " than their count, " + std::to_string(c.count) + " on line " + std::to_string(c.count_line) +
+                      ".") +
+           "\n" + Wrap_Words("Make the count on line " + std::to_string(c.count_line) + " the number of " + c.many +
+                             c.of + " that the block holds.");
+  }
+  return {};
+}
 
 std::string Control_Character_Note(std::string_view line) {
   std::string note;
@@ -545,15 +769,27 @@ void Stop_On_Read_Error(const InputReadError& error) {
   const std::string quoted = "The line as read, line " + std::to_string(error.line_number) + " of the input data file:";
   if (!Counted_Items_Read().empty() && Counted_Items_Read().back().item > 0 &&
       Is_Block_Loop_Line(FixedText<256>(error.line))) {
-    // A keyword line where an item of the count is read: the block ends before its count.
+    // A keyword line where an item of the count is read: the block ends before its count,
+    // or a line short of values has made every read after it begin a line late.
     const CountedItemsRead& c = Counted_Items_Read().back();
     const std::string count_line = "line " + std::to_string(c.count_line);
+    const std::string keyword(FixedText<256>(error.line).trimmed());
+    const SpanningRead& spanning = Spanning_Read();
+    if (spanning.number != 0) {
+      const std::string first = "line " + std::to_string(spanning.first_line);
+      Set_Error_Note(false, false);
+      Input_Error_Quoting(91, Short_Line_Before_Keyword(c, block, keyword, error.line_number) + "\n" + quoted, Shown_Line(error.line),
+                          "Give " + first + " every value that its read takes" +
+                              (Short_Line_In_Item_Read(c) ? std::string(".")
+                                                          : ", or make the count on " + count_line + " the number of " +
+                                                                c.many + c.of + " that the block holds."));
+      return;
+    }
+    Set_Error_Note(false, false);
     Input_Error_Quoting(91,
                         "The " + block + " data hold fewer " + c.many + c.of + " than their count: " + count_line +
-                            " of the input data file gives " + std::to_string(c.count) + " " +
-                            (c.count == 1 ? c.one : c.many) + c.of + ", and the keyword line \"" +
-                            std::string(FixedText<256>(error.line).trimmed()) + "\" stands where " + c.one + " " +
-                            std::to_string(c.item) + " is read, " +
+                            " of the input data file gives " + Count_Text(c, c.count) + ", and the keyword line \"" +
+                            keyword + "\" stands where " + c.one + " " + std::to_string(c.item) + " is read, " +
                             (c.item == 1 ? std::string("the first of them") : "after " + std::to_string(c.item - 1)) +
                             ".\n" + quoted,
                         Shown_Line(error.line),
@@ -561,6 +797,7 @@ void Stop_On_Read_Error(const InputReadError& error) {
                             " that the block holds, or give the " + c.many + " that are missing.");
     return;
   }
+  if (error.comma_number.empty()) Set_Error_Note(true, true);
   if (!error.comma_number.empty()) {
     // A real in an integer's field after a comma between two digits: the comma has most
     // likely split a number written with a decimal comma and shifted the values after it.

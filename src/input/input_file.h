@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,9 @@ class InputFile {
   // The next line without its line end and one trailing carriage return.
   // False at the end of the file.
   bool Next_Line(std::string& line);
+  // Gives the line just read back to the file: the next Next_Line returns it again, with
+  // its number.
+  void Unread_Line(std::string line);
   long line_number() const { return line_number_; }
   // The last line read that is not blank (blanks and tabs only), as read, and its number;
   // 0 before any such line.
@@ -83,6 +87,8 @@ class InputFile {
   long line_number_ = 0;
   std::string last_filled_line_;
   long last_filled_line_number_ = 0;
+  std::string unread_line_;  // a line given back, which Next_Line returns next
+  bool has_unread_line_ = false;
   // The file is read a block at a time: lines are cut from the buffer, bytes begin_ to
   // end_ not yet taken.
   std::size_t begin_ = 0;
@@ -102,6 +108,13 @@ FixedText<256> Read_Keyword_Line();
 // True when the keyword line holds exactly the keyword, followed only by blanks.
 bool Is_Keyword(const FixedText<256>& line, std::string_view keyword);
 
+// Whether the next line of the file that is not blank is a line of the block loop, a
+// block keyword or END (Is_Block_Loop_Line): the block being read ends before it, so
+// that a part of the block that its switch asks for is not there. The blank lines before
+// it are passed over; it is given back to the file, which reads it next (and to line, if
+// given, as read). False at the end of the file.
+bool Block_Loop_Line_Follows(std::string* line = nullptr);
+
 // A real number in the width columns from first_column (counted from 1) of a line read
 // as a keyword line, as a fixed-column field reads it: blanks in the field are ignored,
 // and an all-blank field is 0. Any other text throws InputReadError.
@@ -117,15 +130,18 @@ FixedText<7> Read_Header_Word();
 // the input has been read.
 void Begin_Block_Reads();
 
-// A data read. Its item, if given, says what it reads ("load case 2"). A read that takes
-// values from more than one line may have begun on a line short of values, and then every
-// later read of the block begins a line late: from the first such read of a block until
-// the next block begins, an input error that stops the run names, under its block, the
-// line where that read began, its item and the line or lines it went on to, and says that
-// the first line may be short of values (core/errors.h, Set_Input_Error_Note).
+// A data read. Its item, if given, says what it reads ("load case 2"), and its values, if
+// given, name the values that it takes in turn ("the load type"), so that an error can
+// name the first value that a short line lacks. A read that takes values from more than
+// one line may have begun on a line short of values, and then every later read of the
+// block begins a line late: from the first such read of a block until the next block
+// begins, an input error that stops the run names, under its block, the line where that
+// read began, its item and the line or lines it went on to, and says that the first line
+// may be short of values (core/errors.h, Set_Input_Error_Note).
 class DataRead {
  public:
-  explicit DataRead(std::string item = {}) : item_(std::move(item)), unwinding_(std::uncaught_exceptions()) {}
+  explicit DataRead(std::string item = {}, std::span<const std::string_view> values = {})
+      : item_(std::move(item)), values_(values), unwinding_(std::uncaught_exceptions()) {}
   DataRead(const DataRead&) = delete;
   DataRead& operator=(const DataRead&) = delete;
   // The end of the read, where the rest of its last line is discarded: throws
@@ -140,6 +156,7 @@ class DataRead {
   template <std::size_t N>
   DataRead& operator>>(FixedText<N>& value) {
     value = Next_Token(true);
+    Took('t');
     return *this;
   }
   // The line that the last value came from, as read.
@@ -147,6 +164,8 @@ class DataRead {
 
  private:
   std::string Next_Token(bool text);
+  // The read has taken a value of the kind ('i' an integer, 'r' a real, 't' a text).
+  void Took(char kind);
   [[noreturn]] void Bad_Value(const std::string& token) const;
   // A value that is no integer where the field needs one, or an integer beyond its
   // range: a real after a comma between two digits that the read has passed names that
@@ -164,6 +183,8 @@ class DataRead {
   void Forget_Own_Lines() const;
 
   std::string item_;
+  std::span<const std::string_view> values_;  // the names of its values, in turn
+  long taken_ = 0;       // the values it has taken
   long number_ = 0;      // the read's place among the reads of the call, once it has begun
   long first_line_ = 0;  // the line of its first value
   std::string line_;
@@ -183,10 +204,20 @@ class DataRead {
 // LAYERS, the points of a user p-y curve), while the block reads them. A block keyword or
 // END met where a value of one of them is expected shows the block to hold fewer items
 // than its count: its input error says so (Stop_On_Read_Error), naming the count's line,
-// the item being read and the items before it. Made once the count has been read, the
-// line that gave it being the last line read; its end (the end of the items' reads)
-// forgets it, but not while an exception unwinds the reads, whose error needs it; the
-// next block forgets it then.
+// the item being read and the items before it; where a read of the block went on from a
+// line short of values, that line and the value it lacks come first. Made once the count
+// has been read, the line that gave it being the last line read; its end (the end of the
+// items' reads) forgets it, but not while an exception unwinds the reads, whose error
+// needs it; the next block forgets it then.
+//
+// A count one too high makes the reads of its last item take the lines after the items,
+// and those after them begin late, until a value of the wrong kind stops them: an input
+// error 91 of the block that stops a read of the last item, or one of the few reads
+// after the items, says under its block which count it may be, its line, the item it
+// counts and the lines that the last one took. A
+// count one too low leaves the last row for the block loop: where the line after the
+// items reads as one more of them (as many values, of the kinds that the first read of
+// the last item took), More_Rows_Advice says so.
 class CountedItems {
  public:
   // count items, one called `one` ("bar"), several `many` ("bars"), those of what `of`
@@ -204,6 +235,12 @@ class CountedItems {
   std::size_t depth_;  // the counted items of the block around these
   int unwinding_;      // the exceptions in flight when they began
 };
+
+// What input error 99 says under a line of the block loop that directly follows the
+// counted items of the block read last, or the counted part of one, and that reads as one
+// more of them: the block may hold more items than their count, which it names with its
+// line and the block's keyword line (block_line). Empty for any other line.
+std::string More_Rows_Advice(const FixedText<256>& line, long block_line);
 
 // The note under a quoted line of the input data file that holds control characters,
 // which the files show as a blank (NUL) or a visible mark (core/control_characters.h): the

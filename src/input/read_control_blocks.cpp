@@ -31,8 +31,8 @@ void Write_Series_Notice(TextFile& file, int32_t n, SeriesNotice written, std::s
 // Checks the number of points of a series, whose points the block goes on to read: the
 // notice above the error.
 bool Series_Points_In_Range(std::string_view item, int32_t n, SeriesNotice written, std::string_view notice) {
-  return Count_In_Range(item, n, 0, kMaxControlPoints,
-                        [&](TextFile& file) { Write_Series_Notice(file, n, written, notice); });
+  return Count_Read_In_Range(item, n, 0, kMaxControlPoints, 0,
+                             [&](TextFile& file) { Write_Series_Notice(file, n, written, notice); });
 }
 
 }  // namespace
@@ -63,6 +63,9 @@ void Read_Pushover_Lines(SeriesNotice notice) {
   if (Begin_Described_Records(DescribedRecords::Pushover)) p.Clear();
   DataRead() >> p.i_PO_Fixity;
   DataRead() >> p.i_PO_Distribution;
+  // The code decides which lines follow: one outside its codes would read the lines
+  // after it as others.
+  if (!Count_Read_In_Range("distribution code of the pile-head deflections", p.i_PO_Distribution, 0, 2)) return;
   int32_t n = 0;
   DataRead() >> n;
   if (!Series_Points_In_Range("number of pushover points", n, notice, "Problem:  The number of pushover steps = "))

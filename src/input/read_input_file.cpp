@@ -121,14 +121,107 @@ std::string Near_Block_Keywords_Advice(std::span<const InputBlock> blocks, const
 
 }  // namespace
 
+namespace {
+
+// The TITLE block read last: its keyword line, its five lines, and the first of them that
+// is the keyword line OPTIONS (0: none).
+struct TitleLines {
+  long keyword = 0;
+  long first = 0;
+  long last = 0;
+  long options = 0;
+};
+
+TitleLines& Title_Lines() {
+  static TitleLines title;
+  return title;
+}
+
+// A block that the block loop has handed to its reader, with its keyword line.
+struct BlockRead {
+  void (*reader)();
+  std::string_view keyword;
+  long line;
+};
+
+// The blocks of this call, in the order of the input.
+std::vector<BlockRead>& Blocks_Read() {
+  static std::vector<BlockRead> blocks;
+  return blocks;
+}
+
+// What input error 99 says under a line of the block loop that is an option line or END
+// OPTIONS: that it belongs inside OPTIONS and, after a TITLE block, which lines the title
+// took (with the keyword OPTIONS among them, the title is short of lines); under any
+// other line that directly follows a TITLE block, that the title took the five lines
+// before it. Empty for any other line.
+std::string Title_Or_Options_Advice(const FixedText<256>& line, std::string_view last_block) {
+  const TitleLines& t = Title_Lines();
+  const long number = input().line_number();
+  const bool after_title = last_block == "TITLE" && t.last == number - 1;
+  const std::string took = "The TITLE block, whose keyword line is line " + std::to_string(t.keyword) +
+                           ", takes the five lines after it as the title, whatever they hold: it took lines " +
+                           std::to_string(t.first) + " to " + std::to_string(t.last) + ", line " +
+                           std::to_string(t.last) + " its last.";
+  if (!Is_Option_Line(line)) {
+    if (!after_title || line.view().find_first_not_of(" \t") == std::string_view::npos) return {};
+    return Wrap_Words(took + " A title of more than five lines leaves the lines after its fifth where a block "
+                             "keyword is expected.") +
+           "\n" + Wrap_Words("Give the title exactly five lines (an empty line counts as one).");
+  }
+  std::string advice = "It is a line of the OPTIONS block, which reads it only between its keyword line OPTIONS and "
+                       "END OPTIONS.";
+  if (after_title) {
+    advice += " " + took;
+    if (t.options == t.last)
+      advice += " Its last is the keyword line OPTIONS, taken as a title line: the title has fewer than five lines.";
+    else if (t.options > 0)
+      advice += " It took the keyword line OPTIONS at line " + std::to_string(t.options) +
+                " as a title line, and the option lines after it up to line " + std::to_string(t.last) +
+                " as well: the title has fewer than five lines.";
+    return Wrap_Words(advice) + "\n" +
+           Wrap_Words(t.options > 0 ? "Give the title exactly five lines (an empty line counts as one) between TITLE "
+                                      "and OPTIONS."
+                                    : "Write the keyword line OPTIONS above the option lines, from column 1.");
+  }
+  return Wrap_Words(advice) + "\n" +
+         Wrap_Words("Write the option lines between OPTIONS and END OPTIONS, each from column 1.");
+}
+
+}  // namespace
+
 void Read_Title() {
   Write(messages()).a("Reading title data");
-  for (int k = 1; k <= 5; ++k) g_InputText.s_Title(k) = Read_Keyword_Line();
+  TitleLines& t = Title_Lines();
+  t = {input().line_number(), 0, 0, 0};
+  for (int k = 1; k <= 5; ++k) {
+    g_InputText.s_Title(k) = Read_Keyword_Line();
+    t.last = input().line_number();
+    if (k == 1) t.first = t.last;
+    if (t.options == 0 && Is_Keyword(g_InputText.s_Title(k), "OPTIONS")) t.options = t.last;
+  }
+}
+
+BlockLines Block_Lines(void (*reader)()) {
+  BlockLines lines;
+  for (const BlockRead& b : Blocks_Read()) {
+    if (b.reader != reader) continue;
+    if (lines.line > 0) {
+      lines.earlier = lines.line;
+      lines.earlier_keyword = lines.keyword;
+    }
+    lines.line = b.line;
+    lines.keyword = b.keyword;
+  }
+  return lines;
 }
 
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)()) {
   Write(messages()).a("Input of data begun");
   Begin_Input_Records();
+  // Unlike the other blocks, PILE BATTER AND SLOPE left out means level ground and a
+  // vertical pile, whatever an earlier run of the process read.
+  Level_Ground_And_Vertical_Pile();
   // What the reads of a block note for its errors ends with the input; the host learns
   // which option lines were passed over, whatever ended the reading.
   struct EndOfReads {
@@ -143,6 +236,8 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
   } end_of_reads;
   std::string_view last_block;  // the block read last, named when the file ends after it
   long last_block_line = 0;     // the line of its keyword
+  Blocks_Read().clear();
+  Title_Lines() = {};
   for (;;) {
     Set_Input_Block("input");
     try {
@@ -159,6 +254,7 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       }
     if (block != nullptr) {
       const long keyword_line = input().line_number();
+      Blocks_Read().push_back({block->reader, block->keyword, keyword_line});
       Set_Input_Block(block->keyword);
       Note_Block_Begun(block->keyword);
       Begin_Block_Reads();
@@ -179,9 +275,15 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
       return;
     }
     const QuotedLine quoted = Last_Keyword_Line(line);
-    // A line near a keyword is that keyword mistyped; any other line after a block whose
-    // switch is off may be one of the lines that the block reads only with the switch on.
-    std::string advice = Near_Block_Keywords_Advice(blocks, line);
+    // An option line belongs inside OPTIONS, and one after TITLE shows the title a line
+    // short; a line near a keyword is that keyword mistyped; a line that reads as one more
+    // of the counted items that the block read last shows their count too low; any other
+    // line after a block whose switch is off may be one of the lines that the block reads
+    // only with the switch on.
+    std::string advice = Is_Option_Line(line) ? Title_Or_Options_Advice(line, last_block) : std::string();
+    if (advice.empty()) advice = Near_Block_Keywords_Advice(blocks, line);
+    if (advice.empty()) advice = Title_Or_Options_Advice(line, last_block);
+    if (advice.empty()) advice = More_Rows_Advice(line, last_block_line);
     if (advice.empty()) advice = Switched_Off_Block_Advice(last_block, last_block_line);
     Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
                   [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });

@@ -55,6 +55,18 @@ void Finish_Input_At_End();
 // TITLE: the next five lines, whatever they hold, are the title lines.
 void Read_Title();
 
+// The keyword lines of the blocks of a kind (those of one reader: GROUP EFFECT FACTORS
+// and GROUPEFF are one kind) that the block loop of this call has handed to the reader:
+// the last one's line, and the line and keyword of the one before it, which the last one
+// replaced (0 and empty: none). The later block stands.
+struct BlockLines {
+  long line = 0;
+  std::string_view keyword;
+  long earlier = 0;
+  std::string_view earlier_keyword;
+};
+BlockLines Block_Lines(void (*reader)());
+
 // A block that quotes a line as read (all 256 characters): two empty lines, the
 // headline, an empty line, the text, an empty line, the line, the lines under it if any
 // ('\n' between them) and two empty lines.

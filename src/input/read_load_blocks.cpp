@@ -24,6 +24,12 @@ bool US_Customary() { return g_Options.IUNITS == g_Run.i_Units_USCS; }
 
 std::string Of_Case(std::string_view what, int32_t c) { return std::string(what) + " " + field::I(c, 0); }
 
+// The values of the lines of the block, in turn.
+constexpr std::string_view kLoadCaseValues[] = {"case number", "load type",    "condition 1",
+                                                "condition 2", "axial thrust", "length-study flag"};
+constexpr std::string_view kDistributedLoadValues[] = {"point number", "depth", "distributed load"};
+constexpr std::string_view kAxialThrustValues[] = {"index", "axial thrust"};
+
 // Points 1..m of profile k (0: the profile of every load case): point number (not kept),
 // depth, load; with feet set the depths are converted from feet to inches.
 void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
@@ -34,7 +40,7 @@ void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
     items.Begin(i);
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead(Of_Case("point", i) + of) >> point >> depth >> load;
+    DataRead(Of_Case("point", i) + of, kDistributedLoadValues) >> point >> depth >> load;
     g_DistLoads.rd_DistLoad_Depth(i, k) = feet ? depth * 12.0 : depth;
     g_DistLoads.rd_DistLoad_Value(i, k) = load;
   }
@@ -48,15 +54,26 @@ void Clear_First_Distributed_Points(int32_t k) {
   }
 }
 
-// One profile per load case. A count of 0 or less clears the profile's first two points.
+long& Case_Count_Line() {
+  static long line = 0;
+  return line;
+}
+
+// One profile per load case. A count of 0 clears the profile's first two points. Where
+// the block ends before its first profile, it gives none, which the checks at END name
+// with the option; where it ends before a later one, the block holds fewer profiles than
+// its cases.
 void Read_Case_Distributed_Loads() {
-  for (int32_t c = 1; c <= g_LoadCases.i_Number_of_Load_Cases; ++c) {
-    int32_t m = 0;
-    DataRead() >> m;
-    if (m > kMaxDistLoadPoints) {
-      Count_In_Range(Of_Case("number of distributed load points of load case", c), m, 0, kMaxDistLoadPoints);
+  const int32_t cases = g_LoadCases.i_Number_of_Load_Cases;
+  for (int32_t c = 1; c <= cases; ++c) {
+    if (!Case_Profile_Follows("UseDistributedLoading ALL", c, cases, Case_Count_Line())) {
+      for (int32_t k = 1; k <= cases; ++k) g_DistLoads.i_DistLoad_Num_Points(k) = 0;
       return;
     }
+    int32_t m = 0;
+    DataRead() >> m;
+    if (!Count_Read_In_Range(Of_Case("number of distributed load points of load case", c), m, 0, kMaxDistLoadPoints))
+      return;
     g_DistLoads.i_DistLoad_Num_Points(c) = m;
     if (m <= 0) {
       Clear_First_Distributed_Points(c);
@@ -69,12 +86,15 @@ void Read_Case_Distributed_Loads() {
 }  // namespace
 
 void Read_Common_Distributed_Load(bool earlier_generation) {
-  int32_t m = 0;
-  DataRead() >> m;
-  if (m > kMaxDistLoadPoints) {
-    Count_In_Range("number of distributed load points for all load cases", m, 0, kMaxDistLoadPoints);
+  // The current format reads the profile only with UseDistributedLoading ONE: a block
+  // that ends before it gives none, which the checks at END name with the option.
+  if (!earlier_generation && Block_Loop_Line_Follows()) {
+    g_DistLoads.i_DistLoad_Num_Points(0) = 0;
     return;
   }
+  int32_t m = 0;
+  DataRead() >> m;
+  if (!Count_Read_In_Range("number of distributed load points for all load cases", m, 0, kMaxDistLoadPoints)) return;
   g_DistLoads.i_DistLoad_Num_Points(0) = m;
   if (m < 1) {
     if (earlier_generation) {
@@ -97,12 +117,15 @@ void Sort_Ascending(Column& v, int32_t n) {
 
 }  // namespace
 
+long Load_Case_Count_Line() { return Case_Count_Line(); }
+
 void Read_Load_Cases() {
   Write(messages()).a("Reading pile head loading data");
   Note_Block_Given(GivenBlock::Loading);
   int32_t n = 0;
   DataRead() >> n;
-  if (!Count_In_Range("number of load cases", n, 0, kMaxLoadCases)) return;
+  Case_Count_Line() = input().line_number();
+  if (!Count_Read_In_Range("number of load cases", n, 0, kMaxLoadCases)) return;
   LoadCase& cases = g_LoadCases;
   if (Begin_Described_Records(DescribedRecords::LoadCases)) cases.Clear();
   cases.i_Number_of_Load_Cases = n;
@@ -111,7 +134,8 @@ void Read_Load_Cases() {
     items.Begin(c);
     int32_t number = 0, type = 0, flag = 0;
     double condition_1 = 0, condition_2 = 0, thrust = 0;
-    DataRead(Of_Case("load case", c)) >> number >> type >> condition_1 >> condition_2 >> thrust >> flag;
+    DataRead(Of_Case("load case", c), kLoadCaseValues) >> number >> type >> condition_1 >> condition_2 >> thrust >>
+        flag;
     if (!Count_In_Range(Of_Case("load type of load case", c), type, kShearAndMoment, kDeflectionAndSlope)) return;
     cases.i_Load_Type(c) = type;
     cases.rd_Load_Condition_1(c) = condition_1;
@@ -137,10 +161,7 @@ void Read_Axial_Thrust_Loads() {
   g_AxialThrusts.rd_Unique_Axial_Thrust.fill(0);
   int32_t n = 0;
   DataRead() >> n;
-  if (n > kMaxLoadCases) {
-    Count_In_Range("number of axial thrusts", n, 0, kMaxLoadCases);
-    return;
-  }
+  if (!Count_Read_In_Range("number of axial thrusts", n, 0, kMaxLoadCases)) return;
   if (n < 1) {
     g_LoadCases.i_Number_of_Load_Cases = 1;  // row 1 keeps its thrust
     return;
@@ -152,7 +173,7 @@ void Read_Axial_Thrust_Loads() {
     items.Begin(k);
     int32_t index = 0;
     double thrust = 0;
-    DataRead(Of_Case("axial thrust", k)) >> index >> thrust;
+    DataRead(Of_Case("axial thrust", k), kAxialThrustValues) >> index >> thrust;
     g_LoadCases.rd_Axial_Thrust_Force(k) = thrust;
   }
   Sort_Ascending(g_LoadCases.rd_Axial_Thrust_Force, n);

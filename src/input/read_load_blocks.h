@@ -11,6 +11,10 @@ void Read_Loading();
 // The first part of LOADING: the count of load cases and one line per case.
 void Read_Load_Cases();
 
+// The line of the input data file from which this call's last LOADING block read its
+// number of load cases; 0 before any.
+long Load_Case_Count_Line();
+
 // The common distributed-load profile (profile 0): its point count, then one line per
 // point of point number (not kept), depth and load. In the current format a count below
 // 1 clears every point of every profile, and US customary depths are converted from feet

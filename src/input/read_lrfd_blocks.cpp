@@ -1,6 +1,7 @@
 #include "input/read_lrfd_blocks.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,17 @@ namespace tarno {
 namespace {
 
 std::string I0(int32_t v) { return field::I(v, 0); }
+
+// The values of the lines of the blocks, in turn.
+constexpr std::string_view kLoadValues[] = {"load number", "load type",   "horizontal force",
+                                            "moment",      "axial force", "number of distributed-load points"};
+constexpr std::string_view kPointValues[] = {"point number", "depth", "distributed load"};
+constexpr std::string_view kFactorValues[] = {
+    "index",                 "dead load factor",        "live load factor",      "earthquake load factor",
+    "impact load factor",    "wind load factor",        "water load factor",     "ice load factor",
+    "horizontal soil load factor", "live roof load factor", "rain load factor",  "snow load factor",
+    "temperature load factor", "special load factor",   "moment resistance factor", "shear resistance factor"};
+static_assert(std::size(kFactorValues) == kLrfdLoadTypes + 3);
 
 // The block of an LRFD input error on the message file and the report: two empty lines,
 // the headline, the body lines, two empty lines; then the stop.
@@ -39,7 +51,7 @@ void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
     items.Begin(k);
     int32_t point = 0;
     double depth = 0, load = 0;
-    DataRead("point " + I0(k) + of) >> point >> depth >> load;
+    DataRead("point " + I0(k) + of, kPointValues) >> point >> depth >> load;
     if (point != k) {
       Stop_On_LRFD_Error(96, {"", "Input appears to be out-of-order for LRFD distributed load " + I0(j), "",
                               "Input distributed load point is " + I0(point),
@@ -55,6 +67,7 @@ void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
 
 void Read_LRFD_Loads() {
   Write(messages()).a("Reading LRFD unfactored load data");
+  Note_Block_Given(GivenBlock::LrfdLoads);
   LrfdLoadGroup& loads = g_LrfdLoads;
   int32_t count = 0;
   DataRead() >> count;
@@ -69,7 +82,7 @@ void Read_LRFD_Loads() {
     items.Begin(j);
     int32_t number = 0, type = 0, points = 0;
     double horizontal = 0, moment = 0, axial = 0;
-    DataRead("LRFD load " + I0(j)) >> number >> type >> horizontal >> moment >> axial >> points;
+    DataRead("LRFD load " + I0(j), kLoadValues) >> number >> type >> horizontal >> moment >> axial >> points;
     if (number != j) {
       Stop_On_LRFD_Error(97, {"", "Input appears to be out-of-order for LRFD loading", "",
                               "Input load number is " + I0(number) + " and the expected load number is " + I0(j)});
@@ -83,7 +96,8 @@ void Read_LRFD_Loads() {
                               "", "The input number of distributed load points is " + I0(points)});
       return;
     }
-    if (!Count_In_Range("number of distributed load points of LRFD load " + I0(j), points, 0, kMaxLrfdDistPoints))
+    if (!Count_Read_In_Range("number of distributed load points of LRFD load " + I0(j), points, 0,
+                             kMaxLrfdDistPoints))
       return;
     loads.i_LRFD_Load_Type(j) = type;
     loads.rd_LRFD_Horiz_Force(j) = horizontal;
@@ -113,7 +127,7 @@ void Read_LRFD_Factors_And_Cases() {
     int32_t index = 0;
     double moment_factor = 0, shear_factor = 0;
     {
-      DataRead line("the factors of LRFD load combination " + I0(c));
+      DataRead line("the factors of LRFD load combination " + I0(c), kFactorValues);
       line >> index;
       for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) line >> combinations.rd_LRFD_Load_Factor(k, c);
       line >> moment_factor >> shear_factor;

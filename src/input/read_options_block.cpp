@@ -124,8 +124,6 @@ namespace {
 
 constexpr std::string_view kComputeInteractionYes = "ComputeInteraction YES";
 
-bool Is_Option_Line(const FixedText<256>& line);
-
 // The code is the first value of the next line that holds anything; an unknown code is
 // input error 99 quoting that line, with the codes accepted. Where that line is END
 // OPTIONS or an option line, the code line was left out: the error quotes the option
@@ -326,13 +324,16 @@ constexpr OptionLine kOptionLines[] = {
 
 constexpr std::string_view kEndOptions = "END OPTIONS";
 
-// END OPTIONS or a line of the table as it must be written.
+}  // namespace
+
 bool Is_Option_Line(const FixedText<256>& line) {
   if (Is_Keyword(line, kEndOptions)) return true;
   for (const OptionLine& option : kOptionLines)
     if (Is_Keyword(line, option.line)) return true;
   return false;
 }
+
+namespace {
 
 // The option line (or END OPTIONS) that the line would be but for its letter case, blanks
 // or tabs; empty when there is none.
@@ -467,6 +468,44 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
   Lines_Passed_Over().push_back(listed);
 }
 
+// The value that the line after an option line gives, by the option line.
+constexpr std::pair<std::string_view, std::string_view> kOptionValues[] = {
+    {"Loading CYCLIC", "the number of cycles"},
+    {"NumberPileIncrements", "the number of pile increments"},
+    {"IterationsLimit", "the iterations limit"},
+    {"MaxDeflectionLimit", "the maximum deflection"},
+    {"ConvergenceTolerance", "the convergence tolerance"},
+    {"PrintSummaryOnly NO", "the printing increment"},
+};
+
+// Sets the fields of an option line and reads its value line, if it has one. A value
+// line that is an option line, END OPTIONS or a line of the block loop shows the value
+// line to be missing: input error 91 then names the option line above it that reads the
+// value, rather than the line that could not be read as one.
+void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
+  const long option_line = input().line_number();
+  try {
+    option.apply(code);
+  } catch (const InputReadError& error) {
+    const FixedText<256> read(error.line);
+    const bool option_met = Is_Option_Line(read);
+    if (error.kind != InputReadError::Kind::BadValue || (!option_met && !Is_Block_Loop_Line(read))) throw;
+    std::string_view value = "its value";
+    for (const auto& [keyword, what] : kOptionValues)
+      if (keyword == option.line) value = what;
+    const std::string met = option_met && !Is_Keyword(read, kEndOptions) ? "the option line \"" : "the line \"";
+    const std::string note = Control_Character_Note(error.line);
+    Input_Error_Quoting(91,
+                        Wrap_Words("The option line \"" + std::string(option.line) + "\" at line " +
+                                   std::to_string(option_line) + " of the input data file reads " + std::string(value) +
+                                   " from the line after it, but line " + std::to_string(error.line_number) + " is " +
+                                   met + std::string(read.trimmed()) + "\": the value line is missing.") +
+                            "\nThe line as read, line " + std::to_string(error.line_number) + " of the input data file:",
+                        note.empty() ? error.line : error.line + "\n" + note,
+                        "Give " + std::string(value) + " on the line after " + std::string(option.line) + ".");
+  }
+}
+
 // Where the value that a check looks at came from, for its error block: the line that
 // gave it, or no line of any OPTIONS block.
 std::string Value_Source(std::string_view keyword, long line) {
@@ -546,7 +585,7 @@ void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code) {
       if (option->unit_system != 0)
         Choose_Unit_System(option->unit_system, line);
       else
-        option->apply(code);
+        Apply_Option_Line(*option, code);
     } else
       Refuse_Unknown_Line(line);
     if (Failed()) return;

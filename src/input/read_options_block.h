@@ -27,6 +27,9 @@ void Read_Options_Block();
 // The same, with the caller's buffers for the option line and the interaction code.
 void Read_Option_Lines(FixedText<256>& line, FixedText<11>& code);
 
+// Whether the line is an option line of the table, or END OPTIONS, as it must be written.
+bool Is_Option_Line(const FixedText<256>& line);
+
 // The block loop notes each block that it hands to its reader (keyword: the block's
 // keyword, a text of static storage; the keyword line just read): the first that reads
 // a value with a unit, above which the input's Units line must stand.

@@ -87,11 +87,17 @@ void Stop_Concrete_Input(LineErrorStyle errors, std::string_view message, bool t
   });
 }
 
+// The values of the lines of the sub-readers, in turn.
+constexpr std::string_view kCurvePointValues[] = {"point number", "strain", "stress"};
+constexpr std::string_view kBarValues[] = {"bar number", "bar size index", "diameter",
+                                           "area",       "x coordinate",   "y coordinate"};
+constexpr std::string_view kStrandValues[] = {"strand number", "size code", "x coordinate", "y coordinate"};
+
 void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
   PileSection& sec = Current_Section();
   int32_t m = 0;
   DataRead() >> m;
-  if (!Count_In_Range("number of points of the concrete stress-strain curve of section " +
+  if (!Count_Read_In_Range("number of points of the concrete stress-strain curve of section " +
                              std::to_string(Section_Number()),
                          m, 0, kMaxConcreteCurvePoints))
     return;
@@ -104,7 +110,8 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
     double strain = 0;
     double stress = 0;
     DataRead("point " + std::to_string(i) + " of the concrete stress-strain curve of section " +
-             std::to_string(Section_Number())) >>
+                 std::to_string(Section_Number()),
+             kCurvePointValues) >>
         number >> strain >> stress;
     if (number != i) {
       Stop_Concrete_Input(errors,
@@ -167,7 +174,7 @@ void Read_Bar_List() {
   DataRead() >> sec.rd_Rebar_Fy;
   DataRead() >> sec.rd_Steel_E;
   DataRead() >> n;
-  if (!Count_In_Range("number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
+  if (!Count_Read_In_Range("number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
   sec.i_Number_of_Bars = n;
   CountedItems items("bar", "bars", " of section " + std::to_string(Section_Number()), n);
   for (int32_t i = 1; i <= n; ++i) {
@@ -177,7 +184,7 @@ void Read_Bar_List() {
     double area = 0;
     double x = 0;
     double y = 0;
-    DataRead("bar " + std::to_string(i) + " of section " + std::to_string(Section_Number())) >> number >>
+    DataRead("bar " + std::to_string(i) + " of section " + std::to_string(Section_Number()), kBarValues) >> number >>
         sec.i_Bar_Index(i) >> d >> area >> x >> y;
     Store_mm(sec.rd_Bar_Diameter(i), d);
     Store_mm2(sec.rd_Bar_Area(i), area);
@@ -227,6 +234,7 @@ void Read_Autopositioned_Strands() {
   DataRead() >> type;
   DataRead() >> size;
   DataRead() >> n;
+  const long count_line = input().line_number();
   DataRead() >> sec.rd_Initial_Prestress_Force;
   DataRead() >> sec.rd_Prestress_Loss_Fraction;
   DataRead() >> cover;
@@ -236,7 +244,8 @@ void Read_Autopositioned_Strands() {
     Stop_Strand_Size(1, type, size);
     return;
   }
-  if (!Count_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+  if (!Count_Read_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars,
+                           count_line))
     return;
   if (!Count_In_Range("strand placement pattern of section " + std::to_string(Section_Number()), pattern, 0, 2))
     return;
@@ -283,7 +292,8 @@ void Read_Manual_Strands() {
   DataRead() >> sec.rd_Initial_Prestress_Force;
   DataRead() >> sec.rd_Prestress_Loss_Fraction;
   if (!Check_Strand_Type(type)) return;
-  if (!Count_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars))
+  if (!Count_Read_In_Range("number of strands of section " + std::to_string(Section_Number()), n, 0, kMaxBars,
+                           count_line))
     return;
   sec.i_Strand_Type = type;
   sec.i_Number_of_Strands = n;
@@ -296,7 +306,7 @@ void Read_Manual_Strands() {
     double y = 0;
     FixedText<256> strand_line;
     {
-      DataRead read("strand " + std::to_string(i) + " of section " + std::to_string(Section_Number()));
+      DataRead read("strand " + std::to_string(i) + " of section " + std::to_string(Section_Number()), kStrandValues);
       read >> number >> size >> x >> y;
       strand_line = read.line();
     }

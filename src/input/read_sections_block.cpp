@@ -52,7 +52,7 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
   int32_t curves = 0;
   DataRead() >> curves;
   const std::string section = "section " + std::to_string(s);
-  if (!Count_In_Range("number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
+  if (!Count_Read_In_Range("number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
   sec.i_Input_Num_Thrusts = curves;
   CountedItems curve_items("bending curve", "bending curves", " of " + section, curves);
   for (int32_t j = 1; j <= curves; ++j) {
@@ -60,7 +60,7 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
     DataRead() >> sec.rd_Input_Thrust(j);
     int32_t points = 0;
     DataRead() >> points;
-    if (!Count_In_Range("number of points of bending curve " + std::to_string(j) + " of " + section, points, 0,
+    if (!Count_Read_In_Range("number of points of bending curve " + std::to_string(j) + " of " + section, points, 0,
                            kMaxInputCurvePoints))
       return;
     sec.i_Input_Num_Points(j) = points;
@@ -228,7 +228,7 @@ bool Store_Section_Type(int32_t s, PileSection& sec, int32_t code) {
 void Read_Sections(const SectionsGrammar& grammar) {
   int32_t count = 0;
   DataRead() >> count;
-  if (!Count_In_Range("number of pile sections", count, 0, kMaxPileSections)) return;
+  if (!Count_Read_In_Range("number of pile sections", count, 0, kMaxPileSections)) return;
   // The values that a section type does not write (the property points of a concrete
   // section, the strand fields of a drilled shaft) are a fresh process's, never those of
   // the pile of an earlier call.

@@ -1,5 +1,6 @@
 #include "input/read_soil_layers_block.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,73 @@ void Write_Error_61(TextFile& file) {
       .nl();
 }
 
+// The values of the lines of the block, in turn: a layer's criterion line, the head and
+// the points of a user p-y curve, and the property line of each criterion.
+constexpr std::string_view kLayerValues[] = {"p-y criterion index", "depth of the layer top",
+                                             "depth of the layer bottom"};
+constexpr std::string_view kUserCurveValues[] = {"effective unit weight", "number of points"};
+constexpr std::string_view kUserPointValues[] = {"deflection y", "soil resistance p"};
+constexpr std::string_view kClayValues[] = {"effective unit weight", "cohesion", "strain eps50", "J factor"};
+constexpr std::string_view kClayWithKValues[] = {"effective unit weight", "cohesion", "strain eps50",
+                                                 "subgrade modulus k"};
+constexpr std::string_view kSandValues[] = {"effective unit weight", "friction angle", "subgrade modulus k"};
+constexpr std::string_view kHybridSandValues[] = {"effective unit weight", "blow count", "residual strength",
+                                                  "strain eps50"};
+constexpr std::string_view kWeakRockValues[] = {"effective unit weight", "compressive strength qu",
+                                                "initial rock mass modulus Eir", "RQD", "k_rm"};
+constexpr std::string_view kEarlierWeakRockValues[] = {"effective unit weight", "compressive strength qu",
+                                                       "initial rock mass modulus Eir", "RQD", "strain eps50"};
+constexpr std::string_view kStrengthValues[] = {"effective unit weight", "compressive strength qu"};
+constexpr std::string_view kPiedmontValues[] = {"effective unit weight", "test type",           "SPT N60",
+                                                "cone tip resistance qc", "dilatometer modulus", "pressuremeter modulus"};
+constexpr std::string_view kCementedValues[] = {"effective unit weight", "cohesion", "friction angle", "strain eps50",
+                                                "subgrade modulus k"};
+constexpr std::string_view kLoessValues[] = {"effective unit weight", "cone tip resistance qc"};
+constexpr std::string_view kSubgradeValues[] = {"effective unit weight", "subgrade modulus"};
+constexpr std::string_view kMassiveRockValues[] = {"effective unit weight", "compressive strength qu",
+                                                   "rock type code", "Poisson's ratio", "GSI",
+                                                   "intact modulus Ei", "rock mass modulus Em"};
+constexpr std::string_view kEarlierMassiveRockValues[] = {"effective unit weight", "compressive strength qu",
+                                                          "rock type code", "GSI", "Poisson's ratio"};
+constexpr std::string_view kUnitWeightValues[] = {"effective unit weight"};
+
+// The values of the property line of a criterion.
+std::span<const std::string_view> Property_Values(const SoilLayersGrammar& grammar, int32_t criterion) {
+  switch (criterion) {
+    case kSoftClay:
+    case kStiffClayAboveWater:
+      return std::span(kClayValues).first(3);
+    case kSoftClayWithJ:
+      return kClayValues;
+    case kStiffClayBelowWater:
+    case kStiffClayWithK:
+      return kClayWithKValues;
+    case kSand:
+    case kApiSand:
+      return kSandValues;
+    case kHybridLiquefiedSand:
+      return kHybridSandValues;
+    case kWeakRock:
+      if (grammar.earlier_rock_lines) return kEarlierWeakRockValues;
+      return kWeakRockValues;
+    case kVuggyLimestone:
+      return kStrengthValues;
+    case kPiedmont:
+      return kPiedmontValues;
+    case kCementedSilt:
+      return kCementedValues;
+    case kLoess:
+      return kLoessValues;
+    case kElasticSubgrade:
+      return kSubgradeValues;
+    case kMassiveRock:
+      if (grammar.earlier_rock_lines) return kEarlierMassiveRockValues;
+      return kMassiveRockValues;
+    default:
+      return kUnitWeightValues;
+  }
+}
+
 // One "User p-y" curve: its line of unit weight and point count, then one line per point.
 void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
   SoilPropertyProfile& p = g_SoilProfile;
@@ -51,16 +119,17 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
   int32_t n = 0;
   const std::string where = point % 2 == 1 ? "top" : "bottom";
   const std::string curve = "the user p-y curve at the " + where + " of soil layer " + std::to_string(c);
-  DataRead("the unit weight and the number of points of " + curve) >> p.rd_Gamma_Eff(point) >> n;
+  DataRead("the unit weight and the number of points of " + curve, kUserCurveValues) >> p.rd_Gamma_Eff(point) >> n;
   // The item is broken by hand: its sentence is wider than the report behind the block's name.
-  if (!Count_In_Range("number of points of the user p-y curve\nat the " + where + " of layer " + std::to_string(c), n,
+  if (!Count_Read_In_Range("number of points of the user p-y curve\nat the " + where + " of layer " + std::to_string(c), n,
                       0, kMaxUserPYPoints))
     return;
   u.i_UserPY_NumPoints(point) = n;
   CountedItems items("point", "points", " of " + curve, n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
-    DataRead("point " + std::to_string(i) + " of " + curve) >> u.rd_UserPY_y(point, i) >> u.rd_UserPY_p(point, i);
+    DataRead("point " + std::to_string(i) + " of " + curve, kUserPointValues) >> u.rd_UserPY_y(point, i) >>
+        u.rd_UserPY_p(point, i);
   }
 }
 
@@ -69,7 +138,8 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
 void Read_Property_Line(const SoilLayersGrammar& grammar, int32_t criterion, int32_t point, double& k) {
   SoilPropertyProfile& p = g_SoilProfile;
   DataRead line("the properties at the " + std::string(point % 2 == 1 ? "top" : "bottom") + " of soil layer " +
-                std::to_string((point + 1) / 2));
+                    std::to_string((point + 1) / 2),
+                Property_Values(grammar, criterion));
   line >> p.rd_Gamma_Eff(point);
   switch (criterion) {
     case kSoftClay:
@@ -194,10 +264,7 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   }
   int32_t count = 0;
   DataRead() >> count;
-  if (count > kMaxLayers) {
-    Count_In_Range("number of soil layers", count, 0, kMaxLayers);
-    return;
-  }
+  if (!Count_Read_In_Range("number of soil layers", count, 0, kMaxLayers)) return;
   l.i_Number_of_Layers = count;
   int32_t m = 0;  // property points stored so far
   CountedItems items("soil layer", "soil layers", "", count);
@@ -206,7 +273,8 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
     int32_t criterion = 0;
     double top = 0;
     double bottom = 0;
-    DataRead("the p-y criterion and the depths of soil layer " + std::to_string(c)) >> criterion >> top >> bottom;
+    DataRead("the p-y criterion and the depths of soil layer " + std::to_string(c), kLayerValues) >> criterion >>
+        top >> bottom;
     l.i_SoilLayer_py_Type(c) = criterion;
     l.XLayerTop(c) = top;
     l.XLayerBottom(c) = bottom;

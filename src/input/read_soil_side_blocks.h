@@ -20,6 +20,8 @@ void Read_Tip_Shear();
 // PILE BATTER AND SLOPE: the ground slope and the pile batter in degrees, stored in
 // radians with the effective slope (slope less batter).
 void Read_Batter_And_Slope();
+// A slope and a batter of 0, which an input without PILE BATTER AND SLOPE takes.
+void Level_Ground_And_Vertical_Pile();
 
 // GROUP EFFECT FACTORS and GROUPEFF: the row count always, the rows of depth, p- and
 // y-multiplier only with "UsePYModifiers YES".

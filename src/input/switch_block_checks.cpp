@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "core/error_text.h"
 #include "core/fortran_format.h"
+#include "input/read_input_file.h"
+#include "input/read_lrfd_blocks.h"
 #include "input/read_options_block.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
@@ -106,7 +108,27 @@ constexpr SwitchNeed kSwitchNeeds[] = {
     {"ComputePileBuckling YES", "ComputePileBuckling NO", "PILE BUCKLING ANALYSIS DATA",
      "its controls", [] { return O().b_ComputePileBuckling; },
      [] { return Described_Records_Begun(DescribedRecords::Buckling); }},
+    // OPTIONS presets one row of multipliers that no input gave.
+    {"UsePYModifiers YES", "UsePYModifiers NO", "GROUP EFFECT FACTORS", "at least one row",
+     [] { return O().b_UsePYModifiers; },
+     [] { return Block_Given(GivenBlock::GroupEffectFactors) && O().i_Num_PYMod_Rows >= 1; }},
+    {"UseLRFD YES", "UseLRFD NO", "LRFD LOADS", "at least one load group", [] { return O().b_UseLRFD; },
+     [] { return Block_Given(GivenBlock::LrfdLoads) && g_LrfdLoads.i_Number_of_LRFD_Loads >= 1; }},
 };
+
+// A full analysis analyses the pile of its SECTIONS block, or, left out, the pile of an
+// earlier run of the process. (A run of the bending properties alone computes those of
+// the sections that its input gives, if any.)
+bool Check_Pile_Given() {
+  if (!fn_Full_Analysis() || g_Pile.i_Number_of_Sections >= 1) return true;
+  const bool sections = Described_Records_Begun(DescribedRecords::Sections);
+  Stop_On_Switch(std::string(sections ? "The SECTIONS block gives 0 pile sections"
+                                      : "The input data hold no SECTIONS block, and no earlier run of the\nprocess gave a pile") +
+                     ": the full analysis has no pile to analyse.\nThe allowed number of pile sections is 1 to " +
+                     field::I(kMaxPileSections, 0) + ".",
+                 "Give the pile's sections, from the pile head down, in a SECTIONS block.");
+  return false;
+}
 
 bool Check_LRFD_Blocks() {
   if (!O().b_UseLRFD) return true;
@@ -216,6 +238,29 @@ bool Check_Study_Cases(const SolvedCases& cases) {
   return true;
 }
 
+// A full analysis without LRFD and without a LOADING block whose input holds the LRFD
+// blocks: they give the cases of an LRFD analysis, which the option switches off.
+bool Check_LRFD_Blocks_Switched_Off() {
+  const BlockLines loads = Block_Lines(Read_LRFD_Loads);
+  const BlockLines combinations = Block_Lines(Read_LRFD_Factors_And_Cases);
+  if (loads.line == 0 && combinations.line == 0) return true;
+  const auto at = [](std::string_view block, long line) {
+    return "the " + std::string(block) + " block at line " + std::to_string(line);
+  };
+  const std::string blocks = loads.line == 0        ? at("LRFD FACTORS AND CASES", combinations.line)
+                             : combinations.line == 0 ? at("LRFD LOADS", loads.line)
+                                                      : at("LRFD LOADS", loads.line) + " and " +
+                                                            at("LRFD FACTORS AND CASES", combinations.line);
+  const long off = Last_Option_Line({"UseLRFD NO"});
+  const std::string switched = off > 0 ? "line " + std::to_string(off) + " of the input data file, UseLRFD NO, switches it off."
+                                       : "no OPTIONS line switches it on with UseLRFD YES.";
+  Stop_On_Switch("The full analysis has no load case to solve: the input data hold no LOADING block. They hold " +
+                     blocks + ", which give the load combinations of an LRFD analysis: " + switched,
+                 "Set UseLRFD YES to solve the LRFD load combinations, or add a LOADING block with the load cases "
+                 "to solve.");
+  return false;
+}
+
 bool Check_Cases_To_Solve() {
   if (!fn_Full_Analysis()) return true;
   const SolvedCases cases = Solved_Cases();
@@ -235,6 +280,7 @@ bool Check_Cases_To_Solve() {
                    "Add the LRFD FACTORS AND CASES block with its load combinations," + std::string(print_instead));
     return false;
   }
+  if (!Block_Given(GivenBlock::Loading) && !Check_LRFD_Blocks_Switched_Off()) return false;
   const std::string why = Block_Given(GivenBlock::Loading) ? "the LOADING block gives 0 load cases."
                                                            : "the input data hold no LOADING block.";
   Stop_On_Switch("The full analysis has no load case to solve:\n" + why + std::string(without_cases) +
@@ -315,6 +361,21 @@ void Stop_On_Soil_Movements_Per_Case_In_LRFD() {
       "combination, or set UseLRFD NO.");
 }
 
+void Stop_On_Soil_Movements_Without_Cases(long keyword_line) {
+  const long option = Last_Option_Line({"UseSoilMovement ALL"});
+  const std::string at = option > 0 ? " (line " + std::to_string(option) + ")" : std::string();
+  const std::string block = "the SOIL MOVEMENTS block at line " + std::to_string(keyword_line) + " of the input data file";
+  const std::string why = Block_Given(GivenBlock::Loading)
+                              ? "the LOADING block above " + block +
+                                    " gives 0 load cases: the profile lines after its keyword have no load case to "
+                                    "belong to."
+                              : block + " comes before any LOADING block: it has no load case to read a profile for.";
+  Stop_On_Switch("UseSoilMovement ALL" + at +
+                     " reads one soil movement profile for each load case of the LOADING block, but " + why,
+                 "Put the LOADING block with its load cases above the SOIL MOVEMENTS block, or use UseSoilMovement "
+                 "ONE for one profile for every load case.");
+}
+
 namespace {
 
 // A block that reads its data lines, or a part of them, only while a switch of the
@@ -370,7 +431,7 @@ std::string Switched_Off_Block_Advice(std::string_view block, long keyword_line)
 
 bool Check_Switch_Blocks() {
   return Check_LRFD_Blocks() && Check_Bending_Properties_Run() && Check_Cases_To_Solve() && Check_Switch_Needs() &&
-         Check_Stiffness_Rotation();
+         Check_Stiffness_Rotation() && Check_Pile_Given();
 }
 
 }  // namespace tarno

@@ -55,6 +55,11 @@ void Drop_Load_Cases_Not_Given();
 // none such or its switch is on.
 std::string Switched_Off_Block_Advice(std::string_view block, long keyword_line);
 
+// Input error 92 for UseSoilMovement ALL with a SOIL MOVEMENTS block (its keyword line
+// given) that comes before any LOADING block, or after one of no load case that is
+// followed by profile lines: it has no load case to read a profile for.
+void Stop_On_Soil_Movements_Without_Cases(long keyword_line);
+
 // Input error 92 for UseSoilMovement ALL in an LRFD analysis, which has no LOADING cases
 // to read its profiles for; the SOIL MOVEMENTS block raises it before the profile lines,
 // which no reader would take.

@@ -17,9 +17,11 @@ namespace tarno {
 enum class DescribedRecords : int32_t { Sections, SoilLayers, LoadCases, Stiffness, Pushover, Buckling };
 
 // The blocks whose presence in the input of a call the checks at END ask about, where the
-// tables they fill cannot tell: LOADING and AXIAL THRUST LOADS share their rows, and the
-// tip-shear rows and the LRFD combinations outlive a call.
-enum class GivenBlock : int32_t { Loading, AxialThrustLoads, TipShear, LrfdFactorsAndCases };
+// tables they fill cannot tell: LOADING and AXIAL THRUST LOADS share their rows, the
+// tip-shear rows, the p-y modifier rows and the LRFD loads and combinations outlive a
+// call, and OPTIONS presets one p-y modifier row. GroupEffectFactors: a block whose rows
+// were read (with UsePYModifiers YES).
+enum class GivenBlock : int32_t { Loading, AxialThrustLoads, TipShear, LrfdFactorsAndCases, LrfdLoads, GroupEffectFactors };
 
 struct InputText {
   FixedText<256> s_InputLine;             // the last keyword line read by the block loop

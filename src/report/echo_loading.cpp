@@ -10,12 +10,15 @@
 #include "core/sloping_ground.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/read_control_blocks.h"
+#include "input/read_soil_side_blocks.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/soil_layer.h"
 #include "model/soil_side.h"
 #include "model/unit_labels.h"
+#include "report/replaced_block_note.h"
 
 namespace tarno {
 namespace {
@@ -89,6 +92,7 @@ bool Some_Layer_Reads_Ground_Slope() {
 void Echo_Stiffness_Control_Data() {
   const StiffnessControl& k = g_StiffnessControl;
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
+  Write_Replaced_Block_Note(Read_Foundation_Stiffness);
   static constexpr std::string_view kMethods[] = {
       "  Computation Method 0 - Use loads from Load Case 1",
       "  Computation Method 1 - Use maximum displacements computed for Load Case 1",
@@ -110,6 +114,7 @@ void Echo_Stiffness_Control_Data() {
 void Echo_Pushover_Control_Data() {
   const PushoverControl& p = g_PushoverControl;
   Write_Section_Heading("Control Data for Pushover Analysis");
+  Write_Replaced_Block_Note(Read_Pushover_Data);
   static constexpr std::string_view kFixity[] = {"= free head", "= fixed head", "= free and fixed head"};
   if (p.i_PO_Fixity >= 0 && p.i_PO_Fixity <= 2) Write_Text_Value_Line("Pile-head fixity condition", kFixity[p.i_PO_Fixity]);
   const std::string_view length = g_Labels.s_Label_Length.trimmed();
@@ -150,6 +155,7 @@ void Echo_Pushover_Control_Data() {
 void Echo_Buckling_Control_Data() {
   const BucklingControl& b = g_BucklingControl;
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
+  Write_Replaced_Block_Note(Read_Buckling_Data);
   static constexpr std::string_view kFixity[] = {"shear and moment", "shear and slope", "shear and rotational stiffness"};
   if (b.i_Buckling_Fixity < 0 || b.i_Buckling_Fixity > 2) {
     Write(report()).nl(2);
@@ -182,6 +188,7 @@ void Echo_Buckling_Control_Data() {
 
 void Echo_Slope_And_Batter() {
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
+  Write_Replaced_Block_Note(Read_Batter_And_Slope);
   Write_Angle("Ground Slope Angle", rd_Ground_Slope);
   if (rd_Ground_Slope != 0 && !Some_Layer_Reads_Ground_Slope())
     Write(report())
@@ -196,6 +203,7 @@ void Echo_Slope_And_Batter() {
 void Echo_PY_Modifiers() {
   const int32_t n = g_Options.i_Num_PYMod_Rows;
   Write_Section_Heading("p-y Modification Factors for Group Action");
+  Write_Replaced_Block_Note(Read_Group_Effect_Factors);
   Write(report())
       .a("Distribution of p-y modifiers with depth defined using ")
       .i(n)
@@ -222,12 +230,14 @@ void Echo_Soil_Movements() {
   const SoilMovementProfile& m = g_SoilMovements;
   if (g_Options.b_UseSoilMovement_One) {
     Write_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
+    Write_Replaced_Block_Note(Read_Soil_Movements);
     Write(report()).a("Profile of soil movement with depth defined using ").i(m.i_SoilMove_NumPoints(0)).a(" points").nl();
     Write_Soil_Movement_Profile(0);
     Write(report()).nl(2);
   }
   if (g_Options.b_UseSoilMovement_All) {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
+    Write_Replaced_Block_Note(Read_Soil_Movements);
     const int32_t cases = Cases_With_Profiles();
     for (int32_t c = 1; c <= cases; ++c) {
       Write(report())

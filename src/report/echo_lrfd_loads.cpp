@@ -11,10 +11,12 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/lrfd_load_sums.h"
+#include "input/read_lrfd_blocks.h"
 #include "model/analysis_options.h"
 #include "model/lrfd.h"
 #include "model/lrfd_factored_loads.h"
 #include "model/soil_side.h"
+#include "report/replaced_block_note.h"
 #include "report/soil_report_lines.h"
 
 namespace tarno {
@@ -70,6 +72,7 @@ void Write_Load_Groups() {
   const LrfdLoadGroup& loads = g_LrfdLoads;
   const bool us = US_Customary_Run();
   Write_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
+  Write_Replaced_Block_Note(Read_LRFD_Loads);
   Write(report()).a("Number of Loading Groups = ").i(loads.i_Number_of_LRFD_Loads).nl();
   Write(report())
       .a("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ")
@@ -148,7 +151,9 @@ void Write_Factor_Table() {
       .a("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ")
       .nl()
       .a(Dashes(77))
-      .nl(2)
+      .nl();
+  Write_Replaced_Block_Note(Read_LRFD_Factors_And_Cases);
+  Write(report())
       .a("Number of Factored Load Combinations = ")
       .i(combinations.i_Number_of_LRFD_Combinations)
       .nl();

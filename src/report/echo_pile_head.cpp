@@ -8,6 +8,8 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/read_load_blocks.h"
+#include "input/read_soil_side_blocks.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_section.h"
@@ -16,6 +18,7 @@
 #include "model/soil_side.h"
 #include "model/tip_shear.h"
 #include "model/unit_labels.h"
+#include "report/replaced_block_note.h"
 
 namespace tarno {
 namespace {
@@ -123,6 +126,7 @@ void Echo_Pile_Head_Loading() {
   const bool wide = !g_Options.b_PrintNarrowReport;
   const bool si = g_Options.IUNITS == g_Run.i_Units_SI;
   Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
+  Write_Replaced_Block_Note(Read_Loading);
   Write(report()).a("Number of loads specified = ").i(l.i_Number_of_Load_Cases).nl();
   if (wide) {
     Write(report())
@@ -173,6 +177,7 @@ void Echo_Tip_Shear_Curve() {
   const TipShearTable& t = g_TipShear;
   const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
   Write_Section_Heading("Shear Resistance Curve at Pile Tip");
+  Write_Replaced_Block_Note(Read_Tip_Shear);
   Write(report())
       .a("Point     Displacement     Tip Shear Force")
       .nl()
@@ -205,6 +210,7 @@ void Echo_PY_Output_Depths() {
   const double ground = rd_Ground_Surface_Depth;
   const double tip = g_Pile.rd_Pile_Length;
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
+  Write_Replaced_Block_Note(Read_Printed_PY_Depths);
   const int32_t n = std::clamp(t.i_Num_PY_Output_Depths, 0, kMaxPYOutputDepths);
   g_Options.ib_PrintPYCurves = 0;
   g_Options.b_PrintPYCurves = false;

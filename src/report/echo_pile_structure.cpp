@@ -10,6 +10,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/read_sections_block.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
 #include "model/pile_section.h"
@@ -17,6 +18,7 @@
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "report/echo_elastic_sections.h"
+#include "report/replaced_block_note.h"
 #include "section/report_lines.h"
 
 namespace tarno {
@@ -224,6 +226,7 @@ bool Any_Diameter_Not_Positive() {
 void Echo_Pile_Structure() {
   const std::string_view depth = g_Labels.s_Label_Depth.view();
   Write_Section_Heading("Pile Structural Properties and Geometry");
+  Write_Replaced_Block_Note(Read_Sections_Block);
   Write_Integer_Value_Line("Number of pile sections defined ", g_Pile.i_Number_of_Sections, 12);
   Write_Value_Line("Total length of pile ", g_Pile.rd_Pile_Length, 12, 3, depth);
   Write_Value_Line("Depth of ground surface below top of pile", rd_Ground_Surface_Depth, 12, 4, depth);

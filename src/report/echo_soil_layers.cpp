@@ -11,6 +11,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/read_soil_layers_block.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
@@ -18,6 +19,7 @@
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
 #include "report/hoek_brown_rock_types.h"
+#include "report/replaced_block_note.h"
 #include "report/soil_property_summary.h"
 #include "core/value_lines.h"
 #include "report/soil_report_lines.h"
@@ -498,6 +500,7 @@ void Echo_Soil_Layers() {
   SoilLayers& l = g_Layers;
   const int32_t layers = std::min(l.i_Number_of_Layers, kMaxLayers);
   Write_Framed_Title(80, 23, "Soil and Rock Layering Information");
+  Write_Replaced_Block_Note(Read_Soil_Layers_Block);
   Write(report()).a("The soil profile is modelled using ").i(l.i_Number_of_Layers).a(" layers").nl();
   for (int32_t c = 1; c <= layers; ++c) {
     // Every layer begins where the layer above it ends.

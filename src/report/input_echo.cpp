@@ -9,6 +9,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/read_input_file.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/pile_property_points.h"
@@ -24,6 +25,7 @@
 #include "report/echo_pile_structure.h"
 #include "report/echo_program_options.h"
 #include "report/echo_soil_layers.h"
+#include "report/replaced_block_note.h"
 
 namespace tarno {
 namespace {
@@ -375,6 +377,7 @@ void Write_Analysis_Date_Time(const AnalysisDateTime& when) {
 
 void Echo_Problem_Title() {
   Write_Section_Heading("Problem Title");
+  Write_Replaced_Block_Note(Read_Title);
   for (int k = 1; k <= 5; ++k) Write_Text_Line(g_InputText.s_Title(k).view());
   Write(report()).nl();
 }

@@ -117,11 +117,12 @@ TEST(UnitConversion, USCustomaryInputIsInInchesPsiAndPci) {
 
 TEST(UnitConversion, USDepthsOfTheSoilSideAndLrfdBlocksAreInInches) {
   EngineRun run;
-  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits USCS\nUseSoilMovement ONE\nUsePYModifiers YES\nPrintPYCurves YES\n" +
-                    test::kLateralControls + "END OPTIONS\nSOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n"
+  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits USCS\nUseSoilMovement ONE\nUsePYModifiers YES\nPrintPYCurves YES\n"
+                    "ComputeEIOnly YES\nEND OPTIONS\n" + test::One_Pipe_Section() +
+                    "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 10.0 0.0\n"
                     "GROUP EFFECT FACTORS\n2\n1 0.0 0.5 1.0\n2 20.0 0.8 1.2\n"
                     "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 7.5\n"
-                    "LRFD LOADS\n1\n1 2 1.0 2.0 3.0 2\n1 0.0 1.0\n2 5.0 1.0\nEND\n")
+                    "LRFD LOADS\n1\n1 2 1.0 2.0 3.0 2\n1 0.0 1.0\n2 5.0 1.0\nAXIAL THRUST LOADS\n1\n1 0.0\nEND\n")
                 .code,
             0);
   Convert_As_The_Run_Does();

@@ -29,21 +29,23 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 // Where the problem of a count's block starts: on the line of the block's name, or, when
 // the two are wider than the report together, on the next line.
-enum class CountProblem { BehindTheBlock, BelowTheBlock };
-
-// The house-form block of input error 92 for a count read by a block.
+// The house-form block of input error 92 for a value read by a block.
 Lines Count_Error_Block(const std::string& block, const std::string& item, const std::string& value,
-                        const std::string& lo, const std::string& hi,
-                        CountProblem where = CountProblem::BehindTheBlock) {
-  const std::string in_the_data = "Problem:  In the " + block + " data:";
-  const std::string problem = "the " + item + " is " + value + ".";
-  Lines lines{"", "**** Input Data Error No. 92 ****", ""};
-  if (where == CountProblem::BehindTheBlock) {
-    lines.push_back(in_the_data + " " + problem);
-  } else {
-    lines.push_back(in_the_data);
-    lines.push_back("          " + problem);
-  }
+                        const std::string& lo, const std::string& hi) {
+  return {"",
+          "**** Input Data Error No. 92 ****",
+          "",
+          "Problem:  In the " + block + " data: the " + item + " is " + value + ".",
+          "          The allowed range is " + lo + " to " + hi + ".",
+          "Solution: Correct the input data.",
+          ""};
+}
+
+// The same for a count, which names its line: the problem's lines below the block's name.
+Lines Count_Line_Error_Block(const std::string& block, const Lines& problem, const std::string& lo,
+                             const std::string& hi) {
+  Lines lines{"", "**** Input Data Error No. 92 ****", "", "Problem:  In the " + block + " data:"};
+  for (const std::string& line : problem) lines.push_back("          " + line);
   return Join(
       {lines, {"          The allowed range is " + lo + " to " + hi + ".", "Solution: Correct the input data.", ""}});
 }
@@ -161,30 +163,42 @@ TEST(BlockErrorPaths, CountsOutsideTheirTables) {
   };
   const Lines loading{"Reading pile head loading data"};
   const ErrorPath paths[] = {
-      path("loading_101_cases.inp", loading, Count_Error_Block("LOADING", "number of load cases", "101", "0", "100")),
+      path("loading_101_cases.inp", loading, Count_Line_Error_Block("LOADING", {"the number of load cases is 101, on line 12 of the input data file."}, "0",
+                                  "100")),
       path("loading_load_type_6.inp", loading,
            Count_Error_Block("LOADING", "load type of load case 2", "6", "1", "5")),
       path("loading_51_common_points.inp", loading,
-           Count_Error_Block("LOADING", "number of distributed load points for all load cases", "51", "0", "50",
-                             CountProblem::BelowTheBlock)),
+           Count_Line_Error_Block("LOADING",
+                                  {"the number of distributed load points for all load cases is 51, on",
+                                   "line 15 of the input data file."},
+                                  "0", "50")),
       path("loading_51_case_points.inp", loading,
-           Count_Error_Block("LOADING", "number of distributed load points of load case 2", "51", "0", "50",
-                             CountProblem::BelowTheBlock)),
+           Count_Line_Error_Block("LOADING",
+                                  {"the number of distributed load points of load case 2 is 51, on line 17",
+                                   "of the input data file."},
+                                  "0", "50")),
       path("axial_thrusts_101.inp", {},
-           Count_Error_Block("AXIAL THRUST LOADS", "number of axial thrusts", "101", "0", "100")),
+           Count_Line_Error_Block("AXIAL THRUST LOADS",
+                                  {"the number of axial thrusts is 101, on line 12 of the input data file."}, "0", "100")),
       path("lrfd_load_type_14.inp", {"Reading LRFD unfactored load data"},
            Count_Error_Block("LRFD LOADS", "load type of LRFD load 1", "14", "1", "13")),
       path("lrfd_60_distributed_points.inp", {"Reading LRFD unfactored load data"},
-           Count_Error_Block("LRFD LOADS", "number of distributed load points of LRFD load 1", "60", "0", "50",
-                             CountProblem::BelowTheBlock)),
+           Count_Line_Error_Block("LRFD LOADS",
+                                  {"the number of distributed load points of LRFD load 1 is 60, on line 13",
+                                   "of the input data file."},
+                                  "0", "50")),
       path("tip_shear_53_points.inp", {},
-           Count_Error_Block("TIP SHEAR", "number of tip shear points", "53", "0", "52")),
+           Count_Line_Error_Block("TIP SHEAR",
+                                  {"the number of tip shear points is 53, on line 12 of the input data", "file."}, "0",
+                                  "52")),
       path("group_effect_81_rows.inp", {},
-           Count_Error_Block("GROUP EFFECT FACTORS", "number of p-y modifier rows", "81", "0", "80",
-                             CountProblem::BelowTheBlock)),
+           Count_Line_Error_Block("GROUP EFFECT FACTORS",
+                                  {"the number of p-y modifier rows is 81, on line 12 of the input data", "file."},
+                                  "0", "80")),
       path("printed_depths_101.inp", {"Reading p-y output depths and optional y-values data"},
-           Count_Error_Block("DEPTHS OF PRINTED P-Y CURVES", "number of p-y output depths", "101", "0", "100",
-                             CountProblem::BelowTheBlock)),
+           Count_Line_Error_Block("DEPTHS OF PRINTED P-Y CURVES",
+                                  {"the number of p-y output depths is 101, on line 13 of the input data", "file."},
+                                  "0", "100")),
   };
   for (const ErrorPath& p : paths) Check(p);
 }
@@ -202,10 +216,12 @@ TEST(BlockErrorPaths, SeriesOfMoreThan101PointsWriteTheirNoticeThenStop) {
   };
   const Case cases[] = {
       {"stiffness_102_points.inp", "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101",
-       Count_Error_Block("FOUNDATION STIFFNESS", "number of points", "102", "0", "101"), true},
+       Count_Line_Error_Block("FOUNDATION STIFFNESS",
+                              {"the number of points is 102, on line 13 of the input data file."}, "0", "101"), true},
       {"pushover_102_points.inp", "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101",
-       Count_Error_Block("PILE PUSHOVER ANALYSIS DATA", "number of pushover points", "102", "0", "101",
-                         CountProblem::BelowTheBlock),
+       Count_Line_Error_Block("PILE PUSHOVER ANALYSIS DATA",
+                              {"the number of pushover points is 102, on line 15 of the input data", "file."}, "0",
+                              "101"),
        true},
       {"buckling_102_loads.inp",
        "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101",

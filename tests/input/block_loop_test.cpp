@@ -61,7 +61,11 @@ TEST(BlockLoop, KeywordLinesMatchOnlyExactlyFromColumnOne) {
       {"LID", {}},
       {"LRFD", {}},
       {"1 0.0 20.0", {}},
-      {"END OPTIONS", {}},
+      // A line of OPTIONS outside the block says where it belongs.
+      {"END OPTIONS",
+       {"It is a line of the OPTIONS block, which reads it only between its",
+        "keyword line OPTIONS and END OPTIONS.",
+        "Write the option lines between OPTIONS and END OPTIONS, each from", "column 1."}},
   };
   for (const Case& c : cases) {
     EngineRun run;

@@ -108,11 +108,17 @@ TEST_F(EndChecks, ALoadCaseWithoutALoadTypeIsInputError92) {
                                             "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"
                                             "AXIAL THRUST LOADS\n3\n1 0.0\n2 1000.0\n3 2000.0\n"));
   ASSERT_EQ(r.code, 192);
-  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 7),
+  EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + 14),
             (Lines{"", "**** Input Data Error No. 92 ****", "",
-                   "Problem:  Load case 2 of the 3 load cases has the load type 0:",
-                   "          no LOADING block has given it one.", "          The allowed range is 1 to 5.",
-                   "Solution: Give every load case in the LOADING block of the input data file."}));
+                   "Problem:  Load case 2 of the 3 load cases has the load type 0: the AXIAL THRUST",
+                   "          LOADS block at line 47 of the input data file, after the LOADING block",
+                   "          at line 44, gave the load cases its 3 axial thrusts, and no LOADING",
+                   "          block has given load case 2 a load type. The full analysis",
+                   "          (ComputeEIOnly NO at line 15) takes its load cases from the LOADING",
+                   "          block; the AXIAL THRUST LOADS block gives the thrusts of a run of the",
+                   "          bending properties alone.",
+                   "Solution: Leave out the AXIAL THRUST LOADS block, or set ComputeEIOnly YES for",
+                   "          the bending properties alone.", "", ""}));
   // The same list of thrusts for the bending properties alone is what the block is for.
   EXPECT_EQ(run.Run(Elastic_Pile_Input("ComputeEIOnly YES\nUseLRFD NO\n",
                                        "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"

@@ -23,6 +23,12 @@ std::string Input(const std::string& options, const std::string& blocks, const s
 
 class LoadBlocks : public ::testing::Test {
  protected:
+  // None of these inputs gives a SECTIONS block: a full analysis takes the pile of an
+  // earlier run, here one elastic section.
+  void SetUp() override {
+    g_Pile.i_Number_of_Sections = 1;
+    g_Sections(1).i_Section_Type = kElastic;
+  }
   void TearDown() override { g_Pile.i_Number_of_Sections = 0; }
   // The thrust list is built only once a pile section has been read; the sections'
   // default type then needs the analysis chosen.

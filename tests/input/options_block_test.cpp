@@ -686,12 +686,18 @@ TEST(OptionsBlock, AControlThatAnEarlierCallGaveStands) {
 }
 
 TEST(OptionsBlock, UnreadableOrMissingValueLinesAreInputError91) {
-  auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");  // the cycles line is missing
+  // The cycles line is missing: the error names the option line that reads it.
+  auto r = Run_Options("Loading CYCLIC\nUseLRFD NO\n");
+  EXPECT_EQ(r.code, 191);
+  EXPECT_EQ(r.report[3], "Problem:  The option line \"Loading CYCLIC\" at line 4 of the input data file");
+  EXPECT_EQ(r.report[4], "          reads the number of cycles from the line after it, but line 5 is the");
+  EXPECT_EQ(r.report[5], "          option line \"UseLRFD NO\": the value line is missing.");
+  EXPECT_EQ(r.report[6], "          The line as read, line 5 of the input data file:");
+  EXPECT_EQ(r.report[7], "          UseLRFD NO");
+  // A value line that holds a word is quoted as a value that cannot be read.
+  r = Run_Options("Loading CYCLIC\nmany\n");
   EXPECT_EQ(r.code, 191);
   EXPECT_EQ(r.report[3], "Problem:  A data value of the OPTIONS data cannot be read");
-  EXPECT_EQ(r.report[4], "          as the number its field needs: \"UseLRFD\".");
-  EXPECT_EQ(r.report[5], "          The line as read, line 5 of the input data file:");
-  EXPECT_EQ(r.report[6], "          UseLRFD NO");
   EXPECT_EQ(Run_Options("NumberPileIncrements\n100.0\n").code, 191);  // a real where an integer is needed
 
   EngineRun run;

@@ -168,8 +168,10 @@ TEST(RebarReader, MoreThan300BarsAreInputError92) {
   r = Run_Section(Shaft("Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
                         "29000000.0\n301\n"));
   EXPECT_EQ(r.code, 192);
-  EXPECT_EQ(r.report[3], "Problem:  In the SECTIONS data: the number of bars of section 1 is 301.");
-  EXPECT_EQ(r.report[4], "          The allowed range is 0 to 300.");
+  EXPECT_EQ(Slice(r.report, 3, 4),
+            (Lines{"Problem:  In the SECTIONS data:",
+                   "          the number of bars of section 1 is 301, on line 21 of the input data",
+                   "          file.", "          The allowed range is 0 to 300."}));
   EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "0.1", "0.0"))).code, 0);  // 300 bars of 0.1 in
 }
 
@@ -402,7 +404,8 @@ TEST(StrandReader, Errors) {
       {Autoposition("1", "3", "16", "1.75", "3"), 192,
        {"Problem:  In the SECTIONS data: the strand placement pattern of section 1 is 3."}},
       {Autoposition("1", "3", "301", "1.75", "0"), 192,
-       {"Problem:  In the SECTIONS data: the number of strands of section 1 is 301."}},
+       {"Problem:  In the SECTIONS data:",
+        "          the number of strands of section 1 is 301, on line 21 of the input", "          data file."}},
       {Autoposition("1", "3", "3", "1.75", "1"), 193,
        {"Problem:  In the SECTIONS data:", "          section 1 places 3 strands on a square (pattern 1)."}},
       {Autoposition("1", "3", "8", "30.0", "0"), 244, {"**** RUNTIME ERROR NO. 44 ****"}},

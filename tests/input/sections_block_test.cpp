@@ -217,14 +217,22 @@ TEST(SectionsBlock, CountsAndCodesOutsideTheTablesAreInputError92) {
     Lines problem;
   };
   const Case cases[] = {
-      {"SECTIONS\n21\n", {"Problem:  In the SECTIONS data: the number of pile sections is 21."}},
-      {"SECTIONS\n-2147483648\n", {"Problem:  In the SECTIONS data: the number of pile sections is -2147483648."}},
+      {"SECTIONS\n21\n",
+       {"Problem:  In the SECTIONS data:",
+        "          the number of pile sections is 21, on line 7 of the input data file."}},
+      {"SECTIONS\n-2147483648\n",
+       {"Problem:  In the SECTIONS data:",
+        "          the number of pile sections is -2147483648, on line 7 of the input", "          data file."}},
       {"SECTIONS\n1\n1\n15\n", {"Problem:  In the SECTIONS data: the type code of section 1 is 15."}},
       {"SECTIONS\n1\n1\n-1\n", {"Problem:  In the SECTIONS data: the type code of section 1 is -1."}},
       {"SECTIONS\n1\n1\n13\n20.0\n0.0\n24.0\n101\n",
-       {"Problem:  In the SECTIONS data:", "          the number of bending curves of section 1 is 101."}},
+       {"Problem:  In the SECTIONS data:",
+        "          the number of bending curves of section 1 is 101, on line 13 of the",
+        "          input data file."}},
       {"SECTIONS\n1\n1\n13\n20.0\n0.0\n24.0\n1\n0.0\n151\n",
-       {"Problem:  In the SECTIONS data:", "          the number of points of bending curve 1 of section 1 is 151."}},
+       {"Problem:  In the SECTIONS data:",
+        "          the number of points of bending curve 1 of section 1 is 151, on line",
+        "          15 of the input data file."}},
   };
   for (const Case& c : cases) {
     EngineRun run;

@@ -50,6 +50,21 @@ std::string Note(int first, const std::string& item, const std::string& went, bo
          " Check that " + line + " holds every value that its read takes.";
 }
 
+// The headline of a read that went on to another line and met a keyword line: `holds` is
+// what the short line holds, `tail` what follows "The read went on to line n".
+std::string Keyword_Headline(int first, const std::string& holds, int went, const std::string& tail) {
+  return "Line " + std::to_string(first) + " of the input data file may be short of values: it holds " + holds +
+         ". The read went on to line " + std::to_string(went) + tail;
+}
+
+// The tail where the keyword line stands where a later item of the count is read.
+std::string Later_Item(const std::string& keyword, const std::string& item, const std::string& block,
+                       const std::string& items, int count_line, const std::string& count) {
+  return ", so each read after it began a line late, and the keyword line \"" + keyword + "\" stands where " + item +
+         " is read. Else the " + block + " data hold fewer " + items + " than their count: line " +
+         std::to_string(count_line) + " of the input data file gives " + count + ".";
+}
+
 // The line that the error's block quotes: the line under "line n of the input data file:".
 std::string Quoted_Line_Number(const Lines& report) {
   for (const std::string& line : report) {
@@ -61,12 +76,23 @@ std::string Quoted_Line_Number(const Lines& report) {
   return "";
 }
 
+// The problem of the file's first error block up to the line it quotes.
+std::string Problem_Head(const Lines& file) {
+  const auto blocks = test::Error_Blocks(file);
+  if (blocks.empty()) return "";
+  const std::string problem = test::Block_Sentences(blocks.at(0)).first;
+  return problem.substr(0, problem.find(" The line as read"));
+}
+
 struct Case {
   const char* what;
   std::string input;
   int32_t code;
   std::string quoted;  // the number of the line that the error quotes ("" for none)
   std::string note;    // "" where the block writes none
+  // Where a keyword line stands where a value is read, the problem itself, up to the
+  // line it quotes, says where the short read began; "" where the problem is another.
+  std::string headline = "";
 };
 
 void Expect_Cases(const std::vector<Case>& cases) {
@@ -78,6 +104,9 @@ void Expect_Cases(const std::vector<Case>& cases) {
       EXPECT_EQ(Quoted_Line_Number(r.report), c.quoted);
     }
     EXPECT_EQ(Short_Line_Note(r.report), c.note);
+    if (!c.headline.empty()) {
+      EXPECT_EQ(Problem_Head(r.report), c.headline);
+    }
     EXPECT_EQ(Short_Line_Note(r.messages), c.note);
     // The note stands in the error's record, which the terminal shows.
     EXPECT_EQ(Short_Line_Note(test::Recorded_Report_Lines()), c.note);
@@ -86,6 +115,7 @@ void Expect_Cases(const std::vector<Case>& cases) {
 }
 
 const std::string kPipe = Example("steel-pipe-soft-clay.inp");
+const std::string kCaseOneShort = "5 of the 6 values of load case 1, without its length-study flag";
 
 TEST(ShortLines, TheBlockNamesTheLineWhereTheReadBeganAndTheLineItWentOnTo) {
   const auto pipe = [](std::initializer_list<std::pair<int, std::string>> lines) {
@@ -94,16 +124,20 @@ TEST(ShortLines, TheBlockNamesTheLineWhereTheReadBeganAndTheLineItWentOnTo) {
   const std::string top_1 = "the properties at the top of soil layer 1";
   Expect_Cases({
       {"load case 1 without its length-study flag: END two lines below", pipe({{58, "1 1 20000.0 0.0 100000.0"}}), 191,
-       "60", Note(58, "load case 1", "line 59", true)},
+       "60", "",
+       Keyword_Headline(58, kCaseOneShort, 59, Later_Item("END", "load case 2", "LOADING", "load cases", 57, "2 load cases"))},
       {"the soft clay line without eps50: the next layer's line three below", pipe({{51, "50.0 400.0"}}), 191, "54",
        Note(51, top_1, "line 52", true)},
       {"two values short", pipe({{51, "50.0"}}), 191, "54", Note(51, top_1, "line 52", true)},
-      {"the last case short, followed by END", pipe({{59, "2 2 20000.0 0.0 100000.0"}}), 191, "60",
-       Note(59, "load case 2", "line 60", false)},
-      {"the last line of a block short, followed by a keyword", pipe({{55, "55.0 900.0"}}), 191, "56",
-       Note(55, "the properties at the bottom of soil layer 2", "line 56", false)},
-      {"a blank line between the short line and the next", pipe({{58, "1 1 20000.0 0.0 100000.0\n"}}), 191, "61",
-       Note(58, "load case 1", "line 60", true)},
+      {"the last case short, followed by END: the case and its count stand", pipe({{59, "2 2 20000.0 0.0 100000.0"}}),
+       191, "60", "",
+       Keyword_Headline(59, "5 of the 6 values of load case 2, without its length-study flag", 60,
+                        ", which is the keyword line \"END\".")},
+      {"the last line of a block short, followed by a keyword", pipe({{55, "55.0 900.0"}}), 191, "56", "",
+       Keyword_Headline(55, "2 of the 3 values of the properties at the bottom of soil layer 2, without its strain eps50",
+                        56, ", which is the keyword line \"LOADING\".")},
+      {"a blank line between the short line and the next", pipe({{58, "1 1 20000.0 0.0 100000.0\n"}}), 191, "61", "",
+       Keyword_Headline(58, kCaseOneShort, 60, Later_Item("END", "load case 2", "LOADING", "load cases", 57, "2 load cases"))},
       {"the read goes on to two more lines, past a blank one", pipe({{51, "50.0\n400.0"}, {52, ""}}), 191, "56",
        Note(51, top_1, "lines 52 to 54", true)},
       {"the first such read of the block is named", pipe({{51, "50.0 400.0"}, {54, "55.0 600.0"}}), 191, "",
@@ -128,26 +162,48 @@ TEST(ShortLines, EveryBlockOfLinesOfSeveralValues) {
   };
   const std::string user = "user-py-curves-group-row.inp";
   Expect_Cases({
-      {"a soil layer's criterion and depths", cut("composite-pile-input-bending-curves.inp", 72, "5 0.0"), 191, "75",
-       Note(72, "the p-y criterion and the depths of soil layer 1", "line 73", true)},
+      {"a soil layer's criterion and depths, its layer the last", cut("composite-pile-input-bending-curves.inp", 72, "5 0.0"),
+       191, "75", "",
+       Keyword_Headline(72, "2 of the 3 values of the p-y criterion and the depths of soil layer 1, without its depth of "
+                            "the layer bottom",
+                        73,
+                        ", so each read after it began a line late, and the keyword line \"LOADING\" stands where the "
+                        "rest of soil layer 1 is read.")},
       {"a user p-y curve's unit weight and count, its count then a real", cut(user, 51, "110.0"), 191, "52",
        Note(51, "the unit weight and the number of points of the user p-y curve at the top of soil layer 1", "line 52",
             false)},
       {"a user p-y point", cut(user, 52, "0.0"), 191, "60",
        Note(52, "point 1 of the user p-y curve at the top of soil layer 1", "line 53", true)},
-      {"a p-y modifier row", cut(user, 86, "1 0.0 0.45"), 191, "88", Note(86, "p-y modifier row 1", "line 87", true)},
-      {"a tip shear point", cut("short-shaft-tip-shear.inp", 66, "1 0.0"), 191, "70",
-       Note(66, "tip shear point 1", "line 67", true)},
-      {"a printed p-y depth", cut("liquefied-sand-over-dense-sand-si.inp", 65, "1"), 191, "67",
-       Note(65, "p-y output depth 1", "line 66", true)},
-      {"an axial thrust", cut("rc-shaft-interaction-diagram-si.inp", 59, "1"), 191, "66",
-       Note(59, "axial thrust 1", "line 60", true)},
-      {"a distributed load point", cut("pipe-pile-distributed-load.inp", 57, "1 0.0"), 191, "59",
-       Note(57, "point 1 of the distributed load of every load case", "line 58", true)},
-      {"a soil movement point", cut("pipe-pile-lateral-spreading-si.inp", 65, "1 0.0"), 191, "69",
-       Note(65, "point 1 of the soil movement profile", "line 66", true)},
-      {"a bar", cut("rectangular-concrete-pile-si.inp", 52, "1 0 25.0 491.0 137.5"), 191, "60",
-       Note(52, "bar 1 of section 1", "line 53", true)},
+      {"a p-y modifier row", cut(user, 86, "1 0.0 0.45"), 191, "88", "",
+       Keyword_Headline(86, "3 of the 4 values of p-y modifier row 1, without its y-multiplier", 87,
+                        Later_Item("LOADING", "p-y modifier row 2", "GROUP EFFECT FACTORS", "p-y modifier rows", 85,
+                                   "2 p-y modifier rows"))},
+      {"a tip shear point", cut("short-shaft-tip-shear.inp", 66, "1 0.0"), 191, "70", "",
+       Keyword_Headline(66, "2 of the 3 values of tip shear point 1, without its tip shear force", 67,
+                        Later_Item("LOADING", "tip shear point 4", "TIP SHEAR", "tip shear points", 65,
+                                   "4 tip shear points"))},
+      {"a printed p-y depth", cut("liquefied-sand-over-dense-sand-si.inp", 65, "1"), 191, "67", "",
+       Keyword_Headline(65, "1 of the 2 values of p-y output depth 1, without its depth", 66,
+                        Later_Item("END", "p-y output depth 2", "DEPTHS OF PRINTED P-Y CURVES", "p-y output depths", 64,
+                                   "2 p-y output depths"))},
+      {"an axial thrust", cut("rc-shaft-interaction-diagram-si.inp", 59, "1"), 191, "66", "",
+       Keyword_Headline(59, "1 of the 2 values of axial thrust 1, without its axial thrust", 60,
+                        Later_Item("END", "axial thrust 7", "AXIAL THRUST LOADS", "axial thrusts", 58, "7 axial thrusts"))},
+      {"a distributed load point", cut("pipe-pile-distributed-load.inp", 57, "1 0.0"), 191, "59", "",
+       Keyword_Headline(57, "2 of the 3 values of point 1 of the distributed load of every load case, without its "
+                            "distributed load",
+                        58,
+                        Later_Item("END", "point 2 of the distributed load of every load case", "LOADING",
+                                   "points of the distributed load of every load case", 56,
+                                   "2 points of the distributed load of every load case"))},
+      {"a soil movement point", cut("pipe-pile-lateral-spreading-si.inp", 65, "1 0.0"), 191, "69", "",
+       Keyword_Headline(65, "2 of the 3 values of point 1 of the soil movement profile, without its soil movement", 66,
+                        Later_Item("END", "point 4 of the soil movement profile", "SOIL MOVEMENTS",
+                                   "points of the soil movement profile", 64, "4 points of the soil movement profile"))},
+      {"a bar", cut("rectangular-concrete-pile-si.inp", 52, "1 0 25.0 491.0 137.5"), 191, "60", "",
+       Keyword_Headline(52, "5 of the 6 values of bar 1 of section 1, without its y coordinate", 53,
+                        Later_Item("PILE BATTER AND SLOPE", "bar 8 of section 1", "SECTIONS", "bars of section 1", 51,
+                                   "8 bars of section 1"))},
       {"an LRFD load: input error 96, a block of its own form", cut("lrfd-drilled-shaft.inp", 69, "1 1 5000.0 0.0 300000.0"),
        196, "", Note(69, "LRFD load 1", "line 70", true)},
       {"the factors of an LRFD combination, followed by its name",

@@ -196,12 +196,18 @@ TEST(SoilLayersBlock, CountsAndIndicesOutsideTheTablesAreInputError92) {
     Lines problem;
   };
   const Case cases[] = {
-      {"41\n", {"Problem:  In the SOIL LAYERS data: the number of soil layers is 41."}},
+      {"41\n",
+       {"Problem:  In the SOIL LAYERS data:",
+        "          the number of soil layers is 41, on line 7 of the input data file."}},
+      // Below 0 as above the table: the count and its line.
+      {"-2\n",
+       {"Problem:  In the SOIL LAYERS data:",
+        "          the number of soil layers is -2, on line 7 of the input data file."}},
       {"1\n18 0.0 10.0\n", {"Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 18."}},
       {"1\n0 0.0 10.0\n", {"Problem:  In the SOIL LAYERS data: the p-y criterion index of layer 1 is 0."}},
       {"1\n14 0.0 10.0\n60.0 51\n",
        {"Problem:  In the SOIL LAYERS data: the number of points of the user p-y curve",
-        "          at the top of layer 1 is 51."}},
+        "          at the top of layer 1 is 51, on line 9 of the input data file."}},
   };
   for (const Case& c : cases) {
     const auto r = Run_Layers(c.block);

@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include <string>
+#include <vector>
 
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/soil_side.h"
 #include "model/tip_shear.h"
+#include "input/input_fixtures.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -182,9 +184,19 @@ TEST(ControlBlocks, PushoverLinesFollowTheDistribution) {
   EXPECT_EQ(p.rd_PO_Max_Deflection, 2.0);
   EXPECT_EQ(p.rd_PO_Min_Deflection, 0.01);
   EXPECT_EQ(p.rd_PO_Axial_Thrust, 100.0);
-  // Any other distribution: the axial thrust follows the number of points.
-  ASSERT_EQ(run.Run(Input("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n3\n20\n7.0\n")).code, kStudyRefused);
-  EXPECT_EQ(p.rd_PO_Axial_Thrust, 7.0);
+  // Any other distribution stops where it is read, before the lines that it would take
+  // for others: it decides which lines follow.
+  for (const char* code : {"3", "-1"}) {
+    const auto r = run.Run(Input("ComputePushover YES\n", "PILE PUSHOVER ANALYSIS DATA\n0\n" + std::string(code) +
+                                                                 "\n20\n2.0\n0.01\n7.0\n"));
+    ASSERT_EQ(r.code, 192) << code;
+    EXPECT_EQ(test::Slice(r.report, 3, 3),
+              (std::vector<std::string>{"Problem:  In the PILE PUSHOVER ANALYSIS DATA data:",
+                                        "          the distribution code of the pile-head deflections is " +
+                                            std::string(code) + ", on line 9 of",
+                                        "          the input data file."}))
+        << code;
+  }
   // Switched off, the block has no data lines.
   EXPECT_EQ(run.Run(Input("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n")).code, 0);
   EXPECT_EQ(run.Run(Input("ComputePushover NO\n", "PILE PUSHOVER ANALYSIS DATA\n0\n")).code, 199);

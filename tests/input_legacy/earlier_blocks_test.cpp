@@ -160,11 +160,13 @@ TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
   };
   const Case cases[] = {
       {options, "FOUNDATION STIFFNESS\n0\n102\n0\n",
-       {"Problem:  In the FOUNDATION STIFFNESS data: the number of points is 102.",
+       {"Problem:  In the FOUNDATION STIFFNESS data:",
+        "          the number of points is 102, on line 22 of the input data file.",
         "          The allowed range is 0 to 101."}},
       {options, "PILE PUSHOVER ANALYSIS DATA\n0\n2\n102\n",
-       {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data:", "          the number of pushover points is 102.",
-        "          The allowed range is 0 to 101."}},
+       {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data:",
+        "          the number of pushover points is 102, on line 23 of the input data",
+        "          file.", "          The allowed range is 0 to 101."}},
       {full_analysis, "PILE BUCKLING ANALYSIS DATA\n0\n102\n1000.0\n0.0\n0.0\n0.0\n5000.0\n",
        {"Problem:  PILE BUCKLING ANALYSIS DATA block: the number of axial loads is 102.",
         "          The allowed range is 2 to 101."}},

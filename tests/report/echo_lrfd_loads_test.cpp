@@ -26,7 +26,7 @@ using test::ChapterOutput;
 std::string Lrfd_Input(const std::string& units, const std::string& batter_degrees, const std::string& loads,
                        const std::string& combinations, const std::string& options = "") {
   return "TARNOV8\nOPTIONS\nUnits " + units + "\nUseLRFD YES\nComputeEIOnly NO\n" + test::kLateralControls + options +
-         "END OPTIONS\nPILE BATTER AND SLOPE\n0.0\n" + batter_degrees + "\nLRFD LOADS\n" + loads +
+         "END OPTIONS\n" + test::One_Pipe_Section(units) + "PILE BATTER AND SLOPE\n0.0\n" + batter_degrees + "\nLRFD LOADS\n" + loads +
          "LRFD FACTORS AND CASES\n" + combinations + "END\n";
 }
 

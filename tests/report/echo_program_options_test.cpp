@@ -19,8 +19,10 @@ Captured Options_Chapter() {
   return Capture([] { Echo_Program_Options(); });
 }
 
-// One unloaded load case, which a full analysis needs to be read to its end.
-const std::string kLoading = "LOADING\n1\n1 1 0.0 0.0 0.0 1\n";
+// A pile and one unloaded load case, which a full analysis needs to be read to its end.
+std::string Pile_And_Loading(const std::string& units = "USCS") {
+  return One_Pipe_Section(units) + "LOADING\n1\n1 1 0.0 0.0 0.0 1\n";
+}
 
 bool Has_Line(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -45,7 +47,7 @@ TEST(ProgramOptions, NonPositiveToleranceIsReplacedByTheDefault) {
       {"USCS", "YES", 0.0, 1e-6, "", "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"},
   };
   for (const Case& c : cases) {
-    Read_Input(Echo_Input("Units " + c.units + "\nComputeEIOnly " + c.analysis + "\n" + kLateralControls, kLoading));
+    Read_Input(Echo_Input("Units " + c.units + "\nComputeEIOnly " + c.analysis + "\n" + kLateralControls, Pile_And_Loading(c.units)));
     g_Options.rd_ConvergenceTolerance = c.tolerance;
     const Captured out = Options_Chapter();
     EXPECT_EQ(g_Options.rd_ConvergenceTolerance, c.replaced) << c.units;
@@ -58,7 +60,7 @@ TEST(ProgramOptions, NonPositiveToleranceIsReplacedByTheDefault) {
 }
 
 TEST(ProgramOptions, PositiveToleranceIsKept) {
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "ConvergenceTolerance\n0.00001\n", kLoading));
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "ConvergenceTolerance\n0.00001\n", Pile_And_Loading()));
   const Captured out = Options_Chapter();
   EXPECT_EQ(g_Options.rd_ConvergenceTolerance, 0.00001);
   EXPECT_EQ(std::count_if(out.report.begin(), out.report.end(),
@@ -77,7 +79,7 @@ TEST(ProgramOptions, BendingPropertiesRunWithLrfdListsBothComputationLines) {
 
 TEST(ProgramOptions, DistributedLoadsAndSoilMovementLines) {
   Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "UseDistributedLoading ALL\nUseSoilMovement NO\n",
-                        kLoading + "2\n1 0.0 1.0\n2 10.0 1.0\n"));
+                        Pile_And_Loading() + "2\n1 0.0 1.0\n2 10.0 1.0\n"));
   const Captured out = Options_Chapter();
   EXPECT_TRUE(Has_Line(out.report, " - Analysis includes loading by multiple distributed lateral loads acting on pile"));
   EXPECT_TRUE(Has_Line(out.report, " - Loading by lateral soil movements acting on pile not selected"));
@@ -99,7 +101,7 @@ TEST(ProgramOptions, TruncatedCountsOfAnySize) {
   };
   for (const Case& c : cases) EXPECT_EQ(Truncated_Integer_Text(c.value, c.width), c.text) << c.value;
 
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "Loading CYCLIC\n1e300\n", kLoading));
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "Loading CYCLIC\n1e300\n", Pile_And_Loading()));
   const Captured out = Options_Chapter();
   EXPECT_TRUE(Has_Line(out.report, At_56(" - Number of cycles of loading", "= ************ cycles ")));
 }

@@ -22,7 +22,7 @@ namespace {
 using test::ChapterOutput;
 
 std::string Soil_Input(const std::string& units, const std::string& layers, const std::string& options = "") {
-  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + test::kLateralControls + options + "END OPTIONS\nSOIL LAYERS\n" + layers +
+  return "TARNOV8\nOPTIONS\nUnits " + units + "\nComputeEIOnly NO\n" + test::kLateralControls + options + "END OPTIONS\n" + test::One_Pipe_Section(units == "SI" ? "SI" : "USCS") + "SOIL LAYERS\n" + layers +
          test::kOneLoadCase + "END\n";
 }
 
@@ -185,7 +185,7 @@ TEST(EchoSoilLayers, PiedmontLayerWithAnUnknownTestTypePrintsOnlyTheCommonLines)
                                       "   Distance from top of pile to bottom of layer        =    10.000000 ft",
                                       "   Effective unit weight at top of layer               =   120.000000 pcf",
                                       "   Effective unit weight at bottom of layer            =   120.000000 pcf", "",
-                                      "", " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)"}));
+                                      "", " (Depth of the lowest soil layer extends -50.000 ft below the pile tip)"}));
 }
 
 TEST(EchoSoilLayers, LayerWithoutAModelGetsOnlyItsEmptyLine) {
@@ -227,8 +227,8 @@ TEST_P(EchoSoilUnitWeights, AreCheckedAgainstTheLimitsOfTheUnitSystem) {
   const std::string bottom = c.weights.substr(c.weights.find(' ') + 1);
   const ChapterOutput out = Chapter_Of(Soil_Input(c.units, "1\n5 0 10\n" + top + " 30 90\n" + bottom + " 30 90\n"));
   const std::size_t lowest = test::Find_Line(
-      out.report, c.units == "SI" ? " (Depth of the lowest soil layer extends 10.000 m below the pile tip)"
-                                  : " (Depth of the lowest soil layer extends 10.000 ft below the pile tip)");
+      out.report, c.units == "SI" ? " (Depth of the lowest soil layer extends -8.000 m below the pile tip)"
+                                  : " (Depth of the lowest soil layer extends -50.000 ft below the pile tip)");
   ASSERT_LT(lowest, out.report.size());
   EXPECT_EQ(test::Lines_From(out.report, lowest + 2, c.report.size()), c.report);
   EXPECT_EQ(out.messages, c.messages);

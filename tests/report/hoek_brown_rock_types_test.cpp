@@ -45,7 +45,7 @@ TEST(HoekBrownRockTypes, CodesNameTheirRockAndGiveItsConstant) {
 
 std::string Rock_Input(int32_t code) {
   const std::string line = "150 1000 " + std::to_string(code) + " 0.25 50 1e6 0\n";
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\nSOIL LAYERS\n2\n"
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\n" + test::One_Pipe_Section() + "SOIL LAYERS\n2\n"
          "1 0 10\n110 500 0.02\n110 500 0.02\n16 10 20\n" +
          line + line + test::kOneLoadCase + "END\n";
 }

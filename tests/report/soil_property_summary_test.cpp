@@ -16,7 +16,7 @@ namespace tarno {
 namespace {
 
 std::string Soil_Input(const std::string& layers) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\nSOIL LAYERS\n" + layers + test::kOneLoadCase +
+  return "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n" + test::kLateralControls + "END OPTIONS\n" + test::One_Pipe_Section() + "SOIL LAYERS\n" + layers + test::kOneLoadCase +
          "END\n";
 }
 

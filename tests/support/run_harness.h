@@ -55,6 +55,13 @@ struct RunResult {
 // left out, is the analysis's default.
 inline const std::string kLateralControls = "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n";
 
+// A SECTIONS block of one steel pipe, 60 ft (18 m) long, 24 in (610 mm) across: a full
+// analysis stops at END without a pile.
+inline std::string One_Pipe_Section(const std::string& units = "USCS") {
+  return units == "SI" ? "SECTIONS\n1\n1\n4\n18.0\n0.0\n610.0\n12.5\n250000.0\n200000000.0\n"
+                       : "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+}
+
 // Runs the input text with the standard file names of a run directory.
 class EngineRun {
  public:
