@@ -433,11 +433,11 @@ TEST(BlocksGivenTwice, TheEchoOfTheLaterBlockSaysThatItReplacedTheEarlier) {
         "replaced an earlier LOADING block at line 59; the later block stands."},
        "Number of loads specified = 1"},
       {"GROUPEFF after GROUP EFFECT FACTORS, one block under two keywords",
-       Edited("user-py-curves-group-row.inp", {{88, 87, "GROUPEFF\n1\n1 0.0 0.5 1.0"}}),
+       Edited("user-py-curves-group-row.inp", {{88, 87, "GROUPEFF\n2\n1 0.0 0.5 1.0\n2 40.0 0.5 1.0"}}),
        "                    p-y Modification Factors for Group Action",
        {"Note: the GROUPEFF block at line 88 of the input data file, echoed here,",
         "replaced an earlier GROUP EFFECT FACTORS block at line 84; the later block", "stands."},
-       "Distribution of p-y modifiers with depth defined using 1 points"},
+       "Distribution of p-y modifiers with depth defined using 2 points"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
