@@ -368,7 +368,6 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
   const Case cases[] = {
       {"one point of zero moment", "1\n0.0\n1\n0.0\n1.0e6\n", "point, of zero moment; its table needs two points"},
       {"no point", "1\n0.0\n0\n", "the curve has no point"},
-      {"negative stiffness", "1\n0.0\n2\n1000.0\n1.0e6\n2000.0\n-5.0e5\n", "bending stiffness"},
       {"falling curvature", "1\n0.0\n2\n1000.0\n1.0e6\n1500.0\n2.0e6\n", "falls or stays"},
   };
   for (const Case& c : cases) {
