@@ -9,6 +9,7 @@
 #include "input/elastic_section_checks.h"
 #include "input/layer_depth_checks.h"
 #include "input/physical_value_checks.h"
+#include "input/read_lrfd_blocks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_options_block.h"
 #include "input/read_sections_block.h"
@@ -60,6 +61,7 @@ constexpr EndCheck kEndChecks[] = {
     {Run<Check_Value_Sizes>, false},                     // every value's size, as typed
     {Run<Check_Physical_Values>, false},                 // the rules of the table of values
     {Run<Check_Layer_End_Values>, false},                // criteria's rules at a layer's ends
+    {Run<Check_LRFD_Factor_Sums>, true},                 // LRFD load factors that sum to 0 or less
     {Run<Check_Pile_Increments>, false},                 // the finite differences of the pile
     {Run<Check_Elastic_Sections>, false},                // geometry and E x I of types 11 and 12
     {Run_And_Go_On<Check_Bars_And_Strands_Fit>, false},  // the room for bars, strands and cores

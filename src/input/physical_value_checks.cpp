@@ -140,20 +140,23 @@ double Fixed_Bound(Allowed allowed) {
 
 // The rule of what the value may be, its size apart.
 bool Rule_Allows(const CheckedValue& v) {
-  const double x = v.stored.value;
+  // A value whose conversion made it 0 or subnormal keeps the sign it was typed with.
+  double x = v.stored.value;
+  if (v.stored.field != nullptr) x = Typed_Value(v.stored.field, x);
   switch (v.allowed) {
-    case Allowed::Positive:
-    case Allowed::PositiveWidth: return x > 0;  // a width of 0 passes to its own error
+    case Allowed::Positive: return x > 0;
     case Allowed::FrictionAngle: return x >= 0 && x < 90;
     case Allowed::Fraction: return x >= 0 && x < 1;
     case Allowed::Percentage: return x >= 0 && x <= 100;
     case Allowed::AboveBound: return x > v.bound;
-    case Allowed::AtMostBound: return x <= v.bound;
+    case Allowed::AtMostBound:
+    case Allowed::DefaultedAtMostBound: return x <= v.bound;
     case Allowed::NotNegativeAtMostBound: return x >= 0 && x <= v.bound;
     case Allowed::PositiveAtMostBound: return x > 0 && x <= v.bound;
     case Allowed::NotNegativeBelowBound: return x >= 0 && x < v.bound;
     case Allowed::Direction:
     case Allowed::Position:
+    case Allowed::Code:
     case Allowed::OwnCheck: return true;
     default: return x >= 0;  // NotNegative, PositiveOrDerived
   }
@@ -244,7 +247,8 @@ void Add_Bars(const PileSection& sec, CheckedValues& values) {
     values.push_back({"the diameter of the bars of the bar circle", sec.rd_Bar_Diameter_Circle, kDimension});
     values.push_back(Bounded("the area of the bars of the bar circle", sec.rd_Bar_Area_Circle, kArea,
                              Allowed::PositiveAtMostBound, Bar_Area_Bound(d), Bar_Area_Bound_Name(d), kBarSolution));
-    values.push_back({"the cover of the bar circle", sec.rd_Rebar_Cover, kDimension, Allowed::OwnCheck});
+    values.push_back({"the cover of the bar circle", sec.rd_Rebar_Cover, kDimension, Allowed::NotNegative,
+                      "Enter the clear cover over the bars as 0 or more."});
     values.push_back({"the offset of the bar circle", sec.rd_Rebar_Cage_Offset, kDimension, Allowed::Position});
     return;
   }
@@ -295,7 +299,8 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
   values.push_back(
       {"the prestress loss fraction", sec.rd_Prestress_Loss_Fraction, kNoUnit, Allowed::Fraction, kPrestress});
   if (sec.b_Autoposition_Strands) {
-    values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::OwnCheck});
+    values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::NotNegative,
+                      "Enter the clear cover over the strands as 0 or more."});
     return;
   }
   for (int32_t i = 1; i <= strands; ++i) {
@@ -305,19 +310,21 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
   }
 }
 
-// The outside dimensions that the lines of a section type give (each the width of the
-// pile that meets the soil, whose 0 is input error 27), its walls, cores, voids and
-// chamfers (whose rules are the section analysis's own) and, for the concrete types, the
+// The outside dimensions that the lines of a section type give, greater than 0, its walls
+// (greater than 0), cores, voids and chamfers (0 or more), whose bounds by the outside
+// dimensions are the section analysis's own (section_geometry_checks.h), and, for the
+// concrete types, the
 // strength of the concrete and the values of the concrete's lines that the section
 // analysis reads and does not use: it takes the concrete's own law, so that an input
 // stress-strain curve and an overridden tensile strength are read for nothing.
 void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   const int32_t type = sec.i_Section_Type;
   const auto width = [&](std::string name, const double& v) {
-    values.push_back({std::move(name), v, kDimension, Allowed::PositiveWidth});
+    values.push_back({std::move(name), v, kDimension, Allowed::Positive});
   };
-  const auto own = [&](std::string name, const double& v) {
-    values.push_back({std::move(name), v, kDimension, Allowed::OwnCheck});
+  const auto inner = [&](std::string name, const double& v) {
+    values.push_back({std::move(name), v, kDimension, Allowed::NotNegative,
+                      "Enter the cores, voids and corner chamfers of the sections as 0 or more."});
   };
   switch (type) {
     case kRectangularConcrete:
@@ -329,11 +336,11 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
     case kSteelPipe:
       width(type == kSteelPipe ? "the outside diameter of the pipe" : "the outside diameter of the casing",
             sec.rd_Section_Diameter);
-      own(type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
-          sec.rd_Casing_Wall);
+      width(type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
+            sec.rd_Casing_Wall);
       if (type == kCasedShaftWithCore) {
-        own("the outside diameter of the core", sec.rd_Core_OD);
-        own("the wall thickness of the core", sec.rd_Core_Wall);
+        inner("the outside diameter of the core", sec.rd_Core_OD);
+        inner("the wall thickness of the core", sec.rd_Core_Wall);
       }
       break;
     case kDrilledShaft:
@@ -346,8 +353,8 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
       if (fn_Is_Prestressed_Type(type)) width("the width", sec.rd_Section_Diameter);
       break;
   }
-  if (fn_Is_Voided_Prestressed_Type(type)) own("the diameter of the void", sec.rd_Void_Diameter);
-  if (type == kSquarePrestressed || type == kSquarePrestressedVoid) own("the corner chamfer", sec.rd_Corner_Chamfer);
+  if (fn_Is_Voided_Prestressed_Type(type)) inner("the diameter of the void", sec.rd_Void_Diameter);
+  if (type == kSquarePrestressed || type == kSquarePrestressedVoid) inner("the corner chamfer", sec.rd_Corner_Chamfer);
   if (!fn_Has_Concrete(type)) return;
   values.push_back({"the compressive strength f'c of the concrete", sec.rd_Concrete_fc, kConcreteStrength,
                     Allowed::Positive, "Enter the compressive strength f'c of the concrete greater than 0."});
@@ -417,14 +424,14 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
   };
   switch (sec.i_Elastic_Shape) {
     case kShapeRectangular:
-      ends("the width", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, Allowed::PositiveWidth);
+      ends("the width", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, Allowed::Positive);
       ends("the depth", sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom, Allowed::Positive);
       Add_Areas_And_Inertias(sec, values);
       break;
     case kShapeCircular:
     case kShapeCircularPipe:
       ends(sec.i_Elastic_Shape == kShapeCircular ? "the diameter" : "the outside diameter", sec.rd_Elastic_Width_Top,
-           sec.rd_Elastic_Width_Bottom, Allowed::PositiveWidth);
+           sec.rd_Elastic_Width_Bottom, Allowed::Positive);
       if (sec.i_Elastic_Shape == kShapeCircularPipe)
         ends("the wall thickness", sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom, Allowed::OwnCheck);
       Add_Areas_And_Inertias(sec, values);
@@ -433,9 +440,9 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
     case kShapeHPileWeakAxis: {
       const bool strong = sec.i_Elastic_Shape == kShapeHPileStrongAxis;
       values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension,
-                        strong ? Allowed::PositiveWidth : Allowed::Positive});
+                        strong ? Allowed::Positive : Allowed::Positive});
       values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension,
-                        strong ? Allowed::Positive : Allowed::PositiveWidth});
+                        strong ? Allowed::Positive : Allowed::Positive});
       values.push_back({"the flange thickness", sec.rd_Flange_Thickness, kDimension});
       values.push_back({"the web thickness", sec.rd_Web_Thickness, kDimension});
       values.push_back({"the section area", sec.rd_Elastic_Area_Top, kArea});
@@ -445,7 +452,7 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
     case kShapeEmbeddedPole:
       ends("the pole diameter", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, Allowed::Positive);
       values.push_back(
-          {"the diameter of the drilled hole", sec.rd_Section_Diameter, kDimension, Allowed::PositiveWidth});
+          {"the diameter of the drilled hole", sec.rd_Section_Diameter, kDimension, Allowed::Positive});
       Add_Areas_And_Inertias(sec, values);
       break;
     default:
@@ -458,8 +465,11 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
 
 // The values that a section type reads. A shear capacity of 0 gives none.
 CheckedValues Section_Values(const PileSection& sec) {
-  CheckedValues values = {{"the length", sec.rd_Section_Length, kSectionLength}};
   const int32_t type = sec.i_Section_Type;
+  const bool variant = (type == kCasedShaftWithCore && !sec.b_FillCoreWithConcrete) ||
+                       (type == kUserBendingCurves && sec.b_Input_M_vs_Curvature);
+  CheckedValues values = {{"the type code", StoredValue::Formed(variant ? -type : type), kNoUnit, Allowed::Code},
+                          {"the length", sec.rd_Section_Length, kSectionLength}};
   constexpr std::string_view kShearSolution = "Enter the shear capacities of the sections as 0 or more.";
   if (type != kElastic) {
     values.push_back({type == kElasticPlastic ? "the shear capacity at the top" : "the shear capacity",
@@ -570,7 +580,8 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
       values.push_back(Bounded("the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::AboveBound,
                                u.rd_UserPY_y(curve, i - 1), "that of point " + std::to_string(i - 1), kSolution));
     else
-      values.push_back({"the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::OwnCheck});
+      values.push_back(
+          {"the deflection y" + point, u.rd_UserPY_y(curve, i), kDeflection, Allowed::NotNegative, kSolution});
     values.push_back(
         {"the resistance p" + point, u.rd_UserPY_p(curve, i), kSoilResistance, Allowed::NotNegative, kSolution});
   }
@@ -700,22 +711,28 @@ void Add_Layer_Values(ValueGroups& groups) {
 // ---- TIP SHEAR ----
 
 // The shear resistance curve at the pile tip that the run uses (UseTipShear YES, with
-// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point; its
-// deflections rise from 0, the input echo's check (input error 50). A curve kept from an
-// earlier call, or one that the run does not use, is not judged.
+// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point, and
+// deflections that rise from a first one of 0 or more (whose 0, and the force of 0 there,
+// are the input echo's check: input error 50). A curve kept from an earlier call, or one
+// that the run does not use, is not judged.
 void Add_Tip_Shear_Values(ValueGroups& groups) {
   if (!g_Options.b_UseTipShear || !Block_Given(GivenBlock::TipShear)) return;
   const TipShearTable& t = g_TipShear;
   const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
   CheckedValues values;
   for (int32_t i = 1; i <= n; ++i) {
-    values.push_back(
-        {"the deflection of point " + std::to_string(i), t.rd_TipShear_y(i), kDeflection, Allowed::OwnCheck});
+    const std::string deflection = "the deflection of point " + std::to_string(i);
+    if (i > 1)
+      values.push_back(Bounded(deflection, t.rd_TipShear_y(i), kDeflection, Allowed::AboveBound,
+                               t.rd_TipShear_y(i - 1), "that of point " + std::to_string(i - 1)));
+    else
+      values.push_back({deflection, t.rd_TipShear_y(i), kDeflection, Allowed::NotNegative});
     values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
                       Allowed::NotNegative});
   }
   groups.push_back({"TIP SHEAR", "the shear resistance curve at the pile tip", std::move(values),
-                    "Enter the tip shear forces of the curve as 0 or more, from the point (0, 0)."});
+                    "Enter the points of the curve from the point (0, 0) in the order of rising deflection, with tip "
+                    "shear forces of 0 or more."});
 }
 
 // ---- The loads ----
@@ -796,17 +813,17 @@ void Add_LRFD_Values(ValueGroups& groups) {
   const LrfdCombination& f = g_LrfdCombinations;
   const int32_t combinations = std::clamp<int32_t>(f.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
   constexpr std::string_view kFactorSolution =
-      "Enter the load factors and the resistance factors of the combination as 0 or more, the resistance "
-      "factors at most 1.";
+      "Enter the load factors of the combination as 0 or more and its resistance factors at most 1 (0 or "
+      "less for 0.75).";
   for (int32_t c = 1; c <= combinations; ++c) {
     CheckedValues values;
     for (int32_t k = 1; k <= kLrfdLoadTypes; ++k)
       values.push_back(
           {"the factor of load type " + std::to_string(k), f.rd_LRFD_Load_Factor(k, c), kNoUnit, Allowed::NotNegative});
     values.push_back(Bounded("the moment resistance factor", f.rd_LRFD_Moment_Resistance_Factor(c), kNoUnit,
-                             Allowed::NotNegativeAtMostBound, 1.0, "1, the nominal capacity"));
+                             Allowed::DefaultedAtMostBound, 1.0, "the factor of the nominal capacity"));
     values.push_back(Bounded("the shear resistance factor", f.rd_LRFD_Shear_Resistance_Factor(c), kNoUnit,
-                             Allowed::NotNegativeAtMostBound, 1.0, "1, the nominal capacity"));
+                             Allowed::DefaultedAtMostBound, 1.0, "the factor of the nominal capacity"));
     groups.push_back(
         {"LRFD FACTORS AND CASES", "combination " + std::to_string(c), std::move(values), kFactorSolution});
   }
@@ -961,8 +978,7 @@ std::string Rule_Text(const CheckedValue& v) {
     return text.ends_with('.') ? text : text + ".";
   };
   switch (v.allowed) {
-    case Allowed::Positive:
-    case Allowed::PositiveWidth: return "it must be greater than 0.";
+    case Allowed::Positive: return "it must be greater than 0.";
     case Allowed::PositiveOrDerived:
       return "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered "
              "section.";
@@ -970,7 +986,8 @@ std::string Rule_Text(const CheckedValue& v) {
     case Allowed::Fraction: return "it must be 0 or more and less than 1.";
     case Allowed::Percentage: return "it must be 0 or more and at most 100 %.";
     case Allowed::AboveBound: return "it must be greater than " + bound();
-    case Allowed::AtMostBound: return "it must be at most " + bound();
+    case Allowed::AtMostBound:
+    case Allowed::DefaultedAtMostBound: return "it must be at most " + bound();
     case Allowed::NotNegativeAtMostBound: return "it must be 0 or more and at most " + bound();
     case Allowed::PositiveAtMostBound: return "it must be greater than 0 and at most " + bound();
     case Allowed::NotNegativeBelowBound: return "it must be 0 or more and less than " + bound();
@@ -1005,15 +1022,20 @@ bool Check_Group(const ValueGroup& group) {
 
 // ---- The slope, the batter and the printing increment ----
 
-// The sizes of the ground slope and the pile batter as the input gives them; an angle
-// outside -90 to 90 degrees is left to its range (Check_Slope_Angles).
-bool Check_Slope_Sizes() {
+// The ground slope and the pile batter as the input gives them, of either sign (their
+// range is Check_Slope_Angles'); within_range: those above -90 and below 90 degrees
+// alone.
+ValueGroup Slope_Values(bool within_range) {
   CheckedValues values;
   for (const auto& [name, degrees] : {std::pair{"the ground slope angle", &rd_Ground_Slope_Degrees},
                                       std::pair{"the pile batter angle", &rd_Pile_Batter_Degrees}})
-    if (std::fabs(*degrees) < 90.0) values.push_back({name, *degrees, kAngle, Allowed::Direction});
-  return Check_Group({"PILE BATTER AND SLOPE", "", std::move(values)});
+    if (!within_range || std::fabs(*degrees) < 90.0) values.push_back({name, *degrees, kAngle, Allowed::Direction});
+  return {"PILE BATTER AND SLOPE", "", std::move(values)};
 }
+
+// The sizes of the ground slope and the pile batter; an angle outside -90 to 90 degrees
+// is left to its range.
+bool Check_Slope_Sizes() { return Check_Group(Slope_Values(true)); }
 
 // The ground slope, the pile batter and the effective slope (the ground slope less the
 // batter), each above -90 and below 90 degrees: steeper than that there is no slope or
@@ -1091,13 +1113,14 @@ bool Check_Printing_Increment() {
 
 std::vector<ValueRow> Value_Table() {
   std::vector<ValueRow> rows;
-  for (const ValueGroup& group : Table_Of_Values())
+  ValueGroups groups = Table_Of_Values();
+  groups.push_back(Slope_Values(false));
+  for (const ValueGroup& group : groups)
     for (const CheckedValue& v : group.values) {
-      const bool bounded = v.allowed == Allowed::AboveBound || v.allowed == Allowed::AtMostBound ||
-                           v.allowed == Allowed::NotNegativeAtMostBound ||
-                           v.allowed == Allowed::PositiveAtMostBound || v.allowed == Allowed::NotNegativeBelowBound;
+      const bool fixed = v.allowed == Allowed::FrictionAngle || v.allowed == Allowed::Fraction ||
+                         v.allowed == Allowed::Percentage;
       rows.push_back({std::string(group.block), group.owner, v.name, Given_Value(v.stored, v.unit), v.allowed,
-                      bounded ? Given_Value(v.bound, v.unit) : Fixed_Bound(v.allowed)});
+                      fixed ? Fixed_Bound(v.allowed) : Given_Value(v.bound, v.unit)});
     }
   return rows;
 }

@@ -16,13 +16,15 @@ namespace tarno {
 enum class Allowed {
   Positive,                // greater than 0
   PositiveOrDerived,       // greater than 0, or 0 for the pile properties to derive it
-  PositiveWidth,           // greater than 0; a width of 0 is the pile structure's input error 27
   NotNegative,             // 0 or more
   FrictionAngle,           // 0 or more and below 90 degrees
   Fraction,                // 0 or more and below 1
   Percentage,              // 0 to 100
   AboveBound,              // greater than the bound (the value before it)
   AtMostBound,             // at most the bound, of any sign below it
+  // At most the bound; typed as 0 or less, its reader stores its default (which the
+  // bound allows) in its place.
+  DefaultedAtMostBound,
   NotNegativeAtMostBound,  // 0 or more and at most the bound
   PositiveAtMostBound,     // greater than 0 and at most the bound
   NotNegativeBelowBound,   // 0 or more and below the bound
@@ -35,6 +37,10 @@ enum class Allowed {
   // The rule is another check's, which keeps its message (the row says which); the size
   // is judged here.
   OwnCheck,
+  // A code that chooses among the kinds its reader knows, and refuses the others; the
+  // section types 3 and 13 are also typed as -3 (the core left void) and -13 (bending
+  // curves of curvature).
+  Code,
 };
 
 // A row of the table as the input gives it: the block, the section, layer, case or item

@@ -169,6 +169,7 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
       {"flange thickness", kUS, 59, "{}", "the flange thickness of section 2", "in"},
       {"web thickness", kUS, 60, "{}", "the web thickness of section 2", "in"},
       {"H-pile area", kUS, 61, "{}", "the section area of section 2", "sq. in."},
+      {"casing wall", kUS, 68, "{}", "the wall thickness of the casing of section 3", "in"},
       {"casing yield stress", kUS, 69, "{}", "the yield stress of the casing of section 3", "psi"},
       {"casing elastic modulus", kUS, 70, "{}", "the elastic modulus of the casing of section 3", "psi"},
       {"bar yield stress", kUS, 77, "{}", "the yield stress of the bars of section 3", "psi"},
@@ -257,8 +258,7 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
 }
 
 // Values whose own checks come later in the END checks keep their messages: the wall of
-// an elastic pipe and the casing wall of a cased shaft, which their sections' outside
-// diameters bound.
+// an elastic pipe, which the pipe's outside diameter bounds.
 TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
   struct Case {
     const char* what;
@@ -270,9 +270,6 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
   const Case cases[] = {
       {"the wall of an elastic pipe", kSI, 47, 193,
        {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the"}},
-      {"the casing wall of a cased shaft", kUS, 68, 193,
-       {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing,",
-        "          {} in, leaves an inside diameter that is not smaller than"}},
   };
   for (const Case& c : cases)
     for (const auto& [value, shown] : {std::pair{"0.0", "0.0000"}, std::pair{"-1.0", "-1.000000"}}) {

@@ -534,11 +534,14 @@ TEST(ElasticReader, UnusableShapesAndPlasticMoments) {
                    "          It must be greater than zero at the top and the bottom of the section."}));
   r = Run_Section("12\n10.0\n100.0\n80.0\n2\n3.0e6\n5.0e6\n4.0e6\n24.0\n24.0\n452.39\n452.39\n0.0\n0.0\n");
   EXPECT_EQ(r.code, 193);
-  // The value is broken onto a second line; the reason after it keeps a line of its own.
-  EXPECT_EQ(Slice(r.report, 3, 4),
+  // The factor that is 0 is named; the value is broken onto a second line, and the reason
+  // after it keeps lines of its own.
+  EXPECT_EQ(Slice(r.report, 3, 5),
             (Lines{"Problem:  In the SECTIONS data:",
-                   "          the elastic modulus times the moment of inertia at the top of the",
-                   "          elastic-plastic section 1 = 0.0000", "          Both must be greater than zero."}));
+                   "          the moment of inertia at the top of the elastic-plastic section 1 =",
+                   "          0.0000",
+                   "          Both the elastic modulus and the moment of inertia must be greater",
+                   "          than zero."}));
 }
 
 }  // namespace
