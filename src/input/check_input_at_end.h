@@ -20,7 +20,8 @@ struct EndOfInputChecks {
 // has not given are dropped; then the sections that no version analyses and the unit
 // system; where the grammar checks the values, the numeric controls, the bending-stiffness
 // choice and the load cases, the sizes of the values as typed, the rules of the table of
-// values and the values that a criterion judges at its nodes alone, then the checks that
+// values and the values that a criterion judges at its nodes alone; in every grammar the
+// sums of the LRFD load factors; where the grammar checks the values, the checks that
 // derive quantities from the values (the pile's increments, the elastic sections, the room
 // for bars, strands and cores, the depths of the soil layers); in every grammar the
 // buckling controls and the switches that ask for blocks; where the grammar checks the

@@ -235,8 +235,9 @@ constexpr std::string_view kBarSolution =
     "Enter each bar's area as the area of its size, at most 5 % above the area of a disc of its diameter.";
 
 // The bars of a concrete section: their steel, and the diameter and area of each bar (of
-// the bar circle, which gives every bar the same). The cover of a bar circle is the bar
-// placement's own (runtime error 41).
+// the bar circle, which gives every bar the same), and the cover of a bar circle, 0 or
+// more (the reader's placement of the circle refuses one below 0 first, runtime error
+// 41).
 void Add_Bars(const PileSection& sec, CheckedValues& values) {
   const int32_t bars = std::clamp(sec.i_Number_of_Bars, 0, kMaxBars);
   if (bars == 0) return;
@@ -278,8 +279,8 @@ double Strands_Strength(const PileSection& sec, double& area) {
 
 // The strands of a prestressed section, whose diameters, areas and strengths the strand
 // table gives: the initial prestressing force, below their strength, and its loss; the
-// cover of autopositioned strands (the placement's own, and the checks of their room), or
-// the coordinates of each strand.
+// cover of autopositioned strands, 0 or more (their room is the room checks'), or the
+// coordinates of each strand.
 void Add_Strands(const PileSection& sec, CheckedValues& values) {
   constexpr std::string_view kPrestress =
       "Enter the initial prestressing force as 0 or more and below the strength of the strands, and the prestress "
@@ -438,11 +439,8 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
       break;
     case kShapeHPileStrongAxis:
     case kShapeHPileWeakAxis: {
-      const bool strong = sec.i_Elastic_Shape == kShapeHPileStrongAxis;
-      values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension,
-                        strong ? Allowed::Positive : Allowed::Positive});
-      values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension,
-                        strong ? Allowed::Positive : Allowed::Positive});
+      values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension});
+      values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension});
       values.push_back({"the flange thickness", sec.rd_Flange_Thickness, kDimension});
       values.push_back({"the web thickness", sec.rd_Web_Thickness, kDimension});
       values.push_back({"the section area", sec.rd_Elastic_Area_Top, kArea});
@@ -795,7 +793,7 @@ void Add_Loading_Values(ValueGroups& groups) {
 
 // The loads and the factored combinations of an LRFD run: load factors of 0 or more (a
 // factor below 0 would turn a load against its own direction), structural resistance
-// factors above 0 and at most 1 (the capacity is never raised).
+// factors at most 1 (the capacity is never raised; one typed as 0 or less is 0.75).
 void Add_LRFD_Values(ValueGroups& groups) {
   if (!g_Options.b_UseLRFD) return;
   const LrfdLoadGroup& g = g_LrfdLoads;

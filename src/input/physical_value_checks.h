@@ -59,9 +59,11 @@ std::vector<ValueRow> Value_Table();
 
 // Every row of the table, as the input gives it, one block after another: OPTIONS (the
 // limiting deflection, the convergence tolerance, the number of cycles of cyclic
-// loading), the sections (by the values that each section type reads: lengths, shear
-// capacities, dimensions, materials, bars, strands, the elastic values, bending curves,
-// and the values read and not used, the concrete's input curve and tensile strength), the
+// loading), the sections (by the values that each section type reads: the type code,
+// lengths, shear capacities, outside dimensions and walls, cores, voids, chamfers,
+// materials, bars and their cover, strands and their cover, the elastic values, bending
+// curves, and the values read and not used, the concrete's input curve and tensile
+// strength), the
 // soil layers (the values that each criterion reads, the effective unit weight of every
 // layer, and the values read and not used), the tip shear curve, the load cases, the
 // distributed loads that the run applies, the LRFD loads, factors and factored loads, the
@@ -71,7 +73,8 @@ std::vector<ValueRow> Value_Table();
 // of a section below the strength of its strands, their number times their area times
 // fpu; the area of a bar at most 1.05 times the disc of its diameter; a structural
 // resistance factor at most 1; the deflections of a user-input p-y curve rising from
-// point to point; the minimum deflection of a push-over at most its maximum.
+// point to point, and those of the tip shear curve likewise; the minimum deflection of a
+// push-over at most its maximum.
 // The first value that fails, in that order (its rule before its size), stops the run
 // with input error 93, which names the block, the section, layer or item, the value in
 // the units of the input, its rule and its bound and what sets it. Then the ground slope,
