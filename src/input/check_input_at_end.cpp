@@ -4,16 +4,88 @@
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
+#include "input/bending_curve_checks.h"
+#include "input/buckling_controls.h"
+#include "input/derived_value_checks.h"
+#include "input/elastic_section_checks.h"
+#include "input/layer_depth_checks.h"
+#include "input/physical_value_checks.h"
+#include "input/prescribed_deflection_checks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"
+#include "input/read_lrfd_blocks.h"
 #include "input/read_options_block.h"
+#include "input/read_sections_block.h"
 #include "input/section_geometry_checks.h"
+#include "input/switch_block_checks.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
 #include "model/load_case.h"
 #include "model/run_state.h"
 
 namespace tarno {
+namespace {
+
+// One check at END: whether the run goes on after it.
+using EndCheckRun = bool (*)(const EndOfInputChecks&);
+
+// A check that stops the run through the error number alone.
+template <void (*check)()>
+bool Run_And_Go_On(const EndOfInputChecks&) {
+  check();
+  return !Failed();
+}
+
+template <bool (*check)()>
+bool Run(const EndOfInputChecks&) {
+  return check();
+}
+
+bool Check_Units(const EndOfInputChecks& checks) {
+  checks.check_units();
+  return !Failed();
+}
+
+struct EndCheck {
+  EndCheckRun run;
+  bool every_grammar;  // false: only where the grammar checks the values (check_values)
+};
+
+// The checks at END, in their order. The sizes of the values as typed come before every
+// check that derives a quantity from a value, so that a value beyond them is named as
+// typed; the rules of the table before the checks of quantities formed from two values or
+// more.
+constexpr EndCheck kEndChecks[] = {
+    {Run_And_Go_On<Drop_Load_Cases_Not_Given>, true},    // what no input of this call gave
+    {Run_And_Go_On<Check_Sections_At_End>, true},        // micropiles
+    {Check_Units, true},                                 // the unit system
+    {Run_And_Go_On<Check_Option_Values_At_End>, false},  // the numeric controls no block gave
+    {Run<Check_Bending_Stiffness_Choice>, false},        // ComputeEIOnly
+    {Run_And_Go_On<Check_Load_Cases>, false},            // the load-case table
+    {Run<Check_Value_Sizes>, false},                     // every value's size, as typed
+    {Run<Check_Physical_Values>, false},                 // the rules of the table of values
+    {Run<Check_Layer_End_Values>, false},                // criteria's rules at a layer's ends
+    {Run<Check_LRFD_Factor_Sums>, true},                 // LRFD load factors that sum to 0 or less
+    {Run<Check_Pile_Increments>, false},                 // the finite differences of the pile
+    {Run<Check_Elastic_Sections>, false},                // geometry and E x I of types 11 and 12
+    {Run<Check_Bending_Curve_Tables>, false},            // the bending curves of type 13, in thrust
+    {Run_And_Go_On<Check_Bars_And_Strands_Fit>, false},  // bars and strands as placed
+    {Run<Check_Soil_Layer_Depths>, false},               // thicknesses and overlaps of the layers
+    {Run<Check_Prescribed_Deflections>, false},          // head deflections the input prescribes
+    {Run<Check_Buckling_Controls>, true},                // the buckling trials' controls
+    {Run<Check_Switch_Blocks>, true},                    // switches and their blocks
+    {Run<Check_Depth_Tables>, false},                    // tables in depth, soil and loads on the pile
+};
+
+}  // namespace
+
+void Finish_Input_Checks(const EndOfInputChecks& checks) {
+  for (const EndCheck& check : kEndChecks) {
+    if (!check.every_grammar && !checks.check_values) continue;
+    if (!check.run(checks)) return;
+  }
+  Build_Distinct_Axial_Thrusts();
+}
 
 void Check_Required_Choices() {
   const AnalysisOptions& o = g_Options;
@@ -23,9 +95,7 @@ void Check_Required_Choices() {
                 "Every input data file chooses its own; the choice of an earlier run is not kept.\n"
                 "The allowed choices are 1 (Units USCS) and 2 (Units SI).",
                 "Add the line Units USCS or Units SI to the OPTIONS block.");
-    return;
   }
-  Check_Bars_And_Strands_Fit();
 }
 
 void Check_Load_Cases() {

@@ -137,6 +137,15 @@ void Read_Elastic_Lines(bool plastic) {
                             Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
                                                                        : sec.rd_Plastic_Moment_Bottom),
                         "It must be greater than zero at the top and the bottom of the section.");
+  } else if (!(sec.rd_Elastic_E > 0) || !(sec.rd_Elastic_I_Top > 0)) {
+    // The factor that is not above 0, in the unit of the input (SI inertias are stored in
+    // m^4 and typed in mm4).
+    const bool modulus = !(sec.rd_Elastic_E > 0);
+    const double inertia = US_Input() ? sec.rd_Elastic_I_Top : In_Input_Unit(sec.rd_Elastic_I_Top, 1.0e12);
+    Stop_Input_Unusable(std::string(modulus ? "the elastic modulus" : "the moment of inertia at the top") +
+                            " of the elastic-plastic " + section + " = " +
+                            Number_Text(modulus ? sec.rd_Elastic_E : inertia),
+                        "Both the elastic modulus and the moment of inertia must be greater than zero.");
   } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0 && !Beyond_Usable_Sizes(sec)) {
     // A product too large to be a number is written as its two factors.
     Stop_Input_Unusable("the elastic modulus times the moment of inertia at the top of the elastic-plastic " +

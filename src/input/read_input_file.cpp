@@ -8,15 +8,9 @@
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
-#include "input/bending_curve_checks.h"
-#include "input/buckling_controls.h"
 #include "input/check_input_at_end.h"
-#include "input/derived_value_checks.h"
 #include "input/input_file.h"
-#include "input/layer_depth_checks.h"
 #include "input/near_keywords.h"
-#include "input/physical_value_checks.h"
-#include "input/prescribed_deflection_checks.h"
 #include "input/read_control_blocks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_lrfd_blocks.h"
@@ -289,32 +283,6 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
                   [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });
     return;
   }
-}
-
-void Finish_Input_Checks(const EndOfInputChecks& checks) {
-  Drop_Load_Cases_Not_Given();
-  Check_Sections_At_End();
-  if (Failed()) return;
-  checks.check_units();
-  if (Failed()) return;
-  if (checks.check_values) {
-    Check_Option_Values_At_End();
-    if (Failed()) return;
-    if (!Check_Bending_Stiffness_Choice()) return;
-    Check_Load_Cases();
-    if (Failed()) return;
-    // The derived values end with the buckling controls.
-    Check_Input_Derived_Values();
-    if (Failed()) return;
-    if (!Check_Physical_Values()) return;
-    if (!Check_Bending_Curve_Tables()) return;
-    if (!Check_Prescribed_Deflections()) return;
-  } else if (!Check_Buckling_Controls()) {
-    return;
-  }
-  if (!Check_Switch_Blocks()) return;
-  if (checks.check_values && !Check_Depth_Tables()) return;
-  Build_Distinct_Axial_Thrusts();
 }
 
 void Finish_Input_At_End() { Finish_Input_Checks({Check_Required_Choices, true}); }

@@ -26,30 +26,12 @@ struct InputBlock {
 // error (an unreadable value, the end of the file) is input error 91.
 void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line, void (*at_end)());
 
-// What a grammar of the input file checks at "END" beyond what every grammar checks.
-struct EndOfInputChecks {
-  // Stops with input error 92 when the input has chosen no unit system (each grammar
-  // chooses it in its own OPTIONS lines).
-  void (*check_units)();
-  // The current grammar's checks of the numeric controls that its OPTIONS blocks have not
-  // given, of the bending-stiffness choice, of the load cases, of the values that no
-  // pile, soil or study can have and of the tables in depth.
-  bool check_values;
-};
-
-// The checks at "END" of every grammar, in one order, each stopping the run at its first
-// error: the load cases that the input has not given are dropped; then the sections that
-// no version analyses, the unit system, the values where the grammar checks them, the
-// buckling controls, the switches that ask for blocks and, where the grammar checks the
-// values, the tables in depth; then the list of distinct axial thrusts is built.
-void Finish_Input_Checks(const EndOfInputChecks& checks);
-
 // Whether the block loop takes the line as a block keyword line of the input format or as
 // "END".
 bool Is_Block_Loop_Line(const FixedText<256>& line);
 
-// What the current reader does at "END": Finish_Input_Checks with the Units line of
-// OPTIONS and every check of the values.
+// What the current reader does at "END": Finish_Input_Checks (check_input_at_end.h) with
+// the Units line of OPTIONS and every check of the values.
 void Finish_Input_At_End();
 
 // TITLE: the next five lines, whatever they hold, are the title lines.

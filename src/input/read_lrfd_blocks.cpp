@@ -1,5 +1,6 @@
 #include "input/read_lrfd_blocks.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -135,14 +136,21 @@ void Read_LRFD_Factors_And_Cases() {
     combinations.s_LRFD_Combination_Name(c) = Read_Keyword_Line();
     combinations.rd_LRFD_Moment_Resistance_Factor(c) = moment_factor <= 0 ? 0.75 : moment_factor;
     combinations.rd_LRFD_Shear_Resistance_Factor(c) = shear_factor <= 0 ? 0.75 : shear_factor;
+  }
+}
+
+bool Check_LRFD_Factor_Sums() {
+  if (!Block_Given(GivenBlock::LrfdFactorsAndCases)) return true;
+  const LrfdCombination& combinations = g_LrfdCombinations;
+  for (int32_t c = 1; c <= std::clamp(combinations.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations); ++c) {
     double sum = 0;
     for (int32_t k = 1; k <= kLrfdLoadTypes; ++k) sum += combinations.rd_LRFD_Load_Factor(k, c);
-    if (sum <= 0) {
-      Stop_On_LRFD_Error(72, {"", "All input load factors for LRFD analysis are zero.", "",
-                              "The number of the LRFD load combination in error is " + I0(c)});
-      return;
-    }
+    if (sum > 0) continue;
+    Stop_On_LRFD_Error(72, {"", "All input load factors for LRFD analysis are zero.", "",
+                            "The number of the LRFD load combination in error is " + I0(c)});
+    return false;
   }
+  return true;
 }
 
 }  // namespace tarno

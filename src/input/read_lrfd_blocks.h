@@ -8,10 +8,13 @@ namespace tarno {
 // point count neither 0 nor 2 to 100) and 96 (point out of order) stop the block at once.
 void Read_LRFD_Loads();
 
-// LRFD FACTORS AND CASES: input error 94 (combination count) stops the block at once;
-// input error 72 (load factors summing to 0 or less) is raised for each such
-// combination and the block is read to its end. Resistance factors of 0 or less
-// become 0.75.
+// LRFD FACTORS AND CASES: input error 94 (combination count) stops the block at once.
+// Resistance factors of 0 or less become 0.75.
 void Read_LRFD_Factors_And_Cases();
+
+// At END, where this input gives LRFD FACTORS AND CASES: input error 72 for the first
+// combination whose load factors sum to 0 or less (in the current grammar a factor below
+// 0 has stopped the run before, naming it). False when the run has stopped.
+bool Check_LRFD_Factor_Sums();
 
 }  // namespace tarno

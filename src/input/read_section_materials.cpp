@@ -13,6 +13,7 @@
 #include "input/input_file.h"
 #include "input/read_input_file.h"
 #include "input/section_input.h"
+#include "input/value_check_support.h"
 #include "model/input_text.h"
 
 namespace tarno {
@@ -126,6 +127,16 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
   }
 }
 
+// Whether the placement of bars or strands may derive their positions from the section's
+// diameter, the cover and the bar diameter as read: a section whose diameter is not above
+// 0, or a value beyond the usable sizes as typed, places nothing here, and the checks at
+// END name the value as typed before any quantity is derived from it (the section
+// analysis places the bars again).
+bool Placement_Inputs_Usable(const PileSection& sec, const double& cover, const double& bar_diameter) {
+  return sec.rd_Section_Diameter > 0 && Usable_Dimension(sec.rd_Section_Diameter) && Usable_Dimension(cover) &&
+         Usable_Dimension(bar_diameter);
+}
+
 void Read_Bar_Circle() {
   PileSection& sec = Current_Section();
   sec.b_Rebar_In_Circle = true;
@@ -155,6 +166,7 @@ void Read_Bar_Circle() {
     sec.rd_Bar_Diameter(i) = sec.rd_Bar_Diameter_Circle;
     sec.rd_Bar_Area(i) = sec.rd_Bar_Area_Circle;
   }
+  if (!Placement_Inputs_Usable(sec, sec.rd_Rebar_Cover, sec.rd_Bar_Diameter_Circle)) return;
   bool placed = false;
   Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Rebar_Cover,
                                  sec.rd_Bar_Diameter_Circle, bundles, per_bundle, placed);
@@ -266,6 +278,7 @@ void Read_Autopositioned_Strands() {
   }
   sec.rd_Strand_Area = sec.rd_Bar_Area(1);
   double diameter = sec.rd_Bar_Diameter(1);
+  if (!Placement_Inputs_Usable(sec, sec.rd_Strand_Cover, diameter)) return;
   bool placed = false;
   if (pattern == 0)
     Compute_Circular_Bar_Positions(sec.rd_Bar_X, sec.rd_Bar_Y, sec.rd_Section_Diameter, sec.rd_Strand_Cover, diameter,

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/run_files.h"
@@ -192,11 +193,16 @@ void Read_Property_Line(const SoilLayersGrammar& grammar, int32_t criterion, int
   }
 }
 
+// A layer as the messages of its values name it: "layer 2 (Massive Rock)".
+std::string Layer_Name(int32_t c, int32_t criterion) {
+  return "layer " + std::to_string(c) + " (" + std::string(s_Soil_Keyword(criterion).trimmed()) + ")";
+}
+
 // Rock strength and moduli that the rock models divide by or take roots of.
 void Check_Rock_Values(int32_t c, int32_t criterion) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const SoilLayers& l = g_Layers;
-  const std::string layer = "layer " + std::to_string(c) + " (" + std::string(s_Soil_Keyword(criterion).trimmed()) + ")";
+  const std::string layer = Layer_Name(c, criterion);
   const auto positive = [&](std::string_view what, double top, double bottom) {
     if (top > 0 && bottom > 0) return true;
     Stop_Input_Unusable("the " + std::string(what) + " of " + layer + " = " + Number_Text(top > 0 ? bottom : top),
@@ -241,7 +247,16 @@ void Read_Layer_Properties(const SoilLayersGrammar& grammar, int32_t c, int32_t 
   Read_Property_Line(grammar, criterion, top, l.rd_k_Top(c));
   Read_Property_Line(grammar, criterion, bottom, l.rd_k_Bottom(c));
   if (criterion == kMassiveRock && !grammar.earlier_rock_lines) {
-    // The rock type and GSI of the bottom line are read and replaced by the top's.
+    // The rock type and GSI of the bottom line are read and replaced by the top's: as
+    // values read and not used, they may be anything of 0 or more.
+    const std::string layer = Layer_Name(c, criterion);
+    for (const auto& [what, v] : {std::pair{"rock type", static_cast<double>(p.i_HB_Rock_Type(bottom))},
+                                  std::pair{"geological strength index GSI", p.rd_HB_GSI(bottom)}}) {
+      if (!(v < 0)) continue;
+      Stop_Input_Unusable("the " + std::string(what) + " of the bottom line of " + layer + " = " + Number_Text(v),
+                          "It is read and replaced by the top line's, and must be 0 or more.");
+      return;
+    }
     p.i_HB_Rock_Type(bottom) = p.i_HB_Rock_Type(top);
     p.rd_HB_GSI(bottom) = p.rd_HB_GSI(top);
   }

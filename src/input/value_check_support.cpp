@@ -26,9 +26,9 @@ bool Representable(double v) { return std::isfinite(v) && std::fabs(v) <= std::n
 
 bool Usable_Magnitude(double v) { return v == 0 || (Representable(v) && Representable(1.0 / v)); }
 
-bool Usable_Size(double v, double largest) {
+bool Usable_Size(double v, double largest, double smallest) {
   const double size = std::fabs(v);
-  return v == 0 || (size >= kSmallestUsableSize && size <= largest);
+  return v == 0 || (size >= smallest && size <= largest);
 }
 
 std::string Usable_Size_Range(double largest) {
@@ -61,6 +61,12 @@ void Store_Converted(double& field, double typed, double divisor) {
 
 std::string Dimension_Text(double stored) {
   return US_Input() ? Value_Text(stored, "in") : Value_Text(In_Input_Unit(stored, 1000.0), "mm");
+}
+
+bool Usable_Dimension(const double& stored) {
+  const double typed = Typed_Value(&stored, stored);
+  if (typed != stored) return Usable_Size(typed);
+  return Usable_Size(US_Input() ? stored : In_Input_Unit(stored, 1000.0));
 }
 
 std::string Area_Text(double stored) {

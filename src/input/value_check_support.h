@@ -39,7 +39,7 @@ inline constexpr int kUsableSizeDecades = 200;
 inline constexpr double kSmallestUsableSize = 1.0e-200;  // 10 to the power -kUsableSizeDecades
 inline constexpr double kLargestUsableSize = 1.0e200;    // 10 to the power kUsableSizeDecades
 inline constexpr double kLargestLoadSize = 1.0e100;
-bool Usable_Size(double v, double largest = kLargestUsableSize);
+bool Usable_Size(double v, double largest = kLargestUsableSize, double smallest = kSmallestUsableSize);
 // "1E-200 to 1E+200" (or to the largest size given), for the messages.
 std::string Usable_Size_Range(double largest = kLargestUsableSize);
 
@@ -73,6 +73,12 @@ void Store_Converted(double& field, double typed, double divisor);
 
 // A section dimension as given: inches, or millimetres in SI input (stored in metres).
 std::string Dimension_Text(double stored);
+
+// Whether a section dimension, as it was typed (the value that its reader kept, or the
+// stored value in inches or millimetres), is 0 or of a usable size: a reader that derives
+// quantities from dimensions as it reads (the placement of bars and strands) leaves a
+// value beyond the usable sizes to the checks at END, which name it as typed.
+bool Usable_Dimension(const double& stored);
 
 // A section area as given: square inches, or square millimetres in SI input.
 std::string Area_Text(double stored);

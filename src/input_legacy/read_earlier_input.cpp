@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/run_files.h"
+#include "input/check_input_at_end.h"
 #include "input/read_control_blocks.h"
 #include "input/read_input_file.h"
 #include "input/read_load_blocks.h"

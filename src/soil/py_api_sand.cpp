@@ -13,6 +13,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -60,28 +61,6 @@ struct APISandValues {
   double pus = 0, pud = 0, pu = 0;
   APISandCurve curve;
 };
-
-void Write_Error_1_Block(TextFile &file, int32_t c) {
-  Write(file)
-      .a("**** Input Data Error No. 1 ****")
-      .nl(2)
-      .a("An error was detected in the input data when computing a p-y.")
-      .nl()
-      .a("curve using the API sand criteria for layer ")
-      .i(c)
-      .a(".")
-      .nl(2)
-      .a("Problem:  A zero was input for the friction angle for sand.")
-      .nl(2)
-      .a("Solution:  Check the friction angle values and revise the ")
-      .nl()
-      .a("data to correct this problem.")
-      .nl();
-}
-
-void Write_Error_1(int32_t c) {
-  Stop_On_Error(Input_Error_Stop(1), {&messages(), &report()}, [c](TextFile &file) { Write_Error_1_Block(file, c); });
-}
 
 void Write_Error_2_Block(TextFile &file, int32_t c) {
   Write(file)
@@ -176,7 +155,7 @@ int32_t Compute_PY_APISand(int32_t c) {
     // negative one nowhere, since the default subgrade modulus would turn
     // negative with it.
     if (phi < 1e-10 && (i > i_Current_TopNode || phi < 0)) {
-      Write_Error_1(c);
+      Stop_On_API_Sand_Zero_Friction_Angle(c);
       return 0;
     }
     // The resistances, coefficients and curve of the depth; the wedge reads the side of

@@ -18,6 +18,7 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "input/derived_value_checks.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
@@ -152,20 +153,6 @@ bool Depth_In_Layer(int32_t c, double x, int32_t outside_error, int32_t thicknes
     return false;
   }
   return true;
-}
-
-void Write_Error_82(TextFile& f) {
-  Write(f)
-      .a("**** Input Data Error No. 82 ****")
-      .nl(2)
-      .a(&f == &report() ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
-                         : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ")
-      .nl()
-      .a("          for massive rock properties are both equal to zero.")
-      .nl(2)
-      .a("Solution: Correct the input data so that the input data for either Option ")
-      .nl()
-      .a("          1 or 2 input is valid.");
 }
 
 // Ei at depth x inside layer c, linear between its two points. Outside the layer or in a
@@ -325,7 +312,7 @@ bool Read_Layer_Values(int32_t c, double x, MassiveRockCurve& w) {
     Record_Warning(-331);
   }
   if (w.ei <= 0 && w.em_in <= 0) {
-    Stop_On_Error(Stored_Input_Error(82), {&report(), &messages()}, Write_Error_82);
+    Stop_On_Massive_Rock_Moduli_Zero();
     return false;
   }
   return true;

@@ -100,11 +100,10 @@ TEST(DerivedValueChecks, SectionGeometryThatNoPileCanHaveIsInputError93) {
         "          section."}},
       {"a casing without a wall",
        Section_Run("2\n10.0\n0.0\n36.0\n0.0\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n"),
-       {"Problem:  SECTIONS block, Section 1: the wall thickness of the casing,",
-        "          0.0000 in, leaves an inside diameter that is not smaller than",
-        "          its outside diameter, 36.000000 in.",
-        "Solution: Enter a wall thickness greater than 0 and at most half",
-        "          the outside diameter."}},
+       {"Problem:  In the SECTIONS data: the wall thickness of the casing of section 1 is",
+        "          0.0000 in; it must be greater than 0.",
+        "Solution: Enter every length, dimension, area, moment of inertia, yield stress",
+        "          and elastic modulus of a section greater than 0."}},
       {"a pipe wall of more than half the diameter",
        Section_Run("4\n10.0\n0.0\n24.0\n12.5\n36000.0\n29000000.0\n"),
        {"Problem:  SECTIONS block, Section 1: the wall thickness of the pipe,",
@@ -368,21 +367,22 @@ std::string SI_Shaft_With_Bar_Area(const std::string& area) {
                                     "LOADING\n1\n1 1 40.0 0.0 400.0 0\n");
 }
 
-// Each bar's area is usable, their total in mm2 is not a finite number: the message
-// names the input value, not the total. The largest double comes back from square metres
-// as itself, not as an overflow.
+// Bars whose total area in mm2 is not a finite number: the message names the input value
+// against the bound of its bar's diameter, not the total. The largest double comes back
+// from square metres as itself, not as an overflow.
 TEST(DerivedValueChecks, BarAreasAreNamedAsGivenNeverAsAnOverflowedTotal) {
+  const auto bar_area_block = [](const std::string& area) {
+    return Lines{"Problem:  In the SECTIONS data: the area of the bars of the bar circle of",
+                 "          section 1 is " + area + " mm2; it must be greater than 0 and at most",
+                 "          1.05 times the area of a disc of the bar's diameter 32.000000 mm,",
+                 "          844.460105 mm2.",
+                 "Solution: Enter each bar's area as the area of its size, at most 5 % above the",
+                 "          area of a disc of its diameter."};
+  };
   const Case cases[] = {
-      {"22 bars of 1e200 mm2", SI_Shaft_With_Bar_Area("1e200"),
-       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 1 of",
-        "          1.0000+200 mm2, have a larger total area than the section that holds",
-        "          them, 1200. mm across.",
-        "Solution: Enter the areas of the bars in square millimetres."}},
-      {"22 bars of the largest double in mm2, of no usable size", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
-       Of_No_Usable_Size({"Problem:  In the SECTIONS data: the area of the bars of the bar circle of",
-                          "          section 1 is 1.7977+308 mm2; it must be 0 or of a size from 1E-200 to",
-                          "          1E+200, for the quantities that the analysis derives from it to be",
-                          "          represented as numbers."})},
+      {"22 bars of 1e200 mm2", SI_Shaft_With_Bar_Area("1e200"), bar_area_block("1.0000+200")},
+      {"22 bars of the largest double in mm2", SI_Shaft_With_Bar_Area("1.7976931348623157e308"),
+       bar_area_block("1.7977+308")},
   };
   for (const Case& c : cases) Expect_Input_Error_93(c);
 }
@@ -465,11 +465,10 @@ TEST(DerivedValueChecks, StudyValuesThatMakeDerivedQuantitiesNonFiniteAreInputEr
       {"a maximum compression load of 1e308 lbs in 3 thrusts on an elastic pile, which keeps it",
        Tapered_Pile({{kTaperedMaxCompression, "1e308"}}),
        {"Problem:  In the PILE BUCKLING ANALYSIS DATA data: the maximum compression",
-        "          loading is 1.0000+308 lbs; it must be 0 or of a size from 1E-200 to",
-        "          1E+200, for the quantities that the analysis derives from it to be",
-        "          represented as numbers.",
-        "Solution: Give the value in the units of the input, as 0 or of a size from",
-        "          1E-200 to 1E+200."}},
+        "          loading is 1.0000+308 lbs; it must be of a size of at most 1E+200, for",
+        "          the quantities that the analysis derives from it to be represented as",
+        "          numbers.",
+        "Solution: Give the value in the units of the input, of a size of at most 1E+200."}},
       {"push-over deflections from -1e308 to 1e308 m",
        Pipe_Studies({{kPushoverMax, "1e308"}, {kPushoverMin, "-1e308"}}),
        {"Problem:  In the PILE PUSHOVER ANALYSIS DATA data: the maximum pile-head",
@@ -591,10 +590,11 @@ TEST(DerivedValueChecks, ExtremeLoadsLengthsAndSoilValuesStopBeforeAnythingNonFi
        Section_Run("0\n10.0\n0.0\n24.0\n18.0\n" + kConcrete +
                    "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n29000000.0\n"
                    "2\n1 8 1.0 0.79 6.0 -9.0\n2 8 1.0 1e200 -6.0 9.0\n"),
-       {"Problem:  SECTIONS block, Section 1: its bars, the largest of them bar 2 of",
-        "          1.0000+200 sq. in., have a larger total area than the section that",
-        "          holds them, 24.000000 in deep and 18.000000 in wide.",
-        "Solution: Enter the areas of the bars in square inches."}},
+       {"Problem:  In the SECTIONS data: the area of bar 2 of section 1 is 1.0000+200 sq.",
+        "          in.; it must be greater than 0 and at most 1.05 times the area of a",
+        "          disc of the bar's diameter 1.000000 in, 0.824668 sq. in.",
+        "Solution: Enter each bar's area as the area of its size, at most 5 % above the",
+        "          area of a disc of its diameter."}},
       {"a pile-head shear of 1e200 lbs", Pipe_In_Soft_Clay(34, "1 1 1e200 0.0 100000.0 0"),
        {"Problem:  In the LOADING data: the pile-head shear of load case 1 is 1.0000+200",
         "          lbs; it must be 0 or of a size from 1E-200 to 1E+100, for the",

@@ -145,6 +145,10 @@ void Expect_Blocks_Fit(const test::RunResult& r) {
 }
 
 TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
+  const std::string kBarRule =
+      "it must be greater than 0 and at most 1.05 times the area of a disc of the bar's diameter ";
+  const std::string kBarSolution =
+      "Enter each bar's area as the area of its size, at most 5 % above the area of a disc of its diameter.";
   const std::string derived =
       "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered section.";
   const Row rows[] = {
@@ -165,12 +169,15 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
       {"flange thickness", kUS, 59, "{}", "the flange thickness of section 2", "in"},
       {"web thickness", kUS, 60, "{}", "the web thickness of section 2", "in"},
       {"H-pile area", kUS, 61, "{}", "the section area of section 2", "sq. in."},
+      {"casing wall", kUS, 68, "{}", "the wall thickness of the casing of section 3", "in"},
       {"casing yield stress", kUS, 69, "{}", "the yield stress of the casing of section 3", "psi"},
       {"casing elastic modulus", kUS, 70, "{}", "the elastic modulus of the casing of section 3", "psi"},
       {"bar yield stress", kUS, 77, "{}", "the yield stress of the bars of section 3", "psi"},
       {"bar elastic modulus", kUS, 78, "{}", "the elastic modulus of the bars of section 3", "psi"},
       {"bar diameter of a bar circle", kUS, 81, "{}", "the diameter of the bars of the bar circle of section 3", "in"},
-      {"bar area of a bar circle", kUS, 82, "{}", "the area of the bars of the bar circle of section 3", "sq. in."},
+      {"bar area of a bar circle", kUS, 82, "{}", "the area of the bars of the bar circle of section 3", "sq. in.",
+       true, 0, kBarRule + "1.000000 in, 0.824668 sq. in.", kBarSolution},
+      {"width of an elastic rectangle", kUS, 41, "{}", "the width at the top of section 1", "in"},
       {"soft clay unit weight", kUS, 91, "{} 600.0 0.01", "the effective unit weight at the top of soil layer 1", "pcf",
        false, 0},
       {"soft clay cohesion", kUS, 91, "110.0 {} 0.01", "the cohesion at the top of soil layer 1", "psf", false, 0},
@@ -196,7 +203,9 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
       {"bar elastic modulus in kPa", kSI, 78, "{}", "the elastic modulus of the bars of section 3", "kPa"},
       {"diameter of bar 1 by coordinates", kSI, 80, "1 0 {} 491.0 137.5 237.5", "the diameter of bar 1 of section 3",
        "mm"},
-      {"area of bar 4 by coordinates", kSI, 83, "4 0 25.0 {} -137.5 -237.5", "the area of bar 4 of section 3", "mm2"},
+      {"area of bar 4 by coordinates", kSI, 83, "4 0 25.0 {} -137.5 -237.5", "the area of bar 4 of section 3", "mm2",
+       true, 0, kBarRule + "25.000000 mm, 515.417545 mm2.", kBarSolution},
+      {"depth of the rectangular concrete pile", kSI, 69, "{}", "the depth of section 3", "mm"},
       {"stiff clay unit weight", kSI, 90, "{} 50.0 0.007 0.0", "the effective unit weight at the top of soil layer 1",
        "kN/m3", false, 0},
       {"stiff clay cohesion at the bottom: 0 runs with the clay's warning 3053", kSI, 91, "9.0 {} 0.005 0.0",
@@ -248,10 +257,8 @@ TEST(PhysicalValueChecks, EachValueAtZeroAndAtMinusOneHasItsOutcome) {
   }
 }
 
-// Values whose own checks come later than the END line keep their messages: the width
-// that meets the soil (input error 27 of the pile structure chapter), the wall of an
-// elastic pipe (input error 93 of the END checks of elastic sections) and the outline of
-// a concrete section (input error 93 of the section analysis).
+// Values whose own checks come later in the END checks keep their messages: the wall of
+// an elastic pipe, which the pipe's outside diameter bounds.
 TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
   struct Case {
     const char* what;
@@ -261,15 +268,8 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
     Lines excerpt;  // lines of the report, one after another
   };
   const Case cases[] = {
-      {"the width of an elastic rectangle", kUS, 41, 127,
-       {"Problem:  Zero values for one of the following values were entered for "}},
       {"the wall of an elastic pipe", kSI, 47, 193,
        {"Problem:  SECTIONS block, Section 1: the pipe's wall thickness at the top of the"}},
-      {"the casing wall of a cased shaft", kUS, 68, 193,
-       {"Problem:  SECTIONS block, Section 3: the wall thickness of the casing,",
-        "          {} in, leaves an inside diameter that is not smaller than"}},
-      {"the depth of a rectangular concrete pile", kSI, 69, 193,
-       {"Problem:  SECTIONS block, Section 3: the depth of the section is {} mm."}},
   };
   for (const Case& c : cases)
     for (const auto& [value, shown] : {std::pair{"0.0", "0.0000"}, std::pair{"-1.0", "-1.000000"}}) {
@@ -284,32 +284,32 @@ TEST(PhysicalValueChecks, ValuesWithACheckOfTheirOwnKeepItsMessage) {
     }
 }
 
-// A layer's unit weight counts where the average unit weight from the ground surface
-// reads it: in a layer whose criterion reads it, or above such a layer. An elastic
-// subgrade reads none, so its unit weight is checked only above a layer that does.
-TEST(PhysicalValueChecks, AUnitWeightIsCheckedWhereALayerAtOrBelowItReadsIt) {
+// A unit weight below 0 stops in every layer, whether its own criterion reads it or not:
+// an elastic subgrade reads none, below the clay as above the sand.
+TEST(PhysicalValueChecks, AUnitWeightBelow0StopsInEveryLayer) {
   const std::string subgrade_top = "13 0.0 15.0", subgrade_bottom = "13 15.0 60.0";
   // The US fixture with its sand layer (lines 93 to 95) or its clay layer (90 to 92) an
   // elastic subgrade of unit weight -1.
-  const std::string sand_below_as_subgrade =
-      Fixture_With(kUS, {{93, subgrade_bottom}, {94, "-1.0 200.0"}, {95, "-1.0 200.0"}});
-  const std::string clay_above_as_subgrade =
-      Fixture_With(kUS, {{90, subgrade_top}, {91, "-1.0 200.0"}, {92, "-1.0 200.0"}});
-  {
-    SCOPED_TRACE("an elastic subgrade below the clay: nothing reads its unit weight");
+  const struct {
+    const char* what;
+    std::string input;
+    Lines problem;
+  } cases[] = {
+      {"an elastic subgrade below the clay",
+       Fixture_With(kUS, {{93, subgrade_bottom}, {94, "-1.0 200.0"}, {95, "-1.0 200.0"}}),
+       {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil",
+        "          layer 2 is -1.000000 pcf; it must be 0 or more."}},
+      {"an elastic subgrade above the sand",
+       Fixture_With(kUS, {{90, subgrade_top}, {91, "-1.0 200.0"}, {92, "-1.0 200.0"}}),
+       {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil",
+        "          layer 1 is -1.000000 pcf; it must be 0 or more."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     test::EngineRun run(test::RunScope::Whole);
-    const test::RunResult r = run.Run(sand_below_as_subgrade);
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(Holds(r.messages, {"This analysis ended normally "}));
-  }
-  {
-    SCOPED_TRACE("an elastic subgrade above the sand, whose average unit weight reads it");
-    test::EngineRun run(test::RunScope::Whole);
-    const test::RunResult r = run.Run(clay_above_as_subgrade);
+    const test::RunResult r = run.Run(c.input);
     EXPECT_EQ(r.code, 193);
-    const Lines problem = {"Problem:  In the SOIL LAYERS data: the effective unit weight at the top of soil",
-                           "          layer 1 is -1.000000 pcf; it must be 0 or more."};
-    EXPECT_TRUE(Holds(r.report, problem));
+    EXPECT_TRUE(Holds(r.report, c.problem));
   }
 }
 
@@ -668,14 +668,14 @@ void Expect_Outcome(const std::string& fixture, const ValueCase& c) {
 // the example's pile 13 times its deflection, an intact rock modulus of -1 warning 331
 // alone, a subgrade modulus of -1 at the bottom of stiff clay with k the top's value). A
 // value of 0 keeps its meaning, and a value that the criterion does not read runs as it
-// did. The multipliers of the group rows likewise.
+// did where it is 0 or more. The multipliers of the group rows likewise.
 TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
   const std::string k = "Enter the subgrade moduli k of the soil layers as 0 or more.";
   const std::string piedmont = "Enter the field test values of a Piedmont residual soil as 0 or more.";
   const std::string rqd = "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100.";
   const std::string rock =
-      "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more: an Em of 0 is "
-      "derived from Ei and GSI.";
+      "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more, with Em at most "
+      "Ei: an Em of 0 is derived from Ei and GSI.";
   const std::string curve =
       "Enter the points of a user-input p-y curve in the order of rising deflection, with resistances of 0 or more.";
   const std::string multipliers = "Enter the p-multipliers as 0 or more and the y-multipliers greater than 0.";
@@ -711,11 +711,15 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
       {"a pressuremeter modulus of -1 at the bottom",
        One_Layer("10", "115.0 4 10.0 0.0 0.0 1000.0", "116.0 4 14.0 100.0 0.0 -1.0"), 193,
        problem("pressuremeter modulus at the bottom", "-1.000000 psi; it must be 0 or more."), piedmont},
-      {"an SPT N60 of 0 at the top, a curve of no resistance there, and a cone resistance of -1 that SPT does "
+      {"an SPT N60 of 0 at the top, a curve of no resistance there, and a cone resistance of 0 that SPT does "
        "not read, under a head load of -20 kips",
-       Joined(One_Layer("10", "115.0 1 0.0 -1.0 0.0 0.0", "116.0 1 30.0 -1.0 0.0 0.0"),
+       Joined(One_Layer("10", "115.0 1 0.0 0.0 0.0 0.0", "116.0 1 30.0 0.0 0.0 0.0"),
               {{kOneLayerLoad, "1 1 -20000.0 0.0 150000.0 1"}}),
        0},
+      {"a cone resistance of -1 that SPT does not read", One_Layer("10", "115.0 1 10.0 -1.0 0.0 0.0",
+                                                                     "116.0 1 30.0 0.0 0.0 0.0"),
+       193, problem("cone resistance qc (read and not used) at the top", "-1.000000 psi; it must be 0 or more."),
+       piedmont},
       // Weak rock: an RQD from 0 to 100 %.
       {"an RQD of -1", weak_rock("-1.0", "50.0"), 193,
        problem("RQD at the top", "-1.000000 %; it must be 0 or more and at most 100 %."), rqd},
@@ -727,7 +731,9 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
       {"an intact rock modulus of -1 at the top", massive_rock("-1.0 0.0", "100000.0 0.0"), 193,
        problem("intact rock modulus Ei at the top", "-1.000000 psi; it must be 0 or more."), rock},
       {"a rock mass modulus of -1 at the bottom", massive_rock("100000.0 0.0", "100000.0 -1.0"), 193,
-       problem("rock mass modulus Em at the bottom", "-1.000000 psi; it must be 0 or more."), rock},
+       problem("rock mass modulus Em at the bottom",
+               "-1.000000 psi; it must be 0 or more and at most the intact rock modulus Ei there, 100000. psi."),
+       rock},
       {"moduli Ei of 1e5 psi, Em 0: computed", massive_rock("100000.0 0.0", "100000.0 0.0"), 0},
       {"moduli Ei and Em of 0: input error 82", massive_rock("0.0 0.0", "0.0 0.0"), 182},
       // User p-y curves: rising deflections, resistances of 0 or more.
@@ -796,8 +802,8 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
 TEST(PhysicalValueChecks, PrestressAndAggregateValuesThatNoSectionCanHaveStopAtEnd) {
   constexpr int kAggregate = 21, kForce = 28, kLoss = 29;
   const std::string prestress =
-      "Enter the initial prestressing force as 0 or more and the prestress loss fraction as 0 or more and less than "
-      "1 (0.2 for a loss of 20 %).";
+      "Enter the initial prestressing force as 0 or more and below the strength of the strands, and the prestress "
+      "loss fraction as 0 or more and less than 1 (0.2 for a loss of 20 %).";
   const std::string aggregate = "Enter the maximum aggregate size of the concrete greater than 0.";
   const auto problem = [](const std::string& item, const std::string& rest) {
     return "In the SECTIONS data: the " + item + " of section 1 is " + rest;
@@ -805,7 +811,10 @@ TEST(PhysicalValueChecks, PrestressAndAggregateValuesThatNoSectionCanHaveStopAtE
   const ValueCase cases[] = {
       {"the fixture as it is", {}, 0},
       {"a force of -100000 lbs", {{kForce, "-100000.0"}}, 193,
-       problem("initial prestressing force", "-100000. lbs; it must be 0 or more."), prestress},
+       problem("initial prestressing force",
+               "-100000. lbs; it must be 0 or more and less than the strength of its 12 strands, their area "
+               "1.836000 sq. in. times fpu 270000. psi, 495720. lbs."),
+       prestress},
       {"a force of 0", {{kForce, "0.0"}}, 0},
       {"a loss of -0.1", {{kLoss, "-0.1"}}, 193,
        problem("prestress loss fraction", "-0.100000; it must be 0 or more and less than 1."), prestress},
@@ -826,8 +835,8 @@ TEST(PhysicalValueChecks, PrestressAndAggregateValuesThatNoSectionCanHaveStopAtE
 // The angles that a slope, a batter or a sand can have run into the analysis: a steep
 // slope with a batter that follows it, an effective slope flatter than the friction
 // angles, an effective slope just within 45 degrees over clay, friction angles just
-// below 90 degrees (with the range warnings of the sands) or 0 where a criterion takes
-// it (where it does not, its own error stands). A printing increment is checked only
+// below 90 degrees (with the range warnings of the sands); a friction angle of 0 that a
+// sand does not take keeps its own error. A printing increment is checked only
 // where the input gives it for the node tables.
 TEST(PhysicalValueChecks, AnglesThatASlopeOrASandCanHaveAndTheIncrementsOfTheReportRunIntoTheAnalysis) {
   struct Case {
@@ -848,9 +857,9 @@ TEST(PhysicalValueChecks, AnglesThatASlopeOrASandCanHaveAndTheIncrementsOfTheRep
       {"a friction angle of 89.9 degrees in API sand: warning 303", {{kApiSandTop, "60.0 89.9 0.0"}}, -303},
       {"a friction angle of 89.9 degrees in Reese sand: warning 302", {{kSandBottom, "115.0 89.9 0.0"}}, -302},
       // A friction angle of 0 on level ground, where no slope is steeper than it.
-      {"a friction angle of 0 at the top of API sand, which takes it",
-       Joined(level, {{kApiSandTop, "60.0 0.0 0.0"}}), -303},
-      {"a friction angle of 0 through API sand: its input error 1 below the top",
+      {"a friction angle of 0 at the top of API sand: its input error 1, as typed",
+       Joined(level, {{kApiSandTop, "60.0 0.0 0.0"}}), 101},
+      {"a friction angle of 0 through API sand: its input error 1",
        Joined(level, {{kApiSandTop, "60.0 0.0 0.0"}, {kApiSandBottom, "60.0 0.0 0.0"}}), 101},
       {"a friction angle of 0 in Reese sand: its input error 8", Joined(level, {{kSandTop, "115.0 0.0 0.0"}}), 108},
       {"a friction angle of 0 through cemented c-phi soil: its input error 10",

@@ -291,7 +291,7 @@ TEST(SectionRoomAtEnd, BarsThatTouchAndWhatOtherChecksRefuseRunOrStopAsBefore) {
       // Two bars 30 - 2 x 15.00002 = -0.00004 in apart: within the spacing of bars that touch.
       {"two bars that touch", Section_Run(Shaft("36.0", "2", "1", "15.00002", "3.0"))},
       {"the bars of bundles of three, which touch within each bundle",
-       Section_Run(Shaft("36.0", "8", "3", "1.0", "3.0"))},
+       Section_Run(Shaft("36.0", "8", "3", "1.41", "3.0"))},
       {"36 bars of 1.41 in in a 24 in shaft", Section_Run(Shaft("24.0", "36", "1", "1.41", "3.0"))},
       {"two bars placed by their coordinates that touch",
        Section_Run(Shaft_With(Bar_List({"1 8 1.0 0.79 6.0 0.0", "2 8 1.0 0.79 7.0 0.0"})))},

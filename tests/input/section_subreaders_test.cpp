@@ -36,9 +36,9 @@ const PileSection& S1() { return g_Sections(1); }
 std::string Shaft(const std::string& rebar) { return "1\n20.0\n0.0\n36.0\n" + test::kDefaultConcrete + rebar; }
 
 std::string Circle(const std::string& bundles, const std::string& per_bundle, const std::string& d,
-                   const std::string& offset) {
+                   const std::string& offset, const std::string& area = "0.79") {
   return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n" + bundles + "\n" +
-         per_bundle + "\n" + d + "\n0.79\n3.0\n" + offset + "\n";
+         per_bundle + "\n" + d + "\n" + area + "\n3.0\n" + offset + "\n";
 }
 
 // ---- Concrete -------------------------------------------------------------------------
@@ -172,7 +172,7 @@ TEST(RebarReader, MoreThan300BarsAreInputError92) {
             (Lines{"Problem:  In the SECTIONS data:",
                    "          the number of bars of section 1 is 301, on line 21 of the input data",
                    "          file.", "          The allowed range is 0 to 300."}));
-  EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "0.1", "0.0"))).code, 0);  // 300 bars of 0.1 in
+  EXPECT_EQ(Run_Section(Shaft(Circle("100", "3", "0.1", "0.0", "0.0075"))).code, 0);  // 300 bars of 0.1 in
 }
 
 // The reader's message, then the line quoted as read with its line number and the lines
@@ -215,8 +215,10 @@ std::string Square_Pile(const std::string& width, const std::string& strands) {
 }
 
 std::string Autoposition(const std::string& type, const std::string& size, const std::string& n,
-                         const std::string& cover, const std::string& pattern) {
-  return "Autoposition strands\n" + type + "\n" + size + "\n" + n + "\n200000.0\n0.2\n" + cover + "\n" + pattern + "\n";
+                         const std::string& cover, const std::string& pattern,
+                         const std::string& prestress = "200000.0") {
+  return "Autoposition strands\n" + type + "\n" + size + "\n" + n + "\n" + prestress + "\n0.2\n" + cover + "\n" +
+         pattern + "\n";
 }
 
 // The runtime errors of a bar or strand circle, raised where it is placed (the reader, or
@@ -240,9 +242,6 @@ TEST(RebarReader, PlacementErrorsOfTheCircleNameTheSectionAndTheirValues) {
       {"a bar larger than the shaft", Shaft(circle("8", "1", "40.0", "3.0")), test::RunScope::InputOnly, 239,
        {"          SECTIONS block, Section 1:", "          the bar diameter, 40.000000 in, is greater than",
         "          the diameter of the section, 36.000000 in."}},
-      {"a shaft of no diameter", "1\n20.0\n0.0\n0.0\n" + concrete + circle("8", "1", "0.0", "3.0"),
-       test::RunScope::InputOnly, 240,
-       {"          SECTIONS block, Section 1: the diameter of the section is 0.0000 in."}},
       {"a cover below zero", Shaft(circle("8", "1", "1.0", "-1.0")), test::RunScope::InputOnly, 241,
        {"          SECTIONS block, Section 1:", "          the clear cover over the bars is -1.000000 in."}},
       {"no bundles", Shaft(circle("0", "1", "1.0", "3.0")), test::RunScope::InputOnly, 242,
@@ -361,7 +360,7 @@ TEST(StrandReader, ManualStrandsAndTheLastDeformedBarSetsFpu) {
 
 TEST(StrandReader, SIStrandsAreInMetres) {
   const auto r = Run_Section("7\n6.0\n0.0\n610.0\n19.0\n" + test::kDefaultConcrete +
-                                 "Manually-positioned strands\n1\n1\n900.0\n0.2\n1 3 250.0 -250.0\n",
+                                 "Manually-positioned strands\n1\n1\n100.0\n0.2\n1 3 250.0 -250.0\n",
                              "SI");
   ASSERT_EQ(r.code, 0);
   EXPECT_DOUBLE_EQ(S1().rd_Bar_Diameter(1), 0.5 * 0.0254);
@@ -370,7 +369,8 @@ TEST(StrandReader, SIStrandsAreInMetres) {
   EXPECT_EQ(S1().rd_Steel_E, 193053204.0);
   EXPECT_EQ(S1().rd_Strand_fpu, 270000.0);  // psi in both unit systems
   // Autopositioned in SI: the strands fit the 0.61 m pile.
-  ASSERT_EQ(Run_Section("7\n6.0\n0.0\n610.0\n19.0\n" + test::kDefaultConcrete + Autoposition("3", "2", "8", "75.0", "2"),
+  ASSERT_EQ(Run_Section("7\n6.0\n0.0\n610.0\n19.0\n" + test::kDefaultConcrete +
+                            Autoposition("3", "2", "8", "75.0", "2", "800.0"),
                         "SI")
                 .code,
             0);
@@ -537,11 +537,14 @@ TEST(ElasticReader, UnusableShapesAndPlasticMoments) {
                    "          It must be greater than zero at the top and the bottom of the section."}));
   r = Run_Section("12\n10.0\n100.0\n80.0\n2\n3.0e6\n5.0e6\n4.0e6\n24.0\n24.0\n452.39\n452.39\n0.0\n0.0\n");
   EXPECT_EQ(r.code, 193);
-  // The value is broken onto a second line; the reason after it keeps a line of its own.
-  EXPECT_EQ(Slice(r.report, 3, 4),
+  // The factor that is 0 is named; the value is broken onto a second line, and the reason
+  // after it keeps lines of its own.
+  EXPECT_EQ(Slice(r.report, 3, 5),
             (Lines{"Problem:  In the SECTIONS data:",
-                   "          the elastic modulus times the moment of inertia at the top of the",
-                   "          elastic-plastic section 1 = 0.0000", "          Both must be greater than zero."}));
+                   "          the moment of inertia at the top of the elastic-plastic section 1 =",
+                   "          0.0000",
+                   "          Both the elastic modulus and the moment of inertia must be greater",
+                   "          than zero."}));
 }
 
 }  // namespace

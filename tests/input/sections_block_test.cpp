@@ -46,7 +46,7 @@ TEST(SectionsBlock, SectionLengthsGiveThePileLengthAndThePointDepths) {
 // next block's keyword, so a type that reads one line too many or too few fails the run.
 TEST(SectionsBlock, EveryTypeReadsItsOwnLines) {
   const std::string concrete = test::kDefaultConcrete;
-  const std::string strands = "Manually-positioned strands\n1\n1\n100000.0\n0.2\n1 3 7.0 0.0\n";
+  const std::string strands = "Manually-positioned strands\n1\n1\n30000.0\n0.2\n1 3 7.0 0.0\n";
   struct Case {
     std::string lines;
     std::function<void(const PileSection&)> check;

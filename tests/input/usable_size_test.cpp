@@ -93,7 +93,9 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        "In the PILE BUCKLING ANALYSIS DATA data: the pile-head shear is 1.7977+308 kN", "1E+100"},
       {"a buckling maximum of 1e300 lbs that no axial capacity lowers (runtime error 11)",
        Corpus("elastic_pile_soft_clay.inp", 77, "1e300"),
-       "In the PILE BUCKLING ANALYSIS DATA data: the maximum compression loading is 1.0000+300 lbs"},
+       "In the PILE BUCKLING ANALYSIS DATA data: the maximum compression loading is 1.0000+300 lbs", "1E+200",
+       "it must be of a size of at most 1E+200, for the quantities that the analysis derives from it to be "
+       "represented as numbers."},
       {"a deflection limit of 1e300 in, which the echo printed as asterisks",
        Example("steel-pipe-soft-clay.inp", 25, "1e300"),
        "In the OPTIONS data: the limiting pile deflection (the line after MaxDeflectionLimit) is 1.0000+300 in"},
@@ -162,8 +164,10 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        "it must be greater than 0."},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
-      {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "-9.999999999999999e-201"),
-       "In the SECTIONS data: the shear capacity of section 1 is -1.0000-200 lbs"},
+      {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "9.999999999999999e-201"),
+       "In the SECTIONS data: the shear capacity of section 1 is 1.0000-200 lbs"},
+      {"a shear capacity below 0 of a usable size", Example("steel-pipe-soft-clay.inp", 40, "-1e-200"),
+       "In the SECTIONS data: the shear capacity of section 1 is -1.0000-200 lbs", "1E+200", "it must be 0 or more."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +211,7 @@ TEST(UsableSize, TheBlockSaysWhatToGive) {
 // The limits themselves, and 0, are usable: a shear capacity that is only printed runs at
 // each of them, as the example does.
 TEST(UsableSize, ValuesOnTheLimitsRun) {
-  for (const char* capacity : {"1e200", "-1e200", "1e-200", "-1e-200", "0.0"}) {
+  for (const char* capacity : {"1e200", "1e-200", "0.0"}) {
     SCOPED_TRACE(capacity);
     EngineRun run(RunScope::Whole);
     EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", 40, capacity)).code, 0);

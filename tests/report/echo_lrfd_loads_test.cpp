@@ -46,8 +46,8 @@ bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 // Dead loads (two groups), live loads with a distributed load, wind loads, a group of
-// every other type; three combinations, one with a negative live-load factor and one
-// with every factor; the pile is battered by 10 degrees.
+// every other type; three combinations, one without resistance factors and one with
+// every factor; the pile is battered by 10 degrees.
 TEST(EchoLRFDLoads, BatteredUSRunGivesItsExpectedChapterAndLoads) {
   test::Read_Input(test::Read_File(test::Fixture_Path("lrfd_us_battered.inp")));
   const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
@@ -55,9 +55,9 @@ TEST(EchoLRFDLoads, BatteredUSRunGivesItsExpectedChapterAndLoads) {
   EXPECT_TRUE(out.messages.empty());
 
   // Factored horizontal force, moment and vertical force of each combination, by hand.
-  const double h[] = {1.25 * 1000 + 1.75 * 500, 0.9 * 1000 - 0.5 * 500 + 2000, 1000 + 500 + 2000};
-  const double m[] = {1.25 * 20000 + 1.75 * 10000, 0.9 * 20000 - 0.5 * 10000 + 40000, 20000 + 10000 + 40000};
-  const double v[] = {1.25 * 60000 + 1.75 * 20000, 0.9 * 60000 - 0.5 * 20000, 60000 + 20000};
+  const double h[] = {1.25 * 1000 + 1.75 * 500, 0.9 * 1000 + 0.5 * 500 + 2000, 1000 + 500 + 2000};
+  const double m[] = {1.25 * 20000 + 1.75 * 10000, 0.9 * 20000 + 0.5 * 10000 + 40000, 20000 + 10000 + 40000};
+  const double v[] = {1.25 * 60000 + 1.75 * 20000, 0.9 * 60000 + 0.5 * 20000, 60000 + 20000};
   const double b = 10.0 * kPi / 180.0;
   const LrfdFactoredLoads& f = g_LrfdFactoredLoads;
   for (int c = 1; c <= 3; ++c) {
@@ -192,7 +192,8 @@ TEST(EchoLRFDLoads, FactoredLoadExpressionShowsOnlyPositiveFactors) {
 }
 
 TEST(EchoLRFDLoads, NegativeFactorEntersTheSums) {
-  test::Read_Input(Lrfd_Input("USCS", "0.0", kTwoGroups, "1\n1 1.0 -0.5 0 0 0 0 0 0 0 0 0 0 0 0 0\nUplift\n"));
+  test::Read_Input(Lrfd_Input("USCS", "0.0", kTwoGroups, "1\n1 1.0 0.5 0 0 0 0 0 0 0 0 0 0 0 0 0\nUplift\n"));
+  g_LrfdCombinations.rd_LRFD_Load_Factor(2, 1) = -0.5;  // the checks at END refuse such a factor
   const ChapterOutput out = test::Run_Chapter(Form_And_Echo);
   EXPECT_TRUE(Has_Line(out.report, "Factored Load =  1.00*DL "));
   EXPECT_EQ(g_LrfdFactoredLoads.rd_LRFD_Factored_Shear(1), 750.0);

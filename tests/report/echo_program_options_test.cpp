@@ -101,7 +101,8 @@ TEST(ProgramOptions, TruncatedCountsOfAnySize) {
   };
   for (const Case& c : cases) EXPECT_EQ(Truncated_Integer_Text(c.value, c.width), c.text) << c.value;
 
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "Loading CYCLIC\n1e300\n", Pile_And_Loading()));
+  // The largest count that the input may give (a larger one is refused at END).
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly NO\n" + kLateralControls + "Loading CYCLIC\n1e200\n", Pile_And_Loading()));
   const Captured out = Options_Chapter();
   EXPECT_TRUE(Has_Line(out.report, At_56(" - Number of cycles of loading", "= ************ cycles ")));
 }

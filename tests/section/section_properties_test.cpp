@@ -370,7 +370,6 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
   const Case cases[] = {
       {"one point of zero moment", two_points, "point, of zero moment; its table needs two points", 1},
       {"no point", two_points, "the curve has no point", 0},
-      {"negative stiffness", "1\n0.0\n2\n1000.0\n1.0e6\n2000.0\n-5.0e5\n", "bending stiffness"},
       {"falling curvature", "1\n0.0\n2\n1000.0\n1.0e6\n1500.0\n2.0e6\n", "falls or stays"},
   };
   for (const Case& c : cases) {

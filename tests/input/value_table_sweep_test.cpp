@@ -1,0 +1,358 @@
+// Every numeric value of every example, changed one at a time and read up to the END
+// line: negated (or -1 where it is 0), and, where the table of values gives it a bound,
+// taken 10 % past that bound. Each variant either stops with an error that names the
+// value's line or the value, or runs because the table gives its sign a meaning (the
+// direction of a load, a position above or below a reference, a factor whose value of 0
+// or less takes the default). Two kinds of whole number that no table holds may run too:
+// the item number that begins a line of several numbers, which its reader reads and
+// does not compare, and the flag of the length study that ends a line of a load case,
+// whose guide reads 1 as off and any other value as on.
+//
+// Which row of the table a number fills is found by a marker: the number nudged, the
+// rows whose value moves are its rows. A whole number nudged by a half that its field
+// refuses as a real number is a field of whole numbers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "input/physical_value_checks.h"
+#include "support/run_harness.h"
+
+namespace tarno {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A number of an input line: its line (from 1), where it stands and how it is written.
+struct Token {
+  int line = 0;
+  std::size_t begin = 0, end = 0;
+  std::string text;
+};
+
+const std::regex kNumber(R"(^[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?$)");
+
+double Value_Of(std::string text) {
+  std::replace(text.begin(), text.end(), 'd', 'e');
+  std::replace(text.begin(), text.end(), 'D', 'e');
+  return std::stod(text);
+}
+
+bool Whole_Number_Form(const std::string& text) { return text.find_first_of(".eEdD") == std::string::npos; }
+
+// The numbers of the data lines: the lines whose every field is a number, the five
+// lines of the title apart.
+std::vector<Token> Numeric_Tokens(const Lines& lines) {
+  std::vector<Token> tokens;
+  int title_lines = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (title_lines > 0) {
+      --title_lines;
+      continue;
+    }
+    if (line.rfind("TITLE", 0) == 0) {
+      title_lines = 5;
+      continue;
+    }
+    std::vector<Token> fields;
+    bool all_numbers = true;
+    for (std::size_t at = 0; at < line.size();) {
+      const std::size_t begin = line.find_first_not_of(" \t,\r", at);
+      if (begin == std::string::npos) break;
+      const std::size_t end = std::min(line.find_first_of(" \t,\r", begin), line.size());
+      const std::string text = line.substr(begin, end - begin);
+      if (!std::regex_match(text, kNumber)) all_numbers = false;
+      fields.push_back({static_cast<int>(i + 1), begin, end, text});
+      at = end;
+    }
+    if (all_numbers) tokens.insert(tokens.end(), fields.begin(), fields.end());
+  }
+  return tokens;
+}
+
+std::string With_Token(Lines lines, const Token& token, const std::string& text) {
+  std::string& line = lines[static_cast<std::size_t>(token.line - 1)];
+  line.replace(token.begin, token.end - token.begin, text);
+  std::string input;
+  for (const std::string& l : lines) input += l + "\n";
+  return input;
+}
+
+std::string Number_Text(double v) {
+  std::ostringstream out;
+  out.precision(17);
+  out << v;
+  return out.str();
+}
+
+// The text of the error that stopped the run: from the report's error headline to the
+// line that says the run ended.
+std::string Error_Text(const test::RunResult& r) {
+  std::string text;
+  bool in = false;
+  for (const std::string& line : r.report) {
+    if (line.find("Error No.") != std::string::npos || line.find("ERROR NO.") != std::string::npos) in = true;
+    if (line.rfind("Tarno ended prematurely", 0) == 0) break;
+    if (in) text += line + "\n";
+  }
+  return text;
+}
+
+// Whether the error names the line: "line 55", "lines 55 and 56", "line 55 of".
+bool Names_Line(const std::string& error, int line) {
+  static const std::regex kLine(R"([Ll]ines? (\d+)(?: (?:and|to) (\d+))?)");
+  for (auto m = std::sregex_iterator(error.begin(), error.end(), kLine); m != std::sregex_iterator(); ++m)
+    for (std::size_t g = 1; g <= 2; ++g)
+      if ((*m)[g].matched && std::stoi((*m)[g].str()) == line) return true;
+  return false;
+}
+
+// Whether the error names a line after the given one.
+bool Names_Later_Line(const std::string& error, int line) {
+  static const std::regex kLine(R"([Ll]ine (\d+))");
+  for (auto m = std::sregex_iterator(error.begin(), error.end(), kLine); m != std::sregex_iterator(); ++m)
+    if (std::stoi((*m)[1].str()) > line) return true;
+  return false;
+}
+
+// Whether the error names the value: a number of its text (in the report's forms, 1.0000+200
+// and 1176. among them) that rounds the value to the digits it shows.
+bool Names_Value(const std::string& error, double value) {
+  static const std::regex kWord(R"(([-+]?)(\d*)\.?(\d*)(?:[eE]([-+]?\d+)|([-+]\d{2,3})(?!\d))?)");
+  for (auto m = std::sregex_iterator(error.begin(), error.end(), kWord); m != std::sregex_iterator(); ++m) {
+    const std::smatch& w = *m;
+    if (w[2].length() + w[3].length() == 0) continue;
+    const std::string exponent = w[4].matched ? w[4].str() : w[5].matched ? w[5].str() : "0";
+    const double shown = std::stod(w[1].str() + (w[2].length() > 0 ? w[2].str() : "0") + "." + w[3].str() + "e" +
+                                   exponent);
+    // Half a unit of the last digit shown.
+    const double half_unit = 0.5 * std::pow(10.0, std::stod(exponent) - static_cast<double>(w[3].length()));
+    if (std::fabs(shown - value) <= half_unit * (1 + 1e-9)) return true;
+  }
+  return false;
+}
+
+bool Stopped(int32_t code) { return code > 100 && code < 300; }
+
+// Rows that the table gives a sign of any meaning: a direction, a position, a value of any
+// sign below its bound, a factor whose value of 0 or less takes the default, a code whose
+// sign chooses a variant of its kind.
+bool Any_Sign(Allowed allowed) {
+  return allowed == Allowed::Direction || allowed == Allowed::Position || allowed == Allowed::AtMostBound ||
+         allowed == Allowed::DefaultedAtMostBound || allowed == Allowed::Code;
+}
+
+// A value past the bound of its row by 10 %, where the row has one.
+bool Past_Bound(const ValueRow& row, double& past) {
+  const double b = row.bound;
+  const double tenth = b == 0 ? 1.0 : 0.1 * std::fabs(b);
+  switch (row.allowed) {
+    case Allowed::AboveBound: past = b - tenth; return true;
+    case Allowed::AtMostBound:
+    case Allowed::DefaultedAtMostBound:
+    case Allowed::NotNegativeAtMostBound:
+    case Allowed::PositiveAtMostBound:
+    case Allowed::NotNegativeBelowBound:
+    case Allowed::FrictionAngle:
+    case Allowed::Fraction:
+    case Allowed::Percentage: past = b + tenth; return true;
+    default: return false;
+  }
+}
+
+std::string Key(const ValueRow& row) { return row.block + "|" + row.owner + "|" + row.name; }
+
+std::map<std::string, ValueRow> Rows_By_Key() {
+  std::map<std::string, ValueRow> rows;
+  for (const ValueRow& row : Value_Table()) rows.emplace(Key(row), row);
+  return rows;
+}
+
+// The rows whose value differs between two tables of one input.
+std::vector<ValueRow> Moved_Rows(const std::map<std::string, ValueRow>& before,
+                                 const std::map<std::string, ValueRow>& after) {
+  std::vector<ValueRow> moved;
+  for (const auto& [key, row] : after)
+    if (const auto was = before.find(key); was != before.end() && was->second.given != row.given) moved.push_back(row);
+  return moved;
+}
+
+// How the variants ended, by class, and the variants that broke the rule.
+struct Tally {
+  std::map<std::string, int> classes;
+  Lines faults;
+  Lines after_end;  // the variants that only a check after END stops
+  int variants = 0;
+};
+
+// What a number is, as the sweep finds it.
+struct Field {
+  Token token;
+  double value = 0;
+  bool whole = false;          // a field of whole numbers
+  bool item_number = false;    // the first whole number of a line of several
+  bool study_flag = false;     // the last of the six numbers of a load case's line
+  bool alone = false;          // the only number of its line
+  std::vector<ValueRow> rows;  // the rows of the table that it fills, as the marker finds them
+};
+
+class Sweep {
+ public:
+  explicit Sweep(const fs::path& file) : name_(file.filename().string()), lines_(test::Lines(test::Read_File(file))) {}
+
+  void Run(Tally& tally) {
+    const test::RunResult base = run_.Run(Text());
+    ASSERT_LE(base.code, 0) << name_;
+    base_rows_ = Rows_By_Key();
+    const std::vector<Token> tokens = Numeric_Tokens(lines_);
+    ASSERT_FALSE(tokens.empty()) << name_;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      Field f;
+      f.token = tokens[k];
+      f.value = Value_Of(f.token.text);
+      const bool same_line_before = k > 0 && tokens[k - 1].line == f.token.line;
+      const bool same_line_after = k + 1 < tokens.size() && tokens[k + 1].line == f.token.line;
+      f.alone = !same_line_before && !same_line_after;
+      // The marker: the rows it moves, or a field of whole numbers.
+      const bool whole_form = Whole_Number_Form(f.token.text);
+      const std::string marker =
+          whole_form ? f.token.text + ".5" : Number_Text(f.value == 0 ? 1e-7 : f.value * (1 + 1e-6));
+      const test::RunResult marked = run_.Run(With_Token(lines_, f.token, marker));
+      f.whole = whole_form && marked.code == 191;
+      if (marked.code <= 0) f.rows = Moved_Rows(base_rows_, Rows_By_Key());
+      f.item_number = f.whole && same_line_after && !same_line_before;
+      f.study_flag = f.whole && Study_Flag(tokens, k);
+      Judge(tally, f, f.value == 0 ? -1.0 : -f.value, false);
+      double past = 0;
+      if (f.rows.size() == 1 && Past_Bound(f.rows.front(), past)) Judge(tally, f, past, true);
+    }
+  }
+
+ private:
+  std::string Text() const { return With_Token(lines_, {1, 0, 0, ""}, ""); }
+
+  // The last of the six numbers of a line of the LOADING block.
+  bool Study_Flag(const std::vector<Token>& tokens, std::size_t k) const {
+    const int line = tokens[k].line;
+    std::size_t first = k, last = k;
+    while (first > 0 && tokens[first - 1].line == line) --first;
+    while (last + 1 < tokens.size() && tokens[last + 1].line == line) ++last;
+    if (last != k || last - first != 5) return false;
+    for (int l = line - 1; l >= 1; --l) {
+      const std::string& text = lines_[static_cast<std::size_t>(l - 1)];
+      if (!text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '-' && text[0] != '.')
+        return text.rfind("LOADING", 0) == 0;
+    }
+    return false;
+  }
+
+  // Whether a stopped run names the field's line or the value typed there.
+  bool Names(const test::RunResult& r, const Field& f, double typed) const {
+    const std::string error = Error_Text(r);
+    return Names_Line(error, f.token.line) || Names_Value(error, typed);
+  }
+
+  void Judge(Tally& tally, const Field& f, double changed, bool past_bound) {
+    ++tally.variants;
+    const std::string typed = f.whole && std::fabs(changed) < 1e9 ? std::to_string(std::lround(changed))
+                                                                   : Number_Text(changed);
+    const std::string input = With_Token(lines_, f.token, typed);
+    const test::RunResult r = run_.Run(input);
+    const std::string where = name_ + " line " + std::to_string(f.token.line) + ": " + f.token.text + " -> " + typed;
+    const std::string kind = past_bound ? "past its bound: " : "negated: ";
+    if (Stopped(r.code)) {
+      const std::string error = Error_Text(r);
+      if (Names_Line(error, f.token.line))
+        ++tally.classes[kind + "stops naming its line"];
+      else if (Names_Value(error, changed))
+        ++tally.classes[kind + "stops naming its value"];
+      else if (f.whole && f.alone && r.code == 199 && Names_Later_Line(error, f.token.line))
+        // A count (or the push-over's distribution code) below 0, read as 0: a line after
+        // it is out of order.
+        ++tally.classes[kind + "a count below 0, input error 99 on a later line"];
+      else
+        tally.faults.push_back(where + " stops (" + std::to_string(r.code) + ") naming neither:\n" + error);
+      return;
+    }
+    if (past_bound) {
+      tally.faults.push_back(where + " runs past the bound of " + f.rows.front().name);
+      return;
+    }
+    // The rows that the value fills: the marker's, or (a whole number, which no marker
+    // moves) those that the negated value moves.
+    const std::vector<ValueRow> rows = f.rows.empty() ? Moved_Rows(base_rows_, Rows_By_Key()) : f.rows;
+    const auto all_rows = [&](auto allowed) { return std::all_of(rows.begin(), rows.end(), allowed); };
+    const auto any_row = [&](auto allowed) { return std::any_of(rows.begin(), rows.end(), allowed); };
+    if (!rows.empty() && all_rows([](const ValueRow& row) { return Any_Sign(row.allowed); })) {
+      ++tally.classes["negated: runs, a sign of meaning"];
+      return;
+    }
+    if (f.item_number) {
+      ++tally.classes["negated: runs, an item number"];
+      return;
+    }
+    if (f.study_flag) {
+      ++tally.classes["negated: runs, the length-study flag"];
+      return;
+    }
+    if (any_row([](const ValueRow& row) { return row.allowed == Allowed::OwnCheck; }) || f.whole) {
+      // A check of its own after the END line (a code's range among them): the whole run
+      // stops naming it.
+      const test::RunResult whole = whole_.Run(input);
+      if (Stopped(whole.code) && Names(whole, f, changed)) {
+        ++tally.classes["negated: stops after END naming it"];
+        tally.after_end.push_back(where);
+        return;
+      }
+      tally.faults.push_back(where + " runs to a check of its own, which " +
+                             (Stopped(whole.code) ? "names neither:\n" + Error_Text(whole)
+                                                  : "passes it (" + std::to_string(whole.code) + ")"));
+      return;
+    }
+    std::string held;
+    for (const ValueRow& row : rows) held += " [" + row.block + ": " + row.name + " of " + row.owner + "]";
+    tally.faults.push_back(where + " runs (" + std::to_string(r.code) + ")" + (rows.empty() ? " in no row" : held));
+  }
+
+  std::string name_;
+  Lines lines_;
+  std::map<std::string, ValueRow> base_rows_;
+  test::EngineRun run_{test::RunScope::InputOnly};
+  test::EngineRun whole_{test::RunScope::Whole};
+};
+
+TEST(ValueTableSweep, EveryExampleValueNegatedOrPastItsBoundStopsNamingItOrHasAMeaningForItsSign) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(TARNO_EXAMPLES_DIR))
+    if (entry.path().extension() == ".inp") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  Tally tally;
+  for (const fs::path& file : files) Sweep(file).Run(tally);
+  for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
+  std::string summary;
+  for (const auto& [what, n] : tally.classes) summary += "  " + what + ": " + std::to_string(n) + "\n";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << tally.variants << " variants of " << files.size() << " examples in " << seconds << " s\n" << summary;
+  for (const std::string& variant : tally.after_end) std::cout << "  stopped after END: " << variant << "\n";
+}
+
+}  // namespace
+}  // namespace tarno
