@@ -277,6 +277,11 @@ double Strands_Strength(const PileSection& sec, double& area) {
   return area * sec.rd_Strand_fpu * (US_Input() ? 1.0 : kKpaPerKsi / 1000.0);
 }
 
+// The strands' fpu in the stress unit of the input: psi, or kPa in SI input.
+std::string Strand_fpu_Text(const PileSection& sec) {
+  return US_Input() ? Value_Text(sec.rd_Strand_fpu, "psi") : Value_Text(sec.rd_Strand_fpu * kKpaPerKsi / 1000.0, "kPa");
+}
+
 // The strands of a prestressed section, whose diameters, areas and strengths the strand
 // table gives: the initial prestressing force, below their strength, and its loss; the
 // cover of autopositioned strands, 0 or more (their room is the room checks'), or the
@@ -292,7 +297,7 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
     values.push_back(Bounded("the initial prestressing force", sec.rd_Initial_Prestress_Force, kForce,
                              Allowed::NotNegativeBelowBound, strength,
                              "the strength of its " + std::to_string(strands) + " strands, their area " +
-                                 Area_Text(area) + " times fpu " + Value_Text(sec.rd_Strand_fpu, "psi"),
+                                 Area_Text(area) + " times fpu " + Strand_fpu_Text(sec),
                              kPrestress));
   else
     values.push_back(

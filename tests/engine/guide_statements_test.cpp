@@ -272,7 +272,8 @@ TEST(GuideStatements, TheStrandsOfASquarePatternStandWhereTheGuideSays) {
     for (const int pattern : {1, 2}) {
       EngineRun run(RunScope::Whole);
       const test::RunResult r =
-          run.Run(Example("prestressed-square-pile.inp", {{50, std::to_string(n)}, {54, std::to_string(pattern)}}));
+          run.Run(Example("prestressed-square-pile.inp",
+                          {{50, std::to_string(n)}, {51, "100000.0"}, {54, std::to_string(pattern)}}));
       ASSERT_EQ(r.code, 0) << n << " strands, pattern " << pattern;
       auto row = std::find(r.report.begin(), r.report.end(), "Prestressing Strand Geometry:");
       ASSERT_NE(row, r.report.end());

@@ -48,7 +48,7 @@ std::string Shaft(const std::string& diameter, const std::string& bundles, const
 std::string Square_Pile(const std::string& cover, const std::string& pattern, const std::string& n = "12") {
   return "7\n10.0\n0.0\n18.0\n0.75\n6000.0\n0.75\nUse default concrete tensile strength\n"
          "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" +
-         n + "\n372000.0\n0.2\n" + cover + "\n" + pattern + "\n";
+         n + "\n50.0\n0.2\n" + cover + "\n" + pattern + "\n";
 }
 
 // Bars placed by their coordinates: each line "number index diameter area x y".
@@ -75,7 +75,7 @@ std::string Shaft_With_Core(const std::string& core, const std::string& cover) {
 std::string Voided_Round_Pile(const std::string& diameter, const std::string& void_diameter,
                               const std::string& cover) {
   return "6\n10.0\n0.0\n" + diameter + "\n" + void_diameter + "\n6000.0\n0.75\nUse default concrete tensile strength\n"
-         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n16\n372000.0\n0.2\n" +
+         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n16\n50.0\n0.2\n" +
          cover + "\n0\n";
 }
 
@@ -83,7 +83,7 @@ std::string Voided_Round_Pile(const std::string& diameter, const std::string& vo
 std::string Square_Pile_With(const std::vector<std::string>& strands) {
   std::string text = "7\n10.0\n0.0\n18.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
                      "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n" +
-                     std::to_string(strands.size()) + "\n372000.0\n0.2\n";
+                     std::to_string(strands.size()) + "\n50.0\n0.2\n";
   for (const std::string& strand : strands) text += strand + "\n";
   return text;
 }

@@ -169,7 +169,7 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        kPrestressSolution},
       {"a prestress above n A fpu, SI", kTests / "engine/fixtures/prestressed_sections_si.inp", {{49, "2300.0"}}, 193,
        "In the SECTIONS data: the initial prestressing force of section 1 is 2300. kN; it must be 0 or more and less "
-       "than the strength of its 12 strands, their area 1185. mm2 times fpu 270000. psi, 2205. kN.",
+       "than the strength of its 12 strands, their area 1185. mm2 times fpu 1861584. kPa, 2205. kN.",
        kPrestressSolution},
       // A bar's area more than 5 % above the disc of its diameter.
       {"a bar area of 10 sq. in. for a 1.27 in bar", kExamples / "steel-cased-shaft.inp", {{56, "10.0"}}, 193,
