@@ -123,14 +123,6 @@ bool Names_Line(const std::string& error, int line) {
   return false;
 }
 
-// Whether the error names a line after the given one.
-bool Names_Later_Line(const std::string& error, int line) {
-  static const std::regex kLine(R"([Ll]ine (\d+))");
-  for (auto m = std::sregex_iterator(error.begin(), error.end(), kLine); m != std::sregex_iterator(); ++m)
-    if (std::stoi((*m)[1].str()) > line) return true;
-  return false;
-}
-
 // Whether the error names the value: a number of its text (in the report's forms, 1.0000+200
 // and 1176. among them) that rounds the value to the digits it shows.
 bool Names_Value(const std::string& error, double value) {
@@ -282,10 +274,6 @@ class Sweep {
         ++tally.classes[kind + "stops naming its line"];
       else if (Names_Value(error, changed))
         ++tally.classes[kind + "stops naming its value"];
-      else if (f.whole && f.alone && r.code == 199 && Names_Later_Line(error, f.token.line))
-        // A count (or the push-over's distribution code) below 0, read as 0: a line after
-        // it is out of order.
-        ++tally.classes[kind + "a count below 0, input error 99 on a later line"];
       else
         tally.faults.push_back(where + " stops (" + std::to_string(r.code) + ") naming neither:\n" + error);
       return;
