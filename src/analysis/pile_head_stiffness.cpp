@@ -150,24 +150,15 @@ void Write_Step_Values(TextFile& file, int32_t s) {
   }
 }
 
-// Why a step stopped without a result.
-enum class StepStop { IterationLimit, DeflectionLimit, BeyondCriticalThrust };
-
 // The first lines of the block of a step that did not converge: the step and the
-// iteration reached, what the step imposes, its values and, where its head deflection
-// (head, that of its last iteration) reached the limit, that cause.
-void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k, StepStop stop, double head = 0) {
+// iteration reached, what the step imposes and its values.
+void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k) {
   Write(file).nl(3).a("A computational error occurred when computing the pile-head stiffness matrix").nl();
   Write(file).a("Loading step = ").i(s);
   Write(file).a("Iteration Count = ").i(k).nl();
   Write(file).a(Wrap_Words(Step_Text(s)));
   Write_Step_Values(file, s);
   Write(file).a("");  // an empty line
-  if (stop == StepStop::DeflectionLimit)
-    Write(file).a(Wrap_Words("Its pile-head deflection of " + Quantity_Text(head, g_Labels.s_Label_Length.trimmed()) +
-                             " reached the deflection limit (MaxDeflectionLimit) of " +
-                             Quantity_Text(g_Options.rd_MaxDeflectionLimit, g_Labels.s_Label_Length.trimmed()) +
-                             " before the step converged."));
 }
 
 // The block of a step that did not converge. At the iterations limit it is runtime error
@@ -177,12 +168,12 @@ void Write_Step_Failure_Head(TextFile& file, int32_t s, int32_t k, StepStop stop
 // block says), ends the analysis without its matrix and without an error, the block on
 // the report alone, and the run ends with a warning of its own. A step that did not
 // converge says what the stiffness of its last iteration says where it is not positive
-// definite. head_deflection is that of the step's last iteration.
-void Write_Step_Failure(int32_t s, int32_t k, double head_deflection, bool beyond_critical = false) {
+// definite; one at the deflection limit gives the head deflection of its last iteration.
+void Write_Step_Failure(int32_t s, int32_t k, bool beyond_critical = false) {
   const std::string note = beyond_critical ? "" : Last_Iteration_Stiffness_Text();
   if (!beyond_critical && k >= g_Options.i_IterationsLimit) {
     Stop_On_Error(Runtime_Error_Stop(45), {&messages(), &report()}, [&](TextFile& file) {
-      Write_Step_Failure_Head(file, s, k, StepStop::IterationLimit);
+      Write_Step_Failure_Head(file, s, k);
       if (fn_More_Iterations_Advised())
         Write(file).a(
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
@@ -198,15 +189,20 @@ void Write_Step_Failure(int32_t s, int32_t k, double head_deflection, bool beyon
     });
     return;
   }
-  Write_Step_Failure_Head(report(), s, k, beyond_critical ? StepStop::BeyondCriticalThrust : StepStop::DeflectionLimit,
-                          head_deflection);
-  if (!note.empty()) Write(report()).a(note);
+  Write_Step_Failure_Head(report(), s, k);
   if (beyond_critical) {
     const std::string thrust = Force_Value_Text(g_LoadCases.rd_Axial_Thrust_Force(s));
     Write(report())
         .a(Wrap_Words("The step converged at an axial thrust of " + thrust +
                       " beyond the critical axial thrust of the pile: the pile buckles under it with the bending "
                       "and soil stiffness that the step found."));
+  } else {
+    const std::string length(g_Labels.s_Label_Length.trimmed());
+    Write(report()).a(Wrap_Words("Its pile-head deflection of " + Quantity_Text(g_Nodes.rd_Node_Deflection(1), length) +
+                                 " reached the deflection limit (MaxDeflectionLimit) of " +
+                                 Quantity_Text(g_Options.rd_MaxDeflectionLimit, length) +
+                                 " before the step converged."));
+    if (!note.empty()) Write(report()).a(note);
   }
   const bool last = s == 2 * g_StiffnessControl.i_Kmatrix_Num_Points;
   Write(report())
@@ -236,14 +232,14 @@ StepEnd Run_Stiffness_Step(int32_t s) {
       Stop_Not_Finite(result.iterations);
       return StepEnd::Stopped;
     case PileIterationEnd::BeyondCriticalThrust:
-      Write_Step_Failure(s, result.iterations, g_Nodes.rd_Node_Deflection(1), true);
+      Write_Step_Failure(s, result.iterations, true);
       return StepEnd::LastStep;
     case PileIterationEnd::DeflectionLimit:
-      Write_Step_Failure(s, result.iterations, g_Nodes.rd_Node_Deflection(1));
+      Write_Step_Failure(s, result.iterations);
       return Failed() ? StepEnd::Stopped : StepEnd::LastStep;
     case PileIterationEnd::IterationLimit:
       // The count passed the limit when the last iteration ended unconverged.
-      Write_Step_Failure(s, result.iterations + 1, g_Nodes.rd_Node_Deflection(1));
+      Write_Step_Failure(s, result.iterations + 1);
       return StepEnd::Stopped;
     case PileIterationEnd::Converged:
       break;

@@ -248,7 +248,7 @@ bool fn_Step_Converges_Without_Thrust() {
   g_Nodes = s_Start.nodes;
   g_SolutionStep = s_Start.step;
   g_SolutionStep.rd_Current_Axial_Thrust = 0;
-  g_NodeResponse.rd_Max_Moment = g_NodeResponse.rd_Max_Total_Stress = g_NodeResponse.rd_Max_Shear = 0;
+  Reset_Maxima();
   PileIterationSettings settings = s_Start.settings;
   settings.test_not_a_number = false;
   settings.end_on_non_finite = true;

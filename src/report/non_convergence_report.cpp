@@ -110,10 +110,13 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
       .a("convergence performance for the last analysis. ")
       .nl();
 
+  // The recommended upper limit of the tolerance; a run of another unit system gets no
+  // advice on it.
   const bool us = g_Options.IUNITS == g_Run.i_Units_USCS;
   const bool si = g_Options.IUNITS == g_Run.i_Units_SI;
+  const double u = us ? 0.0001 : si ? 2.54e-06 : 0.0;
   if (changes.No_Longer_Falls()) {
-    Write_Cycle_Advice(file, changes, unit, us, us ? 0.0001 : si ? 2.54e-06 : 0.0);
+    Write_Cycle_Advice(file, changes, unit, us, u);
     return;
   }
 
@@ -138,8 +141,7 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
         .nl();
   }
 
-  if (!us && !si) return;
-  const double u = us ? 0.0001 : 2.54e-06;
+  if (!(u > 0)) return;
 
   if (t < u) {
     if (estimated && n_e < 1000 && n_e > m) {

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,7 @@ const std::string kLoading = "LOADING\n1\n1 1 5.0 0.0 100.0 1\n";
 // studies given as their blocks, each switched on where given.
 std::string Shaft(const std::string& pushover, const std::string& buckling, const std::string& loading) {
   std::string text =
-      test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/plain_concrete_shaft_studies_si.inp");
+      test::Read_File(test::Test_Data_Path("engine/fixtures/plain_concrete_shaft_studies_si.inp"));
   if (pushover.empty()) text = Replaced(text, "ComputePushover YES", "ComputePushover NO");
   if (buckling.empty()) text = Replaced(text, "ComputePileBuckling YES", "ComputePileBuckling NO");
   return Replaced(text, kPushoverBlock + kBucklingBlock + kLoading, pushover + buckling + loading);
@@ -147,9 +146,7 @@ TEST(AxialRange, EveryKindOfRunTakesTheTensileCapacityAndNotTheCompressiveOne) {
   }
 }
 
-std::string Example(const std::string& name) {
-  return test::Read_File(std::filesystem::path(TARNO_EXAMPLES_DIR) / name);
-}
+std::string Example(const std::string& name) { return test::Read_File(test::Example_Path(name)); }
 
 // examples/steel-pipe-soft-clay.inp with the load cases given (its cases 1 and 2 share a
 // thrust of 100 kips; the pipe's squash load is 1,328.894 kips).

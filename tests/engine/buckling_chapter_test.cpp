@@ -257,7 +257,7 @@ TEST(BucklingChapter, AFitBelowAThrustTheTrialsCarriedIsNotTheCapacity) {
     SCOPED_TRACE(c.max_compression);
     const RunResult r = EngineRun(RunScope::Whole)
                             .Run(test::File_With_Lines(
-                                std::string(TARNO_EXAMPLES_DIR) + "/rc-shaft-nonlinear-ei-si.inp",
+                                test::Example_Path("rc-shaft-nonlinear-ei-si.inp"),
                                 {{19, "ComputePileBuckling YES"},
                                  {71, "PILE BUCKLING ANALYSIS DATA\n2\n50\n700.0\n400.0\n0.0\n1000000.0\n" +
                                           std::string(c.max_compression) + "\nEND"}}));
@@ -280,12 +280,7 @@ TEST(BucklingChapter, AFitBelowAThrustTheTrialsCarriedIsNotTheCapacity) {
 // lines from `cut` on taken out.
 std::string Example_Lines(const std::string& name, std::initializer_list<std::pair<int, std::string>> replaced,
                           int cut = 0) {
-  Lines lines = test::Lines(test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/" + name));
-  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
-  if (cut > 0) lines.resize(static_cast<std::size_t>(cut - 1));
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
+  return test::File_With_Lines(test::Example_Path(name), replaced, cut > 0 ? static_cast<std::size_t>(cut - 1) : 0);
 }
 
 // The example's pile with a buckling study (the data lines of its block) in place of its

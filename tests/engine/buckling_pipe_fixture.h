@@ -18,7 +18,7 @@ inline constexpr int kPipeDistributedSwitch = 15, kPipeSoilMovementSwitch = 16, 
                      kPipeFixity = 59, kPipeShear = 61, kPipeMaxCompression = 65;
 
 inline std::string Buckling_Pipe(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
-  return File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/buckling_pipe_us.inp", replaced);
+  return File_With_Lines(Test_Data_Path("engine/fixtures/buckling_pipe_us.inp"), replaced);
 }
 
 }  // namespace tarno::test

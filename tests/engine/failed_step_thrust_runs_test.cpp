@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,30 +29,24 @@ using test::RunResult;
 using test::RunScope;
 using Lines = std::vector<std::string>;
 
-// The first `count` lines of the text.
-std::string First_Lines(const std::string& text, int count) {
-  std::size_t end = 0;
-  for (int k = 0; k < count && end < text.size(); ++k) end = text.find('\n', end) + 1;
-  return text.substr(0, end);
-}
-
 // The SI pipe with its studies off and one load case, under the iterations limit given.
-const std::string kPipe = std::string(TARNO_EXAMPLES_DIR) + "/pipe-pile-stiffness-pushover-buckling-si.inp";
+const std::filesystem::path kPipe = test::Example_Path("pipe-pile-stiffness-pushover-buckling-si.inp");
 
 std::string Pipe_Case(const std::string& load_case, const std::string& iterations = "200") {
-  return First_Lines(test::File_With_Lines(kPipe, {{17, "ComputeKmatrix NO"},
-                                                   {18, "ComputePushover NO"},
-                                                   {19, "ComputePileBuckling NO"},
-                                                   {23, iterations},
-                                                   {54, load_case},
-                                                   {55, "END"}}),
-                     55);
+  return test::File_With_Lines(kPipe,
+                               {{17, "ComputeKmatrix NO"},
+                                {18, "ComputePushover NO"},
+                                {19, "ComputePileBuckling NO"},
+                                {23, iterations},
+                                {54, load_case},
+                                {55, "END"}},
+                               55);
 }
 
 // The elastic pile in soft clay with its load case and a study switched on (line 17 the
 // stiffness matrix, 18 the push-over) by its block.
 std::string Soft_Clay_Study(int switch_line, const std::string& load_case, const std::string& block) {
-  return test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/elastic_pile_soft_clay_us.inp",
+  return test::File_With_Lines(test::Test_Data_Path("engine/fixtures/elastic_pile_soft_clay_us.inp"),
                                {{switch_line, switch_line == 17 ? "ComputeKmatrix YES" : "ComputePushover YES"},
                                 {60, load_case},
                                 {61, block + "END"}});
@@ -99,7 +94,7 @@ TEST(FailedStepThrustRuns, TheThrustIsACauseOnlyBeyondTheFirstCriticalThrustOrWh
         "thrust. The buckling analysis (ComputePileBuckling YES) finds the",
         "buckling capacity of the pile."}},
       {"error 10 of an SI pile that converges no better without its thrust",
-       test::Read_File(std::string(TARNO_TEST_DATA_DIR) + "/report/fixtures/lateral_si.inp"), 210, {}},
+       test::Read_File(test::Test_Data_Path("report/fixtures/lateral_si.inp")), 210, {}},
       {"error 48 of a push-over to 1E+150 m at 2,000 kN: the head pushed beyond any pile's reach",
        test::File_With_Lines(kPipe, {{63, "1.0E+150"}}),
        248, {}},

@@ -21,12 +21,12 @@ using test::RunResult;
 using test::RunScope;
 using Lines = std::vector<std::string>;
 
-std::string Example(const std::string& name) { return std::string(TARNO_EXAMPLES_DIR) + "/" + name; }
-std::string Fixture(const std::string& name) { return std::string(TARNO_TEST_DATA_DIR) + "/" + name; }
+using test::Example_Path;
+using test::Test_Data_Path;
 
 // The steel pipe in soft clay with its two load cases replaced.
 std::string Steel_Pipe(const std::string& case_1, const std::string& case_2) {
-  return test::File_With_Lines(Example("steel-pipe-soft-clay.inp"), {{58, case_1}, {59, case_2}});
+  return test::File_With_Lines(Example_Path("steel-pipe-soft-clay.inp"), {{58, case_1}, {59, case_2}});
 }
 
 // The lines of the study's chapter of load case c after its table, up to the next
@@ -56,14 +56,14 @@ TEST(LengthStudyRuns, TheChapterSaysWhereAndWhyTheSeriesEndedBeforeItsLastLength
        {"", "The trials ended at trial 15 of 19, at a pile length of 18.000000 ft:",
         "its pile-head deflection reached the limit of 100.000000 in."}},
       {"the rectangular pile in SI: trial 18 of 19 reaches the deflection limit",
-       test::Read_File(Example("rectangular-concrete-pile-si.inp")), 1,
+       test::Read_File(Example_Path("rectangular-concrete-pile-si.inp")), 1,
        {"", "The trials ended at trial 18 of 19, at a pile length of 2.250000 m:",
         "its pile-head deflection reached the limit of 2.540000 m."}},
       {"the rectangular pile in SI at 30 iterations: trial 18 does not converge",
-       test::File_With_Lines(Example("rectangular-concrete-pile-si.inp"), {{23, "30"}}), 1,
+       test::File_With_Lines(Example_Path("rectangular-concrete-pile-si.inp"), {{23, "30"}}), 1,
        {"", "The trials ended at trial 18 of 19, at a pile length of 2.250000 m:",
         "it did not converge within the limit of 30 iterations."}},
-      {"every length made", test::Read_File(Fixture("soil/fixtures/loess_near_head_si.inp")), 1, {}},
+      {"every length made", test::Read_File(Test_Data_Path("soil/fixtures/loess_near_head_si.inp")), 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

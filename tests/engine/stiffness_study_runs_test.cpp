@@ -34,14 +34,14 @@ const std::string kFailed = "A computational error occurred when computing the p
 constexpr int kKmatrixSwitch = 17, kIterationsLimit = 23, kLoadCase = 68, kMethod = 70, kDistribution = 72;
 
 std::string Prestressed(std::initializer_list<std::pair<int, std::string>> replaced = {}) {
-  return test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/engine/fixtures/prestressed_stiffness_si.inp",
+  return test::File_With_Lines(test::Test_Data_Path("engine/fixtures/prestressed_stiffness_si.inp"),
                                replaced);
 }
 
 // The example's pipe with its stiffness block alone, which END follows: the reader reads
 // no further.
 std::string Pipe_Stiffness(const std::string& load_case, const std::string& block) {
-  return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/pipe-pile-stiffness-pushover-buckling-si.inp",
+  return test::File_With_Lines(test::Example_Path("pipe-pile-stiffness-pushover-buckling-si.inp"),
                                {{18, "ComputePushover NO"},
                                 {19, "ComputePileBuckling NO"},
                                 {54, load_case},

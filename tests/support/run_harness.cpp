@@ -77,13 +77,19 @@ std::string Plot_Tag(const std::string& record) {
 
 std::vector<std::string> Read_Lines(const fs::path& path) { return Lines(Read_File(path)); }
 
-std::string File_With_Lines(const fs::path& path, const std::vector<std::pair<int, std::string>>& replaced) {
+std::string File_With_Lines(const fs::path& path, const std::vector<std::pair<int, std::string>>& replaced,
+                            std::size_t keep) {
   std::vector<std::string> lines = Read_Lines(path);
   for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  if (keep > 0) lines.resize(std::min(keep, lines.size()));
   std::string input;
   for (const std::string& l : lines) input += l + "\n";
   return input;
 }
+
+fs::path Example_Path(const std::string& name) { return fs::path(TARNO_EXAMPLES_DIR) / name; }
+
+fs::path Test_Data_Path(const std::string& name) { return fs::path(TARNO_TEST_DATA_DIR) / name; }
 
 void Write_File(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);

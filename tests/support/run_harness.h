@@ -2,6 +2,7 @@
 // M_vs_EI_report_names.txt and the input file, then reads back the output files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,13 @@ std::vector<std::string> Read_Lines(const std::filesystem::path& path);
 std::string Read_File(const std::filesystem::path& path);
 void Write_File(const std::filesystem::path& path, const std::string& text);
 // The text of a file with some of its lines replaced (line numbers from 1; a replacement
-// may hold several lines), each line ending in "\n".
+// may hold several lines), each line ending in "\n": the whole file, or its first `keep`
+// lines where keep is above 0, so that an input may end at a line it replaces.
 std::string File_With_Lines(const std::filesystem::path& path,
-                            const std::vector<std::pair<int, std::string>>& replaced);
+                            const std::vector<std::pair<int, std::string>>& replaced, std::size_t keep = 0);
+// The path of examples/name, and of name under tests/ (a fixture of the tests).
+std::filesystem::path Example_Path(const std::string& name);
+std::filesystem::path Test_Data_Path(const std::string& name);
 
 // A directory that is removed with everything in it when the object goes.
 class TempDir {
