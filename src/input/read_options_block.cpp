@@ -472,8 +472,9 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
 }
 
 // Sets the fields of an option line and reads its value line, if it has one. A value
-// line that is an option line, END OPTIONS or a line of the block loop shows the value
-// line to be missing: input error 91 then names the option line above it that reads the
+// line that is an option line, END OPTIONS, a line of the block loop or a line near one
+// of them (one that the block would refuse for it: Refusal_Advice) shows the value line
+// to be missing: input error 91 then names the option line above it that reads the
 // value, rather than the line that could not be read as one.
 void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
   const long option_line = input().line_number();
@@ -482,7 +483,7 @@ void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
   } catch (const InputReadError& error) {
     const FixedText<256> read(error.line);
     const bool option_met = Is_Option_Line(read);
-    if (error.kind != InputReadError::Kind::BadValue || (!option_met && !Is_Block_Loop_Line(read))) throw;
+    if (error.kind != InputReadError::Kind::BadValue || (!option_met && Refusal_Advice(read).empty())) throw;
     const std::string value(option.value);
     const std::string met = option_met && !Is_Keyword(read, kEndOptions) ? "the option line \"" : "the line \"";
     const std::string note = Control_Character_Note(error.line);

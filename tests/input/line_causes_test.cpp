@@ -153,6 +153,24 @@ TEST(LineCauses, AValueLineLeftOutNamesTheOptionLineThatReadsIt) {
         "          is the line \"END OPTIONS\": the value line is missing.",
         "          The line as read, line 34 of the input data file:", "          END OPTIONS",
         "Solution: Give the printing increment on the line after PrintSummaryOnly NO."}},
+      // The line after the option is itself an option line mistyped.
+      {"a value line left out before an option line of another letter case",
+       Edited(kPipe, {{30, 31, "PrintNarrowreport NO"}}),
+       191,
+       {"Problem:  The option line \"PrintSummaryOnly NO\" at line 29 of the input data",
+        "          file reads the printing increment from the line after it, but line 30",
+        "          is the line \"PrintNarrowreport NO\": the value line is missing.",
+        "          The line as read, line 30 of the input data file:", "          PrintNarrowreport NO",
+        "Solution: Give the printing increment on the line after PrintSummaryOnly NO."}},
+      {"a value line left out before an option keyword one letter off (SI)",
+       Edited(kLiquefied, {{21, 22, "Iterationlimit"}}),
+       191,
+       {"Problem:  The option line \"NumberPileIncrements\" at line 20 of the input data",
+        "          file reads the number of pile increments from the line after it, but",
+        "          line 21 is the line \"Iterationlimit\": the value line is missing.",
+        "          The line as read, line 21 of the input data file:", "          Iterationlimit",
+        "Solution: Give the number of pile increments on the line after",
+        "          NumberPileIncrements."}},
   });
 }
 
