@@ -238,6 +238,20 @@ TEST(LineCauses, ACountBelowZeroIsRefusedWithItsLine) {
         "          the distribution code of the pile-head deflections is 3, on line 61 of",
         "          the input data file.", "          The allowed range is 0 to 2.",
         "Solution: Correct the input data."}},
+      // Method 3 typed for 2: its maximum deflection and rotation would be read as block
+      // keyword lines.
+      {"the stiffness study's method above 2, before the lines of method 2 (SI)",
+       Edited("pipe-pile-stiffness-pushover-buckling-si.inp", {{56, 58, "3\n10\n0\n0.1\n0.01"}}),
+       192,
+       {"Problem:  In the FOUNDATION STIFFNESS data:",
+        "          the stiffness matrix method is 3, on line 56 of the input data file.",
+        "          The allowed range is 0 to 2.", "Solution: Correct the input data."}},
+      {"the stiffness study's method below 0 (SI)",
+       Edited("pipe-pile-stiffness-pushover-buckling-si.inp", {{56, 56, "-1"}}),
+       192,
+       {"Problem:  In the FOUNDATION STIFFNESS data:",
+        "          the stiffness matrix method is -1, on line 56 of the input data file.",
+        "          The allowed range is 0 to 2.", "Solution: Correct the input data."}},
   });
 }
 
