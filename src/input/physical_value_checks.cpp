@@ -502,10 +502,7 @@ CheckedValues Section_Values(const PileSection& sec) {
 }
 
 void Add_Section_Values(ValueGroups& groups) {
-  // Only the sections that this call's input describes: the count of an earlier call's
-  // sections outlives an input without the block, their values do not.
-  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
-                                      kMaxPileSections);
+  const int32_t sections = Sections_Described();
   for (int32_t s = 1; s <= sections; ++s)
     groups.push_back({"SECTIONS", "section " + std::to_string(s), Section_Values(g_Sections(s)),
                       "Enter every length, dimension, area, moment of inertia, yield stress and elastic modulus "

@@ -1,5 +1,6 @@
 #include "input/value_check_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
+#include "model/pile_section.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -44,6 +46,10 @@ std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
 std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
 
 std::string Section_Name(int32_t s) { return "SECTIONS block, Section " + std::to_string(s); }
+
+int32_t Sections_Described() {
+  return std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0, kMaxPileSections);
+}
 
 double In_Input_Unit(double stored, double factor) {
   const double v = stored * factor;

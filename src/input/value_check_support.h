@@ -60,6 +60,11 @@ std::string_view Deflection_Unit();
 // "SECTIONS block, Section s".
 std::string Section_Name(int32_t s);
 
+// The number of pile sections that this call's input describes, which the checks of the
+// sections' values judge: the count of an earlier call's sections outlives an input
+// without the block, their values do not.
+int32_t Sections_Described();
+
 // A value stored in metres (or square metres, ...) back in the millimetres of SI input:
 // stored x factor. The input value was finite, so a product that rounds past the largest
 // finite number stands for that number (the message's digits are the input's).
