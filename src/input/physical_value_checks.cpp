@@ -91,10 +91,11 @@ constexpr InputUnit kLoweredForce{"lbs", "kN", 1.0, 1.0, std::numeric_limits<dou
 
 // The value as stored and the address of the field that holds it, whose value as typed
 // its reader may have kept (Typed_Value); the address is only compared. A whole number
-// (a code read and not used) has no typed value of its own.
+// (a code or an index read and not used) has no typed value of its own, and its messages
+// write it as typed, without decimals.
 struct StoredValue {
-  StoredValue(const double& v) : value(v), field(&v) {}                        // NOLINT: implicit, from the field
-  StoredValue(const int32_t& v) : value(static_cast<double>(v)), field(nullptr) {}  // NOLINT: likewise
+  StoredValue(const double& v) : value(v), field(&v) {}                                    // NOLINT: implicit, from the field
+  StoredValue(const int32_t& v) : value(static_cast<double>(v)), field(nullptr), whole(true) {}  // NOLINT: likewise
   // A value that the check forms from others, which has no field.
   static StoredValue Formed(double v) {
     StoredValue formed(v);
@@ -103,6 +104,7 @@ struct StoredValue {
   }
   double value;
   const double* field;
+  bool whole = false;
 };
 
 // One row of the table: what the value is ("the area at the bottom"), the value as stored,
@@ -559,7 +561,9 @@ void Add_Piedmont_Test_Values(int32_t c, int32_t point, const std::string& at, C
   };
   if (point % 2 == 0)
     values.push_back({"the test type (read and not used)" + at, p.i_Field_Test_Type(point), kNoUnit,
-                      Allowed::NotNegative, "Enter the test type of a Piedmont residual soil as 1 to 4."});
+                      Allowed::NotNegative,
+                      "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test "
+                      "type of the top line holds at both ends of the layer."});
   test(1, "the SPT N60", p.rd_SPT_N(point), kBlowCount);
   test(2, "the cone resistance qc", p.rd_CPT_qc(point), kStress);
   test(3, "the dilatometer modulus", p.rd_DMT_Modulus(point), kStress);
@@ -966,6 +970,8 @@ ValueGroups Table_Of_Values() {
 // is named by the largest finite number that it, or a product of it, exceeds.
 std::string Given_Text(const StoredValue& stored, const InputUnit& unit) {
   const std::string_view name = US_Input() ? unit.us : unit.si;
+  if (stored.whole)
+    return field::I(static_cast<int32_t>(stored.value), 0) + (name.empty() ? "" : " " + std::string(name));
   const double given = Given_Value(stored, unit);
   if (!std::isfinite(given)) return "of a size beyond " + Value_Text(std::numeric_limits<double>::max(), name);
   return Value_Text(given, name);

@@ -206,6 +206,23 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        "In the SOIL LAYERS data: the effective unit weight at the top of soil layer 2 is -13.000000 kN/m3; it must "
        "be 0 or more.",
        kSoilSolution},
+      // Whole numbers read and not used, named as typed.
+      {"a bar's size index of -1", kExamples / "rectangular-concrete-pile-si.inp",
+       {{52, "1 -1 25.0 491.0 137.5 237.5"}}, 193,
+       "In the SECTIONS data: the size index of bar 1 of section 1 is -1; it must be 0 or more.",
+       "Enter the size index of each bar as 0 or more."},
+      {"a Piedmont bottom line's test type of -1, US", kExamples / "h-pile-piedmont-residual-soil.inp",
+       {{55, "115.0 -1 14.0 0.0 0.0 0.0"}}, 193,
+       "In the SOIL LAYERS data: the test type (read and not used) at the bottom of soil layer 1 is -1; it must be 0 "
+       "or more.",
+       "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test type of the top "
+       "line holds at both ends of the layer."},
+      {"a Piedmont bottom line's test type of -2, SI", kRockSocketSI,
+       {{64, "10 6.0 20.0"}, {65, "13.0 1 14.0 0.0 0.0 0.0"}, {66, "13.0 -2 20.0 0.0 0.0 0.0"}}, 193,
+       "In the SOIL LAYERS data: the test type (read and not used) at the bottom of soil layer 2 is -2; it must be 0 "
+       "or more.",
+       "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test type of the top "
+       "line holds at both ends of the layer."},
       // A section diameter below 0, named as such.
       {"a drilled shaft of -36 in", kExamples / "drilled-shaft-stiff-clay-cyclic.inp", {{42, "-36.0"}}, 193,
        "In the SECTIONS data: the diameter of section 1 is -36.000000 in; it must be greater than 0.",
