@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/errors.h"
+#include "core/units.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
@@ -42,6 +43,8 @@ bool Studies_Run() { return fn_Full_Analysis(); }
 void Stop_Unusable(std::string_view problem, std::string_view solution) { Input_Error(93, problem, solution); }
 
 std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
+std::string_view Depth_Unit_Name() { return US_Input() ? "feet" : "metres"; }
+double Internal_Depth(double v) { return US_Input() ? v * kInchesPerFoot : v; }
 std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
 std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
 

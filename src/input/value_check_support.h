@@ -54,6 +54,11 @@ void Stop_Unusable(std::string_view problem, std::string_view solution);
 
 // The units of the input's depths along the pile ("ft" or "m"), forces and deflections.
 std::string_view Depth_Unit();
+// The unit of the input's depths by its name: "feet" or "metres".
+std::string_view Depth_Unit_Name();
+// A depth or length as read (feet or metres) in the units of the analysis (inches or
+// metres), as the unit conversion will give it.
+double Internal_Depth(double v);
 std::string_view Force_Unit();
 std::string_view Deflection_Unit();
 
