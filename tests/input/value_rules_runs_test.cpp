@@ -28,15 +28,6 @@ using Replaced = std::vector<std::pair<int, std::string>>;
 const fs::path kExamples = TARNO_EXAMPLES_DIR;
 const fs::path kTests = TARNO_TEST_DATA_DIR;
 
-// The file with lines replaced (line numbers from 1).
-std::string With_Lines(const fs::path& path, const Replaced& replaced) {
-  std::vector<std::string> lines = test::Lines(test::Read_File(path));
-  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
-  std::string input;
-  for (const std::string& l : lines) input += l + "\n";
-  return input;
-}
-
 struct Case {
   const char* what;
   fs::path file;
@@ -47,7 +38,7 @@ struct Case {
 
 void Expect_Stop(const Case& c) {
   SCOPED_TRACE(c.what);
-  const std::string input = With_Lines(c.file, c.replaced);
+  const std::string input = test::File_With_Lines(c.file, c.replaced);
   test::EngineRun run(test::RunScope::Whole);
   const test::RunResult r = run.Run(input);
   EXPECT_EQ(r.code, c.code);
@@ -291,7 +282,7 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::EngineRun run(test::RunScope::Whole);
-    const test::RunResult r = run.Run(With_Lines(c.file, c.replaced));
+    const test::RunResult r = run.Run(test::File_With_Lines(c.file, c.replaced));
     EXPECT_EQ(r.code, c.code);
     if (!c.block.empty()) {
       EXPECT_EQ(Report_Block(r, c.block.size()), c.block);
