@@ -81,7 +81,8 @@ double In_Input_Unit(double stored, double factor);
 // input judge and name it as typed.
 void Store_Converted(double& field, double typed, double divisor);
 
-// A section dimension as given: inches, or millimetres in SI input (stored in metres).
+// A section dimension, or a soil movement, as given: inches, or millimetres in SI input
+// (stored in metres).
 std::string Dimension_Text(double stored);
 
 // Whether a section dimension, as it was typed (the value that its reader kept, or the
