@@ -977,10 +977,34 @@ std::string Given_Text(const StoredValue& stored, const InputUnit& unit) {
   return Value_Text(given, name);
 }
 
-std::string Rule_Text(const CheckedValue& v) {
+// Whether the rule compares the value with the bound that another value sets.
+bool Has_Bound(Allowed allowed) {
+  switch (allowed) {
+    case Allowed::AboveBound:
+    case Allowed::AtMostBound:
+    case Allowed::DefaultedAtMostBound:
+    case Allowed::NotNegativeAtMostBound:
+    case Allowed::PositiveAtMostBound:
+    case Allowed::NotNegativeBelowBound: return true;
+    default: return false;
+  }
+}
+
+// The value and its bound as the input gives them, side by side: where the two differ
+// and would read the same, with the further digits that tell them apart.
+std::pair<std::string, std::string> Value_And_Bound_Texts(const CheckedValue& v) {
+  std::pair<std::string, std::string> texts{Given_Text(v.stored, v.unit), Given_Text(v.bound, v.unit)};
+  const double given = Given_Value(v.stored, v.unit), bound = Given_Value(v.bound, v.unit);
+  if (!v.stored.whole && std::isfinite(given) && std::isfinite(bound))
+    texts = Value_Texts_Apart(given, bound, US_Input() ? v.unit.us : v.unit.si);
+  return texts;
+}
+
+// The rule that the value breaks, with the text of its bound where it has one.
+std::string Rule_Text(const CheckedValue& v, const std::string& bound_text) {
   // The bound's unit may end the sentence ("sq. in.").
   const auto bound = [&] {
-    const std::string text = v.bound_name + ", " + Given_Text(v.bound, v.unit);
+    const std::string text = v.bound_name + ", " + bound_text;
     return text.ends_with('.') ? text : text + ".";
   };
   switch (v.allowed) {
@@ -1011,13 +1035,15 @@ bool Check_Group(const ValueGroup& group) {
     const std::string sizes = Sizes_Text(v.unit);
     const std::string size_solution =
         "Give the value in the units of the input, " + std::string(v.unit.smallest == 0 ? "" : "as ") + sizes + ".";
+    const auto [value_text, bound_text] =
+        !rule && Has_Bound(v.allowed) ? Value_And_Bound_Texts(v)
+                                      : std::pair{Given_Text(v.stored, v.unit), std::string()};
     Stop_Unusable("In the " + std::string(group.block) + " data: " + v.name +
-                      (group.owner.empty() ? "" : " of " + group.owner) + " is " + Given_Text(v.stored, v.unit) +
-                      "; " +
+                      (group.owner.empty() ? "" : " of " + group.owner) + " is " + value_text + "; " +
                       (rule ? "it must be " + sizes +
                                   ", for the quantities that the analysis derives from it to be represented as "
                                   "numbers."
-                            : Rule_Text(v)),
+                            : Rule_Text(v, bound_text)),
                   rule ? std::string_view(v.size_solution.empty() ? size_solution : v.size_solution)
                   : v.solution.empty() ? group.solution
                                        : v.solution);

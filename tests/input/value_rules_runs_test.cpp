@@ -153,6 +153,27 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be 0 "
        "or more and at most the intact rock modulus Ei there, 16500000. kPa.",
        kRockSolution},
+      // Just past the bound: the value and the bound with the digits that tell them apart.
+      {"Em a tenth of a psi above Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
+       {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 2400000.1"}}, 193,
+       "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 2400000.1 psi; it must be "
+       "0 or more and at most the intact rock modulus Ei there, 2400000.0 psi.",
+       kRockSolution},
+      {"Em 0.4 kPa above Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.65E7", "55.0 1.65E7 16500000.4"), 193,
+       "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 16500000.4 kPa; it must "
+       "be 0 or more and at most the intact rock modulus Ei there, 16500000.0 kPa.",
+       kRockSolution},
+      {"a prestress a tenth of a pound above n A fpu, US", kExamples / "prestressed-square-pile.inp",
+       {{51, "495720.1"}}, 193,
+       "In the SECTIONS data: the initial prestressing force of section 1 is 495720.1 lbs; it must be 0 or more and "
+       "less than the strength of its 12 strands, their area 1.836000 sq. in. times fpu 270000. psi, 495720.0 lbs.",
+       kPrestressSolution},
+      {"a bar area a ten-millionth of a sq. in. above its bound", kExamples / "steel-cased-shaft.inp",
+       {{56, "1.3301072"}}, 193,
+       "In the SECTIONS data: the area of the bars of the bar circle of section 1 is 1.3301072 sq. in.; it must be "
+       "greater than 0 and at most 1.05 times the area of a disc of the bar's diameter 1.270000 in, 1.3301071 sq. "
+       "in.",
+       kBarSolution},
       // An initial prestressing force at the strength of the strands.
       {"a prestress of n A fpu, US", kExamples / "prestressed-square-pile.inp", {{51, "495720.0"}}, 193,
        "In the SECTIONS data: the initial prestressing force of section 1 is 495720. lbs; it must be 0 or more and "
