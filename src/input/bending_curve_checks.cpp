@@ -6,7 +6,6 @@
 
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
-#include "model/input_text.h"
 #include "model/pile_section.h"
 
 namespace tarno {
@@ -51,9 +50,7 @@ bool Check_Curves(int32_t s, const PileSection& sec) {
 }  // namespace
 
 bool Check_Bending_Curve_Tables() {
-  // The sections that this call's input describes.
-  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
-                                      kMaxPileSections);
+  const int32_t sections = Sections_Described();
   for (int32_t s = 1; s <= sections; ++s) {
     const PileSection& sec = g_Sections(s);
     if (sec.i_Section_Type == kUserBendingCurves && !Check_Curves(s, sec)) return false;

@@ -22,10 +22,11 @@ struct EndOfInputChecks {
 // choice and the load cases, the sizes of the values as typed, the rules of the table of
 // values and the values that a criterion judges at its nodes alone; in every grammar the
 // sums of the LRFD load factors; where the grammar checks the values, the checks that
-// derive quantities from the values (the pile's increments, the elastic sections, the room
-// for bars, strands and cores, the depths of the soil layers); in every grammar the
-// buckling controls and the switches that ask for blocks; where the grammar checks the
-// values, the tables in depth. Then the list of distinct axial thrusts is built.
+// derive quantities from the values (the pile's increments, the elastic sections, the
+// input bending curves, the room for bars, strands and cores, the depths of the soil
+// layers, the head deflections that the input prescribes); in every grammar the buckling
+// controls and the switches that ask for blocks; where the grammar checks the values, the
+// tables in depth. Then the list of distinct axial thrusts is built.
 void Finish_Input_Checks(const EndOfInputChecks& checks);
 
 // Stops with input error 92 when no "Units" line of this input has chosen the unit

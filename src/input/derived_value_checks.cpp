@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/error_text.h"
-#include "core/units.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
 #include "model/pile_section.h"
@@ -16,14 +15,6 @@
 
 namespace tarno {
 namespace {
-
-// The finite differences divide by the fourth power of the increment, a 500th of the
-// pile at the finest: that power must be usable as a divisor.
-bool Pile_Increments_Usable(double pile_length) {
-  const double increment = (US_Input() ? pile_length * kInchesPerFoot : pile_length) / 500.0;
-  const double increment_4 = increment * increment * increment * increment;
-  return increment_4 > 0 && Usable_Magnitude(increment_4);
-}
 
 }  // namespace
 
@@ -81,14 +72,18 @@ bool Check_Pile_Increments() {
   const int32_t sections = std::clamp(g_Pile.i_Number_of_Sections, 0, kMaxPileSections);
   double pile_length = 0;
   for (int32_t s = 1; s <= sections; ++s) pile_length += g_Sections(s).rd_Section_Length;
-  if (!(pile_length > 0) || Pile_Increments_Usable(pile_length)) return true;
+  if (!(pile_length > 0)) return true;
+  // The finite differences divide by the fourth power of the increment, a 500th of the
+  // pile at the finest: that power must be usable as a divisor.
+  const double increment = Internal_Depth(pile_length) / 500.0;
+  const double increment_4 = increment * increment * increment * increment;
+  if (increment_4 > 0 && Usable_Magnitude(increment_4)) return true;
   // A power of at least 1 has overflowed (or left no headroom); a smaller one has fallen
   // below the numbers whose reciprocal is representable.
-  const bool too_large = pile_length * (US_Input() ? kInchesPerFoot : 1.0) / 500.0 >= 1;
   Stop_Unusable("In the SECTIONS data: the length of the pile, the sum of the section lengths, is " +
-                    Value_Text(pile_length, Depth_Unit()) + ".\nIt is too " + (too_large ? "large" : "small") +
+                    Value_Text(pile_length, Depth_Unit()) + ".\nIt is too " + (increment >= 1 ? "large" : "small") +
                     " for the finite differences over its increments to be represented as numbers.",
-                "Give the section lengths in " + std::string(US_Input() ? "feet." : "metres."));
+                "Give the section lengths in " + std::string(Depth_Unit_Name()) + ".");
   return false;
 }
 

@@ -51,11 +51,12 @@ bool Check_Elastic_Geometry(int32_t s, const PileSection& sec) {
 // The bending stiffness E x I at the top and the bottom (the echo prints both, the pile
 // properties interpolate between them), the moments of inertia a tapered section derives
 // from its dimensions (of the order of the fourth power of the largest one), and the
-// yield curvature of an elastic-plastic section.
+// yield curvature of an elastic-plastic section. Each value alone is 0 or of a usable
+// size, which makes it a usable divisor too: the size rule has judged it as typed.
 bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const bool us = US_Input();
   const bool plastic = sec.i_Section_Type == kElasticPlastic;
-  enum Kind { kLength, kArea, kInertia, kModulus, kMoment };
+  enum Kind { kInertia, kModulus, kMoment };
   struct Value {
     std::string_view name;
     double v;
@@ -63,8 +64,6 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   };
   const auto text = [&](const Value& v) {
     switch (v.kind) {
-      case kLength: return Dimension_Text(v.v);
-      case kArea: return Area_Text(v.v);
       case kInertia: return us ? Value_Text(v.v, "in^4") : Value_Text(In_Input_Unit(v.v, 1.0e12), "mm4");
       case kModulus: return Value_Text(v.v, us ? "psi" : "kPa");
       default: return Value_Text(v.v, us ? "in-lbs" : "kN-m");
@@ -73,30 +72,8 @@ bool Check_Elastic_Magnitudes(int32_t s, const PileSection& sec) {
   const Value modulus{"the elastic modulus", sec.rd_Elastic_E, kModulus};
   const Value inertia_top{"the moment of inertia at the top", sec.rd_Elastic_I_Top, kInertia};
   const Value inertia_bottom{"the moment of inertia at the bottom", sec.rd_Elastic_I_Bottom, kInertia};
-  // An elastic section has no plastic moments.
+  // An elastic section has no plastic moment.
   const Value plastic_top{"the plastic moment at the top", plastic ? sec.rd_Plastic_Moment_Top : 0.0, kMoment};
-  const Value plastic_bottom{"the plastic moment at the bottom", plastic ? sec.rd_Plastic_Moment_Bottom : 0.0, kMoment};
-  // Every value that the pile properties and the curves divide by: usable as a divisor.
-  const Value divisors[] = {
-      modulus,
-      {"the width or diameter at the top", sec.rd_Elastic_Width_Top, kLength},
-      {"the width or diameter at the bottom", sec.rd_Elastic_Width_Bottom, kLength},
-      {"the depth or wall thickness at the top", sec.rd_Elastic_Depth_Top, kLength},
-      {"the depth or wall thickness at the bottom", sec.rd_Elastic_Depth_Bottom, kLength},
-      {"the area at the top", sec.rd_Elastic_Area_Top, kArea},
-      {"the area at the bottom", sec.rd_Elastic_Area_Bottom, kArea},
-      inertia_top,
-      inertia_bottom,
-      plastic_top,
-      plastic_bottom,
-  };
-  for (const Value& v : divisors)
-    if (!Usable_Magnitude(v.v)) {
-      Stop_Unusable(Section_Name(s) + ": " + std::string(v.name) + " of the elastic section is " + text(v) +
-                        "; the quantities the analysis derives from it cannot be represented as numbers.",
-                    "Enter the values of the section in the units of the input.");
-      return false;
-    }
   const double dimension = std::max({std::fabs(sec.rd_Elastic_Width_Top), std::fabs(sec.rd_Elastic_Width_Bottom),
                                      std::fabs(sec.rd_Elastic_Depth_Top), std::fabs(sec.rd_Elastic_Depth_Bottom),
                                      std::fabs(sec.rd_Section_Diameter)});

@@ -152,16 +152,19 @@ std::string& Spanning_Note() {
   return note;
 }
 
+// "line 44", or "lines 55 to 56".
+std::string Lines_Text(long first, long last) {
+  return last <= first ? "line " + std::to_string(first)
+                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 // What an input error says under its block about the spanning read: that its first line
 // may be short of values, so that the error may lie there.
 void Set_Spanning_Read_Note() {
   const SpanningRead& r = Spanning_Read();
   const std::string first = "line " + std::to_string(r.first_line);
   std::string went;
-  if (r.second_line != 0)
-    went = "went on to " + (r.last_line == r.second_line
-                                ? "line " + std::to_string(r.last_line)
-                                : "lines " + std::to_string(r.second_line) + " to " + std::to_string(r.last_line));
+  if (r.second_line != 0) went = "went on to " + Lines_Text(r.second_line, r.last_line);
   if (r.at_end)
     went += (went.empty() ? "" : " and ") + std::string("found the end of the file before all its values");
   std::string note = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
@@ -584,12 +587,6 @@ std::string Whole_Number_Written(double real, const std::string& value) {
 
 constexpr std::string_view kPointWhateverTheReport =
     "the input data file takes a decimal point whatever the decimal mark of the report.";
-
-// "line 44", or "lines 55 to 56".
-std::string Lines_Text(long first, long last) {
-  return last <= first ? "line " + std::to_string(first)
-                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
-}
 
 // The count of counted items as their count line gives it: "6 points of bending curve 1".
 std::string Count_Text(const CountedItemsRead& c, int32_t count) {

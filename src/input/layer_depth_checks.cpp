@@ -23,10 +23,6 @@
 namespace tarno {
 namespace {
 
-// A depth as read (feet or metres) in the units of the analysis, as the unit conversion
-// will give it.
-double Internal_Depth(double v) { return US_Input() ? v * kInchesPerFoot : v; }
-
 // Two depths as given, with the unit of the input, in digits enough to tell them apart.
 std::pair<std::string, std::string> Depth_Texts(double a, double b) {
   return Value_Texts_Apart(a, b, Depth_Unit());
@@ -89,8 +85,6 @@ bool Pile_Laid_Out() { return fn_Full_Analysis() && g_Pile.rd_Pile_Length > 0; }
 
 // The depths of a LOADING profile are stored in the units of the analysis by its reader.
 double Typed_From_Internal(double v) { return US_Input() ? v / kInchesPerFoot : v; }
-
-std::string Depth_Unit_Name() { return US_Input() ? "feet" : "metres"; }
 
 // Input error 93 for the first entry that lies above the one before it.
 bool Check_Depth_Order(const DepthTable& t) {
@@ -156,7 +150,7 @@ bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncove
 
 // The solution of a table that covers no length of the pile.
 std::string Spanning(const std::string& what) {
-  return "Give " + what + " at two depths or more in " + Depth_Unit_Name() +
+  return "Give " + what + " at two depths or more in " + std::string(Depth_Unit_Name()) +
          " below the pile head, that span a length of the pile.";
 }
 

@@ -91,10 +91,11 @@ constexpr InputUnit kLoweredForce{"lbs", "kN", 1.0, 1.0, std::numeric_limits<dou
 
 // The value as stored and the address of the field that holds it, whose value as typed
 // its reader may have kept (Typed_Value); the address is only compared. A whole number
-// (a code read and not used) has no typed value of its own.
+// (a code or an index read and not used) has no typed value of its own, and its messages
+// write it as typed, without decimals.
 struct StoredValue {
-  StoredValue(const double& v) : value(v), field(&v) {}                        // NOLINT: implicit, from the field
-  StoredValue(const int32_t& v) : value(static_cast<double>(v)), field(nullptr) {}  // NOLINT: likewise
+  StoredValue(const double& v) : value(v), field(&v) {}                                    // NOLINT: implicit, from the field
+  StoredValue(const int32_t& v) : value(static_cast<double>(v)), field(nullptr), whole(true) {}  // NOLINT: likewise
   // A value that the check forms from others, which has no field.
   static StoredValue Formed(double v) {
     StoredValue formed(v);
@@ -103,6 +104,7 @@ struct StoredValue {
   }
   double value;
   const double* field;
+  bool whole = false;
 };
 
 // One row of the table: what the value is ("the area at the bottom"), the value as stored,
@@ -502,10 +504,7 @@ CheckedValues Section_Values(const PileSection& sec) {
 }
 
 void Add_Section_Values(ValueGroups& groups) {
-  // Only the sections that this call's input describes: the count of an earlier call's
-  // sections outlives an input without the block, their values do not.
-  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
-                                      kMaxPileSections);
+  const int32_t sections = Sections_Described();
   for (int32_t s = 1; s <= sections; ++s)
     groups.push_back({"SECTIONS", "section " + std::to_string(s), Section_Values(g_Sections(s)),
                       "Enter every length, dimension, area, moment of inertia, yield stress and elastic modulus "
@@ -562,7 +561,9 @@ void Add_Piedmont_Test_Values(int32_t c, int32_t point, const std::string& at, C
   };
   if (point % 2 == 0)
     values.push_back({"the test type (read and not used)" + at, p.i_Field_Test_Type(point), kNoUnit,
-                      Allowed::NotNegative, "Enter the test type of a Piedmont residual soil as 1 to 4."});
+                      Allowed::NotNegative,
+                      "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test "
+                      "type of the top line holds at both ends of the layer."});
   test(1, "the SPT N60", p.rd_SPT_N(point), kBlowCount);
   test(2, "the cone resistance qc", p.rd_CPT_qc(point), kStress);
   test(3, "the dilatometer modulus", p.rd_DMT_Modulus(point), kStress);
@@ -969,15 +970,41 @@ ValueGroups Table_Of_Values() {
 // is named by the largest finite number that it, or a product of it, exceeds.
 std::string Given_Text(const StoredValue& stored, const InputUnit& unit) {
   const std::string_view name = US_Input() ? unit.us : unit.si;
+  if (stored.whole)
+    return field::I(static_cast<int32_t>(stored.value), 0) + (name.empty() ? "" : " " + std::string(name));
   const double given = Given_Value(stored, unit);
   if (!std::isfinite(given)) return "of a size beyond " + Value_Text(std::numeric_limits<double>::max(), name);
   return Value_Text(given, name);
 }
 
-std::string Rule_Text(const CheckedValue& v) {
+// Whether the rule compares the value with the bound that another value sets.
+bool Has_Bound(Allowed allowed) {
+  switch (allowed) {
+    case Allowed::AboveBound:
+    case Allowed::AtMostBound:
+    case Allowed::DefaultedAtMostBound:
+    case Allowed::NotNegativeAtMostBound:
+    case Allowed::PositiveAtMostBound:
+    case Allowed::NotNegativeBelowBound: return true;
+    default: return false;
+  }
+}
+
+// The value and its bound as the input gives them, side by side: where the two differ
+// and would read the same, with the further digits that tell them apart.
+std::pair<std::string, std::string> Value_And_Bound_Texts(const CheckedValue& v) {
+  std::pair<std::string, std::string> texts{Given_Text(v.stored, v.unit), Given_Text(v.bound, v.unit)};
+  const double given = Given_Value(v.stored, v.unit), bound = Given_Value(v.bound, v.unit);
+  if (!v.stored.whole && std::isfinite(given) && std::isfinite(bound))
+    texts = Value_Texts_Apart(given, bound, US_Input() ? v.unit.us : v.unit.si);
+  return texts;
+}
+
+// The rule that the value breaks, with the text of its bound where it has one.
+std::string Rule_Text(const CheckedValue& v, const std::string& bound_text) {
   // The bound's unit may end the sentence ("sq. in.").
   const auto bound = [&] {
-    const std::string text = v.bound_name + ", " + Given_Text(v.bound, v.unit);
+    const std::string text = v.bound_name + ", " + bound_text;
     return text.ends_with('.') ? text : text + ".";
   };
   switch (v.allowed) {
@@ -1008,13 +1035,15 @@ bool Check_Group(const ValueGroup& group) {
     const std::string sizes = Sizes_Text(v.unit);
     const std::string size_solution =
         "Give the value in the units of the input, " + std::string(v.unit.smallest == 0 ? "" : "as ") + sizes + ".";
+    const auto [value_text, bound_text] =
+        !rule && Has_Bound(v.allowed) ? Value_And_Bound_Texts(v)
+                                      : std::pair{Given_Text(v.stored, v.unit), std::string()};
     Stop_Unusable("In the " + std::string(group.block) + " data: " + v.name +
-                      (group.owner.empty() ? "" : " of " + group.owner) + " is " + Given_Text(v.stored, v.unit) +
-                      "; " +
+                      (group.owner.empty() ? "" : " of " + group.owner) + " is " + value_text + "; " +
                       (rule ? "it must be " + sizes +
                                   ", for the quantities that the analysis derives from it to be represented as "
                                   "numbers."
-                            : Rule_Text(v)),
+                            : Rule_Text(v, bound_text)),
                   rule ? std::string_view(v.size_solution.empty() ? size_solution : v.size_solution)
                   : v.solution.empty() ? group.solution
                                        : v.solution);

@@ -42,11 +42,6 @@ double Movement_At_Head(int32_t c) {
   return v(j - 1) + (0 - z(j - 1)) * (v(j) - v(j - 1)) / (z(j) - z(j - 1));
 }
 
-// A soil movement as the input gives it: inches, or millimetres in SI (stored in metres).
-std::string Movement_Text(double stored) {
-  return US_Input() ? Value_Text(stored, "in") : Value_Text(In_Input_Unit(stored, 1.0e3), "mm");
-}
-
 bool Check_Load_Case_Deflections() {
   if (g_Options.b_UseLRFD) return true;
   const LoadCase& cases = g_LoadCases;
@@ -62,7 +57,7 @@ bool Check_Load_Case_Deflections() {
     const std::string prescribed =
         moving == 0 ? Against_Limit(y)
                     : Value_Text(given, Deflection_Unit()) + " relative to the soil, which moves " +
-                          Movement_Text(moving) + " at the pile head (SOIL MOVEMENTS): the head "
+                          Dimension_Text(moving) + " at the pile head (SOIL MOVEMENTS): the head "
                           "deflects " + Against_Limit(y);
     Stop_Unusable("In the LOADING data: load case " + std::to_string(c) + " (load type " + std::to_string(type) +
                       ") prescribes a pile-head deflection of " + prescribed +

@@ -45,6 +45,9 @@ void Read_Foundation_Stiffness_Lines(SeriesNotice notice) {
   StiffnessControl& k = g_StiffnessControl;
   if (Begin_Described_Records(DescribedRecords::Stiffness)) k.Clear();
   DataRead() >> k.i_Kmatrix_Method;
+  // The method decides which lines follow: one outside its codes would read the lines
+  // after it as others. (With the study off its lines are read and not used.)
+  if (g_Options.b_ComputeKmatrix && !Count_Read_In_Range("stiffness matrix method", k.i_Kmatrix_Method, 0, 2)) return;
   int32_t n = 0;
   DataRead() >> n;
   if (!Series_Points_In_Range("number of points", n, notice, "Problem:  The number of point for K matrix  = "))

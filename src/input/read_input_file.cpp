@@ -274,8 +274,8 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
     // of the counted items that the block read last shows their count too low; any other
     // line after a block whose switch is off may be one of the lines that the block reads
     // only with the switch on.
-    std::string advice = Is_Option_Line(line) ? Title_Or_Options_Advice(line, last_block) : std::string();
-    if (advice.empty()) advice = Near_Block_Keywords_Advice(blocks, line);
+    std::string advice = Is_Option_Line(line) ? Title_Or_Options_Advice(line, last_block)
+                                              : Near_Block_Keywords_Advice(blocks, line);
     if (advice.empty()) advice = Title_Or_Options_Advice(line, last_block);
     if (advice.empty()) advice = More_Rows_Advice(line, last_block_line);
     if (advice.empty()) advice = Switched_Off_Block_Advice(last_block, last_block_line);

@@ -162,8 +162,8 @@ void Read_Interaction_Code(FixedText<11>& code) {
 struct OptionLine {
   std::string_view line;
   void (*apply)(FixedText<11>& code);
-  bool value_line = false;  // a value line follows it
-  int32_t unit_system = 0;  // 1 US customary, 2 SI; 0 for the other lines
+  std::string_view value = {};  // what the value line after it gives (empty: it has none)
+  int32_t unit_system = 0;      // 1 US customary, 2 SI; 0 for the other lines
 };
 
 constexpr std::string_view kUnitsLines[] = {"Units USCS", "Units SI"};
@@ -217,8 +217,8 @@ void Read_Control(T& value, long& line) {
 
 // In the order in which a line is compared with them.
 constexpr OptionLine kOptionLines[] = {
-    {kUnitsLines[0], nullptr, false, 1},
-    {kUnitsLines[1], nullptr, false, 2},
+    {kUnitsLines[0], nullptr, {}, 1},
+    {kUnitsLines[1], nullptr, {}, 2},
     {"UseLRFD YES", [](FixedText<11>&) { O().b_UseLRFD = true; }},
     {"UseLRFD NO", [](FixedText<11>&) { O().b_UseLRFD = false; }},
     {"ComputeEIOnly YES", [](FixedText<11>&) { O().i_Analysis_Type = g_Run.i_Analysis_EI_Only; }},
@@ -229,7 +229,7 @@ constexpr OptionLine kOptionLines[] = {
        O().b_Loading_Cyclic = true;
        DataRead() >> O().rd_Number_of_Cycles;
      },
-     true},
+     "the number of cycles"},
     {"UsePYModifiers YES",
      [](FixedText<11>&) {
        O().b_UsePYModifiers = true;
@@ -279,13 +279,16 @@ constexpr OptionLine kOptionLines[] = {
     {"ComputePileBuckling YES", [](FixedText<11>&) { O().b_ComputePileBuckling = true; }},
     {"ComputePileBuckling NO", [](FixedText<11>&) { O().b_ComputePileBuckling = false; }},
     {"NumberPileIncrements",
-     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); }, true},
+     [](FixedText<11>&) { Read_Control(O().i_NumberPileIncrements, g_InputText.i_Increments_Line); },
+     "the number of pile increments"},
     {"IterationsLimit", [](FixedText<11>&) { Read_Control(O().i_IterationsLimit, g_InputText.i_Iterations_Limit_Line); },
-     true},
+     "the iterations limit"},
     {"MaxDeflectionLimit",
-     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); }, true},
+     [](FixedText<11>&) { Read_Control(O().rd_MaxDeflectionLimit, g_InputText.i_Deflection_Limit_Line); },
+     "the maximum deflection"},
     {"ConvergenceTolerance",
-     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); }, true},
+     [](FixedText<11>&) { Read_Control(O().rd_ConvergenceTolerance, g_InputText.i_Tolerance_Line); },
+     "the convergence tolerance"},
     {"PrintPYCurves YES",
      [](FixedText<11>&) {
        O().ib_PrintPYCurves = 1;
@@ -308,7 +311,7 @@ constexpr OptionLine kOptionLines[] = {
        DataRead() >> O().i_Printing_Increment;
        g_InputText.b_Printing_Increment_Given = true;
      },
-     true},
+     "the printing increment"},
     {"PrintNarrowReport YES", [](FixedText<11>&) { O().b_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [](FixedText<11>&) { O().b_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [](FixedText<11>&) { O().b_ComputeShearCapacity = true; }},
@@ -318,7 +321,7 @@ constexpr OptionLine kOptionLines[] = {
        O().b_ComputeInteraction = true;
        Read_Interaction_Code(code);
      },
-     true},
+     "the interaction code"},
     {"ComputeInteraction NO", [](FixedText<11>&) { O().b_ComputeInteraction = false; }},
 };
 
@@ -400,7 +403,7 @@ std::string Near_Option_Lines_Advice(const std::vector<const OptionLine*>& near)
                                                      "column 1:");
   for (const OptionLine* option : near) {
     advice += "\n  \"" + std::string(option->line) + "\"";
-    if (option->value_line) advice += ", with its value on the line after it";
+    if (!option->value.empty()) advice += ", with its value on the line after it";
   }
   return advice;
 }
@@ -468,19 +471,10 @@ void Refuse_Unknown_Line(const FixedText<256>& line) {
   Lines_Passed_Over().push_back(listed);
 }
 
-// The value that the line after an option line gives, by the option line.
-constexpr std::pair<std::string_view, std::string_view> kOptionValues[] = {
-    {"Loading CYCLIC", "the number of cycles"},
-    {"NumberPileIncrements", "the number of pile increments"},
-    {"IterationsLimit", "the iterations limit"},
-    {"MaxDeflectionLimit", "the maximum deflection"},
-    {"ConvergenceTolerance", "the convergence tolerance"},
-    {"PrintSummaryOnly NO", "the printing increment"},
-};
-
 // Sets the fields of an option line and reads its value line, if it has one. A value
-// line that is an option line, END OPTIONS or a line of the block loop shows the value
-// line to be missing: input error 91 then names the option line above it that reads the
+// line that is an option line, END OPTIONS, a line of the block loop or a line near one
+// of them (one that the block would refuse for it: Refusal_Advice) shows the value line
+// to be missing: input error 91 then names the option line above it that reads the
 // value, rather than the line that could not be read as one.
 void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
   const long option_line = input().line_number();
@@ -489,20 +483,18 @@ void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
   } catch (const InputReadError& error) {
     const FixedText<256> read(error.line);
     const bool option_met = Is_Option_Line(read);
-    if (error.kind != InputReadError::Kind::BadValue || (!option_met && !Is_Block_Loop_Line(read))) throw;
-    std::string_view value = "its value";
-    for (const auto& [keyword, what] : kOptionValues)
-      if (keyword == option.line) value = what;
+    if (error.kind != InputReadError::Kind::BadValue || (!option_met && Refusal_Advice(read).empty())) throw;
+    const std::string value(option.value);
     const std::string met = option_met && !Is_Keyword(read, kEndOptions) ? "the option line \"" : "the line \"";
     const std::string note = Control_Character_Note(error.line);
     Input_Error_Quoting(91,
                         Wrap_Words("The option line \"" + std::string(option.line) + "\" at line " +
-                                   std::to_string(option_line) + " of the input data file reads " + std::string(value) +
+                                   std::to_string(option_line) + " of the input data file reads " + value +
                                    " from the line after it, but line " + std::to_string(error.line_number) + " is " +
                                    met + std::string(read.trimmed()) + "\": the value line is missing.") +
                             "\nThe line as read, line " + std::to_string(error.line_number) + " of the input data file:",
                         note.empty() ? error.line : error.line + "\n" + note,
-                        "Give " + std::string(value) + " on the line after " + std::string(option.line) + ".");
+                        "Give " + value + " on the line after " + std::string(option.line) + ".");
   }
 }
 

@@ -16,7 +16,6 @@
 #include "input/bar_placement.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
-#include "model/input_text.h"
 #include "model/pile_section.h"
 #include "model/section_working_set.h"
 
@@ -728,9 +727,7 @@ SectionOutline Polygon_Outline(const PileSection& sec) {
 }
 
 void Check_Bars_And_Strands_Fit() {
-  // The sections that this call's input describes.
-  const int32_t sections = std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0,
-                                      kMaxPileSections);
+  const int32_t sections = Sections_Described();
   static PlacedBars placed;  // 7 kB, reused
   for (int32_t s = 1; s <= sections; ++s) {
     const PileSection& sec = g_Sections(s);

@@ -1,12 +1,15 @@
 #include "input/value_check_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/errors.h"
+#include "core/units.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
+#include "model/pile_section.h"
 #include "model/run_state.h"
 
 namespace tarno {
@@ -40,10 +43,16 @@ bool Studies_Run() { return fn_Full_Analysis(); }
 void Stop_Unusable(std::string_view problem, std::string_view solution) { Input_Error(93, problem, solution); }
 
 std::string_view Depth_Unit() { return US_Input() ? "ft" : "m"; }
+std::string_view Depth_Unit_Name() { return US_Input() ? "feet" : "metres"; }
+double Internal_Depth(double v) { return US_Input() ? v * kInchesPerFoot : v; }
 std::string_view Force_Unit() { return US_Input() ? "lbs" : "kN"; }
 std::string_view Deflection_Unit() { return US_Input() ? "in" : "m"; }
 
 std::string Section_Name(int32_t s) { return "SECTIONS block, Section " + std::to_string(s); }
+
+int32_t Sections_Described() {
+  return std::clamp(std::min(g_Pile.i_Number_of_Sections, g_InputText.i_Sections_Begun), 0, kMaxPileSections);
+}
 
 double In_Input_Unit(double stored, double factor) {
   const double v = stored * factor;

@@ -54,11 +54,21 @@ void Stop_Unusable(std::string_view problem, std::string_view solution);
 
 // The units of the input's depths along the pile ("ft" or "m"), forces and deflections.
 std::string_view Depth_Unit();
+// The unit of the input's depths by its name: "feet" or "metres".
+std::string_view Depth_Unit_Name();
+// A depth or length as read (feet or metres) in the units of the analysis (inches or
+// metres), as the unit conversion will give it.
+double Internal_Depth(double v);
 std::string_view Force_Unit();
 std::string_view Deflection_Unit();
 
 // "SECTIONS block, Section s".
 std::string Section_Name(int32_t s);
+
+// The number of pile sections that this call's input describes, which the checks of the
+// sections' values judge: the count of an earlier call's sections outlives an input
+// without the block, their values do not.
+int32_t Sections_Described();
 
 // A value stored in metres (or square metres, ...) back in the millimetres of SI input:
 // stored x factor. The input value was finite, so a product that rounds past the largest
@@ -71,7 +81,8 @@ double In_Input_Unit(double stored, double factor);
 // input judge and name it as typed.
 void Store_Converted(double& field, double typed, double divisor);
 
-// A section dimension as given: inches, or millimetres in SI input (stored in metres).
+// A section dimension, or a soil movement, as given: inches, or millimetres in SI input
+// (stored in metres).
 std::string Dimension_Text(double stored);
 
 // Whether a section dimension, as it was typed (the value that its reader kept, or the

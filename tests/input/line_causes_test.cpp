@@ -153,6 +153,24 @@ TEST(LineCauses, AValueLineLeftOutNamesTheOptionLineThatReadsIt) {
         "          is the line \"END OPTIONS\": the value line is missing.",
         "          The line as read, line 34 of the input data file:", "          END OPTIONS",
         "Solution: Give the printing increment on the line after PrintSummaryOnly NO."}},
+      // The line after the option is itself an option line mistyped.
+      {"a value line left out before an option line of another letter case",
+       Edited(kPipe, {{30, 31, "PrintNarrowreport NO"}}),
+       191,
+       {"Problem:  The option line \"PrintSummaryOnly NO\" at line 29 of the input data",
+        "          file reads the printing increment from the line after it, but line 30",
+        "          is the line \"PrintNarrowreport NO\": the value line is missing.",
+        "          The line as read, line 30 of the input data file:", "          PrintNarrowreport NO",
+        "Solution: Give the printing increment on the line after PrintSummaryOnly NO."}},
+      {"a value line left out before an option keyword one letter off (SI)",
+       Edited(kLiquefied, {{21, 22, "Iterationlimit"}}),
+       191,
+       {"Problem:  The option line \"NumberPileIncrements\" at line 20 of the input data",
+        "          file reads the number of pile increments from the line after it, but",
+        "          line 21 is the line \"Iterationlimit\": the value line is missing.",
+        "          The line as read, line 21 of the input data file:", "          Iterationlimit",
+        "Solution: Give the number of pile increments on the line after",
+        "          NumberPileIncrements."}},
   });
 }
 
@@ -220,6 +238,20 @@ TEST(LineCauses, ACountBelowZeroIsRefusedWithItsLine) {
         "          the distribution code of the pile-head deflections is 3, on line 61 of",
         "          the input data file.", "          The allowed range is 0 to 2.",
         "Solution: Correct the input data."}},
+      // Method 3 typed for 2: its maximum deflection and rotation would be read as block
+      // keyword lines.
+      {"the stiffness study's method above 2, before the lines of method 2 (SI)",
+       Edited("pipe-pile-stiffness-pushover-buckling-si.inp", {{56, 58, "3\n10\n0\n0.1\n0.01"}}),
+       192,
+       {"Problem:  In the FOUNDATION STIFFNESS data:",
+        "          the stiffness matrix method is 3, on line 56 of the input data file.",
+        "          The allowed range is 0 to 2.", "Solution: Correct the input data."}},
+      {"the stiffness study's method below 0 (SI)",
+       Edited("pipe-pile-stiffness-pushover-buckling-si.inp", {{56, 56, "-1"}}),
+       192,
+       {"Problem:  In the FOUNDATION STIFFNESS data:",
+        "          the stiffness matrix method is -1, on line 56 of the input data file.",
+        "          The allowed range is 0 to 2.", "Solution: Correct the input data."}},
   });
 }
 

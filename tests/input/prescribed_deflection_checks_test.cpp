@@ -28,11 +28,7 @@ using Replaced = std::vector<std::pair<int, std::string>>;
 
 // An example with some of its lines replaced (a text may hold several lines).
 std::string Example(const std::string& name, const Replaced& replaced) {
-  Lines lines = test::Read_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name);
-  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
-  std::string input;
-  for (const std::string& l : lines) input += l + "\n";
-  return input;
+  return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name, replaced);
 }
 
 // The steel pipe (US) under a limit of 2.0 in, with its cases (lines 58 and 59) or more

@@ -28,15 +28,6 @@ using Replaced = std::vector<std::pair<int, std::string>>;
 const fs::path kExamples = TARNO_EXAMPLES_DIR;
 const fs::path kTests = TARNO_TEST_DATA_DIR;
 
-// The file with lines replaced (line numbers from 1).
-std::string With_Lines(const fs::path& path, const Replaced& replaced) {
-  std::vector<std::string> lines = test::Lines(test::Read_File(path));
-  for (const auto& [line, text] : replaced) lines.at(static_cast<std::size_t>(line - 1)) = text;
-  std::string input;
-  for (const std::string& l : lines) input += l + "\n";
-  return input;
-}
-
 struct Case {
   const char* what;
   fs::path file;
@@ -47,7 +38,7 @@ struct Case {
 
 void Expect_Stop(const Case& c) {
   SCOPED_TRACE(c.what);
-  const std::string input = With_Lines(c.file, c.replaced);
+  const std::string input = test::File_With_Lines(c.file, c.replaced);
   test::EngineRun run(test::RunScope::Whole);
   const test::RunResult r = run.Run(input);
   EXPECT_EQ(r.code, c.code);
@@ -162,6 +153,27 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be 0 "
        "or more and at most the intact rock modulus Ei there, 16500000. kPa.",
        kRockSolution},
+      // Just past the bound: the value and the bound with the digits that tell them apart.
+      {"Em a tenth of a psi above Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
+       {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 2400000.1"}}, 193,
+       "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 2400000.1 psi; it must be "
+       "0 or more and at most the intact rock modulus Ei there, 2400000.0 psi.",
+       kRockSolution},
+      {"Em 0.4 kPa above Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.65E7", "55.0 1.65E7 16500000.4"), 193,
+       "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 16500000.4 kPa; it must "
+       "be 0 or more and at most the intact rock modulus Ei there, 16500000.0 kPa.",
+       kRockSolution},
+      {"a prestress a tenth of a pound above n A fpu, US", kExamples / "prestressed-square-pile.inp",
+       {{51, "495720.1"}}, 193,
+       "In the SECTIONS data: the initial prestressing force of section 1 is 495720.1 lbs; it must be 0 or more and "
+       "less than the strength of its 12 strands, their area 1.836000 sq. in. times fpu 270000. psi, 495720.0 lbs.",
+       kPrestressSolution},
+      {"a bar area a ten-millionth of a sq. in. above its bound", kExamples / "steel-cased-shaft.inp",
+       {{56, "1.3301072"}}, 193,
+       "In the SECTIONS data: the area of the bars of the bar circle of section 1 is 1.3301072 sq. in.; it must be "
+       "greater than 0 and at most 1.05 times the area of a disc of the bar's diameter 1.270000 in, 1.3301071 sq. "
+       "in.",
+       kBarSolution},
       // An initial prestressing force at the strength of the strands.
       {"a prestress of n A fpu, US", kExamples / "prestressed-square-pile.inp", {{51, "495720.0"}}, 193,
        "In the SECTIONS data: the initial prestressing force of section 1 is 495720. lbs; it must be 0 or more and "
@@ -206,6 +218,23 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        "In the SOIL LAYERS data: the effective unit weight at the top of soil layer 2 is -13.000000 kN/m3; it must "
        "be 0 or more.",
        kSoilSolution},
+      // Whole numbers read and not used, named as typed.
+      {"a bar's size index of -1", kExamples / "rectangular-concrete-pile-si.inp",
+       {{52, "1 -1 25.0 491.0 137.5 237.5"}}, 193,
+       "In the SECTIONS data: the size index of bar 1 of section 1 is -1; it must be 0 or more.",
+       "Enter the size index of each bar as 0 or more."},
+      {"a Piedmont bottom line's test type of -1, US", kExamples / "h-pile-piedmont-residual-soil.inp",
+       {{55, "115.0 -1 14.0 0.0 0.0 0.0"}}, 193,
+       "In the SOIL LAYERS data: the test type (read and not used) at the bottom of soil layer 1 is -1; it must be 0 "
+       "or more.",
+       "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test type of the top "
+       "line holds at both ends of the layer."},
+      {"a Piedmont bottom line's test type of -2, SI", kRockSocketSI,
+       {{64, "10 6.0 20.0"}, {65, "13.0 1 14.0 0.0 0.0 0.0"}, {66, "13.0 -2 20.0 0.0 0.0 0.0"}}, 193,
+       "In the SOIL LAYERS data: the test type (read and not used) at the bottom of soil layer 2 is -2; it must be 0 "
+       "or more.",
+       "Enter the test type of the bottom line of a Piedmont residual soil as 0 or more: the test type of the top "
+       "line holds at both ends of the layer."},
       // A section diameter below 0, named as such.
       {"a drilled shaft of -36 in", kExamples / "drilled-shaft-stiff-clay-cyclic.inp", {{42, "-36.0"}}, 193,
        "In the SECTIONS data: the diameter of section 1 is -36.000000 in; it must be greater than 0.",
@@ -274,7 +303,7 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::EngineRun run(test::RunScope::Whole);
-    const test::RunResult r = run.Run(With_Lines(c.file, c.replaced));
+    const test::RunResult r = run.Run(test::File_With_Lines(c.file, c.replaced));
     EXPECT_EQ(r.code, c.code);
     if (!c.block.empty()) {
       EXPECT_EQ(Report_Block(r, c.block.size()), c.block);
