@@ -267,7 +267,8 @@ void Write_Hybrid_Sand_Notes(int32_t c) {
         .nl()
         .a("          of the hybrid p-y curves for the liquefied sand. ")
         .nl();
-  if (p.rd_Epsilon50(top) > 0)
+  // The note follows the top as typed, not the default that a top typed 0 holds.
+  if (p.rd_Epsilon50(top) > 0 && !p.b_Epsilon50_Default(top))
     Write(report())
         .a("   Note:  Non-zero values were input for epsilon-50. In this case, the input ")
         .nl()

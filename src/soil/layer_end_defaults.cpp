@@ -8,6 +8,7 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_clay_curves.h"
+#include "soil/py_liquefied_curves.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_sand_tables.h"
@@ -28,6 +29,7 @@ struct CriterionDefaults {
   PYModel model;
   const ClayDefaults* clay;  // eps50 (and a k by the cohesion) by the class of the cohesion
   DefaultK k;
+  bool eps50_by_blow_count = false;  // eps50 by the (N1)60-cs blow count
 };
 
 // Cemented c-phi soil reads eps50 and does not use it: it has no default of eps50.
@@ -40,6 +42,7 @@ constexpr CriterionDefaults kCriteria[] = {
     {kPYSand, nullptr, DefaultK::Sand},
     {kPYAPISand, nullptr, DefaultK::Sand},
     {kPYCemSilt, nullptr, DefaultK::CementedSilt},
+    {kPYHyLiqSnd, nullptr, DefaultK::None, true},
 };
 
 const CriterionDefaults* Criterion_Of(int32_t c) {
@@ -86,13 +89,20 @@ bool Default_k_At(const CriterionDefaults& d, int32_t point, double& k) {
   return false;
 }
 
-void Take_Epsilon50_Defaults(int32_t c, const ClayDefaults& clay) {
+// The default eps50 of a point: by the class of its cohesion in the clays, by its blow
+// count in hybrid liquefied sand.
+double Default_Epsilon50_At(const CriterionDefaults& d, int32_t point) {
+  if (d.clay != nullptr) return Default_Epsilon_50(*d.clay, Cohesion_At(point));
+  return Epsilon_50_From_SPT(g_SoilProfile.rd_SPT_N(point));
+}
+
+void Take_Epsilon50_Defaults(int32_t c, const CriterionDefaults& d) {
   SoilPropertyProfile& p = g_SoilProfile;
   const int32_t top = 2 * c - 1;
   const int32_t bottom = 2 * c;
   if ((p.rd_Epsilon50(top) == 0) == (p.rd_Epsilon50(bottom) == 0)) return;
   const int32_t end = p.rd_Epsilon50(top) == 0 ? top : bottom;
-  p.rd_Epsilon50(end) = Default_Epsilon_50(clay, Cohesion_At(end));
+  p.rd_Epsilon50(end) = Default_Epsilon50_At(d, end);
   p.b_Epsilon50_Default(end) = true;
 }
 
@@ -122,7 +132,7 @@ void Take_Layer_End_Defaults() {
   for (int32_t c = 1; c <= layers; ++c) {
     const CriterionDefaults* d = Criterion_Of(c);
     if (d == nullptr) continue;
-    if (d->clay != nullptr) Take_Epsilon50_Defaults(c, *d->clay);
+    if (d->clay != nullptr || d->eps50_by_blow_count) Take_Epsilon50_Defaults(c, *d);
     if (d->k != DefaultK::None) Take_k_Defaults(c, *d);
   }
 }

@@ -3,7 +3,8 @@
 // A 0 typed at one end of a layer, beside a value typed at the other end, stands for the
 // default at that end: the value that the layer's criterion forms from that end's own
 // values (its cohesion; in the sands and cemented c-phi soil its friction angle, and the
-// average effective unit weight from the ground surface down to the end, as well). The
+// average effective unit weight from the ground surface down to the end, as well; in
+// hybrid liquefied sand the eps50 of its (N1)60-cs blow count). The
 // end holds that default from before the input echo on, which prints it, and the nodes
 // between take the line between the two ends. Where both ends are 0, every node takes
 // the default of its own values. A top k of 0 in a sand, API sand or cemented c-phi layer
@@ -17,12 +18,12 @@ namespace tarno {
 // Puts the default of every end typed 0 beside a typed end into the profile (rd_Epsilon50,
 // rd_k_Top, rd_k_Bottom) and marks it (b_Epsilon50_Default, b_k_Default), for the layers
 // of the criteria that read eps50 or k: soft clay with or without J, the three stiff
-// clays, the two sands and cemented c-phi soil. Called once per run, after the layers
-// are chained and before the input echo, while US customary values are still as typed:
-// the defaults are formed from the values in the analysis' units and written in them
-// (eps50 has no unit, and k keeps its input unit). A sand's default needs the unit system
-// of a report (US customary or SI): in the generic units of the earlier input forms its
-// bottom keeps its 0.
+// clays, the two sands, cemented c-phi soil and hybrid liquefied sand. Called once per
+// run, after the layers are chained and before the input echo, while US customary values
+// are still as typed: the defaults are formed from the values in the analysis' units and
+// written in them (eps50 has no unit, and k keeps its input unit). A sand's default needs
+// the unit system of a report (US customary or SI): in the generic units of the earlier
+// input forms its bottom keeps its 0.
 void Take_Layer_End_Defaults();
 
 // A sand, API sand or cemented c-phi layer c whose top k is 0 or less: its nodes take the

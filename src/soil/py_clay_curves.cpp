@@ -11,7 +11,6 @@
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
-#include "model/soil_layer.h"
 #include "soil/py_print.h"
 
 namespace tarno {
@@ -52,15 +51,6 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
 }
 
 bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c) { return i > i_Current_TopNode && c < 1e-10; }
-
-double Layer_Subgrade_Modulus(int32_t c, double xv) {
-  const SoilLayers& l = g_Layers;
-  const double top = l.rd_k_Top(c);
-  const double bottom = l.rd_k_Bottom(c);
-  const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);
-  if (top == bottom || thickness == 0) return top;
-  return top + (xv - l.XLayerTop(c)) * (bottom - top) / thickness;
-}
 
 double Clay_Number_of_Cycles() { return g_Options.b_Loading_Cyclic ? g_Options.rd_Number_of_Cycles : 1.0; }
 

@@ -1,8 +1,7 @@
 // Pieces that the clay p-y models share and that the layering correction reuses: the
 // defaults chosen by the class of the cohesion (epsilon-50 and the subgrade modulus), the
-// cohesion range warnings, the guards every clay model applies, the subgrade modulus of a
-// layer, the Matlock soft clay curve and the two depth-ratio coefficients of stiff clay
-// with free water.
+// cohesion range warnings, the guards every clay model applies, the Matlock soft clay
+// curve and the two depth-ratio coefficients of stiff clay with free water.
 //
 // Each model keeps its own constants: two tables below may look alike and still differ
 // in their last digits, and each model uses its own.
@@ -109,13 +108,6 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
 // models stop there. The first index may hold a zero cohesion (a profile that starts at
 // zero strength at the ground surface).
 bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c);
-
-// The modulus of subgrade reaction of layer c at vertical depth xv, linear from the
-// layer's top value at its top to its bottom value at its bottom; the top value when the
-// two are equal or the layer has no thickness. An end typed 0 beside a typed end holds
-// its default by then (soil/layer_end_defaults.h); with both ends 0 the caller takes the
-// default of the depth.
-double Layer_Subgrade_Modulus(int32_t c, double xv);
 
 // The number of cycles the clay curves and their reports use: 1 under static loading,
 // else the run's number of cycles.

@@ -150,15 +150,6 @@ double fn_API_Default_k(double phi, double gamma, int32_t unit_system) {
   return API_Default_k_US(phi_d, submerged) * kPciToKNm3;
 }
 
-double fn_Layer_k_at_Depth(int32_t c, double xv) {
-  const SoilLayers &l = g_Layers;
-  const double top = l.rd_k_Top(c);
-  const double bottom = l.rd_k_Bottom(c);
-  const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);
-  if (bottom == top || thickness == 0) return top;
-  return fn_Value_Between(l.XLayerTop(c), l.XLayerBottom(c), top, bottom, xv);
-}
-
 bool Check_Subgrade_Modulus(int32_t c, double xv, double k) {
   if (!(k < 0)) return true;
   Input_Error(93,

@@ -78,11 +78,6 @@ bool Is_Below_Water_Table(double gamma, double limit_pci, bool si);
 // and gives 0; any other system but 1 and 2 gives 0. The caller tests Failed().
 double fn_API_Default_k(double phi, double gamma, int32_t unit_system);
 
-// The subgrade modulus of layer c at vertical depth xv: the top value when the
-// layer's two values are equal or the layer has no thickness, else linear from
-// the top value at the layer's top to the bottom value at its bottom.
-double fn_Layer_k_at_Depth(int32_t c, double xv);
-
 // False, with input error 93, when the subgrade modulus k at vertical depth xv
 // of layer c is negative (a positive top value over a negative bottom value):
 // the curve would pull the pile towards the soil.

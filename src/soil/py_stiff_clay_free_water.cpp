@@ -212,7 +212,7 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
         r.ca = fn_Avg_Cu_at_Depth_X(s.xv);
         if (Failed()) return false;
       }
-      r.k = Layer_Subgrade_Modulus(c, s.xv);
+      r.k = fn_Layer_k_at_Depth(c, s.xv);
       if (g_Layers.rd_k_Top(c) <= 0) r.k = Default_Subgrade_Modulus(kStiffClayFreeWaterDefaults, r.c);
       r.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);
       if (Failed()) return false;

@@ -257,7 +257,7 @@ int32_t Compute_PY_StfClyAK(int32_t c) {
     Depth d;
     if (!Read_Soil(s, Form::InitialLine, d)) return 0;
     PY_Depth_Record(s, Slope_Factor_Side(SlopeRule::B, s), d, [&](Depth& r) {
-      r.k = Layer_Subgrade_Modulus(c, s.xv);
+      r.k = fn_Layer_k_at_Depth(c, s.xv);
       if (g_Layers.rd_k_Top(c) == 0) r.k = Default_Subgrade_Modulus(kStiffClayNoWaterDefaults, r.c);
       Form_Curve(s, Form::InitialLine, r);
       return true;

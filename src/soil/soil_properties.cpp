@@ -14,6 +14,7 @@
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
+#include "model/soil_layer.h"
 #include "model/soil_profile.h"
 
 namespace tarno {
@@ -178,6 +179,15 @@ double fn_Value_Between(double x1, double x2, double v1, double v2, double x) {
   if (std::isfinite(rise)) return v1 + rise / (x2 - x1);
   const double t = (x - x1) / (x2 - x1);
   return v1 * (1 - t) + v2 * t;
+}
+
+double fn_Layer_k_at_Depth(int32_t c, double xv) {
+  const SoilLayers& l = g_Layers;
+  const double top = l.rd_k_Top(c);
+  const double bottom = l.rd_k_Bottom(c);
+  const double thickness = l.XLayerBottom(c) - l.XLayerTop(c);
+  if (bottom == top || thickness == 0) return top;
+  return fn_Value_Between(l.XLayerTop(c), l.XLayerBottom(c), top, bottom, xv);
 }
 
 double fn_Phi_at_Depth_X(double x) {

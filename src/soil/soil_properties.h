@@ -8,6 +8,8 @@
 // far); the caller tests Failed() and uses no such value.
 #pragma once
 
+#include <cstdint>
+
 namespace tarno {
 
 // The value at depth x on the line through (x1, v1) and (x2, v2), x1 and x2 different:
@@ -15,6 +17,13 @@ namespace tarno {
 // very large magnitude, the same line as the weighted sum of the two values, which stays
 // between them.
 double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
+
+// The subgrade modulus k of layer c at vertical depth xv, from its values at the layer's
+// top and bottom (g_Layers): the top value when the two are equal or the layer has no
+// thickness, else linear between them. An end typed 0 beside a typed end holds its
+// default by then (soil/layer_end_defaults.h); with both ends 0 the criterion takes the
+// default of the depth.
+double fn_Layer_k_at_Depth(int32_t c, double xv);
 
 // Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
 // Sets b_AtNode: true at an interface of two layers (a depth within 1e-6 of the bottom

@@ -364,18 +364,23 @@ TEST(InputBendingCurves, CurvesThePileAnalysisCannotReadAreRefused) {
     const char* what;
     std::string curves;
     std::string text;
-    int32_t points = -1;  // the points of the curve after the reading, which refuses fewer than two at END
+    // Set after the reading, which refuses at END a curve of fewer than two points and an
+    // EI of 0 or less: the points of the curve, and the EI of its second point.
+    int32_t points = -1;
+    double second_ei = 0;
   };
   const std::string two_points = "1\n0.0\n2\n0.0\n1.0e6\n2000.0\n5.0e5\n";
   const Case cases[] = {
       {"one point of zero moment", two_points, "point, of zero moment; its table needs two points", 1},
       {"no point", two_points, "the curve has no point", 0},
+      {"negative stiffness", two_points, "has the bending stiffness -5.0000E+02;", -1, -5.0e5},
       {"falling curvature", "1\n0.0\n2\n1000.0\n1.0e6\n1500.0\n2.0e6\n", "falls or stays"},
   };
   for (const Case& c : cases) {
     SectionPassRun run;
     run.Read(EI_Only_Input({Curves(c.curves)}, "1\n1 0.0\n"));
     if (c.points >= 0) g_Sections(1).i_Input_Num_Points(1) = c.points;
+    if (c.second_ei != 0) g_Sections(1).rd_Input_EI(2, 1) = c.second_ei;
     const SectionPass pass = run.Analyse();
     EXPECT_EQ(pass.error, 193) << c.what;
     EXPECT_TRUE(Contains(pass.report, c.text)) << c.what;

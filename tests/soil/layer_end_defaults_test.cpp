@@ -243,5 +243,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.56764325",
                     "   Subgrade k at bottom of layer                       =   102.093000 pci (default)"}));
 
+// examples/liquefied-sand-over-dense-sand-si.inp with its layer 2 (1 to 6 m) typed as
+// hybrid liquefied sand, blow counts 8 and 10: an eps50 typed 0 at one end takes the
+// eps50 of that end's blow count, and the curve printed at 3 m takes the line between the
+// ends that the layer's block prints.
+struct HybridCase {
+  const char* name;
+  const char* top_eps50;
+  const char* bottom_eps50;
+  bool zero_at_top;
+  double blow_count;  // of the end typed 0
+};
+
+void PrintTo(const HybridCase& c, std::ostream* os) { *os << c.name; }
+
+class HybridLiquefiedSandEnds : public testing::TestWithParam<HybridCase> {};
+
+TEST_P(HybridLiquefiedSandEnds, TheEndTyped0TakesTheEpsilon50OfItsBlowCount) {
+  const HybridCase& c = GetParam();
+  test::EngineRun run(test::RunScope::Whole);
+  const test::RunResult r = run.Run(test::File_With_Lines(
+      std::string(TARNO_EXAMPLES_DIR) + "/liquefied-sand-over-dense-sand-si.inp",
+      {{53, "17 1.0 6.0"},
+       {54, std::string("9.0 8.0 12.0 ") + c.top_eps50},
+       {55, std::string("9.0 10.0 15.0 ") + c.bottom_eps50}}));
+  ASSERT_EQ(r.code, 0);
+  // The first layer's lines come first: those of layer 2 follow its heading.
+  const auto layer_2 = std::find_if(r.report.begin(), r.report.end(), [](const std::string& l) {
+    return l.find("is hybrid liquefied sand") != std::string::npos;
+  });
+  ASSERT_NE(layer_2, r.report.end());
+  const Lines block(layer_2, r.report.end());
+  const Printed top = Line_Value(block, "   Epsilon-50 at top of layer");
+  const Printed bottom = Line_Value(block, "   Epsilon-50 at bottom of layer");
+  const Printed& taken = c.zero_at_top ? top : bottom;
+  EXPECT_NE(taken.rest.find("(default)"), std::string::npos);
+  EXPECT_EQ((c.zero_at_top ? bottom : top).rest.find("(default)"), std::string::npos);
+  const double from_blow_count = 0.1537 * std::exp(-0.229 * c.blow_count);
+  EXPECT_NEAR(taken.value, from_blow_count, taken.half_digit);
+  const Printed at_3m = Line_Value(r.report, "Input value for Epsilon_50");
+  EXPECT_NEAR(at_3m.value, top.value + 0.4 * (bottom.value - top.value), at_3m.half_digit + top.half_digit);
+  const std::string note = std::string("NOTE: The Epsilon-50 shown at the ") + (c.zero_at_top ? "top" : "bottom") +
+                           " of layer 2 is its default (typed 0).";
+  EXPECT_NE(std::find(r.report.begin(), r.report.end(), note), r.report.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HybridLiquefiedSandEnds,
+                         testing::Values(HybridCase{"Top", "0.0", "0.05", true, 8},
+                                         HybridCase{"Bottom", "0.05", "0.0", false, 10}));
+
 }  // namespace
 }  // namespace tarno

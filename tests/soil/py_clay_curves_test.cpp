@@ -11,6 +11,7 @@
 #include "model/analysis_options.h"
 #include "model/soil_layer.h"
 #include "soil/clay_test_support.h"
+#include "soil/soil_properties.h"
 
 namespace tarno {
 namespace {
@@ -77,10 +78,10 @@ TEST(ClayCurves, DefaultsFollowEachModelsOwnCohesionLimits) {
 TEST(ClayCurves, LayerSubgradeModulus) {
   Set_Soil_Layers({{kStfClyAKType, 0, 100}, {kStfClyAKType, 100, 100}});
   Set_k(1, 200, 600);
-  EXPECT_DOUBLE_EQ(Layer_Subgrade_Modulus(1, 25), 300.0);
+  EXPECT_DOUBLE_EQ(fn_Layer_k_at_Depth(1, 25), 300.0);
   // A layer of no thickness takes its top value.
   Set_k(2, 300, 900);
-  EXPECT_DOUBLE_EQ(Layer_Subgrade_Modulus(2, 100), 300.0);
+  EXPECT_DOUBLE_EQ(fn_Layer_k_at_Depth(2, 100), 300.0);
 }
 
 TEST(ClayCurves, MatlockCurveReachesItsPlateausWhereTheMethodSays) {
