@@ -19,7 +19,11 @@
 // lies below the thrust of the first trial not carried where the pile refused that trial
 // (the deflection limit, the stability test, the axial range), while one that did not
 // converge bounds nothing; the chapter names that trial with the reason, and these runs
-// end with a warning of their own. Without a fit (too few trials) no fitting parameters
+// end with a warning of their own. A positive fit that does not resolve the curve it
+// measures (fn_Fit_Resolves_Curve: its rise stands out neither from what the tolerance
+// alone can move it by nor from the scatter of enough trials) estimates nothing either:
+// the capacity is then the largest thrust carried, and the run ends with the warning of
+// trials within the tolerance. Without a fit (too few trials) no fitting parameters
 // are printed, and the capacity is the largest thrust carried. Every trial
 // starts from a pile at rest and, on a pile whose studies take their own thrusts, reads
 // the curve of its own thrust. The plot file carries every trial of the chapter's table.
@@ -153,11 +157,12 @@ StudyTrialEnd Run_Buckling_Trial(int32_t t, double thrust, ThrustCurveSet curves
   return end;
 }
 
-// What the fit found: the rows fitted and whether they have a slope a at all (two
-// distinct deflections at least).
+// What the fit found: the rows fitted, whether they have a slope a at all (two
+// distinct deflections at least) and what it shows of the curve it measures.
 struct HyperbolicFit {
   int32_t rows = 0;
   bool has_slope = false;
+  BucklingFitResolution resolution;
 };
 
 // The fit of the rows before the first change of sign (or zero) of the head deflection.
@@ -191,9 +196,11 @@ HyperbolicFit Fit_Hyperbola() {
     y_mean += quotient;
   }
   double sxy = 0, sxx = 0, syy = 0;
+  double x_low = 0, x_high = 0;
   if (points >= 1) {
     x_mean /= points;
     y_mean /= points;
+    x_low = x_high = y(2) - y(1);
     for (int32_t i = 2; i <= m; ++i) {
       const double dx = (y(i) - y(1)) - x_mean;
       const double dy = (y(i) - y(1)) / p(i) - y_mean;
@@ -202,6 +209,8 @@ HyperbolicFit Fit_Hyperbola() {
       syy += dy * dy;
       terms.dx_max = std::max(terms.dx_max, std::fabs(dx));
       terms.dy_max = std::max(terms.dy_max, std::fabs(dy));
+      x_low = std::min(x_low, y(i) - y(1));
+      x_high = std::max(x_high, y(i) - y(1));
     }
   }
   // A fit through fewer than two distinct points has no slope: a is then 0 and b 1.
@@ -228,7 +237,13 @@ HyperbolicFit Fit_Hyperbola() {
   bt.rd_Buckling_Fit_R_Squared = r2;
   // A slope of 0 has no asymptote: no capacity is estimated.
   bt.rd_Buckling_Capacity = std::isfinite(capacity) ? capacity : 0;
-  return {m, points >= 1 && sxx > 0};
+  const double tolerance = g_Options.rd_ConvergenceTolerance;
+  const BucklingFitResolution resolution{
+      .points = points,
+      .r_squared = r2,
+      .rise = std::fabs(a) * (x_high - x_low),
+      .tolerance_move = points >= 1 ? 2 * tolerance / p(2) + 2 * tolerance / p(m) : 0};
+  return {m, points >= 1 && sxx > 0, resolution};
 }
 
 // Why a trial was not carried, as a sentence that starts with its subject ("it ...").
@@ -432,13 +447,40 @@ std::string Too_Far_Below_Text() {
          tolerance + " allows (" + change + "), and no capacity is estimated. Raise the maximum compression loading.";
 }
 
+// The sentences of a positive fit that does not resolve the curve it measures: its rise
+// against what the tolerance alone can move it by, then why the scatter of the trials
+// does not show the rise instead (R-squared below 0.9, or too few fitted trials), and what
+// gives an estimate. The capacity is the peak thrust, which the pile carried.
+std::string Not_Resolved_Text(const BucklingFitResolution& fit) {
+  static_assert(kToleranceMoveMargin == 2 && kScatterShowingFitPoints == 6 && kResolvedFitRSquared == 0.9,
+                "the sentences name the limits of the test in words");
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  const std::string per_force = length + "/" + std::string(g_Labels.s_Label_Force.trimmed());
+  const std::string trials = std::to_string(fit.points) + " fitted trials";
+  const bool few = fit.points < kScatterShowingFitPoints;
+  std::string text =
+      "Axial Buckling capacity is the maximum axial thrust from analysis: the trials do not resolve the curve that "
+      "the hyperbolic fit measures, so the fit estimates no capacity, and the capacity is at least that thrust. The "
+      "rise of [y-y(1)]/P along the fitted line over the " +
+      trials + ", " + Quantity_Text(fit.rise, per_force) + ", is less than twice the " +
+      Quantity_Text(fit.tolerance_move, per_force) + " by which the convergence tolerance of " +
+      Quantity_Text(g_Options.rd_ConvergenceTolerance, length) + " alone can move it, and ";
+  text += few ? trials + " are too few for their scatter about the line to show the rise instead (six or more are "
+                         "needed)."
+              : "the line explains too little of the scatter of the trials to show the rise instead: R-squared is " +
+                    std::string(Trim(Real_Value_Text(fit.r_squared, 12))) + ", below 0.9.";
+  return text + " Raise the maximum compression loading" + (few ? ", give more trials" : "") +
+         ", or lower the convergence tolerance.";
+}
+
 // The fitted estimate, the peak thrust and the sentences that say what the decided
 // capacity is and what limits it. No capacity is estimated from trials that did not
 // deflect the head, carried no thrust above zero (not_carried: the first trial that the
 // pile did not carry) or changed the head deflection within the tolerance, and none
-// printed from a fit that is not positive, that lies below a thrust the pile carried, or
-// that was not made: the capacity is then the peak thrust.
-void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak, const TrialsEnd& not_carried) {
+// printed from a fit that is not positive, that lies below a thrust the pile carried, that
+// does not resolve its curve, or that was not made: the capacity is then the peak thrust.
+void Write_Capacity(const BucklingCapacity& decided, double estimate, double peak, const TrialsEnd& not_carried,
+                    const BucklingFitResolution& resolution) {
   using Basis = BucklingCapacityBasis;
   const std::string force(g_Labels.s_Label_Force.trimmed());
   Write(report()).nl(2).a("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]").nl();
@@ -490,6 +532,9 @@ void Write_Capacity(const BucklingCapacity& decided, double estimate, double pea
                         "thrust."))
           .nl();
       break;
+    case Basis::NotResolved:
+      Write(report()).nl().a(Wrap_Words(Not_Resolved_Text(resolution))).nl();
+      break;
     case Basis::Estimated: break;
   }
   if (decided.limited_by_structural)
@@ -524,7 +569,7 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   // thrust reached. The fit comes first, so that a fit that cannot be represented stops
   // the run before anything of the chapter is written.
   const bool fitted = rows >= 3;
-  HyperbolicFit fit{rows, false};
+  HyperbolicFit fit{.rows = rows, .has_slope = false, .resolution = {}};
   if (fitted) {
     fit = Fit_Hyperbola();
     if (Failed()) return;
@@ -560,8 +605,9 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
                                 .deflected = !No_Trial_Deflected(),
                                 .resolved = Largest_Deflection_Change() > Resolvable_Deflection_Change(),
                                 .has_slope = fit.has_slope,
-                                .slope_a = bt.rd_Buckling_Fit_Slope_a});
-  Write_Capacity(decided, estimate, peak, not_carried);
+                                .slope_a = bt.rd_Buckling_Fit_Slope_a,
+                                .curve_resolved = fn_Fit_Resolves_Curve(fit.resolution)});
+  Write_Capacity(decided, estimate, peak, not_carried, fit.resolution);
   // Where no fit was made, or none decided the capacity, there are no fitting parameters.
   const bool reports_fit = fn_Reports_Fit(decided.basis);
   if (!reports_fit) bt.rd_Buckling_Fit_Slope_a = bt.rd_Buckling_Fit_Intercept_b = 0;
@@ -576,7 +622,8 @@ void Write_Buckling_Report(bool lowered_to_capacity, bool own_thrusts, const Tri
   bt.rd_Buckling_Capacity = decided.capacity;
   if (decided.basis == BucklingCapacityBasis::NotMeasured)
     Record_Warning(fn_Bounds_Capacity(not_carried.why) ? -kWarningBucklingNotMeasured : -kWarningBucklingNothingBounded);
-  if (decided.basis == BucklingCapacityBasis::TooFarBelow) Record_Warning(-kWarningBucklingTrialsTooFarBelow);
+  if (decided.basis == BucklingCapacityBasis::TooFarBelow || decided.basis == BucklingCapacityBasis::NotResolved)
+    Record_Warning(-kWarningBucklingTrialsTooFarBelow);
 
   // The plot file carries every trial of the chapter's table, the rows after a change of
   // sign of the head deflection, which the fit leaves out, among them.

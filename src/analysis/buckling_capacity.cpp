@@ -4,6 +4,11 @@
 
 namespace tarno {
 
+bool fn_Fit_Resolves_Curve(const BucklingFitResolution& fit) {
+  if (fit.rise >= kToleranceMoveMargin * fit.tolerance_move) return true;
+  return fit.points >= kScatterShowingFitPoints && fit.r_squared >= kResolvedFitRSquared;
+}
+
 BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   using Basis = BucklingCapacityBasis;
   if (e.only_zero_thrust) return {Basis::NotMeasured};
@@ -19,6 +24,11 @@ BucklingCapacity Decide_Buckling_Capacity(const BucklingEvidence& e) {
   } else if (fitted < e.peak) {
     c.basis = Basis::BelowCarriedThrust;
     c.capacity = e.peak;
+  } else if (!e.curve_resolved) {
+    // No estimate: the capacity is what the trials carried, as the estimate bounded by
+    // them would give it.
+    c.basis = Basis::NotResolved;
+    c.capacity = std::min(e.max_compression, e.peak);
   } else if (e.max_compression > e.peak) {
     // The trials stopped below the maximum.
     c.capacity = std::min(e.max_compression, e.peak);

@@ -115,11 +115,16 @@ constexpr CatalogueEntry kCatalogue[] = {
     {kWarningBucklingTrialsTooFarBelow,
          "**** Warning ****\n"
          "\n"
-         "The trials of the pile buckling analysis change the pile-head deflection by\n"
-         "no more than the convergence tolerance allows, and no capacity is estimated:\n"
-         "they lie too far below the buckling capacity to show it, or the pile-head\n"
-         "loading deflects the head too little. The chapter Results of Pile Buckling\n"
-         "Analysis says which, and what to change.\n"},
+         "The trials of the pile buckling analysis do not resolve the curve that the\n"
+         "hyperbolic fit measures, and no capacity is estimated from them: they change\n"
+         "the pile-head deflection by no more than the convergence tolerance allows, or\n"
+         "the rise of the fitted line over them stands out neither from what the\n"
+         "tolerance alone can move it by nor, with six fitted trials or more, from their\n"
+         "scatter about the line (an R-squared below 0.9). The trials lie too far below\n"
+         "the buckling capacity to show it, or the pile-head loading deflects the head\n"
+         "too little. The chapter Results of Pile Buckling Analysis says which, and what\n"
+         "to change: a higher maximum compression loading, more trials, a lower\n"
+         "convergence tolerance, or a pile-head loading that deflects the head by more.\n"},
     {kWarningBucklingNothingBounded,
          "**** Warning ****\n"
          "\n"

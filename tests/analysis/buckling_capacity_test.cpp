@@ -3,6 +3,8 @@
 // runs: tests/engine/buckling_chapter_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "analysis/buckling_capacity.h"
@@ -54,6 +56,26 @@ TEST(BucklingCapacityDecision, EachKindOfTrialsGetsItsCapacityAndItsBlocks) {
       {"no fit, trials stopped early",
        {.max_compression = 1000, .peak = 600, .deflected = true},
        Basis::NotFitted, 600, false, false, true},
+      {"a fit that does not resolve its curve, all made",
+       {.max_compression = 1000, .peak = 1000, .deflected = true, .has_slope = true, .slope_a = 1.0 / 1500,
+        .curve_resolved = false},
+       Basis::NotResolved, 1000, false, true, true},
+      {"the same, stopped early",
+       {.max_compression = 1000, .peak = 600, .deflected = true, .has_slope = true, .slope_a = 1.0 / 1500,
+        .curve_resolved = false},
+       Basis::NotResolved, 600, false, false, true},
+      {"the same below a lowered maximum",
+       {.max_compression = 1000, .lowered = true, .peak = 1000, .deflected = true, .has_slope = true,
+        .slope_a = 1.0 / 1500, .curve_resolved = false},
+       Basis::NotResolved, 1000, true, false, true},
+      {"an unresolved fit below the peak is below a thrust carried",
+       {.max_compression = 1000, .peak = 1000, .deflected = true, .has_slope = true, .slope_a = 1.0 / 400,
+        .curve_resolved = false},
+       Basis::BelowCarriedThrust, 1000, false, true, true},
+      {"an unresolved negative slope did not approach buckling",
+       {.max_compression = 1000, .peak = 1000, .deflected = true, .has_slope = true, .slope_a = -1e-3,
+        .curve_resolved = false},
+       Basis::NotApproached, 1000, false, false, false},
       {"changes within the tolerance, whatever the fit gives",
        {.max_compression = 1000, .peak = 1000, .deflected = true, .resolved = false, .has_slope = true,
         .slope_a = 1.0 / 1500},
@@ -84,6 +106,35 @@ TEST(BucklingCapacityDecision, EachKindOfTrialsGetsItsCapacityAndItsBlocks) {
     EXPECT_EQ(d.limited_by_structural, c.structural);
     EXPECT_EQ(d.limited_by_maximum, c.maximum);
     EXPECT_EQ(d.limited_by_peak, c.peak);
+  }
+}
+
+// A fit resolves its curve where its rise stands out from what the tolerance alone can
+// move it by, or, with six fitted trials or more, where R-squared is 0.9 or more; on the
+// limits the test holds, and a value that is not a number resolves nothing.
+TEST(BucklingCapacityDecision, AFitResolvesItsCurveByTheToleranceOrByTheScatterOfSixTrials) {
+  struct Case {
+    const char* what;
+    BucklingFitResolution fit;
+    bool resolves;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"a rise of twice the tolerance's move, two trials", {2, 1.0, 2.0, 1.0}, true},
+      {"just below it", {2, 1.0, std::nextafter(2.0, 0.0), 1.0}, false},
+      {"three trials on a line, within the tolerance's reach", {3, 0.99999, 1.0, 1.0}, false},
+      {"five trials on a line, within it", {5, 1.0, 1.0, 1.0}, false},
+      {"six trials of R-squared 0.9, within it", {6, 0.9, 1e-6, 1.0}, true},
+      {"six trials just below 0.9", {6, std::nextafter(0.9, 0.0), 1e-6, 1.0}, false},
+      {"nineteen trials of R-squared 0.68", {19, 0.68, 1e-6, 1.0}, false},
+      {"a poor fit far beyond the tolerance's reach", {40, 0.5, 400.0, 1.0}, true},
+      {"three trials of R-squared 0.1 beyond it", {3, 0.1, 3.0, 1.0}, true},
+      {"an R-squared that is not a number", {19, nan, 1e-6, 1.0}, false},
+      {"a tolerance's move beyond any number", {19, 0.5, 1.0, std::numeric_limits<double>::infinity()}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(fn_Fit_Resolves_Curve(c.fit), c.resolves);
   }
 }
 

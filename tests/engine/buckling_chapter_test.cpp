@@ -318,14 +318,21 @@ struct FitText {
   Lines::const_iterator heading, end;
   std::string text;
 };
+// The paragraph from the line after `from` to the next empty line (heading: its first
+// line), its lines joined as one text.
+FitText Paragraph_After(const Lines& report, Lines::const_iterator from) {
+  if (from == report.end()) return {report.end(), report.end(), ""};
+  const auto blank = std::find(from + 1, report.end(), "");
+  std::string text;
+  for (auto line = from + 1; line != blank; ++line) text += (text.empty() ? "" : " ") + *line;
+  return {from + 1, blank, text};
+}
 FitText Fit_Paragraph(const Lines& report) {
   const auto fit = std::find(report.begin(), report.end(),
                              "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   if (report.end() - fit < 2) return {report.end(), report.end(), ""};
-  const auto blank = std::find(fit + 2, report.end(), "");
-  std::string text;
-  for (auto line = fit + 2; line != blank; ++line) text += (text.empty() ? "" : " ") + *line;
-  return {fit, blank, text};
+  const FitText paragraph = Paragraph_After(report, fit + 1);
+  return {fit, paragraph.end, paragraph.text};
 }
 
 // A study whose pile carried no trial but the one at zero thrust has measured no
@@ -458,7 +465,7 @@ TEST(BucklingChapter, StudiesThatShowOrBoundNothingSaySoWithAWarningOfTheirOwn) 
     EXPECT_EQ(paragraph, c.paragraph);
     test::Expect_Within_Report_Width(Lines(fit, blank), "the buckling chapter");
     for (const std::string& line : r.report)
-      for (const char* text : {"Pile buckling capacity estimated", "Fitting parameter", "R-squared"})
+      for (const char* text : {"Pile buckling capacity estimated", "Fitting parameter", "R-squared for fitted curve"})
         EXPECT_EQ(line.find(text), std::string::npos) << line;
     EXPECT_TRUE(std::any_of(r.report.begin(), r.report.end(), [&](const std::string& line) {
       return line.rfind("Lateral pile deflection at zero axial thrust, y(1)", 0) == 0 &&
@@ -474,6 +481,120 @@ TEST(BucklingChapter, StudiesThatShowOrBoundNothingSaySoWithAWarningOfTheirOwn) 
   const RunResult two = EngineRun(RunScope::Whole).Run(Pipe_Pile_Study("0\n2\n50.0\n0.0\n0.0\n0.0\n1000.0"));
   EXPECT_TRUE(Has_Line(two.report, "Axial Buckling capacity is the maximum axial thrust from analysis: the"));
   EXPECT_TRUE(Has_Line(two.report, kLimitedByPeak));
+}
+
+// The hyperbolic estimate stands only where the trials resolve the curve that the fit
+// measures: the rise of [y-y(1)]/P along the fitted line at least twice what the
+// convergence tolerance alone can move it by, or, with six fitted trials or more, an
+// R-squared of 0.9 or more. Both examples' studies over maxima far below their capacities
+// (about 10,030 kN and 2,860,000 lbs) to near them: a fit of the iterations' scatter
+// prints no estimate, says which test it fails and ends with warning 394; a resolved fit
+// prints its estimate. The capacity decided, the fit's own lines and the plot file's
+// record are those of a run that estimates: the trials carried the maximum.
+TEST(BucklingChapter, AnEstimateStandsOnlyWhereTheTrialsResolveTheCurve) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string estimate;   // the estimate's value field; empty: none, warning 394
+    std::string r_squared;  // of the fit, which the chapter prints in both
+    std::string line17a;    // the plot record's count and capacity
+    int32_t code = 0;       // of a run with an estimate (-356: the maximum lowered)
+  };
+  const auto si = [](int trials, const char* maximum) {
+    return Pipe_Pile_Study("0\n" + std::to_string(trials) + "\n50.0\n0.0\n0.0\n0.0\n" + maximum);
+  };
+  const auto us = [](int trials, const char* maximum) {
+    return Steel_Pipe_Study("0\n" + std::to_string(trials) + "\n20000.0\n0.0\n0.0\n0.0\n" + maximum);
+  };
+  const Case cases[] = {
+      {"SI, 20 trials to 0.15 kN", si(20, "0.15"), "", "0.114725", "   20  1.5000000E-01"},
+      {"SI, 20 trials to 0.25 kN", si(20, "0.25"), "", "0.336306", "   20  2.5000000E-01"},
+      {"SI, 20 trials to 0.379 kN", si(20, "0.379"), "", "0.540486", "   20  3.7900000E-01"},
+      {"SI, 20 trials to 0.886 kN", si(20, "0.886"), "", "0.682321", "   20  8.8600000E-01"},
+      {"SI, 20 trials to 2.07 kN", si(20, "2.07"), "9408.", "0.958934", "   20  2.0700000E+00"},
+      {"SI, 20 trials to 4.83 kN", si(20, "4.83"), "9890.", "0.999623", "   20  4.8300000E+00"},
+      {"SI, 20 trials to 10 kN: the clean extrapolation's over-estimate", si(20, "10.0"), "10038.", "0.999990",
+       "   20  1.0000000E+01"},
+      {"SI, 4 trials to 10.03 kN: three fitted, within the tolerance's reach", si(4, "10.03"), "", "0.999997",
+       "    4  1.0030000E+01"},
+      {"SI, 4 trials to 1003 kN: three fitted, far beyond it", si(4, "1003.0"), "9978.", "0.999999",
+       "    4  1.0030000E+03"},
+      {"US, 4 trials to 9,792 lbs", us(4, "9791.85"), "", "0.0007972", "    4  9.7918500E+03"},
+      {"US, 20 trials to 9,792 lbs", us(20, "9791.85"), "", "0.050779", "   20  9.7918500E+03"},
+      {"US, 20 trials to 979 lbs: one jump of the iterations", us(20, "979.185"), "", "0.754993",
+       "   20  9.7918500E+02"},
+      {"US, 20 trials to 489,592 lbs", us(20, "489592.5"), "2863408.", "0.999984", "   20  4.8959250E+05"},
+      {"SI fixed head, 50 trials to the deflection limit: R-squared 0.89, far beyond the tolerance",
+       test::Read_File(test::Test_Data_Path("engine/fixtures/fixed_head_pipe_buckling_si.inp")), "27044.",
+       "0.891667", "   41  1.2490370E+04", -356},
+  };
+  const std::string unresolved =
+      "Axial Buckling capacity is the maximum axial thrust from analysis: the trials do not resolve the curve that "
+      "the hyperbolic fit measures, so the fit estimates no capacity, and the capacity is at least that thrust.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    const bool estimated = !c.estimate.empty();
+    ASSERT_EQ(r.code, estimated ? c.code : -394) << r.messages.back();
+    const auto [fit, blank, paragraph] = Fit_Paragraph(r.report);
+    ASSERT_NE(fit, r.report.end());
+    const std::string estimate_line = "Pile buckling capacity estimated from hyperbolic curve = ";
+    if (estimated) {
+      EXPECT_EQ(paragraph.substr(0, estimate_line.size()), estimate_line);
+      EXPECT_EQ(paragraph.substr(estimate_line.size(), 12), std::string(12 - c.estimate.size(), ' ') + c.estimate);
+    } else {
+      for (const std::string& line : r.report) EXPECT_EQ(line.find(estimate_line), std::string::npos);
+      const FitText why = Paragraph_After(r.report, blank);
+      EXPECT_EQ(why.text.substr(0, unresolved.size()), unresolved);
+      test::Expect_Within_Report_Width(Lines(why.heading, why.end), "the buckling chapter");
+      EXPECT_TRUE(Has_Line(r.report, "The trials of the pile buckling analysis do not resolve the curve that the"));
+    }
+    EXPECT_TRUE(std::any_of(r.report.begin(), r.report.end(), [&](const std::string& line) {
+      return line.rfind("R-squared for fitted curve", 0) == 0 &&
+             line.substr(line.size() - c.r_squared.size()) == c.r_squared;
+    }));
+    EXPECT_TRUE(Has_Line(r.report, kLimitedByPeak));
+    const Lines line17a = test::Plot_Records(r.plot, "Line 17a");
+    ASSERT_EQ(line17a.size(), 1u);
+    EXPECT_EQ(line17a[0].substr(0, 20), c.line17a);
+  }
+}
+
+// The sentences of a fit that does not resolve its curve name the test it fails with the
+// values it was judged by: many fitted trials whose line explains too little of their
+// scatter, and few fitted trials, whose scatter cannot show the error of the iterations.
+TEST(BucklingChapter, AFitThatDoesNotResolveItsCurveSaysWhichTestItFails) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string paragraph;
+  };
+  const Case cases[] = {
+      {"19 fitted trials, R-squared 0.68",
+       Pipe_Pile_Study("0\n20\n50.0\n0.0\n0.0\n0.0\n0.886"),
+       "Axial Buckling capacity is the maximum axial thrust from analysis: the trials do not resolve the curve that "
+       "the hyperbolic fit measures, so the fit estimates no capacity, and the capacity is at least that thrust. The "
+       "rise of [y-y(1)]/P along the fitted line over the 19 fitted trials, 3.0524E-10 m/kN, is less than twice the "
+       "0.0000115 m/kN by which the convergence tolerance of 2.5400E-07 m alone can move it, and the line explains "
+       "too little of the scatter of the trials to show the rise instead: R-squared is 0.682321, below 0.9. Raise "
+       "the maximum compression loading, or lower the convergence tolerance."},
+      {"3 fitted trials, US customary",
+       Steel_Pipe_Study("0\n4\n20000.0\n0.0\n0.0\n0.0\n9791.85"),
+       "Axial Buckling capacity is the maximum axial thrust from analysis: the trials do not resolve the curve that "
+       "the hyperbolic fit measures, so the fit estimates no capacity, and the capacity is at least that thrust. The "
+       "rise of [y-y(1)]/P along the fitted line over the 3 fitted trials, 1.0499E-11 in/lbs, is less than twice "
+       "the 8.1701E-09 in/lbs by which the convergence tolerance of 0.0000100 in alone can move it, and 3 fitted "
+       "trials are too few for their scatter about the line to show the rise instead (six or more are needed). "
+       "Raise the maximum compression loading, give more trials, or lower the convergence tolerance."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, -394);
+    const auto [fit, blank, paragraph] = Fit_Paragraph(r.report);
+    ASSERT_NE(fit, r.report.end());
+    EXPECT_EQ(Paragraph_After(r.report, blank).text, c.paragraph);
+  }
 }
 
 // The invariant of every capacity a study prints: a load case with the study's head

@@ -32,15 +32,16 @@ using Lines = std::vector<std::string>;
 // The SI pipe with its studies off and one load case, under the iterations limit given.
 const std::filesystem::path kPipe = test::Example_Path("pipe-pile-stiffness-pushover-buckling-si.inp");
 
-std::string Pipe_Case(const std::string& load_case, const std::string& iterations = "200") {
-  return test::File_With_Lines(kPipe,
-                               {{17, "ComputeKmatrix NO"},
-                                {18, "ComputePushover NO"},
-                                {19, "ComputePileBuckling NO"},
-                                {23, iterations},
-                                {54, load_case},
-                                {55, "END"}},
-                               55);
+std::string Pipe_Case(const std::string& load_case, const std::string& iterations = "200",
+                      const std::vector<std::pair<int, std::string>>& more = {}) {
+  std::vector<std::pair<int, std::string>> lines = {{17, "ComputeKmatrix NO"},
+                                                    {18, "ComputePushover NO"},
+                                                    {19, "ComputePileBuckling NO"},
+                                                    {23, iterations},
+                                                    {54, load_case},
+                                                    {55, "END"}};
+  lines.insert(lines.end(), more.begin(), more.end());
+  return test::File_With_Lines(kPipe, lines, 55);
 }
 
 // The elastic pile in soft clay with its load case and a study switched on (line 17 the
@@ -141,6 +142,45 @@ TEST(FailedStepThrustRuns, TheThrustIsACauseOnlyBeyondTheFirstCriticalThrustOrWh
         test::Expect_Within_Report_Width(c.lines);
       }
     }
+  }
+}
+
+// The solve once more without the thrust, which the block of a failed step makes where the
+// thrust lies beyond the critical thrust of the last iteration alone, leaves the warnings
+// counted as the step left them. The SI pipe in API sand of 50 degrees, whose every p-y
+// curve counts warning 303, stopped by an iterations limit of 30 (error 10): each run
+// forms its curves at the 111 nodes in the sand in 31 passes, 3441 counts, whether its
+// block solves once more (at 12,000 kN, which converges without the thrust; at 13,000
+// kN, which does not) or not (at 9,000 kN, not beyond the last critical thrust). The
+// same return code and the same summary of warnings in each.
+TEST(FailedStepThrustRuns, TheSolveWithoutTheThrustLeavesTheWarningCountsAsTheStepLeftThem) {
+  struct Case {
+    const char* what;
+    const char* thrust;
+    bool softened;  // the block says that the step converges without its thrust
+  };
+  const Case cases[] = {
+      {"not beyond the last critical thrust: no solve without it", "9000.0", false},
+      {"beyond the last alone, converging without it", "12000.0", true},
+      {"beyond the last alone, failing without it too", "13000.0", false},
+  };
+  const std::vector<std::pair<int, std::string>> sand_of_50_degrees = {{50, "9.5 50.0 0.0"}, {51, "10.0 50.0 0.0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string load_case = "1 1 100.0 0.0 " + std::string(c.thrust) + " 1";
+    const RunResult r = EngineRun(RunScope::Whole).Run(Pipe_Case(load_case, "30", sand_of_50_degrees));
+    EXPECT_EQ(r.code, 210);
+    // The counts of the summary, each with the first line of its warning's text.
+    Lines counted;
+    for (auto line = r.report.begin(); line != r.report.end(); ++line)
+      if (line->rfind("The following warning was reported", 0) == 0 && r.report.end() - line > 4)
+        counted.push_back(*line + " / " + *(line + 4));
+    EXPECT_EQ(counted, Lines{"The following warning was reported 3441 times / An unreasonable value was input for "
+                             "friction angle has been specified for a"});
+    const auto softened = [](const std::string& line) {
+      return line.rfind("The lateral load softened the pile", 0) == 0;
+    };
+    EXPECT_EQ(std::any_of(r.report.begin(), r.report.end(), softened), c.softened);
   }
 }
 
