@@ -37,8 +37,10 @@ struct StiffnessStartingCase {
 // zero, n with the head deflection held at zero, each reported through the per-case
 // results, which form the stiffness terms after the last step. The steps take the rows
 // of the load-case table. Returns at once without the option. Whether the matrix was
-// computed: false where a step stopped without a result (the block says why) or an
-// error ended the analysis.
+// computed in full: false where a step stopped without a result (the block says why), an
+// error ended the analysis, a term has no value (a half of the matrix whose steps moved
+// the head by nothing: "Undefined" in the chapter), or method 1 made no step because
+// load case 1 moved the pile head by nothing (warning 396).
 bool Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start);
 
 // Pushes the pile head through a series of prescribed deflections with a free head, a

@@ -25,6 +25,7 @@
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
+#include "model/stiffness_matrix.h"
 #include "model/run_state.h"
 #include "model/unit_labels.h"
 
@@ -220,6 +221,34 @@ void Stop_Not_Finite(int32_t k) {
   });
 }
 
+// Method 1 steps up to the head deflection and rotation that load case 1 reached: where
+// that case moved the pile head by nothing, every step would be 0 and measure nothing.
+// The study makes no step; the block says why and what to change, and the run ends with
+// a warning of its own.
+bool Method_1_Steps_Move_Something() {
+  if (g_StiffnessControl.i_Kmatrix_Method != 1) return true;
+  const CaseHeadValues head = Results_Link().case_1_head();
+  if (head.deflection != 0 || head.rotation != 0) return true;
+  const std::string length(g_Labels.s_Label_Length.trimmed());
+  const std::string load_case = g_Options.b_UseLRFD ? "factored load combination 1" : "load case 1";
+  Write(report())
+      .nl(3)
+      .a(Wrap_Words("The pile-head stiffness matrix was not computed: method 1 steps up to the pile-head deflection "
+                    "and rotation that " +
+                        load_case + " reached, " + Quantity_Text(head.deflection, length) + " and " +
+                        Quantity_Text(head.rotation, "radians") +
+                        ", so that each of its steps would move the pile head by nothing.",
+                    78));
+  Write(report())
+      .a(Wrap_Words("Give " + load_case +
+                        " a loading that moves the pile head, or give the maximum pile-head deflection and rotation "
+                        "of the steps in the FOUNDATION STIFFNESS block (method 2).",
+                    78))
+      .nl();
+  Record_Warning(-kWarningStiffnessStepsMoveNothing);
+  return false;
+}
+
 enum class StepEnd { Next, LastStep, Stopped };
 
 StepEnd Run_Stiffness_Step(int32_t s) {
@@ -254,7 +283,8 @@ bool Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start) {
   if (!g_Options.b_ComputeKmatrix) return false;
   if (!Stiffness_Controls_Usable()) return false;
   const int32_t n = g_StiffnessControl.i_Kmatrix_Num_Points;
-  if (n < 1) return false;
+  if (n < 1 || !Method_1_Steps_Move_Something()) return false;
+  g_KMatrix.i_Terms_Without_Value = 0;
   Build_Step_List(start);
   LoadCase& rows = g_LoadCases;
   const int32_t cases = rows.i_Number_of_Load_Cases;
@@ -264,7 +294,9 @@ bool Run_Pile_Head_Stiffness_Analysis(const StiffnessStartingCase& start) {
   bool computed = true;
   for (int32_t s = 1; s <= 2 * n && computed; ++s) computed = Run_Stiffness_Step(s) == StepEnd::Next;
   rows.i_Number_of_Load_Cases = cases;
-  return computed;
+  // A matrix with a term that has no value (a half whose steps moved the head by
+  // nothing) was not computed in full.
+  return computed && g_KMatrix.i_Terms_Without_Value == 0;
 }
 
 }  // namespace tarno

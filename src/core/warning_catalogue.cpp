@@ -133,6 +133,14 @@ constexpr CatalogueEntry kCatalogue[] = {
          "(the chapter Results of Pile Buckling Analysis names it): the analysis\n"
          "measured no buckling capacity and no bound of it. A larger IterationsLimit,\n"
          "more trials or a lower maximum compression loading give an estimate.\n"},
+    {kWarningStiffnessStepsMoveNothing,
+         "**** Warning ****\n"
+         "\n"
+         "The pile-head stiffness analysis of method 1 steps up to the pile-head\n"
+         "deflection and rotation that load case 1 reached, and load case 1 moved the\n"
+         "pile head by nothing: every step would be 0, and the pile-head stiffness\n"
+         "matrix was not computed (the plot file's \"Line 1\" gives 0 for it). The\n"
+         "block \"The pile-head stiffness matrix was not computed\" says what to change.\n"},
     {400,
          "\n"
          "**** Warning - Failure for One or More LRFD Load Cases ****\n"

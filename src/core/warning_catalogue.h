@@ -35,6 +35,11 @@ inline constexpr int32_t kWarningBucklingTrialsTooFarBelow = 394;
 // number); its plot record gives 0.
 inline constexpr int32_t kWarningBucklingNothingBounded = 395;
 
+// The engine's own warning: a pile-head stiffness analysis of method 1 whose load case 1
+// moved the pile head by nothing, so that every step of its matrix would be 0 and no
+// matrix was computed.
+inline constexpr int32_t kWarningStiffnessStepsMoveNothing = 396;
+
 // The text of warning number w in the line notation ('\n' ends a line), or an empty
 // view when w has no text.
 std::string_view Warning_Text(int32_t w);

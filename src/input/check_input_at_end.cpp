@@ -17,6 +17,7 @@
 #include "input/read_options_block.h"
 #include "input/read_sections_block.h"
 #include "input/section_geometry_checks.h"
+#include "input/study_step_checks.h"
 #include "input/switch_block_checks.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
@@ -73,6 +74,7 @@ constexpr EndCheck kEndChecks[] = {
     {Run<Check_Soil_Layer_Depths>, false},               // thicknesses and overlaps of the layers
     {Run<Check_Prescribed_Deflections>, false},          // head deflections the input prescribes
     {Run<Check_Buckling_Controls>, true},                // the buckling trials' controls
+    {Run<Check_Study_Steps>, true},                      // stiffness and push-over steps that move nothing
     {Run<Check_Switch_Blocks>, true},                    // switches and their blocks
     {Run<Check_Depth_Tables>, false},                    // tables in depth, soil and loads on the pile
 };

@@ -25,7 +25,8 @@ struct EndOfInputChecks {
 // derive quantities from the values (the pile's increments, the elastic sections, the
 // input bending curves, the room for bars, strands and cores, the depths of the soil
 // layers, the head deflections that the input prescribes); in every grammar the buckling
-// controls and the switches that ask for blocks; where the grammar checks the values, the
+// controls, the studies whose steps move the pile head by nothing and the switches that
+// ask for blocks; where the grammar checks the values, the
 // tables in depth. Then the list of distinct axial thrusts is built.
 void Finish_Input_Checks(const EndOfInputChecks& checks);
 

@@ -50,11 +50,8 @@ void Write_Load_Case_Row(int32_t c, bool wide) {
       .t(65)
       .a(Real_Value_Text(l.rd_Axial_Thrust_Force(c), 15));
   if (!wide) return;
-  w.x(9);
-  if (!shear_given)
-    w.a(" N.A.");
-  else
-    w.a(c <= kMaxLoadCases && l.b_Compute_Top_y_vs_Length(c) ? " Yes" : " No");
+  // The length study runs for a case of every load type that asks for it.
+  w.x(9).a(c <= kMaxLoadCases && l.b_Compute_Top_y_vs_Length(c) ? " Yes" : " No");
 }
 
 void Write_Tip_Shear_Error(int32_t point) {
@@ -146,13 +143,9 @@ void Echo_Pile_Head_Loading() {
         .a("-----   ----   --------------------   -----------------------   ----------------");
   }
   const int32_t cases = std::clamp(l.i_Number_of_Load_Cases, 0, kLoadCaseRows);
-  // The length study runs for every load type; the legend's sentence that it is computed
-  // only for the types loaded by a shear holds only where no case is of another type.
-  bool shear_types_only = true;
   for (int32_t c = 1; c <= cases; ++c) {
     const int32_t type = l.i_Load_Type(c);
     if (type >= kShearAndMoment && type <= kDeflectionAndSlope) Write_Load_Case_Row(c, wide);
-    if (type == kDeflectionAndMoment || type == kDeflectionAndSlope) shear_types_only = false;
   }
   Write(report())
       .nl()
@@ -164,12 +157,9 @@ void Echo_Pile_Head_Loading() {
       .nl()
       .a("S = pile slope relative to original pile batter angle")
       .nl()
-      .a("R = rotational stiffness applied to pile head");
-  if (shear_types_only)
-    Write(report())
-        .a("Values of top y vs. pile lengths can be computed only for load types with")
-        .nl()
-        .a("specified shear loading (Load Types 1, 2, and 3).");
+      .a("R = rotational stiffness applied to pile head")
+      .nl()
+      .a("Values of top y vs. pile lengths can be computed for every load type (1 to 5).");
   Write(report()).a("Thrust force is assumed to be acting axially for all pile batter angles.").nl(2);
 }
 

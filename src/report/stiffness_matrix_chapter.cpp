@@ -30,10 +30,12 @@ constexpr std::string_view kMethodLines[] = {
 
 constexpr std::string_view kRule = "  -----------  -----------  -----------  -----------  -----------  -----------";
 
-// The caption, the two definitions and the four heading lines of one table.
+// The caption, the two definitions and the four heading lines of one table, and the note
+// under it where a term has no value.
 struct StiffnessTable {
   std::string_view caption_1, caption_2, definition_1, definition_2;
   std::string_view head_1, head_2, units_us, units_si, head_2_si;
+  std::string_view no_value_1, no_value_2;
 };
 
 constexpr StiffnessTable kTranslationTable = {
@@ -46,6 +48,8 @@ constexpr StiffnessTable kTranslationTable = {
     "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ",
     "     meters       radians       kN          kN-m          kN/m        kN-m/m  ",
     "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
+    "  Undefined: a step whose Top y is 0 moved the pile head by nothing, and",
+    "  gives K[2,2] and K[3,2] no value.",
 };
 
 constexpr StiffnessTable kRotationTable = {
@@ -58,16 +62,20 @@ constexpr StiffnessTable kRotationTable = {
     "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ",
     "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ",
     "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
+    "  Undefined: a step whose Top Rotation is 0 moved the pile head by nothing,",
+    "  and gives K[2,3] and K[3,3] no value.",
 };
 
 // Rows first..last of one table: the four head values and the two stiffness terms, the
-// shear and the moment over the row's divisor (head deflection or rotation).
-void Write_Stiffness_Table(const StiffnessTable& t, int32_t first, int32_t last,
-                           const Table1<double, kCaseSummaryRows>& divisor) {
+// shear and the moment over the row's divisor (head deflection or rotation). Returns the
+// number of terms without a value, which the note under the rows explains.
+int32_t Write_Stiffness_Table(const StiffnessTable& t, int32_t first, int32_t last,
+                              const Table1<double, kCaseSummaryRows>& divisor) {
   const CaseSummary& cs = g_CaseSummary;
   const bool us = US_Customary_Run();
   Write(report()).nl().a(t.caption_1).nl().a(t.caption_2).nl(2).a(t.definition_1).nl().a(t.definition_2).nl();
   Write(report()).a(t.head_1).nl().a(us ? t.head_2 : t.head_2_si).nl().a(us ? t.units_us : t.units_si).nl().a(kRule);
+  int32_t without_value = 0;
   for (int32_t k = first; k <= last; ++k) {
     Write_Real_Value(cs.rd_Case_K_Head_Deflection(k), kStiffnessColumnWidth);
     Write_Real_Value(std::fabs(cs.rd_Case_K_Head_Slope(k)), kStiffnessColumnWidth);
@@ -77,9 +85,12 @@ void Write_Stiffness_Table(const StiffnessTable& t, int32_t first, int32_t last,
       double term = 0;
       const bool has_value = Magnitude_Of_Quotient(reaction, divisor(k), term);
       Write_Real_Value_Or_Text(term, has_value, kNoValue, kStiffnessColumnWidth);
+      if (!has_value) ++without_value;
     }
     End_Report_Line();
   }
+  if (without_value > 0) Write(report()).a(t.no_value_1).nl().a(t.no_value_2);
+  return without_value;
 }
 
 }  // namespace
@@ -108,7 +119,8 @@ void Write_Pile_Head_Stiffness_Matrix() {
   const int32_t method = g_StiffnessControl.i_Kmatrix_Method;
   if (method >= 0 && method <= 2) Write(report()).a(kMethodLines[method]).nl();
 
-  // A term without a value (zero divisor) stays 0.
+  // A term without a value (zero divisor) stays 0: "Line 15" writes it as 0, and the
+  // matrix, not computed in full, is marked so in "Line 1" by the stiffness analysis.
   for (int32_t k = 1; k <= n; ++k) {
     const double y = cs.rd_Case_K_Head_Deflection(k);
     Magnitude_Of_Quotient(cs.rd_Case_K_Head_Shear(k), y, km.rd_K22(k));
@@ -133,8 +145,8 @@ void Write_Pile_Head_Stiffness_Matrix() {
         .es(std::fabs(cs.rd_Case_K_Head_Slope(n + k)))
         .label_after_numbers("Line 15: V, M, K22, K23, K32, K33, ytop, theta");
 
-  Write_Stiffness_Table(kTranslationTable, 1, n, cs.rd_Case_K_Head_Deflection);
-  Write_Stiffness_Table(kRotationTable, n + 1, 2 * n, cs.rd_Case_K_Head_Slope);
+  km.i_Terms_Without_Value = Write_Stiffness_Table(kTranslationTable, 1, n, cs.rd_Case_K_Head_Deflection);
+  km.i_Terms_Without_Value += Write_Stiffness_Table(kRotationTable, n + 1, 2 * n, cs.rd_Case_K_Head_Slope);
   End_Report_Line();
 }
 

@@ -9,7 +9,8 @@ namespace tarno {
 // K[3,2] = |M/y| of the first steps, K[2,3] = |V/rotation| and K[3,3] = |M/rotation| of
 // the second, the plot records and two tables. A term whose head deflection (or
 // rotation) is 0 has no value: it is kept as 0, written as 0 in "Line 15" and shown as
-// "Undefined" in its table.
+// "Undefined" in its table, under which a note says why; the count of such terms is kept
+// (g_KMatrix), and a matrix with one of them was not computed in full.
 void Write_Pile_Head_Stiffness_Matrix();
 
 }  // namespace tarno

@@ -1,8 +1,10 @@
 // Whole runs of the study of pile-head deflection against pile length: the chapter says at
 // which trial and length, and why, the series ended before its last length, and nothing
-// where it reached it; the legend of the load cases says that the study is computed only
-// for the load types loaded by a shear only where no case is of another type, since the
-// study runs for every type.
+// where it reached it. The study runs for a case of every load type that asks for it, and
+// the table of the load cases says so: its column gives "Yes" or "No" for every case (load
+// types 4 and 5 had "N.A." beside a study that ran), and its legend says that every load
+// type can have the study (it said, false wherever it stood, that only the types loaded
+// by a shear could).
 
 #include <gtest/gtest.h>
 
@@ -73,28 +75,41 @@ TEST(LengthStudyRuns, TheChapterSaysWhereAndWhyTheSeriesEndedBeforeItsLastLength
   }
 }
 
-TEST(LengthStudyRuns, TheLegendOfTheShearTypesStandsOnlyWhereNoCaseIsOfAnotherType) {
-  const std::string legend = "Values of top y vs. pile lengths can be computed only for load types with";
+TEST(LengthStudyRuns, TheLoadCaseTableSaysWhichCasesGetTheStudyOfEveryLoadType) {
+  const std::string legend = "Values of top y vs. pile lengths can be computed for every load type (1 to 5).";
   struct Case {
     const char* what;
     std::string input;
-    bool legend;
+    std::vector<bool> study;  // whether each case asks for it (flag 0) and gets its chapter
   };
   const Case cases[] = {
       {"types 1 and 2, one with the study", Steel_Pipe("1 1 20000.0 0.0 100000.0 0", "2 2 20000.0 0.0 100000.0 1"),
-       true},
-      {"a type-5 case with its own study", Steel_Pipe("1 5 0.25 0.0 0.0 0", "2 2 20000.0 0.0 100000.0 1"), false},
-      {"a type-4 case without a study", Steel_Pipe("1 1 20000.0 0.0 100000.0 1", "2 4 0.25 0.0 0.0 1"), false},
+       {true, false}},
+      {"a type-5 case with its own study", Steel_Pipe("1 5 0.25 0.0 0.0 0", "2 2 20000.0 0.0 100000.0 1"),
+       {true, false}},
+      {"a type-4 case without a study", Steel_Pipe("1 1 20000.0 0.0 100000.0 1", "2 4 0.25 0.0 0.0 1"),
+       {false, false}},
+      {"a type-4 case with a study", Steel_Pipe("1 1 20000.0 0.0 100000.0 1", "2 4 0.25 0.0 0.0 0"), {false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
     ASSERT_EQ(r.code, 0) << r.messages.back();
-    const auto at = std::find(r.report.begin(), r.report.end(), legend);
-    EXPECT_EQ(at != r.report.end(), c.legend);
-    if (c.legend) {
-      EXPECT_EQ(*(at + 1), "specified shear loading (Load Types 1, 2, and 3).");
+    const auto table = std::find(r.report.begin(), r.report.end(),
+                                 "-----   ----   --------------------   -----------------------   ----------------   "
+                                 "---------------");
+    for (std::size_t k = 0; k < c.study.size(); ++k) {
+      const std::string number = std::to_string(k + 1);
+      const auto row = std::find_if(table, r.report.end(),
+                                    [&](const std::string& l) { return l.starts_with("   " + number + "     "); });
+      ASSERT_NE(row, r.report.end());
+      EXPECT_TRUE(row->ends_with(c.study[k] ? "          Yes" : "          No")) << *row;
+      EXPECT_EQ(After_Table(r.report, static_cast<int32_t>(k + 1)) != Lines{"no chapter"}, c.study[k]);
     }
+    EXPECT_EQ(std::count(r.report.begin(), r.report.end(), legend), 1);
+    EXPECT_EQ(std::count_if(r.report.begin(), r.report.end(),
+                            [](const std::string& l) { return l.find("only for load types with") != std::string::npos; }),
+              0);
     // The legend's other lines stand in every run.
     EXPECT_EQ(std::count(r.report.begin(), r.report.end(),
                          "Thrust force is assumed to be acting axially for all pile batter angles."),

@@ -2,7 +2,9 @@
 // names the step, what it imposes and holds, its two values under their own names and the
 // cause; a step whose head deflection reaches the limit ends the run with warning 393, one
 // at the iterations limit with runtime error 45; either way "Line 1" says that no matrix
-// was computed. The prestressed pile of fixtures/prestressed_stiffness_si.inp, the pipe of
+// was computed. Studies whose steps, or the steps of one half of the matrix, move the pile
+// head by nothing compute no matrix, or not in full. The prestressed pile of
+// fixtures/prestressed_stiffness_si.inp, the pipe of
 // examples/pipe-pile-stiffness-pushover-buckling-si.inp and the steel pipe of
 // fixtures/buckling_pipe_us.inp.
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +159,102 @@ TEST(StiffnessStudyRuns, LineOneSaysWhetherTheMatrixWasComputed) {
   const RunResult without = EngineRun(RunScope::Whole).Run(Prestressed({{kKmatrixSwitch, "ComputeKmatrix NO"}}));
   ASSERT_EQ(without.code, 0);
   EXPECT_EQ(Stiffness_Flag(without), "    0");
+}
+
+// A half of the matrix whose steps move the pile head by nothing (a maximum of 0 in
+// method 2, or in method 1 a load case 1 that holds the head deflection at 0) measures
+// no stiffness: its terms have no value, "Undefined" in its table with a note under it,
+// and written as 0 in "Line 15", and "Line 1" says that the matrix was not computed in
+// full. The other half is computed. Both unit systems.
+TEST(StiffnessStudyRuns, AHalfWhoseStepsMoveNothingHasNoValueAndTheMatrixIsNotComputedInFull) {
+  struct Case {
+    const char* what;
+    std::string input;
+    bool translation_defined;  // K[2,2] and K[3,2]; K[2,3] and K[3,3] are the other half
+  };
+  const Case cases[] = {
+      {"in SI, method 2 with a maximum rotation of 0", Pipe_Stiffness("1 1 100.0 0.0 2000.0 1", "2\n3\n1\n0.1\n0.0"),
+       true},
+      {"in US units, method 2 with a maximum deflection of 0",
+       test::Buckling_Pipe({{17, "ComputeKmatrix YES"},
+                            {19, "ComputePileBuckling NO"},
+                            {test::kPipeBucklingBlock, "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.001\nEND"}}),
+       false},
+      {"in SI, method 1 from a load case 1 that holds the head deflection at 0",
+       Pipe_Stiffness("1 4 0.0 100.0 2000.0 1", "1\n3\n1"), false},
+  };
+  const Lines translation_note = {"  Undefined: a step whose Top y is 0 moved the pile head by nothing, and",
+                                  "  gives K[2,2] and K[3,2] no value."};
+  const Lines rotation_note = {"  Undefined: a step whose Top Rotation is 0 moved the pile head by nothing,",
+                               "  and gives K[2,3] and K[3,3] no value."};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, 0) << r.messages.back();
+    std::size_t undefined_rows = 0;
+    for (const std::string& line : r.report) undefined_rows += line.ends_with("    Undefined    Undefined");
+    EXPECT_EQ(undefined_rows, 3u);
+    EXPECT_EQ(test::Holds_Block(r.report, translation_note), !c.translation_defined);
+    EXPECT_EQ(test::Holds_Block(r.report, rotation_note), c.translation_defined);
+    EXPECT_EQ(Stiffness_Flag(r), "    0");
+    Lines records;  // "Line 15" follows its numbers, not at column 105
+    std::copy_if(r.plot.begin(), r.plot.end(), std::back_inserter(records),
+                 [](const std::string& l) { return l.find("  Line 15: ") != std::string::npos; });
+    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(test::Plot_Records(r.plot, "Line 14:").size(), 1u);
+    for (const std::string& record : records) {
+      const std::vector<double> v = test::Plot_Reals(record, 8);  // V, M, K22, K23, K32, K33, y, theta
+      const bool k22_k32 = v[2] > 0 && v[4] > 0, k23_k33 = v[3] > 0 && v[5] > 0;
+      EXPECT_EQ(k22_k32, c.translation_defined) << record;
+      EXPECT_EQ(k23_k33, !c.translation_defined) << record;
+      // The terms without a value are 0, as are the head movements of their steps.
+      EXPECT_EQ(c.translation_defined ? v[3] + v[5] + v[7] : v[2] + v[4] + v[6], 0.0) << record;
+    }
+  }
+}
+
+// Method 1 steps up to the head deflection and rotation of load case 1: where that case
+// moved the pile head by nothing, every step would be 0. Before, the matrix was rows of 0
+// and "Undefined" with "Line 1" at 1 and return code 0; the study now makes no step, says
+// why and what to change, and the run ends with warning 396. Both unit systems.
+TEST(StiffnessStudyRuns, MethodOneAfterALoadCaseThatMovesNothingMakesNoStepAndEndsWithWarning396) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string values;  // the line of the block that gives load case 1's head movements
+  };
+  const Case cases[] = {
+      {"in SI, a load case 1 of no shear and no moment", Pipe_Stiffness("1 1 0.0 0.0 2000.0 1", "1\n10\n0"),
+       "pile-head deflection and rotation that load case 1 reached, 0.0000 m and"},
+      {"in US units, a load case 1 of no deflection and no moment",
+       test::Buckling_Pipe({{17, "ComputeKmatrix YES"},
+                            {19, "ComputePileBuckling NO"},
+                            {test::kPipeLoadCase, "1 4 0.0 0.0 100000.0 1"},
+                            {test::kPipeBucklingBlock, "FOUNDATION STIFFNESS\n1\n5\n0\nEND"}}),
+       "pile-head deflection and rotation that load case 1 reached, 0.0000 in and"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = EngineRun(RunScope::Whole).Run(c.input);
+    ASSERT_EQ(r.code, -396) << r.messages.back();
+    EXPECT_TRUE(test::Holds_Block(
+        r.report, {"The pile-head stiffness matrix was not computed: method 1 steps up to the", c.values,
+                   "0.0000 radians, so that each of its steps would move the pile head by nothing.",
+                   "Give load case 1 a loading that moves the pile head, or give the maximum",
+                   "pile-head deflection and rotation of the steps in the FOUNDATION STIFFNESS",
+                   "block (method 2)."}));
+    EXPECT_EQ(std::count(r.report.begin(), r.report.end(),
+                         "The pile-head stiffness analysis of method 1 steps up to the pile-head"),
+              1);
+    // No step was made and no matrix written.
+    EXPECT_EQ(std::count_if(r.messages.begin(), r.messages.end(),
+                            [](const std::string& l) {
+                              return l.starts_with("Computing pile response for pile-head stiffness case");
+                            }),
+              0);
+    EXPECT_TRUE(test::Plot_Records(r.plot, "Line 14:").empty());
+    EXPECT_EQ(Stiffness_Flag(r), "    0");
+  }
 }
 
 }  // namespace

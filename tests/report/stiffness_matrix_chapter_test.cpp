@@ -15,6 +15,7 @@
 #include "model/stiffness_matrix.h"
 #include "report/load_case_results.h"
 #include "report/results_test_support.h"
+#include "support/run_harness.h"
 
 namespace tarno::test {
 namespace {
@@ -114,19 +115,26 @@ TEST_F(StiffnessMatrixChapterTest, ThreePointsGiveTheChapterAndPairedRecords) {
   EXPECT_NEAR(g_KMatrix.rd_K33(6), 75000000.0, 1e-6);
 }
 
+// A term whose head deflection (or rotation) is 0 has no value: "Undefined" in its table,
+// with a note under that table alone, 0 in "Line 15" and in its term, and counted.
 TEST_F(StiffnessMatrixChapterTest, ZeroHeadDeflectionOrRotationLeavesTheTermWithoutValue) {
   g_StiffnessControl.i_Kmatrix_Method = 2;
-  Keep_Steps({{0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}});
+  Keep_Steps({{0.1, 0.0, 2000.0, -50000.0}, {0.2, 0.0, 3000.0, -80000.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}});
   const ResultFiles out = Capture_Files([] { Write_Pile_Head_Stiffness_Matrix(); });
   const std::string no_terms = Row({0.0, 0.0, 0.0, 0.0}) + Undefined() + Undefined();
   std::size_t rows = 0;
   for (const std::string& l : out.report) rows += l == no_terms;
   EXPECT_EQ(rows, 2u);
-  ASSERT_EQ(out.plot.size(), 2u);
-  EXPECT_EQ(out.plot[1].substr(0, 120), std::string(ES(0.0)) + ES(0.0) + ES(0.0) + ES(0.0) + ES(0.0) + ES(0.0) +
-                                            ES(0.0) + ES(0.0));
-  EXPECT_EQ(g_KMatrix.rd_K22(1), 0.0);
-  EXPECT_EQ(g_KMatrix.rd_K33(2), 0.0);
+  EXPECT_TRUE(Holds_Block(out.report, {no_terms, no_terms,
+                                       "  Undefined: a step whose Top Rotation is 0 moved the pile head by nothing,",
+                                       "  and gives K[2,3] and K[3,3] no value."}));
+  EXPECT_FALSE(Holds_Block(out.report, {"  Undefined: a step whose Top y is 0 moved the pile head by nothing, and"}));
+  EXPECT_EQ(g_KMatrix.i_Terms_Without_Value, 4);
+  ASSERT_EQ(out.plot.size(), 3u);
+  EXPECT_EQ(out.plot[1].substr(0, 120), std::string(ES(2000.0)) + ES(0.0) + ES(20000.0) + ES(0.0) + ES(500000.0) +
+                                            ES(0.0) + ES(0.1) + ES(0.0));
+  EXPECT_EQ(g_KMatrix.rd_K23(3), 0.0);
+  EXPECT_EQ(g_KMatrix.rd_K33(4), 0.0);
 }
 
 TEST_F(StiffnessMatrixChapterTest, UnitSystemsOtherThanUSCustomaryPrintSIHeadings) {
