@@ -142,6 +142,11 @@ std::string Number_List(const std::vector<int32_t>& numbers) {
   return list;
 }
 
+bool Any_Buckling_Trial(const std::vector<RunThrust>& takers) {
+  const auto trial = [](const RunThrust& t) { return t.taker == ThrustTaker::BucklingTrial; };
+  return std::any_of(takers.begin(), takers.end(), trial);
+}
+
 // One thrust of the run outside a section's curves and what takes it.
 struct OutsideThrust {
   double thrust;
@@ -243,6 +248,18 @@ void Write_Thrusts_Outside_Curves(const PileSection& s) {
     head("above", n);
     Write_Outside_Thrusts(above, s.rd_Input_Thrust(n));
   }
+  // The trials' thrusts are known here as the maximum typed forms them; the buckling
+  // analysis lowers that maximum to the axial capacity of a pile section 1 that has one,
+  // where the capacity is less.
+  const auto trial = [](const OutsideThrust& t) { return Any_Buckling_Trial(t.takers); };
+  const bool trials = std::any_of(below.begin(), below.end(), trial) || std::any_of(above.begin(), above.end(), trial);
+  if (trials && fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type))
+    Write(report())
+        .a("      (the buckling trials of the maximum compression load as typed, which the")
+        .nl()
+        .a("      buckling analysis lowers to the axial capacity of pile section 1 where")
+        .nl()
+        .a("      that capacity is less)");
 }
 
 // The curves of a section with input bending curves, completing each point's third value.

@@ -212,18 +212,37 @@ TEST(InputCurveThrustRuns, TheNoteClosesTheSectionsCurves) {
                  "      200000. lbs (load case 1)", "", ""}));
 }
 
-// A pipe above a section of type 13, whose axial capacity does not lower the buckling
-// maximum: the trials noted are those that the maximum typed forms, at the thrusts of
-// the buckling chapter's table (whose trials end at trial 8, not carried).
+// A pipe above a section of type 13: the trials noted are those that the maximum typed
+// forms, which the buckling analysis keeps while the pipe's axial capacity lies above it
+// (the thrusts of its table) and lowers to that capacity beyond it (other thrusts); the
+// note says so.
 TEST(InputCurveThrustRuns, TheBucklingTrialsNotedAreThoseOfTheMaximumTyped) {
-  const std::string input = test::Read_File(test::Test_Data_Path("engine/fixtures/pipe_over_input_curves_us.inp"));
-  const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(input);
-  EXPECT_EQ(Notes(r.report), (Lines{"   Thrusts of the run below that of curve 1 (100000. lbs) take curve 1 alone:",
-                                    "      0.0000 lbs (buckling trial 1)",
-                                    "   Thrusts of the run above that of curve 1 (100000. lbs) take curve 1 alone:",
-                                    "      166110. to 1328880. lbs (buckling trials 2 to 9)"}));
-  const std::string trial_2 = "       2            166110.       0.801242       1762811.         20000.";
-  EXPECT_TRUE(test::Holds_Block(r.report, {trial_2}));
+  const Lines lowered = {"      (the buckling trials of the maximum compression load as typed, which the",
+                         "      buckling analysis lowers to the axial capacity of pile section 1 where",
+                         "      that capacity is less)"};
+  const std::string fixture = test::Test_Data_Path("engine/fixtures/pipe_over_input_curves_us.inp").string();
+  struct Case {
+    std::string maximum;  // line 80
+    std::string trials;
+    std::string trial_2;  // of the buckling chapter's table
+  };
+  const Case cases[] = {
+      {"1328880.0", "      166110. to 1328880. lbs (buckling trials 2 to 9)",
+       "       2            166110.       0.801242       1762811.         20000."},
+      {"3.0E7", "      3750000. to 30000000. lbs (buckling trials 2 to 9)",
+       "       2            166112.       0.801243       1762812.         20000."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maximum);
+    const test::RunResult r =
+        test::EngineRun(test::RunScope::Whole).Run(test::File_With_Lines(fixture, {{80, c.maximum}}));
+    Lines notes = {"   Thrusts of the run below that of curve 1 (100000. lbs) take curve 1 alone:",
+                   "      0.0000 lbs (buckling trial 1)",
+                   "   Thrusts of the run above that of curve 1 (100000. lbs) take curve 1 alone:", c.trials};
+    notes.insert(notes.end(), lowered.begin(), lowered.end());
+    EXPECT_EQ(Notes(r.report), notes);
+    EXPECT_TRUE(test::Holds_Block(r.report, {c.trial_2}));
+  }
 }
 
 }  // namespace
