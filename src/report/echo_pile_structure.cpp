@@ -215,8 +215,12 @@ void Write_Thrusts_Outside_Curves(const PileSection& s) {
   const int32_t n = std::clamp(s.i_Input_Num_Thrusts, 0, kMaxInputCurves);
   if (n < 1) return;
   std::vector<RunThrust> run = Run_Thrusts();
-  const auto rising = [](const RunThrust& a, const RunThrust& b) { return a.thrust < b.thrust; };
-  std::stable_sort(run.begin(), run.end(), rising);
+  // In rising thrust, and in the order of Run_Thrusts (taker by taker, by number) on a tie.
+  const auto rising = [](const RunThrust& a, const RunThrust& b) {
+    if (a.thrust != b.thrust) return a.thrust < b.thrust;
+    return a.taker != b.taker ? a.taker < b.taker : a.number < b.number;
+  };
+  std::sort(run.begin(), run.end(), rising);
   std::vector<OutsideThrust> below, above;
   for (const RunThrust& r : run) {
     if (fn_Input_Curve_Outside(s, r.thrust) == 0) continue;
