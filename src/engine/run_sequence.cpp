@@ -44,6 +44,7 @@
 #include "report/pile_head_summary.h"
 #include "section/section_properties.h"
 #include "section/study_thrusts.h"
+#include "soil/hoek_brown_rock_types.h"
 #include "soil/layer_end_defaults.h"
 #include "soil/layering_correction.h"
 #include "soil/py_dispatch.h"
@@ -383,6 +384,7 @@ void Run_Sequence() {
       .label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   Chain_Soil_Layers();
   Take_Layer_End_Defaults();  // the echo prints them
+  Take_Hoek_Brown_mi();       // as well
   Derive_Elastic_Section_End_Values();
   // The loads that the analysis of each LRFD combination takes, and the thrusts of the
   // section pass; the echo prints them.

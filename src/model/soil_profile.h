@@ -41,7 +41,7 @@ struct SoilPropertyProfile {
   Table1<double, kMaxSoilPoints> rd_Residual_Strength{};
   Table1<double, kMaxSoilPoints> rd_HB_qu{};
   Table1<double, kMaxSoilPoints> rd_HB_GSI{};
-  Table1<double, kMaxSoilPoints> rd_HB_mi{};  // from the rock type, filled by the input echo
+  Table1<double, kMaxSoilPoints> rd_HB_mi{};  // from the rock type, before the input echo
   Table1<double, kMaxSoilPoints> rd_Poisson_Ratio{};
   Table1<double, kMaxSoilPoints> rd_Intact_Rock_Modulus{};
   Table1<double, kMaxSoilPoints> rd_RockMass_Modulus{};

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/input_errors.h"
 #include "input/read_sections_block.h"
 #include "model/analysis_options.h"
 #include "model/pile_property_points.h"
@@ -20,6 +23,7 @@
 #include "report/echo_elastic_sections.h"
 #include "report/replaced_block_note.h"
 #include "section/report_lines.h"
+#include "section/study_thrusts.h"
 
 namespace tarno {
 namespace {
@@ -116,6 +120,152 @@ void Write_Curve_Table(const PileSection& s, int32_t j, int32_t points, const Cu
   }
 }
 
+// Numbers in input order as a list: a run of three or more consecutive numbers as "a to b",
+// the last item after "and" ("1 to 3, 5 and 7").
+std::string Number_List(const std::vector<int32_t>& numbers) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    if (j - i >= 2) {
+      items.push_back(std::to_string(numbers[i]) + " to " + std::to_string(numbers[j]));
+    } else {
+      for (std::size_t k = i; k <= j; ++k) items.push_back(std::to_string(numbers[k]));
+    }
+    i = j + 1;
+  }
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += items[i];
+  }
+  return list;
+}
+
+bool Any_Buckling_Trial(const std::vector<RunThrust>& takers) {
+  const auto trial = [](const RunThrust& t) { return t.taker == ThrustTaker::BucklingTrial; };
+  return std::any_of(takers.begin(), takers.end(), trial);
+}
+
+// One thrust of the run outside a section's curves and what takes it.
+struct OutsideThrust {
+  double thrust;
+  std::vector<RunThrust> takers;
+
+  bool One_Buckling_Trial() const { return takers.size() == 1 && takers[0].taker == ThrustTaker::BucklingTrial; }
+};
+
+// What takes a thrust, taker by taker: "load cases 1 and 3, push-over analysis".
+std::string Takers_Text(const std::vector<RunThrust>& takers) {
+  constexpr struct {
+    ThrustTaker taker;
+    std::string_view one, many;
+  } kNames[] = {{ThrustTaker::LoadCase, "load case ", "load cases "},
+                {ThrustTaker::LrfdCombination, "load combination ", "load combinations "},
+                {ThrustTaker::Pushover, "push-over analysis", "push-over analysis"},
+                {ThrustTaker::BucklingTrial, "buckling trial ", "buckling trials "}};
+  std::string text;
+  for (const auto& name : kNames) {
+    std::vector<int32_t> numbers;
+    for (const RunThrust& t : takers)
+      if (t.taker == name.taker) numbers.push_back(t.number);
+    if (numbers.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += numbers.size() == 1 ? name.one : name.many;
+    if (name.taker != ThrustTaker::Pushover) text += Number_List(numbers);
+  }
+  return text;
+}
+
+// The lines of the thrusts on one side of the curves, in rising thrust: each distinct
+// thrust with what takes it, and consecutive buckling trials that nothing else shares
+// a thrust with as one line of their first and last thrusts. A thrust that would read as
+// the curve's thrust taken (at the curve's side) is written in the digits that tell the
+// two apart.
+void Write_Outside_Thrusts(const std::vector<OutsideThrust>& thrusts, double curve_thrust) {
+  const std::string_view unit = g_Labels.s_Label_Force.trimmed();
+  const auto value = [&](double thrust, std::string_view with) {
+    return Value_Texts_Apart(thrust, curve_thrust, with).first;
+  };
+  for (std::size_t i = 0; i < thrusts.size();) {
+    std::size_t j = i;
+    if (thrusts[i].One_Buckling_Trial())
+      while (j + 1 < thrusts.size() && thrusts[j + 1].One_Buckling_Trial() &&
+             thrusts[j + 1].takers[0].number == thrusts[j].takers[0].number + 1)
+        ++j;
+    std::vector<RunThrust> takers;
+    for (std::size_t k = i; k <= j; ++k)
+      takers.insert(takers.end(), thrusts[k].takers.begin(), thrusts[k].takers.end());
+    std::string text = value(thrusts[j].thrust, unit);
+    if (j > i) text = value(thrusts[i].thrust, "") + " to " + text;
+    // Lines of 80 columns at most, each behind the indent of the first.
+    std::string lines = Wrap_Words(text + " (" + Takers_Text(takers) + ")", 74);
+    for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 1))
+      lines.insert(at + 1, 6, ' ');
+    Write(report()).x(6).a(lines);
+    i = j + 1;
+  }
+}
+
+// Where the pile analysis reads a section of input bending curves at a thrust of the run
+// outside the curves' thrusts, it takes the first or the last curve alone: the thrusts
+// that do so, below the first curve's and above the last's, each once.
+void Write_Thrusts_Outside_Curves(const PileSection& s) {
+  if (!fn_Nonlinear_Bending()) return;
+  const int32_t n = std::clamp(s.i_Input_Num_Thrusts, 0, kMaxInputCurves);
+  if (n < 1) return;
+  std::vector<RunThrust> run = Run_Thrusts();
+  // In rising thrust, and in the order of Run_Thrusts (taker by taker, by number) on a tie.
+  const auto rising = [](const RunThrust& a, const RunThrust& b) {
+    if (a.thrust != b.thrust) return a.thrust < b.thrust;
+    return a.taker != b.taker ? a.taker < b.taker : a.number < b.number;
+  };
+  std::sort(run.begin(), run.end(), rising);
+  std::vector<OutsideThrust> below, above;
+  for (const RunThrust& r : run) {
+    if (fn_Input_Curve_Outside(s, r.thrust) == 0) continue;
+    std::vector<OutsideThrust>& side = r.thrust < s.rd_Input_Thrust(1) ? below : above;
+    if (side.empty() || !(side.back().thrust == r.thrust))
+      side.push_back({r.thrust, {r}});
+    else
+      side.back().takers.push_back(r);
+  }
+  if (below.empty() && above.empty()) return;
+  End_Report_Line();
+  const auto head = [&](std::string_view side, int32_t curve) {
+    Write(report())
+        .a("   Thrusts of the run ")
+        .a(side)
+        .a(" that of curve ")
+        .i(curve)
+        .a(" (")
+        .a(Value_Text(s.rd_Input_Thrust(curve), g_Labels.s_Label_Force.trimmed()))
+        .a(") take curve ")
+        .i(curve)
+        .a(" alone:");
+  };
+  if (!below.empty()) {
+    head("below", 1);
+    Write_Outside_Thrusts(below, s.rd_Input_Thrust(1));
+  }
+  if (!above.empty()) {
+    head("above", n);
+    Write_Outside_Thrusts(above, s.rd_Input_Thrust(n));
+  }
+  // The trials' thrusts are known here as the maximum typed forms them; the buckling
+  // analysis lowers that maximum to the axial capacity of a pile section 1 that has one,
+  // where the capacity is less.
+  const auto trial = [](const OutsideThrust& t) { return Any_Buckling_Trial(t.takers); };
+  const bool trials = std::any_of(below.begin(), below.end(), trial) || std::any_of(above.begin(), above.end(), trial);
+  if (trials && fn_Has_Computed_Capacities(g_Sections(1).i_Section_Type))
+    Write(report())
+        .a("      (the buckling trials of the maximum compression load as typed, which the")
+        .nl()
+        .a("      buckling analysis lowers to the axial capacity of pile section 1 where")
+        .nl()
+        .a("      that capacity is less)");
+}
+
 // The curves of a section with input bending curves, completing each point's third value.
 void Write_Input_Bending_Curves(PileSection& s) {
   const int32_t curves = std::clamp(s.i_Input_Num_Thrusts, 0, kMaxInputCurves);
@@ -138,6 +288,7 @@ void Write_Input_Bending_Curves(PileSection& s) {
       Write_Curve_Table(s, j, points, kMomentCurvatureHead);
     }
   }
+  Write_Thrusts_Outside_Curves(s);
   Write(report()).nl();
 }
 

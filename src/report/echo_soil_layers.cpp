@@ -18,11 +18,11 @@
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "model/unit_labels.h"
-#include "report/hoek_brown_rock_types.h"
 #include "report/replaced_block_note.h"
 #include "report/soil_property_summary.h"
 #include "core/value_lines.h"
 #include "report/soil_report_lines.h"
+#include "soil/hoek_brown_rock_types.h"
 
 namespace tarno {
 namespace {
@@ -301,8 +301,9 @@ void Write_Piedmont_Values(int32_t c) {
   Write_Pair(*test.values, c);
 }
 
-// The massive rock layer's values, its rock-mass modulus option and its rock type; false
-// when the layer's rock type code has stopped the run.
+// The massive rock layer's values, its rock-mass modulus option and its rock type with
+// the mi it gives (which the layer took before the echo); false when the layer's rock
+// type code names no rock and has stopped the run.
 bool Write_Massive_Rock(int32_t c) {
   const SoilPropertyProfile& p = g_SoilProfile;
   Write_Pair(kMassRockStrength, c);
@@ -315,7 +316,8 @@ bool Write_Massive_Rock(int32_t c) {
   else
     Write(report()).a("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
   Write(report()).a("            in massive rock.");
-  if (!Set_Hoek_Brown_mi(c)) return false;
+  if (!Check_Rock_Type_Code(c)) return false;
+  Write_Text_Line(Rock_Type_Line(p.i_HB_Rock_Type(2 * c - 1), p.rd_HB_mi(2 * c - 1)));
   End_Report_Line();
   return true;
 }
@@ -496,6 +498,14 @@ void Check_Unit_Weights() {
 }
 
 }  // namespace
+
+std::string Rock_Type_Line(int32_t t, double mi) {
+  if (!fn_Is_Rock_Type(t)) return std::string();
+  const RockType rock = Rock_Type(t);
+  const std::string head = "   The rock type is (" + std::string(rock.group) + ") ";
+  const std::string constant = "Hoek-Brown Material Constant mi = " + Truncated_Integer_Text(mi, 0);
+  return rock.name.empty() ? head + "User-defined " + constant : head + std::string(rock.name) + ", " + constant;
+}
 
 void Echo_Soil_Layers() {
   SoilLayers& l = g_Layers;

@@ -6,6 +6,8 @@
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
+#include "model/lrfd.h"
+#include "model/lrfd_factored_loads.h"
 #include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/section_working_set.h"
@@ -116,6 +118,40 @@ void Make_Curve_List() {
       c.rd_Input_Curve_Thrust(t) = sec.rd_Input_Thrust(t) / kilo;
     break;
   }
+}
+
+std::vector<RunThrust> Run_Thrusts() {
+  std::vector<RunThrust> thrusts;
+  const AnalysisOptions& o = g_Options;
+  if (fn_Lateral_LRFD_Run()) {
+    const int32_t m = std::clamp(g_LrfdCombinations.i_Number_of_LRFD_Combinations, 0, kMaxLrfdCombinations);
+    for (int32_t c = 1; c <= m; ++c)
+      thrusts.push_back({g_LrfdFactoredLoads.rd_LRFD_Factored_Axial(c), ThrustTaker::LrfdCombination, c});
+  } else {
+    const int32_t n = std::clamp(g_LoadCases.i_Number_of_Load_Cases, 0, kLoadCaseRows);
+    for (int32_t c = 1; c <= n; ++c)
+      thrusts.push_back({g_LoadCases.rd_Axial_Thrust_Force(c), ThrustTaker::LoadCase, c});
+  }
+  if (o.b_ComputePushover) thrusts.push_back({g_PushoverControl.rd_PO_Axial_Thrust, ThrustTaker::Pushover, 0});
+  if (o.b_ComputePileBuckling) {
+    const BucklingControl& b = g_BucklingControl;
+    const int32_t trials = std::min(b.i_Buckling_Num_Loads, kMaxControlPoints);
+    for (int32_t t = 1; t <= trials; ++t) {
+      const double thrust = Buckling_Trial_Thrust(t, trials, b.rd_Buckling_Max_Compression);
+      thrusts.push_back({thrust, ThrustTaker::BucklingTrial, t});
+    }
+  }
+  return thrusts;
+}
+
+int32_t fn_Input_Curve_Outside(const PileSection& sec, double thrust) {
+  const int32_t n = std::clamp(sec.i_Input_Num_Thrusts, 0, kMaxInputCurves);
+  if (n < 1) return 0;
+  const double kilo = Force_To_List();
+  const double p = thrust / kilo;
+  if (p < sec.rd_Input_Thrust(1) / kilo) return 1;
+  if (p > sec.rd_Input_Thrust(n) / kilo) return n;
+  return 0;
 }
 
 void Hand_Over_Section_Thrusts() {

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "model/pile_section.h"
 
 namespace tarno {
 
@@ -46,6 +49,34 @@ bool fn_Within_Axial_Ranges(double thrust, int32_t last_section);
 // be known: the section pass makes the list as it hands pile section 1 its thrusts, and
 // a full analysis without a section pass makes it before the load cases. Once per call.
 void Make_Curve_List();
+
+// What takes an axial thrust of a full analysis.
+enum class ThrustTaker { LoadCase, LrfdCombination, Pushover, BucklingTrial };
+
+// An axial thrust of a full analysis, in the input's unit of force (lbs or kN), and what
+// takes it: the load case, LRFD combination or buckling trial of that number, or the
+// push-over (number 0).
+struct RunThrust {
+  double thrust = 0;
+  ThrustTaker taker = ThrustTaker::LoadCase;
+  int32_t number = 0;
+};
+
+// The axial thrusts at which a full analysis takes the bending stiffness of its pile, as
+// the input gives them before the analysis starts, taker by taker and in input order:
+// every load case's (in an LRFD run every combination's factored thrust), which the
+// stiffness study and the pile-length studies take as well, the push-over's, and every
+// buckling trial's as the maximum compression load typed forms them. The buckling
+// analysis may lower that maximum to the axial capacity of pile section 1 and ends its
+// trials at the first it cannot carry, which only the analysis knows.
+std::vector<RunThrust> Run_Thrusts();
+
+// The curve of a section of input bending curves (type 13) that an axial thrust (in the
+// input's unit of force) outside the curves' thrusts takes alone, judged as the pile
+// analysis judges it, in the units of its curves: 1 below the first curve's thrust, the
+// last above the last's. 0 for a thrust from the first curve's to the last's (on a curve,
+// or read between two) and for a section without curves.
+int32_t fn_Input_Curve_Outside(const PileSection& sec, double thrust);
 
 // Hands the current section its thrusts in the working set: in a full analysis the
 // curve list (which pile section 1 first makes, its capacities being known by then), in

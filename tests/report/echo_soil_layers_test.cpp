@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/analysis_options.h"
@@ -13,7 +14,9 @@
 #include "model/soil_profile.h"
 #include "model/warning_registry.h"
 #include "report/echo_chapter_harness.h"
+#include "soil/hoek_brown_rock_types.h"
 #include "soil/layer_end_defaults.h"
+#include "support/error_blocks.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -27,10 +30,11 @@ std::string Soil_Input(const std::string& units, const std::string& layers, cons
 }
 
 // The chapter as a run writes it: after the ends typed 0 beside a typed end have taken
-// their defaults.
+// their defaults and the massive-rock layers their Hoek-Brown constant.
 ChapterOutput Chapter_Of(const std::string& input) {
   test::Read_Input(input);
   Take_Layer_End_Defaults();
+  Take_Hoek_Brown_mi();
   return test::Run_Chapter(Echo_Soil_Layers);
 }
 
@@ -288,6 +292,69 @@ TEST(EchoSoilLayers, GenericUnitsCannotBeChecked) {
   const std::size_t head = test::Find_Line(out.report, "**** Warning ****");
   ASSERT_LT(head, out.report.size());
   EXPECT_EQ(test::Lines_From(out.report, head - 1, text.size()), text);
+}
+
+TEST(EchoSoilLayers, RockTypeLinesNameTheRockAndItsConstant) {
+  const std::pair<int32_t, std::string> cases[] = {
+      {1, "   The rock type is (sedimentary) anhydrite, Hoek-Brown Material Constant mi = 12"},
+      {15, "   The rock type is (sedimentary) sparitic limestones, Hoek-Brown Material Constant mi = 10"},
+      {16, "   The rock type is (metamorphic) amphibolites, Hoek-Brown Material Constant mi = 26"},
+      {35, "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32"},
+      {39, "   The rock type is (igneous) perioditite, Hoek-Brown Material Constant mi = 25"},
+      {42, "   The rock type is (igneous) tuff, Hoek-Brown Material Constant mi = 13"},
+      {43, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 4"},
+      {44, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 5"},
+      {71, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 32"},
+      {0, ""},
+      {72, ""},
+      {-5, ""},
+  };
+  for (const auto& [code, line] : cases) EXPECT_EQ(Rock_Type_Line(code, Rock_Type(code).mi), line) << "code " << code;
+}
+
+std::string Rock_Input(int32_t code) {
+  const std::string line = "150 1000 " + std::to_string(code) + " 0.25 50 1e6 0\n";
+  return Soil_Input("USCS", "2\n1 0 10\n110 500 0.02\n110 500 0.02\n16 10 20\n" + line + line);
+}
+
+// The chapter prints the rock type line after the rock-mass modulus option, with the mi
+// that the layer took before it; it sets none.
+TEST(EchoSoilLayers, MassiveRockNamesItsRockTypeAfterTheModulusOption) {
+  const ChapterOutput out = Chapter_Of(Rock_Input(44));
+  const std::string line = "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = 5";
+  EXPECT_TRUE(test::Holds_Block(out.report, {"            in massive rock.", line, ""}));
+  test::Read_Input(Rock_Input(44));
+  test::Run_Chapter(Echo_Soil_Layers);
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(3), 0.0);
+  EXPECT_EQ(g_SoilProfile.rd_HB_mi(4), 0.0);
+}
+
+// A code that names no rock stops the chapter with input error 92 where its line would
+// stand: no rock type line, no lowest-layer line, no summary.
+TEST(EchoSoilLayers, RockTypeCodeThatNamesNoRockStopsWithInputError92) {
+  for (int32_t code : {0, 72}) {
+    SCOPED_TRACE(code);
+    const ChapterOutput out = Chapter_Of(Rock_Input(code));
+    EXPECT_EQ(i_Error_Number, 192);
+    const std::vector<std::string> block = {
+        "**** Input Data Error No. 92 ****",
+        "",
+        "Problem:  In the SOIL LAYERS data:",
+        "          the rock type code of massive rock layer 2 is " + std::to_string(code) + ".",
+        "          The allowed codes are 1 to 42 (named rock types) and 43 to 71",
+        "          (unclassified rock with the Hoek-Brown constant mi = code - 39).",
+        "Solution: Correct the rock type code of the layer."};
+    std::vector<std::string> report_block = {"            in massive rock.", ""};
+    report_block.insert(report_block.end(), block.begin(), block.end());
+    EXPECT_TRUE(test::Holds_Block(out.report, report_block));
+    EXPECT_TRUE(test::Holds_Block(out.messages, block));
+    for (const auto* lines : {&out.report, &out.messages})
+      test::Expect_Error_Blocks_Within_Report_Width(*lines, "code " + std::to_string(code));
+    for (const std::string& line : out.report) {
+      EXPECT_EQ(line.find("The rock type is"), std::string::npos);
+      EXPECT_EQ(line.find("Depth of the lowest soil layer"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

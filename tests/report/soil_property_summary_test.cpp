@@ -9,6 +9,7 @@
 #include "core/report_primitives.h"
 #include "report/echo_chapter_harness.h"
 #include "report/echo_soil_layers.h"
+#include "soil/hoek_brown_rock_types.h"
 #include "soil/layer_end_defaults.h"
 #include "support/run_harness.h"
 
@@ -24,6 +25,7 @@ std::string Soil_Input(const std::string& layers) {
 std::vector<std::string> Summary_Of(const std::string& layers) {
   test::Read_Input(Soil_Input(layers));
   Take_Layer_End_Defaults();  // as the run does before the echo
+  Take_Hoek_Brown_mi();
   const test::ChapterOutput out = test::Run_Chapter(Echo_Soil_Layers);
   const std::size_t title = test::Find_Line(out.report, "                        Summary of Input Soil Properties");
   return test::Lines_From(out.report, title + 3, out.report.size());

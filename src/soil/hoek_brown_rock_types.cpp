@@ -1,21 +1,16 @@
-#include "report/hoek_brown_rock_types.h"
+#include "soil/hoek_brown_rock_types.h"
 
-#include <string_view>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
-#include "core/report_primitives.h"
 #include "input/input_errors.h"
+#include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "soil/py_models.h"
 
 namespace tarno {
 namespace {
-
-struct RockType {
-  std::string_view group;
-  std::string_view name;
-  int32_t mi;
-};
 
 // Codes 1 to 42, in code order.
 constexpr RockType kRockTypes[kLastNamedRockType] = {
@@ -68,41 +63,33 @@ constexpr int32_t kUnclassifiedOffset = 39;
 
 }  // namespace
 
-int32_t Hoek_Brown_mi(int32_t t) {
-  if (t >= kFirstRockType && t <= kLastNamedRockType) return kRockTypes[t - 1].mi;
-  if (t > kLastNamedRockType && t <= kLastRockType) return t - kUnclassifiedOffset;
-  return 0;
+RockType Rock_Type(int32_t t) {
+  if (t >= kFirstRockType && t <= kLastNamedRockType) return kRockTypes[t - 1];
+  if (t > kLastNamedRockType && t <= kLastRockType) return {"unclassified", "", t - kUnclassifiedOffset};
+  return {};
 }
 
-std::string Rock_Type_Line(int32_t t) {
-  const std::string mi = field::I(Hoek_Brown_mi(t), 0);
-  if (t >= kFirstRockType && t <= kLastNamedRockType) {
-    const RockType& r = kRockTypes[t - 1];
-    return "   The rock type is (" + std::string(r.group) + ") " + std::string(r.name) +
-           ", Hoek-Brown Material Constant mi = " + mi;
-  }
-  if (t > kLastNamedRockType && t <= kLastRockType)
-    return "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " + mi;
-  return std::string();
-}
-
-bool Set_Hoek_Brown_mi(int32_t c) {
+void Take_Hoek_Brown_mi() {
   SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t t = p.i_HB_Rock_Type(2 * c - 1);
-  if (t < kFirstRockType || t > kLastRockType) {
-    Input_Error(92,
-                In_The_Data("SOIL LAYERS", "the rock type code of massive rock layer " + field::I(c, 0) + " is " +
-                                               field::I(t, 0) +
-                                               ".\nThe allowed codes are 1 to 42 (named rock types) and 43 to 71\n"
-                                               "(unclassified rock with the Hoek-Brown constant mi = code - 39)."),
-                "Correct the rock type code of the layer.");
-    return false;
+  const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
+  for (int32_t c = 1; c <= layers; ++c) {
+    if (Find_PY_Model(c) != &g_PY_Models[kPYMassRock]) continue;
+    const double mi = Rock_Type(p.i_HB_Rock_Type(2 * c - 1)).mi;
+    p.rd_HB_mi(2 * c - 1) = mi;
+    p.rd_HB_mi(2 * c) = mi;
   }
-  Write_Text_Line(Rock_Type_Line(t));
-  const double mi = Hoek_Brown_mi(t);
-  p.rd_HB_mi(2 * c - 1) = mi;
-  p.rd_HB_mi(2 * c) = mi;
-  return true;
+}
+
+bool Check_Rock_Type_Code(int32_t c) {
+  const int32_t t = g_SoilProfile.i_HB_Rock_Type(2 * c - 1);
+  if (fn_Is_Rock_Type(t)) return true;
+  Input_Error(92,
+              In_The_Data("SOIL LAYERS", "the rock type code of massive rock layer " + field::I(c, 0) + " is " +
+                                             field::I(t, 0) +
+                                             ".\nThe allowed codes are 1 to 42 (named rock types) and 43 to 71\n"
+                                             "(unclassified rock with the Hoek-Brown constant mi = code - 39)."),
+              "Correct the rock type code of the layer.");
+  return false;
 }
 
 }  // namespace tarno
