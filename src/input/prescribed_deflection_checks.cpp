@@ -15,8 +15,6 @@
 namespace tarno {
 namespace {
 
-bool At_Or_Beyond_Limit(double deflection) { return std::fabs(deflection) >= g_Options.rd_MaxDeflectionLimit; }
-
 // "3.000000 in, at or beyond the limiting pile deflection of 2.000000 in
 // (MaxDeflectionLimit)".
 std::string Against_Limit(double deflection) {
@@ -53,7 +51,7 @@ bool Check_Load_Case_Deflections() {
     // A deflection and slope are given relative to the soil that moves at the head.
     const double moving = type == kDeflectionAndSlope ? Movement_At_Head(c) : 0.0;
     const double y = given + moving;
-    if (!At_Or_Beyond_Limit(y)) continue;
+    if (!fn_Beyond_Deflection_Limit(y)) continue;
     const std::string prescribed =
         moving == 0 ? Against_Limit(y)
                     : Value_Text(given, Deflection_Unit()) + " relative to the soil, which moves " +
@@ -73,7 +71,7 @@ bool Check_Stiffness_Study_Deflection() {
   const StiffnessControl& k = g_StiffnessControl;
   if (!g_Options.b_ComputeKmatrix || k.i_Kmatrix_Method != 2 || k.i_Kmatrix_Num_Points < 1) return true;
   const double y = k.rd_Kmatrix_Max_Deflection;
-  if (!At_Or_Beyond_Limit(y)) return true;
+  if (!fn_Beyond_Deflection_Limit(y)) return true;
   Stop_Unusable("In the FOUNDATION STIFFNESS data: the maximum pile-head deflection of the stiffness study "
                 "(method 2), the deflection of its largest step, is " +
                     Against_Limit(y) +
