@@ -1,16 +1,15 @@
 #include "input/prescribed_deflection_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "core/soil_movement.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
-#include "model/soil_side.h"
 
 namespace tarno {
 namespace {
@@ -24,20 +23,12 @@ std::string Against_Limit(double deflection) {
 }
 
 // The soil movement at the pile head in load case c, as the analysis lays it on the head
-// node (at depth 0): interpolated in the profile that the case takes, 0 outside it.
+// node (at depth 0): read in the profile that the case takes, 0 outside it, with the
+// profile's depths, still in the units of the input, taken to the units of the analysis
+// first by the product that the conversion will form.
 double Movement_At_Head(int32_t c) {
   const int32_t p = g_Options.b_UseSoilMovement_One ? 0 : g_Options.b_UseSoilMovement_All ? c : -1;
-  if (p < 0) return 0;
-  const SoilMovementProfile& profile = g_SoilMovements;
-  const int32_t points = profile.Points(p);
-  if (points < 2) return 0;
-  const auto z = [&](int32_t i) { return profile.rd_SoilMove_Depth(i, p); };
-  const auto v = [&](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
-  if (0 < z(1) || 0 > z(points)) return 0;
-  int32_t j = 2;
-  while (j < points && z(j) < 0) ++j;
-  if (std::fabs(z(j) - z(j - 1)) < 1e-5) return (v(j - 1) + v(j)) / 2;
-  return v(j - 1) + (0 - z(j - 1)) * (v(j) - v(j - 1)) / (z(j) - z(j - 1));
+  return fn_Soil_Movement_at_Depth(p, 0, Internal_Depth(1));
 }
 
 bool Check_Load_Case_Deflections() {

@@ -4,14 +4,16 @@
 // analysis takes such a deflection for a failure, so the case could give no result
 // (runtime error 9, "computed deflection", before) and the study no stiffness at that
 // step: the END line stops them with input error 93 naming the case or the study, the
-// deflection and the limit. Deflections within the limit run. Both unit systems: the steel
-// pipe in soft clay (US), the pipe of the three studies and the pipe in spreading ground
-// (SI).
+// deflection and the limit. The soil movement at the head is the one that the nodes take,
+// read with the profile's depths in the units of the analysis (inches, metres).
+// Deflections within the limit run. Both unit systems: the steel pipe in soft clay (US),
+// the pipe of the three studies and the pipe in spreading ground (SI).
 
 #include "input/prescribed_deflection_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +29,8 @@ using Lines = std::vector<std::string>;
 using Replaced = std::vector<std::pair<int, std::string>>;
 
 // An example with some of its lines replaced (a text may hold several lines).
-std::string Example(const std::string& name, const Replaced& replaced) {
-  return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name, replaced);
+std::string Example(const std::string& name, const Replaced& replaced, std::size_t keep = 0) {
+  return test::File_With_Lines(std::string(TARNO_EXAMPLES_DIR) + "/" + name, replaced, keep);
 }
 
 // The steel pipe (US) under a limit of 2.0 in, with its cases (lines 58 and 59) or more
@@ -43,6 +45,23 @@ std::string Pipe_US(Replaced replaced) {
 std::string Studies_SI(const std::string& max_deflection, const std::string& load_case = "1 1 100.0 0.0 2000.0 1") {
   return Example("pipe-pile-stiffness-pushover-buckling-si.inp",
                  {{54, load_case}, {56, "2"}, {58, "0\n" + max_deflection + "\n0.01"}});
+}
+
+// The steel pipe (US) under a limit of 15.0 in (or the one given) with soil movements, its load cases (lines
+// 57 to 59) and the blocks after them replaced by those given: "UseSoilMovement ONE" or
+// "ALL", "LOADING ..." and "SOIL MOVEMENTS ..." (with a FOUNDATION STIFFNESS block, the
+// study is switched on).
+std::string Pipe_US_Moving(const std::string& option, const std::string& loading, const std::string& movements,
+                           const std::string& stiffness = "", const std::string& limit = "15.0") {
+  Replaced replaced = {{16, option}, {25, limit}, {56, loading}, {57, movements + stiffness}, {58, "END"}};
+  if (!stiffness.empty()) replaced.emplace_back(17, "ComputeKmatrix YES");
+  return Example("steel-pipe-soft-clay.inp", replaced, 58);
+}
+
+// The SI pipe in spreading ground (limit 2.54 m) with its first case (line 61) and the
+// points of its soil movements (lines 64 to 68) replaced.
+std::string Spreading_SI(const std::string& load_case, const std::string& points) {
+  return Example("pipe-pile-lateral-spreading-si.inp", {{61, load_case}, {64, points + "\nEND"}}, 64);
 }
 
 // The problem's lines and the solution's, which asks for a deflection below the limit.
@@ -127,18 +146,44 @@ TEST(PrescribedDeflectionChecks, ADeflectionAtOrBeyondTheLimitIsInputError93) {
                    "          or beyond the limiting pile deflection of 2.540000 m",
                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
                    "          for a failure, and the case can give no result."})},
+      // Points 5E-6 ft (6E-5 in) apart are a slope in the inches that the nodes read: the
+      // head moves with the first point's 20 in, not with the mean of the two.
+      {"points 5E-6 ft apart, 20 then 0 in, under a case of type 5 of 1.0 in",
+       Pipe_US_Moving("UseSoilMovement ONE", "LOADING\n1\n1 5 1.0 0.0 100000.0 1",
+                      "SOIL MOVEMENTS\n3\n1 0.0 20.0\n2 0.000005 0.0\n3 30.0 0.0"),
+       Case_Block({"Problem:  In the LOADING data: load case 1 (load type 5) prescribes a pile-head",
+                   "          deflection of 1.000000 in relative to the soil, which moves 20.000000",
+                   "          in at the pile head (SOIL MOVEMENTS): the head deflects 21.000000 in,",
+                   "          at or beyond the limiting pile deflection of 15.000000 in",
+                   "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                   "          for a failure, and the case can give no result."})},
+      // In SI points closer than 1E-5 m are a step at the head, whose mean moves it.
+      {"in SI, points 5E-6 m apart, 0 then 600 mm, under a case of type 5 of 2.3 m",
+       Spreading_SI("1 5 2.3 0.0 500.0 1", "3\n1 0.0 0.0\n2 0.000005 600.0\n3 24.0 0.0"),
+       Case_Block({"Problem:  In the LOADING data: load case 1 (load type 5) prescribes a pile-head",
+                   "          deflection of 2.300000 m relative to the soil, which moves 300.000000",
+                   "          mm at the pile head (SOIL MOVEMENTS): the head deflects 2.600000 m, at",
+                   "          or beyond the limiting pile deflection of 2.540000 m",
+                   "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
+                   "          for a failure, and the case can give no result."})},
   };
   for (const Case& c : cases) test::Expect_Input_Error_93_Block(c.input, c.block, c.what);
 }
 
 // Within the limit the cases and the study run; so does a deflection beyond it in a run of
 // the section analysis alone, which analyses no load case. The soil movement at the head
-// moves a head of type 5 alone (-2.6 m given, -2.2 m in all).
+// moves a head of type 5 alone (-2.6 m given, -2.2 m in all), and the steps of a
+// stiffness study under "UseSoilMovement ONE" alone. The cases whose soil moves at the
+// head run whole: the head deflects as the check judged it, and every step of a study
+// gives its stiffness.
 TEST(PrescribedDeflectionChecks, DeflectionsThatNoAnalysisTakesAtTheLimitRun) {
   struct Case {
     const char* what;
     std::string input;
+    test::RunScope scope = test::RunScope::InputOnly;
+    std::string report_line = "";
   };
+  constexpr test::RunScope kWhole = test::RunScope::Whole;
   const Case cases[] = {
       {"type 4 just within the limit", Pipe_US({{59, "2 4 1.999 0.0 100000.0 1"}})},
       {"type 5 just within the limit, negative", Pipe_US({{59, "2 5 -1.999 0.0 100000.0 1"}})},
@@ -154,12 +199,24 @@ TEST(PrescribedDeflectionChecks, DeflectionsThatNoAnalysisTakesAtTheLimitRun) {
       {"in SI, type 5 of -2.6 m against the soil's 400 mm",
        Example("pipe-pile-lateral-spreading-si.inp", {{61, "1 5 -2.6 0.0 500.0 1"}})},
       {"in SI, a method-2 stiffness study within the limit", Studies_SI("0.3")},
+      // Points 5E-6 ft (6E-5 in) apart are a slope in the inches that the nodes read: the
+      // head moves with the first point's 0, not with the mean of 9 in, under a limit of 10.
+      {"points 5E-6 ft apart, 0 then 18 in, under a case of type 5 of 1.0 in",
+       Pipe_US_Moving("UseSoilMovement ONE", "LOADING\n1\n1 5 1.0 0.0 100000.0 1",
+                      "SOIL MOVEMENTS\n3\n1 0.0 0.0\n2 0.000005 18.0\n3 30.0 0.0", "", "10.0"),
+       kWhole, "Pile-head deflection             =     1.00000000 inches"},
+      {"in SI, points 1.2E-5 m apart, 0 then 600 mm, under a case of type 5 of 2.3 m",
+       Spreading_SI("1 5 2.3 0.0 500.0 1", "3\n1 0.0 0.0\n2 0.000012 600.0\n3 24.0 0.0"), kWhole,
+       "Pile-head deflection             =     2.30000000 meters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::EngineRun run;
+    test::EngineRun run(c.scope);
     const test::RunResult r = run.Run(c.input);
     EXPECT_EQ(r.code, 0);
+    if (!c.report_line.empty()) {
+      EXPECT_TRUE(test::Holds_Block(r.report, {c.report_line}));
+    }
   }
 }
 
