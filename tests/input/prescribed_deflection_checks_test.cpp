@@ -5,9 +5,10 @@
 // (runtime error 9, "computed deflection", before) and the study no stiffness at that
 // step: the END line stops them with input error 93 naming the case or the study, the
 // deflection and the limit. The soil movement at the head is the one that the nodes take,
-// read with the profile's depths in the units of the analysis (inches, metres).
-// Deflections within the limit run. Both unit systems: the steel pipe in soft clay (US),
-// the pipe of the three studies and the pipe in spreading ground (SI).
+// read with the profile's depths in the units of the analysis (inches, metres), and a
+// profile out of order is named for itself before any case reads it. Deflections within
+// the limit run. Both unit systems: the steel pipe in soft clay (US), the pipe of the
+// three studies and the pipe in spreading ground (SI).
 
 #include "input/prescribed_deflection_checks.h"
 
@@ -72,6 +73,15 @@ Lines With_Solution(Lines problem, const std::string& give) {
 }
 Lines Case_Block(const Lines& problem) { return With_Solution(problem, "Prescribe a pile-head deflection"); }
 Lines Study_Block(const Lines& problem) { return With_Solution(problem, "Give a maximum pile-head deflection"); }
+
+// The error of a profile out of order, named for itself.
+const Lines kMovementsOutOfOrderUS = {
+    "Problem:  In the SOIL MOVEMENTS data: point 3 of the soil movements lies at a",
+    "          depth of 2.000000 ft, above point 2 at 10.000000 ft: the points of a",
+    "          table in depth are interpolated from the top down, in the order of",
+    "          their depths.",
+    "Solution: Give the points in the order of increasing depth below the pile head;",
+    "          two points at one depth make a step."};
 
 TEST(PrescribedDeflectionChecks, ADeflectionAtOrBeyondTheLimitIsInputError93) {
   struct Case {
@@ -146,6 +156,23 @@ TEST(PrescribedDeflectionChecks, ADeflectionAtOrBeyondTheLimitIsInputError93) {
                    "          or beyond the limiting pile deflection of 2.540000 m",
                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
                    "          for a failure, and the case can give no result."})},
+      // A profile out of order is named for itself, whatever case reads it at the head.
+      {"soil movements out of order under a case of type 5",
+       Pipe_US_Moving("UseSoilMovement ONE", "LOADING\n1\n1 5 1.0 0.0 100000.0 1",
+                      "SOIL MOVEMENTS\n3\n1 -5.0 40.0\n2 10.0 0.0\n3 2.0 0.0"),
+       kMovementsOutOfOrderUS},
+      {"the same soil movements under a case of type 1",
+       Pipe_US_Moving("UseSoilMovement ONE", "LOADING\n1\n1 1 2000.0 0.0 100000.0 1",
+                      "SOIL MOVEMENTS\n3\n1 -5.0 40.0\n2 10.0 0.0\n3 2.0 0.0"),
+       kMovementsOutOfOrderUS},
+      {"in SI, soil movements out of order under a case of type 5",
+       Spreading_SI("1 5 2.0 0.0 500.0 1", "3\n1 -2.0 1500.0\n2 4.0 0.0\n3 1.0 0.0"),
+       {"Problem:  In the SOIL MOVEMENTS data: point 3 of the soil movements lies at a",
+        "          depth of 1.000000 m, above point 2 at 4.000000 m: the points of a",
+        "          table in depth are interpolated from the top down, in the order of",
+        "          their depths.",
+        "Solution: Give the points in the order of increasing depth below the pile head;",
+        "          two points at one depth make a step."}},
       // Points 5E-6 ft (6E-5 in) apart are a slope in the inches that the nodes read: the
       // head moves with the first point's 20 in, not with the mean of the two.
       {"points 5E-6 ft apart, 20 then 0 in, under a case of type 5 of 1.0 in",
