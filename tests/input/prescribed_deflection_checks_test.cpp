@@ -1,14 +1,16 @@
 // Whole runs whose input prescribes a pile-head deflection at or beyond MaxDeflectionLimit
 // (in either direction): a load case of type 4 or 5 (type 5 with the soil movement at the
-// head added to it), or the largest step of a pile-head stiffness study of method 2. The
-// analysis takes such a deflection for a failure, so the case could give no result
-// (runtime error 9, "computed deflection", before) and the study no stiffness at that
-// step: the END line stops them with input error 93 naming the case or the study, the
-// deflection and the limit. The soil movement at the head is the one that the nodes take,
-// read with the profile's depths in the units of the analysis (inches, metres), and a
-// profile out of order is named for itself before any case reads it. Deflections within
-// the limit run. Both unit systems: the steel pipe in soft clay (US), the pipe of the
-// three studies and the pipe in spreading ground (SI).
+// head added to it), the largest step of a pile-head stiffness study of method 2, or a
+// step of a study of method 1 or 2 whose deflection, with the soil movement at the head
+// added, lies there. The analysis takes such a deflection for a failure, so the case
+// could give no result (runtime error 9, "computed deflection", before) and the study no
+// stiffness at that step (warning 393): the END line stops them with input error 93
+// naming the case, the study or the step, the deflection and the limit. The soil movement
+// at the head is the one that the nodes take, read with the profile's depths in the units
+// of the analysis (inches, metres), and a profile out of order is named for itself
+// before any case reads it. Deflections within the limit run. Both unit systems: the
+// steel pipe in soft clay (US), the pipe of the three studies and the pipe in spreading
+// ground (SI).
 
 #include "input/prescribed_deflection_checks.h"
 
@@ -48,15 +50,27 @@ std::string Studies_SI(const std::string& max_deflection, const std::string& loa
                  {{54, load_case}, {56, "2"}, {58, "0\n" + max_deflection + "\n0.01"}});
 }
 
-// The steel pipe (US) under a limit of 15.0 in (or the one given) with soil movements, its load cases (lines
-// 57 to 59) and the blocks after them replaced by those given: "UseSoilMovement ONE" or
-// "ALL", "LOADING ..." and "SOIL MOVEMENTS ..." (with a FOUNDATION STIFFNESS block, the
-// study is switched on).
+// The steel pipe (US) under a limit of 15.0 in (or the one given) with soil movements: its
+// LOADING block (lines 56 to 59) replaced by the blocks given, "LOADING ...", then
+// "SOIL MOVEMENTS ..." and a FOUNDATION STIFFNESS block (which switches the study on),
+// under the option given, "UseSoilMovement ONE" or "ALL".
 std::string Pipe_US_Moving(const std::string& option, const std::string& loading, const std::string& movements,
                            const std::string& stiffness = "", const std::string& limit = "15.0") {
   Replaced replaced = {{16, option}, {25, limit}, {56, loading}, {57, movements + stiffness}, {58, "END"}};
   if (!stiffness.empty()) replaced.emplace_back(17, "ComputeKmatrix YES");
   return Example("steel-pipe-soft-clay.inp", replaced, 58);
+}
+
+// The pile-head stiffness study of method 2 to 1.0 in and 0.001 radians in two steps of
+// each kind, logarithmic, after a load case of a shear of 2,000 lbs.
+constexpr const char* kShearCase = "LOADING\n1\n1 1 2000.0 0.0 0.0 1";
+constexpr const char* kStudyTo1in = "\nFOUNDATION STIFFNESS\n2\n2\n0\n1.0\n0.001";
+
+// The SI pipe of the three studies (limit 2.54 m) under the soil movements given (in
+// millimetres) with "UseSoilMovement ONE", its stiffness study of method 2 to 0.1 m.
+std::string Studies_SI_Moving(const std::string& movements) {
+  return Example("pipe-pile-stiffness-pushover-buckling-si.inp",
+                 {{16, "UseSoilMovement ONE"}, {56, "2"}, {58, "0\n0.1\n0.01\n" + movements}});
 }
 
 // The SI pipe in spreading ground (limit 2.54 m) with its first case (line 61) and the
@@ -156,6 +170,48 @@ TEST(PrescribedDeflectionChecks, ADeflectionAtOrBeyondTheLimitIsInputError93) {
                    "          or beyond the limiting pile deflection of 2.540000 m",
                    "          (MaxDeflectionLimit): the analysis takes a pile-head deflection there",
                    "          for a failure, and the case can give no result."})},
+      // A stiffness study prescribes its steps' deflections as type 5 does, relative to the
+      // soil: its first step, 0.5 in, takes the head to the limit.
+      {"a method-2 stiffness study to 1.0 in on soil that moves 14.5 in at the head, under 15.0 in",
+       Pipe_US_Moving("UseSoilMovement ONE", kShearCase, "SOIL MOVEMENTS\n2\n1 0.0 14.5\n2 30.0 0.0", kStudyTo1in),
+       {"Problem:  In the FOUNDATION STIFFNESS data: step 1 of the 4 steps of the",
+        "          stiffness study (method 2), which deflects the pile head with its",
+        "          rotation held at 0, prescribes a pile-head deflection of 0.500000 in",
+        "          relative to the soil, which moves 14.500000 in at the pile head (SOIL",
+        "          MOVEMENTS): the head deflects 15.000000 in, at or beyond the limiting",
+        "          pile deflection of 15.000000 in (MaxDeflectionLimit): the analysis",
+        "          takes a pile-head deflection there for a failure, and the study can",
+        "          give no stiffness at that step.",
+        "Solution: Give a maximum pile-head deflection that keeps the head deflection of",
+        "          every step, with the soil movement at the pile head, below the limit,",
+        "          or raise MaxDeflectionLimit above it."}},
+      {"in SI, a method-2 stiffness study to 0.1 m on soil that moves 2,500 mm, its third step the first beyond",
+       Studies_SI_Moving("SOIL MOVEMENTS\n2\n1 0.0 2500.0\n2 10.0 0.0"),
+       {"Problem:  In the FOUNDATION STIFFNESS data: step 3 of the 20 steps of the",
+        "          stiffness study (method 2), which deflects the pile head with its",
+        "          rotation held at 0, prescribes a pile-head deflection of 0.052941 m",
+        "          relative to the soil, which moves 2500. mm at the pile head (SOIL",
+        "          MOVEMENTS): the head deflects 2.552941 m, at or beyond the limiting",
+        "          pile deflection of 2.540000 m (MaxDeflectionLimit): the analysis takes",
+        "          a pile-head deflection there for a failure, and the study can give no",
+        "          stiffness at that step.",
+        "Solution: Give a maximum pile-head deflection that keeps the head deflection of",
+        "          every step, with the soil movement at the pile head, below the limit,",
+        "          or raise MaxDeflectionLimit above it."}},
+      // The rotation steps of methods 1 and 2 hold the deflection at 0 relative to the soil.
+      {"the rotation steps of a method-1 study on soil that moves 15.5 in at the head",
+       Pipe_US_Moving("UseSoilMovement ONE", kShearCase, "SOIL MOVEMENTS\n2\n1 0.0 15.5\n2 30.0 0.0",
+                      "\nFOUNDATION STIFFNESS\n1\n2\n0"),
+       {"Problem:  In the FOUNDATION STIFFNESS data: step 3 of the 4 steps of the",
+        "          stiffness study (method 1), which rotates the pile head with its",
+        "          deflection held at 0, prescribes a pile-head deflection of 0.0000 in",
+        "          relative to the soil, which moves 15.500000 in at the pile head (SOIL",
+        "          MOVEMENTS): the head deflects 15.500000 in, at or beyond the limiting",
+        "          pile deflection of 15.000000 in (MaxDeflectionLimit): the analysis",
+        "          takes a pile-head deflection there for a failure, and the study can",
+        "          give no stiffness at that step.",
+        "Solution: Give a soil movement at the pile head below the limit, or raise",
+        "          MaxDeflectionLimit above it."}},
       // A profile out of order is named for itself, whatever case reads it at the head.
       {"soil movements out of order under a case of type 5",
        Pipe_US_Moving("UseSoilMovement ONE", "LOADING\n1\n1 5 1.0 0.0 100000.0 1",
@@ -235,6 +291,17 @@ TEST(PrescribedDeflectionChecks, DeflectionsThatNoAnalysisTakesAtTheLimitRun) {
       {"in SI, points 1.2E-5 m apart, 0 then 600 mm, under a case of type 5 of 2.3 m",
        Spreading_SI("1 5 2.3 0.0 500.0 1", "3\n1 0.0 0.0\n2 0.000012 600.0\n3 24.0 0.0"), kWhole,
        "Pile-head deflection             =     2.30000000 meters"},
+      {"a method-2 stiffness study whose last step takes the head just within the limit",
+       Pipe_US_Moving("UseSoilMovement ONE", kShearCase, "SOIL MOVEMENTS\n2\n1 0.0 14.0\n2 30.0 0.0",
+                      "\nFOUNDATION STIFFNESS\n2\n2\n0\n0.999\n0.001"),
+       kWhole},
+      {"a method-2 stiffness study to 16.0 in against soil that moves -14.5 in",
+       Pipe_US_Moving("UseSoilMovement ONE", kShearCase, "SOIL MOVEMENTS\n2\n1 0.0 -14.5\n2 30.0 0.0",
+                      "\nFOUNDATION STIFFNESS\n2\n2\n0\n16.0\n0.001"),
+       kWhole},
+      {"a stiffness study under profiles per case, which carries none",
+       Pipe_US_Moving("UseSoilMovement ALL", kShearCase, "SOIL MOVEMENTS\n2\n1 0.0 14.5\n2 30.0 0.0", kStudyTo1in),
+       kWhole},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
