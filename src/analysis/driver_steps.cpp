@@ -160,11 +160,6 @@ double Walk_Nodes_For_Maxima() {
   return head_shear;
 }
 
-double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n) {
-  if (k <= 1 || n <= 1) return first;
-  return first + (last - first) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(n));
-}
-
 bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_t value, int32_t lo,
                            int32_t hi) {
   if (value >= lo && value <= hi) return true;

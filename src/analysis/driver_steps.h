@@ -97,10 +97,6 @@ PileIterationSettings Step_Iteration_Settings(ThrustCurveSet curves);
 // shallower node on a tie). Returns the shear at the head.
 double Walk_Nodes_For_Maxima();
 
-// Entry k of a logarithmic series of n values from first (k = 1) to last (k = n):
-// first + (last - first) log10(k) / log10(n). With n = 1 the single value is first.
-double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n);
-
 // A control code or count read from the input that the analysis cannot work with stops
 // with input error 92 naming the block, the item, the value and the allowed range.
 bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_t value, int32_t lo,

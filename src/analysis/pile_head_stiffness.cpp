@@ -44,14 +44,6 @@ bool Stiffness_Controls_Usable() {
          Control_Code_In_Range(kBlock, "number of points", k.i_Kmatrix_Num_Points, 0, kMaxControlPoints);
 }
 
-// Level k of n rising to the maximum x.
-double Load_Level(double x, int32_t k, int32_t n, double previous) {
-  const double first = x / n;
-  if (k == 1) return first;
-  if (g_StiffnessControl.i_Kmatrix_Distribution == 0) return Logarithmic_Series_Value(first, x, k, n);
-  return previous + x / n;
-}
-
 // Method 0 loads the head by a force and a moment: those of the starting case when it is
 // loaded by them, else the shear and moment the solution of load case 1 gave at the
 // head. A value too small to load the pile is replaced by a small force or moment of the
@@ -95,8 +87,8 @@ void Build_Step_List(const StiffnessStartingCase& start) {
   LoadCase& rows = g_LoadCases;
   double first = 0, second = 0;
   for (int32_t k = 1; k <= n; ++k) {
-    first = Load_Level(first_max, k, n, first);
-    second = Load_Level(second_max, k, n, second);
+    first = c.Load_Level(first_max, k, first);
+    second = c.Load_Level(second_max, k, second);
     rows.i_Load_Type(k) = first_type;
     rows.rd_Load_Condition_1(k) = first;
     rows.rd_Load_Condition_2(k) = 0;

@@ -217,10 +217,6 @@ bool DeflectionChanges::No_Longer_Falls() const {
 
 bool fn_More_Iterations_Advised() { return g_Options.i_IterationsLimit < kAdvisedIterationsLimit; }
 
-bool fn_Beyond_Deflection_Limit(double head_deflection) {
-  return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
-}
-
 void Update_Step_EI(const PileIterationSettings& settings) {
   if (!settings.update_ei) return;
   const double thrust = settings.probe ? settings.probe_bending_thrust : g_SolutionStep.rd_Current_Axial_Thrust;

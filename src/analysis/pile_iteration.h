@@ -97,11 +97,6 @@ inline constexpr int32_t kAdvisedIterationsLimit = 1000;
 // advise raising it.
 bool fn_More_Iterations_Advised();
 
-// Whether a head deflection is at or beyond the excess deflection limit (MaxDeflectionLimit),
-// in either direction: the one test of the limit for the load cases, the LRFD
-// combinations and every step of the studies.
-bool fn_Beyond_Deflection_Limit(double head_deflection);
-
 // With update_ei: the thrust of the current step (of a probe, probe_bending_thrust) in
 // the units of the thrust lists (kips in US customary runs, kN in SI), its curves among
 // the settings' set, then the bending stiffness of every node. Called before the first

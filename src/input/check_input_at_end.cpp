@@ -55,7 +55,8 @@ struct EndCheck {
 // The checks at END, in their order. The sizes of the values as typed come before every
 // check that derives a quantity from a value, so that a value beyond them is named as
 // typed; the rules of the table before the checks of quantities formed from two values or
-// more.
+// more; the tables in depth before the checks that read a table at a depth (the soil
+// movement at the pile head), so that a table out of order is named for itself.
 constexpr EndCheck kEndChecks[] = {
     {Run_And_Go_On<Drop_Load_Cases_Not_Given>, true},    // what no input of this call gave
     {Run_And_Go_On<Check_Sections_At_End>, true},        // micropiles
@@ -72,11 +73,11 @@ constexpr EndCheck kEndChecks[] = {
     {Run<Check_Bending_Curve_Tables>, false},            // the bending curves of type 13, in thrust
     {Run_And_Go_On<Check_Bars_And_Strands_Fit>, false},  // bars and strands as placed
     {Run<Check_Soil_Layer_Depths>, false},               // thicknesses and overlaps of the layers
-    {Run<Check_Prescribed_Deflections>, false},          // head deflections the input prescribes
     {Run<Check_Buckling_Controls>, true},                // the buckling trials' controls
     {Run<Check_Study_Steps>, true},                      // stiffness and push-over steps that move nothing
     {Run<Check_Switch_Blocks>, true},                    // switches and their blocks
     {Run<Check_Depth_Tables>, false},                    // tables in depth, soil and loads on the pile
+    {Run<Check_Prescribed_Deflections>, false},          // head deflections the input prescribes
 };
 
 }  // namespace

@@ -24,10 +24,11 @@ struct EndOfInputChecks {
 // sums of the LRFD load factors; where the grammar checks the values, the checks that
 // derive quantities from the values (the pile's increments, the elastic sections, the
 // input bending curves, the room for bars, strands and cores, the depths of the soil
-// layers, the head deflections that the input prescribes); in every grammar the buckling
-// controls, the studies whose steps move the pile head by nothing and the switches that
-// ask for blocks; where the grammar checks the values, the
-// tables in depth. Then the list of distinct axial thrusts is built.
+// layers); in every grammar the buckling controls, the studies whose steps move the pile
+// head by nothing and the switches that ask for blocks; where the grammar checks the
+// values, the tables in depth and then the head deflections that the input prescribes,
+// which read the soil movement at the head. Then the list of distinct axial thrusts is
+// built.
 void Finish_Input_Checks(const EndOfInputChecks& checks);
 
 // Stops with input error 92 when no "Units" line of this input has chosen the unit

@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/sloping_ground.h"
+#include "core/strain_and_k_criteria.h"
 #include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "input/lrfd_load_sums.h"
@@ -527,25 +528,10 @@ bool Reads_Cohesion(int32_t criterion) {
   }
 }
 
-bool Reads_Strain(int32_t criterion) { return Reads_Cohesion(criterion) || criterion == kHybridLiquefiedSand; }
-
 // The criteria whose property lines give a friction angle: the two sands and cemented
 // c-phi soil.
 bool Reads_Friction_Angle(int32_t criterion) {
   return criterion == kSand || criterion == kApiSand || criterion == kCementedSilt;
-}
-
-// The criteria whose property lines give a subgrade modulus k (weak rock's Eir in the
-// same field has its reader's check). A k of 0 takes the criterion's default.
-bool Reads_Subgrade_Modulus(int32_t criterion) {
-  switch (criterion) {
-    case kStiffClayBelowWater:
-    case kStiffClayWithK:
-    case kSand:
-    case kApiSand:
-    case kCementedSilt: return true;
-    default: return false;
-  }
 }
 
 // The test values of a Piedmont residual soil: the one that its test type (given on the
@@ -646,7 +632,7 @@ CheckedValues Layer_Values(int32_t c) {
     // below the top node alone, at END: Check_Layer_End_Values).
     if (Reads_Friction_Angle(criterion))
       values.push_back({"the friction angle" + at, p.rd_Friction_Angle(point), kAngle, Allowed::FrictionAngle});
-    if (Reads_Strain(criterion)) not_negative("the strain eps50", p.rd_Epsilon50(point), kNoUnit);
+    if (Reads_Epsilon50(criterion)) not_negative("the strain eps50", p.rd_Epsilon50(point), kNoUnit);
     if (Reads_Subgrade_Modulus(criterion))
       values.push_back({"the subgrade modulus k" + at, top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kSubgradeModulus,
                         Allowed::NotNegative, kSubgradeSolution});

@@ -1,6 +1,7 @@
 // Control data of the pile-head stiffness matrix, push-over and buckling analyses.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/table.h"
@@ -10,12 +11,31 @@ namespace tarno {
 // Points of a stiffness, push-over or buckling series.
 inline constexpr int32_t kMaxControlPoints = 101;
 
+// Entry k of a logarithmic series of n values from first (k = 1) to last (k = n):
+// first + (last - first) log10(k) / log10(n). With n = 1 the single value is first.
+inline double Logarithmic_Series_Value(double first, double last, int32_t k, int32_t n) {
+  if (k <= 1 || n <= 1) return first;
+  return first + (last - first) * std::log10(static_cast<double>(k)) / std::log10(static_cast<double>(n));
+}
+
 struct StiffnessControl {
   int32_t i_Kmatrix_Method = 0;  // 0 loads of load case 1, 1 its computed displacements, 2 the maxima below
   int32_t i_Kmatrix_Num_Points = 0;
   int32_t i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
   double rd_Kmatrix_Max_Deflection = 0;
   double rd_Kmatrix_Max_Rotation = 0;  // radians
+
+  // Load level k of the n points rising to the maximum x, level k - 1 being previous:
+  // x / n at k = 1, then the logarithmic series from there to x (distribution 0) or the
+  // previous level plus x / n (1). The study's steps and the check of the deflections
+  // that they prescribe read these one values.
+  double Load_Level(double x, int32_t k, double previous) const {
+    const int32_t n = i_Kmatrix_Num_Points;
+    const double first = x / n;
+    if (k == 1) return first;
+    if (i_Kmatrix_Distribution == 0) return Logarithmic_Series_Value(first, x, k, n);
+    return previous + x / n;
+  }
 
   void Clear() {
     i_Kmatrix_Method = 0;

@@ -1,6 +1,7 @@
 // The run's switches and numeric controls, as set by the OPTIONS block.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/fixed_text.h"
@@ -60,5 +61,15 @@ inline bool fn_Lateral_LRFD_Run() { return g_Options.b_UseLRFD && fn_Full_Analys
 // without an interaction diagram) rather than from the thrust column of the load-case
 // table that LOADING and AXIAL THRUST LOADS fill.
 inline bool fn_Thrusts_From_LRFD_Loads() { return fn_Lateral_LRFD_Run() && !g_Options.b_ComputeInteraction; }
+
+// Whether a pile-head deflection is at or beyond the excess deflection limit
+// (MaxDeflectionLimit), in either direction: the one test of the limit, for the load
+// cases, the LRFD combinations and every step of the studies as they are solved, and for
+// the head deflections that the input prescribes as the END line judges them. The
+// deflection and the limit are in the same unit, inches or metres, as typed and as
+// analysed.
+inline bool fn_Beyond_Deflection_Limit(double head_deflection) {
+  return std::fabs(head_deflection) >= g_Options.rd_MaxDeflectionLimit;
+}
 
 }  // namespace tarno

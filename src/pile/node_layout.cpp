@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/soil_movement.h"
 #include "core/fortran_format.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
@@ -145,22 +146,9 @@ void Assign_PY_Output_Depths_To_Layers(int32_t m) {
 void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p) {
   PileNodeTable& nodes = g_Nodes;
   nodes.rd_SoilMove_AtNode.fill(0.0);
-  if (!Is_Node_Count(n) || p < 0 || p > kMaxLoadCases) return;
-  const SoilMovementProfile& profile = g_SoilMovements;
-  const int32_t points = std::min(profile.i_SoilMove_NumPoints(p), kMaxSoilMovePoints);
-  if (points < 2) return;
-  const auto z = [&](int32_t i) { return profile.rd_SoilMove_Depth(i, p); };
-  const auto v = [&](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
-  int32_t j = 2;  // moves only forward: the nodes come in increasing depth
-  for (int32_t k = 1; k <= n; ++k) {
-    const double d = nodes.rd_Node_Depth_Vertical(k);
-    if (d < z(1) || d > z(points)) continue;
-    while (j < points && z(j) < d) ++j;
-    if (std::fabs(z(j) - z(j - 1)) < 1e-5)
-      nodes.rd_SoilMove_AtNode(k) = (v(j - 1) + v(j)) / 2;
-    else
-      nodes.rd_SoilMove_AtNode(k) = v(j - 1) + (d - z(j - 1)) * (v(j) - v(j - 1)) / (z(j) - z(j - 1));
-  }
+  if (!Is_Node_Count(n)) return;
+  for (int32_t k = 1; k <= n; ++k)
+    nodes.rd_SoilMove_AtNode(k) = fn_Soil_Movement_at_Depth(p, nodes.rd_Node_Depth_Vertical(k));
 }
 
 void Set_Soil_Movement_At_Nodes(int32_t c) {

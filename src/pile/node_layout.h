@@ -54,10 +54,11 @@ void Assign_PY_Output_Depths_To_Layers(int32_t m);
 
 // rd_SoilMove_AtNode(1..n) from soil-movement profile p (0 the common profile, else the
 // profile of load case p) at the nodes' vertical depths, the depths that chose their soil
-// layers, since the profile is the free field's movement: linear between the profile
-// points, the mean of two points closer than 1e-5, zero above the first and below the
-// last point. Entries beyond the tip are 0. A profile of fewer than two points, or a
-// number that names no profile, gives no movement anywhere.
+// layers, since the profile is the free field's movement: fn_Soil_Movement_at_Depth
+// (core/soil_movement.h), linear between the profile points, the mean of two points
+// closer than 1e-5, zero above the first and below the last point. Entries beyond the tip
+// are 0. A profile of fewer than two points, or a number that names no profile, gives no
+// movement anywhere.
 void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p);
 
 // The soil movement at the nodes of load case c (0 for a step that is not a load case):

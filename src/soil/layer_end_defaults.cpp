@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/angles.h"
+#include "core/strain_and_k_criteria.h"
 #include "core/units.h"
 #include "model/analysis_options.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "soil/py_clay_curves.h"
 #include "soil/py_liquefied_curves.h"
-#include "soil/py_models.h"
 #include "soil/py_print.h"
 #include "soil/py_sand_tables.h"
 #include "soil/soil_properties.h"
@@ -25,33 +25,52 @@ enum class DefaultK {
   CementedSilt,  // by the cohesion, the average unit weight and the friction angle
 };
 
+// How a criterion of the list that reads eps50 or k (core/strain_and_k_criteria.h) forms
+// their defaults.
 struct CriterionDefaults {
-  PYModel model;
+  SoilCriterion criterion;
   const ClayDefaults* clay;  // eps50 (and a k by the cohesion) by the class of the cohesion
   DefaultK k;
   bool eps50_by_blow_count = false;  // eps50 by the (N1)60-cs blow count
+
+  // Cemented c-phi soil reads eps50 and does not use it: it has no default of eps50.
+  constexpr bool Forms_Epsilon50() const { return clay != nullptr || eps50_by_blow_count; }
 };
 
-// Cemented c-phi soil reads eps50 and does not use it: it has no default of eps50.
 constexpr CriterionDefaults kCriteria[] = {
-    {kPYSoftClay, &kSoftClayDefaults, DefaultK::None},
-    {kPYSoftClyJ, &kSoftClayDefaults, DefaultK::None},
-    {kPYStfClyBW, &kStiffClayFreeWaterDefaults, DefaultK::ByCohesion},
-    {kPYStfClyAW, &kStiffClayNoWaterDefaults, DefaultK::None},
-    {kPYStfClyAK, &kStiffClayNoWaterDefaults, DefaultK::ByCohesion},
-    {kPYSand, nullptr, DefaultK::Sand},
-    {kPYAPISand, nullptr, DefaultK::Sand},
-    {kPYCemSilt, nullptr, DefaultK::CementedSilt},
-    {kPYHyLiqSnd, nullptr, DefaultK::None, true},
+    {kSoftClay, &kSoftClayDefaults, DefaultK::None},
+    {kSoftClayWithJ, &kSoftClayDefaults, DefaultK::None},
+    {kStiffClayBelowWater, &kStiffClayFreeWaterDefaults, DefaultK::ByCohesion},
+    {kStiffClayAboveWater, &kStiffClayNoWaterDefaults, DefaultK::None},
+    {kStiffClayWithK, &kStiffClayNoWaterDefaults, DefaultK::ByCohesion},
+    {kSand, nullptr, DefaultK::Sand},
+    {kApiSand, nullptr, DefaultK::Sand},
+    {kCementedSilt, nullptr, DefaultK::CementedSilt},
+    {kHybridLiquefiedSand, nullptr, DefaultK::None, true},
 };
 
-const CriterionDefaults* Criterion_Of(int32_t c) {
-  const PYModelEntry* m = Find_PY_Model(c);
-  if (m == nullptr) return nullptr;
+const CriterionDefaults* Defaults_Of(int32_t criterion) {
   for (const CriterionDefaults& d : kCriteria)
-    if (m == &g_PY_Models[d.model]) return &d;
+    if (d.criterion == criterion) return &d;
   return nullptr;
 }
+
+// The table holds the criteria of the list and no other; each forms a default of the k it
+// reads and of no k that it does not, and a default of eps50 only where it reads one.
+consteval bool Defaults_Follow_The_List() {
+  for (int32_t criterion = 1; criterion <= 20; ++criterion) {
+    const CriterionDefaults* d = nullptr;
+    for (const CriterionDefaults& e : kCriteria)
+      if (e.criterion == criterion) d = &e;
+    const bool listed = Reads_Epsilon50(criterion) || Reads_Subgrade_Modulus(criterion);
+    if ((d != nullptr) != listed) return false;
+    if (d == nullptr) continue;
+    if ((d->k != DefaultK::None) != Reads_Subgrade_Modulus(criterion)) return false;
+    if (d->Forms_Epsilon50() && !Reads_Epsilon50(criterion)) return false;
+  }
+  return true;
+}
+static_assert(Defaults_Follow_The_List());
 
 // US customary values that are still as typed.
 bool Typed_US_Values() { return PY_US_Units() && !b_Units_Converted; }
@@ -120,7 +139,7 @@ void Take_k_Defaults(int32_t c, const CriterionDefaults& d) {
 }  // namespace
 
 bool Default_k_Over_Layer(int32_t c) {
-  const CriterionDefaults* d = Criterion_Of(c);
+  const CriterionDefaults* d = Defaults_Of(g_Layers.i_SoilLayer_py_Type(c));
   return d != nullptr && (d->k == DefaultK::Sand || d->k == DefaultK::CementedSilt) && g_Layers.rd_k_Top(c) <= 0;
 }
 
@@ -130,10 +149,11 @@ void Take_Layer_End_Defaults() {
   p.b_k_Default.fill(false);
   const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
   for (int32_t c = 1; c <= layers; ++c) {
-    const CriterionDefaults* d = Criterion_Of(c);
+    const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
+    const CriterionDefaults* d = Defaults_Of(criterion);
     if (d == nullptr) continue;
-    if (d->clay != nullptr || d->eps50_by_blow_count) Take_Epsilon50_Defaults(c, *d);
-    if (d->k != DefaultK::None) Take_k_Defaults(c, *d);
+    if (Reads_Epsilon50(criterion) && d->Forms_Epsilon50()) Take_Epsilon50_Defaults(c, *d);
+    if (Reads_Subgrade_Modulus(criterion)) Take_k_Defaults(c, *d);
   }
 }
 

@@ -17,13 +17,14 @@ namespace tarno {
 
 // Puts the default of every end typed 0 beside a typed end into the profile (rd_Epsilon50,
 // rd_k_Top, rd_k_Bottom) and marks it (b_Epsilon50_Default, b_k_Default), for the layers
-// of the criteria that read eps50 or k: soft clay with or without J, the three stiff
-// clays, the two sands, cemented c-phi soil and hybrid liquefied sand. Called once per
-// run, after the layers are chained and before the input echo, while US customary values
-// are still as typed: the defaults are formed from the values in the analysis' units and
-// written in them (eps50 has no unit, and k keeps its input unit). A sand's default needs
-// the unit system of a report (US customary or SI): in the generic units of the earlier
-// input forms its bottom keeps its 0.
+// of the criteria that read eps50 or k (the list of core/strain_and_k_criteria.h, which
+// the checks of the input values ask too): soft clay with or without J, the three stiff
+// clays, the two sands, cemented c-phi soil (a k alone) and hybrid liquefied sand. Called
+// once per run, after the layers are chained and before the input echo, while US
+// customary values are still as typed: the defaults are formed from the values in the
+// analysis' units and written in them (eps50 has no unit, and k keeps its input unit). A
+// sand's default needs the unit system of a report (US customary or SI): in the generic
+// units of the earlier input forms its bottom keeps its 0.
 void Take_Layer_End_Defaults();
 
 // A sand, API sand or cemented c-phi layer c whose top k is 0 or less: its nodes take the
