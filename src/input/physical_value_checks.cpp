@@ -15,7 +15,6 @@
 #include "core/errors.h"
 #include "core/fortran_format.h"
 #include "core/sloping_ground.h"
-#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "input/lrfd_load_sums.h"
 #include "input/read_soil_layers_block.h"
@@ -596,10 +595,11 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
 // or an elastic subgrade without resistance).
 constexpr std::string_view kSubgradeSolution = "Enter the subgrade moduli k of the soil layers as 0 or more.";
 
-// The moduli of massive rock at one end: Ei and Em 0 or more, and a given Em (above 0) at
-// most a given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is
-// derived from Ei and GSI, an Ei of 0 beside a given Em is not used (Ei and Em both 0
-// are the criterion's input error 82, Check_Layer_End_Values).
+// The moduli of massive rock at one end: Ei 0 or more, and a given Em (above 0) at most a
+// given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is derived from
+// Ei and GSI, an Ei of 0 beside a given Em is not used; an Em below 0 (input error 89)
+// and Ei and Em both 0 (input error 82) are the criterion's, at both ends at END
+// (Check_Layer_End_Values).
 void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values) {
   const SoilPropertyProfile& p = g_SoilProfile;
   constexpr std::string_view kSolution =
@@ -610,10 +610,9 @@ void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values
                     Allowed::NotNegative, kSolution});
   if (ei > 0)
     values.push_back(Bounded("the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress,
-                             Allowed::NotNegativeAtMostBound, ei, "the intact rock modulus Ei there", kSolution));
+                             Allowed::AtMostBound, ei, "the intact rock modulus Ei there", kSolution));
   else
-    values.push_back(
-        {"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::NotNegative, kSolution});
+    values.push_back({"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::OwnCheck});
 }
 
 constexpr std::string_view kHybridSolution =
@@ -660,11 +659,12 @@ CheckedValues Layer_Values(int32_t c) {
         not_negative("the residual strength", p.rd_Residual_Strength(point), kCohesion, kHybridSolution);
         break;
       case kWeakRock:
-        // qu and Eir above 0: the reader's; k_rm: the criterion's input error 63.
+        // qu and Eir above 0: the reader's; the RQD from 0 to 100 %: the criterion's input
+        // error 49, at both ends at END (Check_Layer_End_Values); k_rm: the criterion's
+        // input error 63.
         own("the uniaxial compressive strength qu", p.rd_Cohesion(point), kStress);
         own("the initial rock mass modulus Eir", top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kStress);
-        values.push_back({"the RQD" + at, p.rd_RQD(point), kPercent, Allowed::Percentage,
-                          "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100."});
+        own("the RQD", p.rd_RQD(point), kPercent);
         own("the strain k_rm", p.rd_k_rm(point), kNoUnit);
         break;
       case kVuggyLimestone:
@@ -686,10 +686,9 @@ CheckedValues Layer_Values(int32_t c) {
         // bottom line the top's GSI.
         own("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
         if (top) own("the geological strength index GSI", p.rd_HB_GSI(point), kNoUnit);
-        // Poisson's ratio, which the criterion judges at its nodes (input error 85),
-        // judged as typed at both ends.
-        values.push_back({"Poisson's ratio" + at, p.rd_Poisson_Ratio(point), kNoUnit, Allowed::Positive,
-                          "Enter Poisson's ratio of massive rock greater than 0."});
+        // Poisson's ratio: the criterion's input errors 85 and 86, at both ends at END
+        // (Check_Layer_End_Values).
+        own("Poisson's ratio", p.rd_Poisson_Ratio(point), kNoUnit);
         Add_Rock_Moduli(point, at, values);
         break;
       case kUserPY:
@@ -1170,27 +1169,6 @@ bool Check_Physical_Values() {
   for (const ValueGroup& group : Table_Of_Values())
     if (!Check_Group(group)) return false;
   return Check_Slope_Angles() && Check_Printing_Increment();
-}
-
-bool Check_Layer_End_Values() {
-  // A run of the bending properties alone forms no p-y curve.
-  if (!Described_Records_Begun(DescribedRecords::SoilLayers) || !fn_Full_Analysis()) return true;
-  const SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
-  for (int32_t c = 1; c <= layers; ++c) {
-    const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
-    for (const int32_t point : {2 * c - 1, 2 * c}) {
-      if (criterion == kApiSand && p.rd_Friction_Angle(point) == 0) {
-        Stop_On_API_Sand_Zero_Friction_Angle(c);
-        return false;
-      }
-      if (criterion == kMassiveRock && p.rd_Intact_Rock_Modulus(point) == 0 && p.rd_RockMass_Modulus(point) == 0) {
-        Stop_On_Massive_Rock_Moduli_Zero();
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 }  // namespace tarno
