@@ -683,9 +683,10 @@ CheckedValues Layer_Values(int32_t c) {
         break;
       case kMassiveRock:
         // qu above 0 and the top's GSI within 0 to 100: the reader's, which gives the
-        // bottom line the top's GSI.
+        // bottom line the top's GSI and keeps the GSI typed there, read and not used.
         own("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
-        if (top) own("the geological strength index GSI", p.rd_HB_GSI(point), kNoUnit);
+        own(top ? "the geological strength index GSI" : "the geological strength index GSI (read and not used)",
+            p.rd_HB_GSI(point), kNoUnit);
         // Poisson's ratio: the criterion's input errors 85 and 86, at both ends at END
         // (Check_Layer_End_Values).
         own("Poisson's ratio", p.rd_Poisson_Ratio(point), kNoUnit);
@@ -1151,7 +1152,7 @@ std::vector<ValueRow> Value_Table() {
       const bool fixed = v.allowed == Allowed::FrictionAngle || v.allowed == Allowed::Fraction ||
                          v.allowed == Allowed::Percentage;
       rows.push_back({std::string(group.block), group.owner, v.name, Given_Value(v.stored, v.unit), v.allowed,
-                      fixed ? Fixed_Bound(v.allowed) : Given_Value(v.bound, v.unit)});
+                      fixed ? Fixed_Bound(v.allowed) : Given_Value(v.bound, v.unit), v.stored.whole});
     }
   return rows;
 }

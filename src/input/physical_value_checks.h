@@ -46,12 +46,14 @@ enum class Allowed {
 // A row of the table as the input gives it: the block, the section, layer, case or item
 // that holds it ("section 2", or empty), what it is, the value and its bound (of the
 // rules with one; 90, 1 or 100 for the angles, fractions and percentages) in the unit it
-// was typed in. For the tests, which compare the rows of two inputs.
+// was typed in; whether it is a whole number (always of a usable size). For the tests,
+// which compare the rows of two inputs.
 struct ValueRow {
   std::string block, owner, name;
   double given = 0;
   Allowed allowed = Allowed::Positive;
   double bound = 0;
+  bool whole = false;
 };
 
 // The rows of the table for the input read so far, in the order of the check.

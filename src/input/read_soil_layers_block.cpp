@@ -258,7 +258,13 @@ void Read_Layer_Properties(const SoilLayersGrammar& grammar, int32_t c, int32_t 
       return;
     }
     p.i_HB_Rock_Type(bottom) = p.i_HB_Rock_Type(top);
+    // The bottom line's GSI as typed stays for the size rule at END, which names it.
+    const double typed_gsi = p.rd_HB_GSI(bottom);
     p.rd_HB_GSI(bottom) = p.rd_HB_GSI(top);
+    if (typed_gsi != p.rd_HB_GSI(bottom))
+      Note_Typed_Value(p.rd_HB_GSI(bottom), typed_gsi);
+    else
+      Forget_Typed_Value(p.rd_HB_GSI(bottom));
   }
   Check_Rock_Values(c, criterion);
 }

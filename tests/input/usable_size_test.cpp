@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/error_blocks.h"
 #include "support/run_harness.h"
+#include "tarno/tarno.h"
 
 namespace tarno {
 namespace {
@@ -41,6 +43,7 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     std::string named;  // the problem up to "; it must be"
     const char* largest = "1E+200";  // the largest size of the value's field
     const char* rule = nullptr;       // the rule that the value breaks, where it is not its size
+    int32_t decimal_selector = 1;
   };
   const std::string lrfd = std::string(TARNO_EXAMPLES_DIR) + "/lrfd-drilled-shaft.inp";
   const Case cases[] = {
@@ -162,6 +165,38 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
       {"an SI bar-circle diameter of -1e19 mm", Example("rc-shaft-interaction-diagram-si.inp", 53, "-1e19"),
        "In the SECTIONS data: the diameter of the bars of the bar circle of section 1 is -1.0000E+19 mm", "1E+200",
        "it must be greater than 0."},
+      // The bottom line's GSI of massive rock, read and not used (the layer takes the top's),
+      // is judged as typed, like the top's; and an SI moment of inertia that is 0 in m^4
+      // is named as typed in mm4, in the decimal comma of the run.
+      {"a bottom GSI of 1e201",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1.0E+201 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.0000+201"},
+      {"a bottom GSI of the largest double",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1.7976931348623157E+308 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.7977+308"},
+      {"a bottom GSI of 1e-201",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1E-201 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.0000-201"},
+      {"a bottom GSI of 4e-320",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 4E-320 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 4.0000-320"},
+      {"an SI bottom GSI of 1e201",
+       test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/criteria_without_example_si.inp",
+                             {{96, "21.5 32000.0 71 0.28 1.0E+201 2.2E7 5.5E6"}}),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 11 "
+       "is 1.0000+201"},
+      {"an SI elastic-plastic moment of inertia of 4e-320 mm4, which is 0 in m^4",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 52, "4.0E-320"),
+       "In the SECTIONS data: the moment of inertia at the top of section 1 is 4,0000-320 mm4", "1E+200", nullptr,
+       TARNO_DECIMAL_COMMA},
+      {"an SI elastic-plastic moment of inertia of 4e-320 mm4 at the bottom",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 53, "4.0E-320"),
+       "In the SECTIONS data: the moment of inertia at the bottom of section 1 is 4,0000-320 mm4", "1E+200", nullptr,
+       TARNO_DECIMAL_COMMA},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
       {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "9.999999999999999e-201"),
@@ -172,7 +207,7 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EngineRun run(RunScope::Whole);
-    const test::RunResult r = run.Run(c.input);
+    const test::RunResult r = run.Run(c.input, c.decimal_selector);
     EXPECT_EQ(r.code, 193);
     const std::string tail =
         c.rule != nullptr ? "; " + std::string(c.rule)
