@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/error_blocks.h"
@@ -216,6 +217,64 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     EXPECT_EQ(Problem_93(r.report), c.named + tail);
     EXPECT_EQ(Problem_93(r.messages), c.named + tail);
     test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
+  }
+}
+
+// The sizes are judged before every other check at END: an input with a value beyond them
+// and another fault, which a later check would name alone, stops naming the size, before
+// anything derives a quantity from it. A rule of the table of values that a value earlier
+// in the table breaks (a negative shear capacity) is named after the sizes of every value,
+// in both unit systems.
+TEST(UsableSize, ASizeIsNamedBeforeTheFaultsThatTheLaterChecksAtEndName) {
+  struct Case {
+    const char* what;
+    std::string example;
+    std::vector<std::pair<int, std::string>> fault;  // the other fault, alone
+    int32_t fault_code;                              // the return code of the fault alone
+    std::pair<int, std::string> size;                // the value beyond the usable sizes
+    std::string named;                               // the problem up to "; it must be"
+    int32_t decimal_selector = 1;
+  };
+  const std::pair<int, std::string> eps50_us{51, "50.0 400.0 4.9e-324"};
+  const std::string eps50_us_named = "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 4.9407-324";
+  const Case cases[] = {
+      {"a negative shear capacity of section 1 (the rules of the table of values)", "steel-pipe-soft-clay.inp",
+       {{40, "-1.0"}}, 193, eps50_us, eps50_us_named},
+      {"an SI negative shear capacity at the top of section 1", "elastic-plastic-pipe-soft-clay-si-comma.inp",
+       {{40, "-800.0"}}, 193, {60, "6.0 15.0 1.0E-201 0.5"},
+       "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 1,0000-201", TARNO_DECIMAL_COMMA},
+      {"a soft clay's cohesion of 0 at the bottom of layer 2 (its criterion's input error 12)",
+       "steel-pipe-soft-clay.inp", {{55, "55.0 0.0 0.01"}}, 112, eps50_us, eps50_us_named},
+      {"load factors of a combination that are all 0 (input error 72)", "lrfd-drilled-shaft.inp",
+       {{74, "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}}, 172, {65, "62.0 34.0 1.0E-201"},
+       "In the SOIL LAYERS data: the subgrade modulus k at the top of soil layer 2 is 1.0000-201 pci"},
+      {"two soil layers that overlap", "steel-pipe-soft-clay.inp", {{53, "1 15.0 70.0"}}, 193, eps50_us,
+       eps50_us_named},
+      {"a prescribed pile-head deflection at the limit", "steel-pipe-soft-clay.inp",
+       {{58, "1 4 100.0 0.0 100000.0 1"}}, 193, eps50_us, eps50_us_named},
+      {"a switch without its block (input error 92)", "steel-pipe-soft-clay.inp",
+       {{15, "UseDistributedLoading ALL"}}, 192, eps50_us, eps50_us_named},
+      {"a distributed-load point above the one before it (the tables in depth)", "pipe-pile-distributed-load.inp",
+       {{58, "2 -15.0 30.0"}}, 193, {52, "62.6 38.0 4.9E-324"},
+       "In the SOIL LAYERS data: the subgrade modulus k at the bottom of soil layer 1 is 4.9407-324 pci"},
+  };
+  const std::string tail =
+      "; it must be 0 or of a size from 1E-200 to 1E+200, for the quantities that the analysis derives from it to "
+      "be represented as numbers.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = std::string(TARNO_EXAMPLES_DIR) + "/" + c.example;
+    EngineRun alone(RunScope::Whole);
+    const test::RunResult fault = alone.Run(test::File_With_Lines(file, c.fault), c.decimal_selector);
+    EXPECT_EQ(fault.code, c.fault_code);
+    EXPECT_EQ(Problem_93(fault.report).find("it must be 0 or of a size"), std::string::npos);
+    std::vector<std::pair<int, std::string>> both = c.fault;
+    both.push_back(c.size);
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(test::File_With_Lines(file, both), c.decimal_selector);
+    EXPECT_EQ(r.code, 193);
+    EXPECT_EQ(Problem_93(r.report), c.named + tail);
+    EXPECT_EQ(test::Error_Blocks(r.report).size(), 1u);
   }
 }
 
