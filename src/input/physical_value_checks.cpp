@@ -188,8 +188,11 @@ std::string Sizes_Text(const InputUnit& unit) {
 }
 
 // Whether this pass judges the sizes alone (Check_Value_Sizes): a value that its rule
-// refuses is then left to the whole check.
+// refuses is then left to the whole check, and so, after it, is every value formed from
+// others (a factored load, which such a value may have made of no usable size): the whole
+// check names the rule of the value as typed first.
 bool g_sizes_only = false;
+bool g_rule_left = false;
 
 using CheckedValues = std::vector<CheckedValue>;
 
@@ -1031,7 +1034,11 @@ bool Check_Group(const ValueGroup& group) {
   for (const CheckedValue& v : group.values) {
     const bool rule = Rule_Allows(v);
     if ((rule || g_sizes_only) && Size_Allows(v)) continue;
-    if (!rule && g_sizes_only) continue;
+    if (!rule && g_sizes_only) {
+      g_rule_left = true;
+      continue;
+    }
+    if (g_sizes_only && g_rule_left && v.stored.field == nullptr && !v.stored.whole) continue;
     const std::string sizes = Sizes_Text(v.unit);
     const std::string size_solution =
         "Give the value in the units of the input, " + std::string(v.unit.smallest == 0 ? "" : "as ") + sizes + ".";
@@ -1160,7 +1167,10 @@ std::vector<ValueRow> Value_Table() {
 bool Check_Value_Sizes() {
   // Cleared however the pass ends, so that the whole check after it judges the rules too.
   struct SizesOnly {
-    SizesOnly() { g_sizes_only = true; }
+    SizesOnly() {
+      g_sizes_only = true;
+      g_rule_left = false;
+    }
     ~SizesOnly() { g_sizes_only = false; }
   } sizes_only;
   return Check_Physical_Values();

@@ -140,15 +140,16 @@ void Read_Elastic_Lines(bool plastic) {
   const std::string section = "section " + std::to_string(s);
   if (sec.rd_Plastic_Moment_Top <= 0 || sec.rd_Plastic_Moment_Bottom <= 0) {
     Stop_Input_Unusable("the plastic moment of the elastic-plastic " + section + " = " +
-                            Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
-                                                                       : sec.rd_Plastic_Moment_Bottom),
+                            Value_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
+                                                                      : sec.rd_Plastic_Moment_Bottom,
+                                       ""),
                         "It must be greater than zero at the top and the bottom of the section.");
   } else if (const double inertia = Typed_Inertia(sec.rd_Elastic_I_Top); !(sec.rd_Elastic_E > 0) || !(inertia > 0)) {
     // The factor that is not above 0, as typed.
     const bool modulus = !(sec.rd_Elastic_E > 0);
     Stop_Input_Unusable(std::string(modulus ? "the elastic modulus" : "the moment of inertia at the top") +
                             " of the elastic-plastic " + section + " = " +
-                            Number_Text(modulus ? sec.rd_Elastic_E : inertia),
+                            Value_Text(modulus ? sec.rd_Elastic_E : inertia, ""),
                         "Both the elastic modulus and the moment of inertia must be greater than zero.");
   } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0 && !Beyond_Usable_Sizes(sec)) {
     // A product too large to be a number is written as its two factors.

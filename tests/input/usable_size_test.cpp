@@ -198,6 +198,16 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
        Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 53, "4.0E-320"),
        "In the SECTIONS data: the moment of inertia at the bottom of section 1 is 4,0000-320 mm4", "1E+200", nullptr,
        TARNO_DECIMAL_COMMA},
+      // A factor below 0 and beyond the usable sizes breaks its rule, which is named first,
+      // as typed, and not the factored load that it makes of no usable size.
+      {"an LRFD load factor of -1e201",
+       Example("lrfd-drilled-shaft.inp", 74, "1 -1.0E+201 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factor of load type 1 of combination 1 is -1.0000+201", "1E+200",
+       "it must be 0 or more."},
+      {"an LRFD load factor of -4e-320",
+       Example("lrfd-drilled-shaft.inp", 76, "2 1.25 0 0 0 -4.0E-320 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factor of load type 5 of combination 2 is -4.0000-320", "1E+200",
+       "it must be 0 or more."},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
       {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "9.999999999999999e-201"),
@@ -275,6 +285,36 @@ TEST(UsableSize, ASizeIsNamedBeforeTheFaultsThatTheLaterChecksAtEndName) {
     EXPECT_EQ(r.code, 193);
     EXPECT_EQ(Problem_93(r.report), c.named + tail);
     EXPECT_EQ(test::Error_Blocks(r.report).size(), 1u);
+  }
+}
+
+// A value that its reader refuses for its sign is quoted as typed, a denormal one too, not
+// as 0.0000.
+TEST(UsableSize, AValueThatItsReaderRefusesIsQuotedAsTyped) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"an SI weak rock's qu of -4e-320 kPa",
+       Example("rock-socket-weak-rock-si.inp", 65, "13.0 -4.0E-320 1500000.0 50.0 0.0005"),
+       "the uniaxial compressive strength of layer 2 (WeakRock) = -4.0000-320"},
+      {"a massive rock's bottom GSI of -4e-320",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 -4.0E-320 2400000.0 0.0"),
+       "the geological strength index GSI of the bottom line of layer 2 (MassRock) = -4.0000-320"},
+      {"an SI elastic-plastic modulus of -4e-320 kPa",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 43, "-4.0E-320"),
+       "the elastic modulus of the elastic-plastic section 1 = -4.0000-320"},
+      {"an SI plastic moment of -4e-320 kN-m", Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 45, "-4.0E-320"),
+       "the plastic moment of the elastic-plastic section 1 = -4.0000-320"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(c.input);
+    EXPECT_EQ(r.code, 193);
+    EXPECT_NE(Problem_93(r.report).find(c.quoted), std::string::npos) << Problem_93(r.report);
   }
 }
 

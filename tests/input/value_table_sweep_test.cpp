@@ -272,14 +272,15 @@ class Sweep {
     }
   }
 
-  // Each number beyond the usable sizes: large, tiny and denormal (a field of whole
-  // numbers, which refuses them all alike, large alone). The kinds of row of the table
-  // that the input holds, and those that its numbers fill, so tried.
+  // Each number beyond the usable sizes: large, tiny and denormal, and denormal below 0,
+  // which the rules that refuse a sign quote as typed too (a field of whole numbers, which
+  // refuses them all alike, large alone). The kinds of row of the table that the input
+  // holds, and those that its numbers fill, so tried.
   void Judge_Sizes(Tally& tally, std::set<std::string>& held, std::set<std::string>& tried) {
     ASSERT_TRUE(marked_) << name_;
     for (const Field& f : fields_) {
       for (const ValueRow& row : f.rows) tried.insert(Kind(row));
-      for (const char* typed : {"1.0E+201", "1.0E-201", "4.0E-320"}) {
+      for (const char* typed : {"1.0E+201", "1.0E-201", "4.0E-320", "-4.0E-320"}) {
         Judge_Size(tally, f, typed);
         if (f.whole) break;
       }
@@ -297,6 +298,13 @@ class Sweep {
     ++tally.variants;
     const test::RunResult r = Read(With_Token(lines_, f.token, typed));
     const std::string where = name_ + " line " + std::to_string(f.token.line) + ": " + f.token.text + " -> " + typed;
+    const bool defaulted = !f.rows.empty() && std::all_of(f.rows.begin(), f.rows.end(), [](const ValueRow& row) {
+      return row.allowed == Allowed::DefaultedAtMostBound;
+    });
+    if (!Stopped(r.code) && defaulted && Value_Of(typed) < 0) {
+      ++tally.classes["beyond usable sizes: below 0, a factor that takes its default"];
+      return;
+    }
     if (!Stopped(r.code)) {
       // The buckling study's maximum thrust, which the analysis lowers to the axial
       // capacity of section 1 where it has one (warning 356) and whose trials, where they
