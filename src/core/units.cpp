@@ -79,11 +79,11 @@ bool Is_Rock_Strength_Layer(int32_t c) {
   return k == 8 || k == 9;  // "WeakRock", "Vuggy LS": strength given in psi
 }
 
-}  // namespace
-
-void Set_Unit_Labels(int32_t unit_system) {
-  g_Labels.s_Char_Slash = "/";
-  g_Labels.s_Char_Dash = "-";
+// The unit labels of the unit system and the two characters, into l; another unit system
+// sets only the characters. The labels of the section analysis are left as they are.
+void Fill_Unit_Labels(UnitLabels& l, int32_t unit_system) {
+  l.s_Char_Slash = "/";
+  l.s_Char_Dash = "-";
   struct Set {
     std::string_view depth, small_length, length, force, stress, soil_stress, force_per_length, unit_weight,
         modulus_k, moment, moment_long;
@@ -95,7 +95,6 @@ void Set_Unit_Labels(int32_t unit_system) {
   };
   if (unit_system < 1 || unit_system > 3) return;
   const Set& set = kSets[unit_system - 1];
-  UnitLabels& l = g_Labels;
   l.s_Label_Depth = set.depth;
   l.s_Label_Small_Length = set.small_length;
   l.s_Label_Length = set.length;
@@ -108,6 +107,16 @@ void Set_Unit_Labels(int32_t unit_system) {
   l.s_Label_Moment = set.moment;
   l.s_Label_Moment_Long = set.moment_long;
 }
+
+}  // namespace
+
+UnitLabels Unit_Labels_Of(int32_t unit_system) {
+  UnitLabels labels;
+  Fill_Unit_Labels(labels, unit_system);
+  return labels;
+}
+
+void Set_Unit_Labels(int32_t unit_system) { Fill_Unit_Labels(g_Labels, unit_system); }
 
 void Convert_Input_Units_USCS() {
   if (b_Units_Converted) return;

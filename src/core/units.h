@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "model/unit_labels.h"
+
 namespace tarno {
 
 // True once the input values are in internal units. The run sets it before the
@@ -18,6 +20,11 @@ inline constinit bool b_Units_Converted = false;
 inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kSquareInchesPerSquareFoot = 144.0;
 inline constexpr double kCubicInchesPerCubicFoot = 1728.0;
+
+// The unit labels of unit system 1 (US customary), 2 (SI) or 3 (generic), with the slash
+// and dash characters (the section analysis's labels blank); of another unit system, the
+// two characters alone.
+UnitLabels Unit_Labels_Of(int32_t unit_system);
 
 // Sets the unit labels for unit system 1 (US customary), 2 (SI) or 3 (generic), and the
 // slash and dash characters. Another unit system sets only the two characters.

@@ -9,6 +9,7 @@
 #include "input/derived_value_checks.h"
 #include "input/elastic_section_checks.h"
 #include "input/layer_depth_checks.h"
+#include "input/layer_end_value_checks.h"
 #include "input/physical_value_checks.h"
 #include "input/prescribed_deflection_checks.h"
 #include "input/read_input_file.h"

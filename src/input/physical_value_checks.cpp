@@ -16,7 +16,6 @@
 #include "core/fortran_format.h"
 #include "core/sloping_ground.h"
 #include "core/strain_and_k_criteria.h"
-#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "input/lrfd_load_sums.h"
 #include "input/read_soil_layers_block.h"
@@ -190,8 +189,11 @@ std::string Sizes_Text(const InputUnit& unit) {
 }
 
 // Whether this pass judges the sizes alone (Check_Value_Sizes): a value that its rule
-// refuses is then left to the whole check.
+// refuses is then left to the whole check, and so, after it, is every value formed from
+// others (a factored load, which such a value may have made of no usable size): the whole
+// check names the rule of the value as typed first.
 bool g_sizes_only = false;
+bool g_rule_left = false;
 
 using CheckedValues = std::vector<CheckedValue>;
 
@@ -582,10 +584,11 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
 // or an elastic subgrade without resistance).
 constexpr std::string_view kSubgradeSolution = "Enter the subgrade moduli k of the soil layers as 0 or more.";
 
-// The moduli of massive rock at one end: Ei and Em 0 or more, and a given Em (above 0) at
-// most a given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is
-// derived from Ei and GSI, an Ei of 0 beside a given Em is not used (Ei and Em both 0
-// are the criterion's input error 82, Check_Layer_End_Values).
+// The moduli of massive rock at one end: Ei 0 or more, and a given Em (above 0) at most a
+// given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is derived from
+// Ei and GSI, an Ei of 0 beside a given Em is not used; an Em below 0 (input error 89)
+// and Ei and Em both 0 (input error 82) are the criterion's, at both ends at END
+// (Check_Layer_End_Values).
 void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values) {
   const SoilPropertyProfile& p = g_SoilProfile;
   constexpr std::string_view kSolution =
@@ -596,10 +599,9 @@ void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values
                     Allowed::NotNegative, kSolution});
   if (ei > 0)
     values.push_back(Bounded("the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress,
-                             Allowed::NotNegativeAtMostBound, ei, "the intact rock modulus Ei there", kSolution));
+                             Allowed::AtMostBound, ei, "the intact rock modulus Ei there", kSolution));
   else
-    values.push_back(
-        {"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::NotNegative, kSolution});
+    values.push_back({"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::OwnCheck});
 }
 
 constexpr std::string_view kHybridSolution =
@@ -646,11 +648,12 @@ CheckedValues Layer_Values(int32_t c) {
         not_negative("the residual strength", p.rd_Residual_Strength(point), kCohesion, kHybridSolution);
         break;
       case kWeakRock:
-        // qu and Eir above 0: the reader's; k_rm: the criterion's input error 63.
+        // qu and Eir above 0: the reader's; the RQD from 0 to 100 %: the criterion's input
+        // error 49, at both ends at END (Check_Layer_End_Values); k_rm: the criterion's
+        // input error 63.
         own("the uniaxial compressive strength qu", p.rd_Cohesion(point), kStress);
         own("the initial rock mass modulus Eir", top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kStress);
-        values.push_back({"the RQD" + at, p.rd_RQD(point), kPercent, Allowed::Percentage,
-                          "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100."});
+        own("the RQD", p.rd_RQD(point), kPercent);
         own("the strain k_rm", p.rd_k_rm(point), kNoUnit);
         break;
       case kVuggyLimestone:
@@ -669,13 +672,13 @@ CheckedValues Layer_Values(int32_t c) {
         break;
       case kMassiveRock:
         // qu above 0 and the top's GSI within 0 to 100: the reader's, which gives the
-        // bottom line the top's GSI.
+        // bottom line the top's GSI and keeps the GSI typed there, read and not used.
         own("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
-        if (top) own("the geological strength index GSI", p.rd_HB_GSI(point), kNoUnit);
-        // Poisson's ratio, which the criterion judges at its nodes (input error 85),
-        // judged as typed at both ends.
-        values.push_back({"Poisson's ratio" + at, p.rd_Poisson_Ratio(point), kNoUnit, Allowed::Positive,
-                          "Enter Poisson's ratio of massive rock greater than 0."});
+        own(top ? "the geological strength index GSI" : "the geological strength index GSI (read and not used)",
+            p.rd_HB_GSI(point), kNoUnit);
+        // Poisson's ratio: the criterion's input errors 85 and 86, at both ends at END
+        // (Check_Layer_End_Values).
+        own("Poisson's ratio", p.rd_Poisson_Ratio(point), kNoUnit);
         Add_Rock_Moduli(point, at, values);
         break;
       case kUserPY:
@@ -1017,7 +1020,11 @@ bool Check_Group(const ValueGroup& group) {
   for (const CheckedValue& v : group.values) {
     const bool rule = Rule_Allows(v);
     if ((rule || g_sizes_only) && Size_Allows(v)) continue;
-    if (!rule && g_sizes_only) continue;
+    if (!rule && g_sizes_only) {
+      g_rule_left = true;
+      continue;
+    }
+    if (g_sizes_only && g_rule_left && v.stored.field == nullptr && !v.stored.whole) continue;
     const std::string sizes = Sizes_Text(v.unit);
     const std::string size_solution =
         "Give the value in the units of the input, " + std::string(v.unit.smallest == 0 ? "" : "as ") + sizes + ".";
@@ -1138,7 +1145,7 @@ std::vector<ValueRow> Value_Table() {
       const bool fixed = v.allowed == Allowed::FrictionAngle || v.allowed == Allowed::Fraction ||
                          v.allowed == Allowed::Percentage;
       rows.push_back({std::string(group.block), group.owner, v.name, Given_Value(v.stored, v.unit), v.allowed,
-                      fixed ? Fixed_Bound(v.allowed) : Given_Value(v.bound, v.unit)});
+                      fixed ? Fixed_Bound(v.allowed) : Given_Value(v.bound, v.unit), v.stored.whole});
     }
   return rows;
 }
@@ -1146,7 +1153,10 @@ std::vector<ValueRow> Value_Table() {
 bool Check_Value_Sizes() {
   // Cleared however the pass ends, so that the whole check after it judges the rules too.
   struct SizesOnly {
-    SizesOnly() { g_sizes_only = true; }
+    SizesOnly() {
+      g_sizes_only = true;
+      g_rule_left = false;
+    }
     ~SizesOnly() { g_sizes_only = false; }
   } sizes_only;
   return Check_Physical_Values();
@@ -1156,27 +1166,6 @@ bool Check_Physical_Values() {
   for (const ValueGroup& group : Table_Of_Values())
     if (!Check_Group(group)) return false;
   return Check_Slope_Angles() && Check_Printing_Increment();
-}
-
-bool Check_Layer_End_Values() {
-  // A run of the bending properties alone forms no p-y curve.
-  if (!Described_Records_Begun(DescribedRecords::SoilLayers) || !fn_Full_Analysis()) return true;
-  const SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t layers = std::clamp(g_Layers.i_Number_of_Layers, 0, kMaxLayers);
-  for (int32_t c = 1; c <= layers; ++c) {
-    const int32_t criterion = g_Layers.i_SoilLayer_py_Type(c);
-    for (const int32_t point : {2 * c - 1, 2 * c}) {
-      if (criterion == kApiSand && p.rd_Friction_Angle(point) == 0) {
-        Stop_On_API_Sand_Zero_Friction_Angle(c);
-        return false;
-      }
-      if (criterion == kMassiveRock && p.rd_Intact_Rock_Modulus(point) == 0 && p.rd_RockMass_Modulus(point) == 0) {
-        Stop_On_Massive_Rock_Moduli_Zero();
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 }  // namespace tarno

@@ -46,12 +46,14 @@ enum class Allowed {
 // A row of the table as the input gives it: the block, the section, layer, case or item
 // that holds it ("section 2", or empty), what it is, the value and its bound (of the
 // rules with one; 90, 1 or 100 for the angles, fractions and percentages) in the unit it
-// was typed in. For the tests, which compare the rows of two inputs.
+// was typed in; whether it is a whole number (always of a usable size). For the tests,
+// which compare the rows of two inputs.
 struct ValueRow {
   std::string block, owner, name;
   double given = 0;
   Allowed allowed = Allowed::Positive;
   double bound = 0;
+  bool whole = false;
 };
 
 // The rows of the table for the input read so far, in the order of the check.
@@ -89,14 +91,5 @@ bool Check_Physical_Values();
 // to Check_Physical_Values). So a value beyond the usable sizes is named as typed, with
 // its limits, whatever quantity it would make unusable. False when the run has stopped.
 bool Check_Value_Sizes();
-
-// The values that a p-y criterion checks at its nodes alone, judged as typed at both
-// ends of each layer of this input, with the criterion's own error: an API sand friction
-// angle of 0 (input error 1) and a massive rock whose intact modulus Ei and rock mass
-// modulus Em are both 0 at one end (input error 82). The nodes interpolate between the
-// two ends, so that no node need fall on the end that holds the value. A run of the
-// bending properties alone forms no curve and is not judged. False when the run has
-// stopped.
-bool Check_Layer_End_Values();
 
 }  // namespace tarno

@@ -27,11 +27,17 @@ void Read_Length(double& field) { Read_Dimension_Line(field); }
 void Read_Area(double& field) { Store_mm2(field, Read_Real_Line()); }
 void Read_Inertia(double& field) { Store_mm4(field, Read_Real_Line()); }
 
+// A moment of inertia as typed, in the unit of the input: SI inertias are stored in m^4
+// and typed in mm4, and one that the conversion made 0 or subnormal keeps its value as
+// typed.
+double Typed_Inertia(const double& stored) {
+  return Typed_Value(&stored, SI_Input() ? In_Input_Unit(stored, 1.0e12) : stored);
+}
+
 // Whether the modulus or the moment of inertia at the top, as typed, lies beyond the
 // usable sizes: the size rule names it at END, rather than their product here.
 bool Beyond_Usable_Sizes(const PileSection& sec) {
-  const double inertia = SI_Input() ? In_Input_Unit(sec.rd_Elastic_I_Top, 1.0e12) : sec.rd_Elastic_I_Top;
-  return !Usable_Size(sec.rd_Elastic_E) || !Usable_Size(Typed_Value(&sec.rd_Elastic_I_Top, inertia));
+  return !Usable_Size(sec.rd_Elastic_E) || !Usable_Size(Typed_Inertia(sec.rd_Elastic_I_Top));
 }
 
 void Read_Areas_And_Inertias(PileSection& sec) {
@@ -134,17 +140,16 @@ void Read_Elastic_Lines(bool plastic) {
   const std::string section = "section " + std::to_string(s);
   if (sec.rd_Plastic_Moment_Top <= 0 || sec.rd_Plastic_Moment_Bottom <= 0) {
     Stop_Input_Unusable("the plastic moment of the elastic-plastic " + section + " = " +
-                            Number_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
-                                                                       : sec.rd_Plastic_Moment_Bottom),
+                            Value_Text(sec.rd_Plastic_Moment_Top <= 0 ? sec.rd_Plastic_Moment_Top
+                                                                      : sec.rd_Plastic_Moment_Bottom,
+                                       ""),
                         "It must be greater than zero at the top and the bottom of the section.");
-  } else if (!(sec.rd_Elastic_E > 0) || !(sec.rd_Elastic_I_Top > 0)) {
-    // The factor that is not above 0, in the unit of the input (SI inertias are stored in
-    // m^4 and typed in mm4).
+  } else if (const double inertia = Typed_Inertia(sec.rd_Elastic_I_Top); !(sec.rd_Elastic_E > 0) || !(inertia > 0)) {
+    // The factor that is not above 0, as typed.
     const bool modulus = !(sec.rd_Elastic_E > 0);
-    const double inertia = US_Input() ? sec.rd_Elastic_I_Top : In_Input_Unit(sec.rd_Elastic_I_Top, 1.0e12);
     Stop_Input_Unusable(std::string(modulus ? "the elastic modulus" : "the moment of inertia at the top") +
                             " of the elastic-plastic " + section + " = " +
-                            Number_Text(modulus ? sec.rd_Elastic_E : inertia),
+                            Value_Text(modulus ? sec.rd_Elastic_E : inertia, ""),
                         "Both the elastic modulus and the moment of inertia must be greater than zero.");
   } else if (const double ei = sec.rd_Elastic_E * sec.rd_Elastic_I_Top; ei <= 0 && !Beyond_Usable_Sizes(sec)) {
     // A product too large to be a number is written as its two factors.

@@ -205,7 +205,8 @@ void Check_Rock_Values(int32_t c, int32_t criterion) {
   const std::string layer = Layer_Name(c, criterion);
   const auto positive = [&](std::string_view what, double top, double bottom) {
     if (top > 0 && bottom > 0) return true;
-    Stop_Input_Unusable("the " + std::string(what) + " of " + layer + " = " + Number_Text(top > 0 ? bottom : top),
+    Stop_Input_Unusable("the " + std::string(what) + " of " + layer + " = " +
+                            Value_Text(top > 0 ? bottom : top, ""),
                         "It must be greater than zero at the top and the bottom of the layer.");
     return false;
   };
@@ -222,7 +223,7 @@ void Check_Rock_Values(int32_t c, int32_t criterion) {
       for (const int32_t point : {2 * c - 1, 2 * c}) {
         const double gsi = p.rd_HB_GSI(point);
         if (gsi >= 0 && gsi <= 100) continue;
-        Stop_Input_Unusable("the geological strength index GSI of " + layer + " = " + Number_Text(gsi),
+        Stop_Input_Unusable("the geological strength index GSI of " + layer + " = " + Value_Text(gsi, ""),
                             "It must lie between 0 and 100.");
         return;
       }
@@ -253,12 +254,19 @@ void Read_Layer_Properties(const SoilLayersGrammar& grammar, int32_t c, int32_t 
     for (const auto& [what, v] : {std::pair{"rock type", static_cast<double>(p.i_HB_Rock_Type(bottom))},
                                   std::pair{"geological strength index GSI", p.rd_HB_GSI(bottom)}}) {
       if (!(v < 0)) continue;
-      Stop_Input_Unusable("the " + std::string(what) + " of the bottom line of " + layer + " = " + Number_Text(v),
+      Stop_Input_Unusable("the " + std::string(what) + " of the bottom line of " + layer + " = " +
+                              Value_Text(v, ""),
                           "It is read and replaced by the top line's, and must be 0 or more.");
       return;
     }
     p.i_HB_Rock_Type(bottom) = p.i_HB_Rock_Type(top);
+    // The bottom line's GSI as typed stays for the size rule at END, which names it.
+    const double typed_gsi = p.rd_HB_GSI(bottom);
     p.rd_HB_GSI(bottom) = p.rd_HB_GSI(top);
+    if (typed_gsi != p.rd_HB_GSI(bottom))
+      Note_Typed_Value(p.rd_HB_GSI(bottom), typed_gsi);
+    else
+      Forget_Typed_Value(p.rd_HB_GSI(bottom));
   }
   Check_Rock_Values(c, criterion);
 }

@@ -62,36 +62,6 @@ struct APISandValues {
   APISandCurve curve;
 };
 
-void Write_Error_2_Block(TextFile &file, int32_t c) {
-  Write(file)
-      .a("**** Input Data Error No. 2 ****")
-      .nl(2)
-      .a("An error was detected in the input data when computing a p-y curve "
-         "using the ")
-      .nl()
-      .a("API criteria for sand for layer ")
-      .i(c)
-      .a(".")
-      .nl(2)
-      .a("Problem:  The combined angles of pile batter and ground slope can "
-         "not be ")
-      .nl()
-      .a("          greater than the internal friction angle of the sand.")
-      .nl(2)
-      .a("Solution: Set the combined values for pile batter and ground slope "
-         "angle to ")
-      .nl()
-      .a("          be less than the angle of friction.")
-      .nl();
-}
-
-void Write_Error_2(int32_t c, double phi_deg) {
-  Stop_On_Error(Input_Error_Stop(2), {&messages(), &report()}, [&](TextFile &file) {
-    Write_Error_2_Block(file, c);
-    Write_Effective_Slope_Lines(file, c, phi_deg);
-  });
-}
-
 void Print_Curve(const PYSite &s, const APISandValues &v) {
   const bool us = PY_US_Units();
   Write_PY_Block_Title(g_Options.b_Loading_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
@@ -154,7 +124,7 @@ int32_t Compute_PY_APISand(int32_t c) {
     // A zero friction angle is accepted at the top of the layer's range; a
     // negative one nowhere, since the default subgrade modulus would turn
     // negative with it.
-    if (phi < 1e-10 && (i > i_Current_TopNode || phi < 0)) {
+    if (Zero_Friction_Angle(phi) && (i > i_Current_TopNode || phi < 0)) {
       Stop_On_API_Sand_Zero_Friction_Angle(c);
       return 0;
     }
@@ -169,10 +139,8 @@ int32_t Compute_PY_APISand(int32_t c) {
         r.coefficients = API_Sand_Coefficients(e, e.ka);
         r.pus = (r.coefficients.c1 * s.ze + r.coefficients.c2 * s.b) * rs.gamma * s.z;
       } else {
-        const double ct = std::cos(t);
-        const double cp = std::cos(phi);
-        if (ct * ct - cp * cp < 1e-10) {
-          Write_Error_2(c, rs.phi_deg);
+        if (Slope_Reaches_Friction_Angle(t, phi)) {
+          Stop_On_API_Sand_Slope(c, rs.phi_deg);
           return false;
         }
         const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);

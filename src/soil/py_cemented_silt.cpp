@@ -18,6 +18,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "input/derived_value_checks.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
@@ -176,99 +177,6 @@ struct CementedSiltValues {
   CementedSiltCurve curve;
 };
 
-void Write_Error_48(TextFile &file, int32_t c, double xv, double cohesion) {
-  Write(file)
-      .a("**** Input Data Error No. 48 ****")
-      .nl(2)
-      .a("Problem:  A negative or zero value of cohesion was input for Layer ")
-      .i(c)
-      .a(",")
-      .nl()
-      .a("          a soil defined as cemented silt.")
-      .nl(2)
-      .a("          Layer = ")
-      .i(c)
-      .a(", Depth = ")
-      .f(xv, 0, 3)
-      .x(1)
-      .a(g_Labels.s_Label_Length.view())
-      .a(", c = ")
-      .f(cohesion, 0, 4)
-      .x(1)
-      .a(g_Labels.s_Label_Stress.view())
-      .nl(2)
-      .a("Solution: Please revise and correct the input data. ")
-      .nl()
-      .a("          Both cohesion and friction angle should be non-zero for "
-         "cemented silt.");
-}
-
-void Write_Error_10(TextFile &file) {
-  Write(file)
-      .a("**** Input Data Error No. 10 ****")
-      .nl(2)
-      .a("Problem:  A negative or zero value was input for the friction angle "
-         "for a silt.")
-      .nl(2)
-      .a("Solution:  Please revise and correct the input data. ")
-      .nl()
-      .a("Both cohesion and friction angle must be non-zero for the cemented "
-         "silt soil.");
-}
-
-void Write_Error_23(TextFile &file, int32_t c, double phi_deg) {
-  Write(file)
-      .a("**** Runtime Error No. 23 ****")
-      .nl(2)
-      .a("A runtime error occurred due to the effective slope angle being "
-         "greater ")
-      .nl()
-      .a("than the angle of friction for cemented silt for layer ")
-      .i(c)
-      .a(".")
-      .nl(2)
-      .a("Problem:  The effective slope angle, the ground slope less the pile batter, can ")
-      .nl()
-      .a("          not be greater than the angle of friction for cemented silt.")
-      .nl(2)
-      .a("Solution: Set the ground slope and the pile batter so that the effective slope ")
-      .nl()
-      .a("          angle is less than the angle of friction, or convert the layer into ")
-      .nl()
-      .a("          an equivalent strength clay layer.")
-      .nl();
-  Write_Effective_Slope_Lines(file, c, phi_deg);
-}
-
-void Write_Error_11(TextFile &file, int32_t c, double phi_deg) {
-  Write(file)
-      .a("**** Input Data Error No. 11 ****")
-      .nl(2)
-      .a("An error was detected in the input data when computing a p-y.")
-      .nl()
-      .a("curve using the criteria for silt for layer ")
-      .i(c)
-      .a(".")
-      .nl(2)
-      .a("Problem:  The effective slope angle, the ground slope less the pile ")
-      .nl()
-      .a("batter, can not be greater than the internal friction angle of ")
-      .nl()
-      .a("cohesionless silt.")
-      .nl(2)
-      .a("Solution:  Set the ground slope and the pile batter so that the ")
-      .nl()
-      .a("effective slope angle is less than the angle of friction.")
-      .nl();
-  Write_Effective_Slope_Lines(file, c, phi_deg);
-}
-
-// Writes the block to the message file and then to the report, and stops.
-template <class Block>
-void Stop_With_Block(const Block &block, std::string_view code, int32_t number) {
-  Stop_On_Error({number, std::string(code)}, {&messages(), &report()}, block);
-}
-
 void Write_Error_46_Lines(TextFile &file) {
   Write(file)
       .nl(2)
@@ -388,21 +296,18 @@ int32_t Compute_PY_CemSilt(int32_t c) {
     if (Failed()) return 0;
     // A zero cohesion is accepted at the top of the layer; a negative one
     // nowhere.
-    if (v.c < 1e-10 && (s.xv > l.XLayerTop(c) || v.c < 0)) {
-      Stop_With_Block([&](TextFile &f) { Write_Error_48(f, c, s.xv, v.c); }, Input_Error_Code(48), 148);
+    if (Zero_Cohesion(v.c) && (s.xv > l.XLayerTop(c) || v.c < 0)) {
+      Stop_On_Cemented_Silt_Zero_Cohesion(c, s.xv, v.c);
       return 0;
     }
     v.phi_deg = Soil_Property_at_Site(s, SiteProperty::Phi);
     if (Failed()) return 0;
     const double phi = Radians(v.phi_deg);
-    if (phi < 1e-10) {
-      Stop_With_Block(
-          [&](TextFile &f) {
-            Write_Error_10(f);
-            const GapValue phi{"friction angle", &g_SoilProfile.rd_Friction_Angle, "degrees"};
-            Write_Gap_Lines(f, true, c, s.xv, &phi);
-          },
-          Input_Error_Code(10), 110);
+    if (Zero_Friction_Angle(phi)) {
+      Stop_On_Cemented_Silt_Zero_Friction_Angle([&](TextFile &f) {
+        const GapValue phi{"friction angle", &g_SoilProfile.rd_Friction_Angle, "degrees"};
+        Write_Gap_Lines(f, true, c, s.xv, &phi);
+      });
       return 0;
     }
     if (l.rd_k_Top(c) > 0) {
@@ -418,14 +323,12 @@ int32_t Compute_PY_CemSilt(int32_t c) {
       const SandEarthPressure e = Sand_Earth_Pressure(phi);
       const double t = std::fabs(rd_Effective_Slope);
       if (t > phi) {
-        Stop_With_Block([&](TextFile &f) { Write_Error_23(f, c, r.phi_deg); }, Runtime_Error_Code(23), 223);
+        Stop_On_Cemented_Silt_Steeper_Slope(c, r.phi_deg);
         return false;
       }
       const double ka_wedge = Sloped_Active_Coefficient(phi, e.ka);
-      const double ct = std::cos(t);
-      const double cp = std::cos(phi);
-      if (ct * ct - cp * cp < 1e-10 && r.c <= 0) {
-        Stop_With_Block([&](TextFile &f) { Write_Error_11(f, c, r.phi_deg); }, Input_Error_Code(11), 111);
+      if (Slope_Reaches_Friction_Angle(t, phi) && r.c <= 0) {
+        Stop_On_Cemented_Silt_Slope(c, r.phi_deg);
         return false;
       }
       const SandABTables tables = Sand_AB_Tables(g_Options.b_Loading_Cyclic);

@@ -8,6 +8,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/criterion_input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -50,7 +51,7 @@ void Record_Cohesion_Range_Warnings(const CohesionRangeWarnings& w, double c, bo
   if (high != 0 && c > (us ? w.us_high : w.si_high)) Record_Warning(-high);
 }
 
-bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c) { return i > i_Current_TopNode && c < 1e-10; }
+bool Zero_Cohesion_Below_Layer_Top(int32_t i, double c) { return i > i_Current_TopNode && Zero_Cohesion(c); }
 
 double Clay_Number_of_Cycles() { return g_Options.b_Loading_Cyclic ? g_Options.rd_Number_of_Cycles : 1.0; }
 

@@ -14,6 +14,7 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "input/criterion_input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -101,28 +102,11 @@ ReeseSandCurve Build_Curve(const PYSite &s, double k, double ps, double a, doubl
   return q;
 }
 
-void Write_Error_8_Block(TextFile &file) {
-  Write(file)
-      .a("**** Input Data Error No. 8 ****")
-      .nl(2)
-      .a("An error was detected in the input data for friction angle.")
-      .nl()
-      .a("Problem:  Zero was input for the friction angle for a sand when "
-         "computing ")
-      .nl()
-      .a("          a p-y curve using the Reese et al. criteria.")
-      .nl(2)
-      .a("Solution: Check values of soil strength values and revise the input "
-         "data.")
-      .nl();
-}
-
 // The block on the message file, as the criterion gives it, and on the report, where
 // every error block stands beside the end line that names it; at a depth in a gap above
 // the layer, the friction angle that the gap takes from the layer above.
 void Write_Error_8(const PYSite &s) {
-  Stop_On_Error(Input_Error_Stop(8), {&messages(), &report()}, [&](TextFile &file) {
-    Write_Error_8_Block(file);
+  Stop_On_Sand_Zero_Friction_Angle([&](TextFile &file) {
     const GapValue phi{"friction angle", &g_SoilProfile.rd_Friction_Angle, "degrees"};
     Write_Gap_Lines(file, false, s.layer, s.xv, &phi);
   });
@@ -144,36 +128,6 @@ void Write_Warning_302() {
       .a("The input value for friction angle was used in computations.")
       .nl();
   Record_Warning(-302);
-}
-
-void Write_Error_9_Block(TextFile &file, int32_t c) {
-  Write(file)
-      .a("**** Input Data Error No. 9 ****")
-      .nl(2)
-      .a("An error was found in the input data when computing a p-y curve "
-         "using the ")
-      .nl()
-      .a("Reese sand criteria for layer ")
-      .i(c)
-      .a(".")
-      .nl(2)
-      .a("Problem:  The effective slope angle, the ground slope less the pile batter, can ")
-      .nl()
-      .a("          not be greater than the friction angle of the sand because the slope ")
-      .nl()
-      .a("          would be unstable.")
-      .nl(2)
-      .a("Solution: Set the ground slope and the pile batter so that the effective slope ")
-      .nl()
-      .a("          angle is less than the angle of friction.")
-      .nl();
-}
-
-void Write_Error_9(int32_t c, double phi_deg) {
-  Stop_On_Error(Input_Error_Stop(9), {&messages(), &report()}, [&](TextFile &file) {
-    Write_Error_9_Block(file, c);
-    Write_Effective_Slope_Lines(file, c, phi_deg);
-  });
 }
 
 // Runtime error 31 (a not-a-number secant modulus) or 32 (a not-a-number
@@ -338,7 +292,7 @@ int32_t Compute_PY_Sand(int32_t c) {
       soil.k = fn_API_Default_k(phi, soil.gamma, g_Options.IUNITS);
       if (Failed()) return 0;
     }
-    if (phi < 1e-10) {
+    if (Zero_Friction_Angle(phi)) {
       Write_Error_8(s);
       return 0;
     }
@@ -348,10 +302,8 @@ int32_t Compute_PY_Sand(int32_t c) {
     const bool formed = PY_Depth_Record(s, Wedge_Side(WedgeVariant::Sand, s.yd), v, [&](ReeseSandValues& r) {
       const SandSoil& rs = r.soil;
       r.e = Sand_Earth_Pressure(phi);
-      const double ct = std::cos(std::fabs(rd_Effective_Slope));
-      const double cp = std::cos(phi);
-      if (ct * ct - cp * cp < 1e-10) {
-        Write_Error_9(c, rs.phi_deg);
+      if (Slope_Reaches_Friction_Angle(rd_Effective_Slope, phi)) {
+        Stop_On_Sand_Slope(c, rs.phi_deg);
         return false;
       }
       const double ka_wedge = Sloped_Active_Coefficient(phi, r.e.ka);

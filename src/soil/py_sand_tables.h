@@ -107,14 +107,4 @@ bool Sand_Subgrade_Modulus(int32_t c, double xv, SandSoil &soil);
 // angle of phi_degrees: the slope on which the sands and cemented c-phi soil decide.
 bool Effective_Slope_Reaches_Friction_Angle(double phi_degrees);
 
-// The lines that follow a slope error of layer c, whose criterion compares the effective
-// slope with the friction angle phi (degrees) there:
-//   "In this case, for layer c the effective slope angle is e degrees: the"
-//   "ground slope angle of s degrees less the pile batter angle of b"
-//   "degrees. Its magnitude reaches or exceeds the friction angle of phi degrees."
-//   ""
-//   "The friction angle of this soil must be higher than the effective slope"
-//   "angle in order to run."
-void Write_Effective_Slope_Lines(TextFile &file, int32_t c, double phi_degrees);
-
 }  // namespace tarno

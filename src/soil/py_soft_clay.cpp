@@ -10,10 +10,12 @@
 #include "core/errors.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
+#include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "soil/py_clay_curves.h"
 #include "soil/py_models.h"
@@ -58,30 +60,6 @@ std::array<double, kPrintedPoints> Printed_Multiples(bool cyclic) {
   m[15] = 15;
   m[16] = 16;
   return m;
-}
-
-void Stop_On_Zero_Cohesion() {
-  constexpr std::string_view kHead[] = {
-      "**** Input Data Error No. 12 ****",
-      "",
-      "An error was detected that is related to an incompatibility between the input ",
-      "data defining soil layering and soil shear strength values when computing a ",
-  };
-  constexpr std::string_view kTail[] = {
-      "",
-      "Problem:  A negative or zero value of cohesion was input for a soft clay soil.",
-      "",
-      "Solution:  Please check the depth values for soil layering and soil shear ",
-      "strength values and revise the input data.",
-      "",
-  };
-  Stop_On_Error(Input_Error_Stop(12), {&messages(), &report()}, [&](TextFile& file) {
-    Write w(file);
-    for (std::string_view line : kHead) w.a(line).nl();
-    w.a(&file == &messages() ? "p-y curve using the Matlock soft clay criteria."
-                             : "p-y curve using the soft clay criteria.");
-    for (std::string_view line : kTail) w.nl().a(line);
-  });
 }
 
 void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d) {
@@ -133,7 +111,7 @@ int32_t Compute_PY_SoftClay(int32_t c) {
     if (soil.eps50 <= 0) soil.eps50 = Default_Epsilon_50(kSoftClayDefaults, soil.c);
     Record_Cohesion_Range_Warnings(kSoftClayCohesionWarnings, soil.c, at_interface);
     if (Zero_Cohesion_Below_Layer_Top(i, soil.c)) {
-      Stop_On_Zero_Cohesion();
+      Stop_On_Clay_Zero_Cohesion(kSoftClay);
       return 0;
     }
     const MatlockDepth d = Matlock_Soft_Clay_Depth(s, soil, kRules);

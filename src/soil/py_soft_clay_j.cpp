@@ -8,10 +8,12 @@
 #include <cstdint>
 
 #include "core/run_files.h"
+#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
+#include "model/soil_keywords.h"
 #include "soil/py_clay_curves.h"
 #include "soil/py_models.h"
 #include "soil/py_print.h"
@@ -49,18 +51,6 @@ constexpr std::array<double, kPrintedPoints> kCyclicMultiples = {0,   0.05, 0.1,
 
 std::array<double, kPrintedPoints> Printed_Multiples(bool cyclic) {
   return cyclic ? kCyclicMultiples : Matlock_Static_Printed_Multiples();
-}
-
-void Stop_On_Zero_Cohesion() {
-  Stop_With_Lines({&messages(), &report()},
-                  {"**** Input Data Error No. 71 ****", "",
-                   "An error was detected that is related to an incompatibility between the input ",
-                   "data defining soil layering and soil shear strength values when computing a ",
-                   "p-y curve using the API soft clay criteria.",
-                   "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
-                   "Solution: Please compare the depth values for soil layering and soil shear ",
-                   "          strength values and revise the input data.", ""},
-                  71);
 }
 
 void Print_Curve(const PYSite& s, const MatlockSoil& soil, const MatlockDepth& d) {
@@ -108,7 +98,7 @@ int32_t Compute_PY_SoftClyJ(int32_t c) {
     g_PYWork.rd_PY_J = soil.j;
     Record_Cohesion_Range_Warnings(kSoftClayCohesionWarnings, soil.c, at_interface);
     if (Zero_Cohesion_Below_Layer_Top(i, soil.c)) {
-      Stop_On_Zero_Cohesion();
+      Stop_On_Clay_Zero_Cohesion(kSoftClayWithJ);
       return 0;
     }
     soil.eps50 = Soil_Property_at_Site(s, SiteProperty::Epsilon_50);

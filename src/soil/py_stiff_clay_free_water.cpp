@@ -10,10 +10,12 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
+#include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "soil/py_clay_curves.h"
 #include "soil/py_models.h"
@@ -92,16 +94,6 @@ struct Depth {
   double pcd = 0;
   StiffClayFreeWaterCurve curve;
 };
-
-void Stop_On_Zero_Cohesion() {
-  Stop_With_Lines({&report(), &messages()},
-                  {"**** Input Data Error No. 14 ****", "",
-                   "An error was detected in the input data used to compute p-y curves in ",
-                   "stiff clay with free water.", "", "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-                   "Solution:  Check and compare the values of shear strength and revise the ",
-                   "input so that the strength values are correct for the soil type specified.", ""},
-                  14);
-}
 
 void Form_Curve(const PYSite& s, Depth& d) {
   const bool cyclic = g_Options.b_Loading_Cyclic;
@@ -195,7 +187,7 @@ int32_t Compute_PY_StfClyBW(int32_t c) {
     const bool at_interface = b_AtNode;
     g_PYWork.rd_PY_Cohesion = d.c;
     if (Zero_Cohesion_Below_Layer_Top(i, d.c)) {
-      Stop_On_Zero_Cohesion();
+      Stop_On_Clay_Zero_Cohesion(kStiffClayBelowWater);
       return 0;
     }
     Record_Cohesion_Range_Warnings(kCohesionWarnings, d.c, at_interface);

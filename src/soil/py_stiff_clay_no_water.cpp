@@ -11,10 +11,12 @@
 
 #include "core/angles.h"
 #include "core/run_files.h"
+#include "input/criterion_input_errors.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
+#include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "soil/py_clay_curves.h"
 #include "soil/py_models.h"
@@ -92,22 +94,6 @@ enum class Form { LimitingModulus, InitialLine };
 // The depth value slot of layer 1's average cohesion.
 constexpr int32_t kAvgCuSlot = kPYModelSlots;
 
-void Stop_On_Zero_Cohesion(Form form) {
-  if (form == Form::LimitingModulus) {
-    Stop_With_Lines({&report(), &messages()},
-                    {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                     "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                     "Solution: Please check the values of soil shear strength and revise the input data.", ""},
-                    13);
-    return;
-  }
-  Stop_With_Lines({&messages(), &report()},
-                  {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-                   "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-                   "Solution:  Please check the values of soil shear strength and revise ", "the input data.", ""},
-                  13);
-}
-
 // The cohesion, unit weight and epsilon-50 at the site, in the models' order; false when
 // the run stops.
 bool Read_Soil(const PYSite& s, Form form, Depth& d) {
@@ -116,7 +102,7 @@ bool Read_Soil(const PYSite& s, Form form, Depth& d) {
   const bool at_interface = b_AtNode;
   g_PYWork.rd_PY_Cohesion = d.c;
   if (Zero_Cohesion_Below_Layer_Top(s.index, d.c)) {
-    Stop_On_Zero_Cohesion(form);
+    Stop_On_Clay_Zero_Cohesion(form == Form::LimitingModulus ? kStiffClayAboveWater : kStiffClayWithK);
     return false;
   }
   Record_Cohesion_Range_Warnings(form == Form::LimitingModulus ? kCohesionWarnings : kCohesionWarningsWithK, d.c,

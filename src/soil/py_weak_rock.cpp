@@ -12,6 +12,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "input/criterion_input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_section.h"
 #include "model/py_state.h"
@@ -168,24 +169,6 @@ void Write_Error_31(TextFile& f, double x) {
       .nl();
 }
 
-void Write_Error_49(TextFile& f, double rqd) {
-  Write(f)
-      .a("**** Input Data Error No. 49 ****")
-      .nl(2)
-      .a("Problem:  The interpolated value of RQD used for p-y curves in weak rock ")
-      .nl()
-      .a("was found to be invalid because it was either less than zero or more than ")
-      .nl()
-      .a("100 percent.")
-      .nl(2)
-      .a("Solution:  Check your input data and revise in the data for RQD.")
-      .nl(2)
-      .a("The interpolated value of RQD = ")
-      .es(rqd, 12, 4)
-      .a(" %")
-      .nl();
-}
-
 void Write_Runtime_Error_20(TextFile& f) {
   Write(f)
       .a("**** Runtime Error No. 20 ****")
@@ -233,11 +216,7 @@ double fn_RQD_at_Depth_X(double x) {
   } else {
     rqd = fn_Value_Between(d(k - 1), d(k), r(k - 1), r(k), x);
   }
-  if (rqd < 0 || rqd > 100) {
-    Stop_On_Error(Input_Error_Stop(49), {&messages(), &report()}, [rqd](TextFile& file) { Write_Error_49(file, rqd); });
-    return 0.0;
-  }
-  return rqd;
+  return RQD_Allowed(rqd) ? rqd : 0.0;
 }
 
 // k_rm at depth x: at a property point its own value (at the top of a lower layer that

@@ -119,11 +119,12 @@ TEST(FirstErrorEndsRun, TheFirstCurvesOfALoadCaseThatStopTheRunAreNotSolved) {
 // report it follows the error's end line, and lists what the run recorded before the
 // error; in the message file the warning note follows the end line. The steel pipe in
 // soft clay with an upper cohesion above 1250 psf (warning 3041) over a lower one of 0,
-// which the soft clay curves of the first load case stop at (input error 12).
+// which the soft clay curves of the first load case stop at (input error 12): 0 at its top
+// and 1E-7 psf at its bottom, whose second node has less than the criterion takes for none.
 TEST(FirstErrorEndsRun, TheSummaryOfWarningsFollowsTheEndLineOfTheError) {
   std::string input = test::Read_File(std::string(TARNO_EXAMPLES_DIR) + "/steel-pipe-soft-clay.inp");
   input = Replaced(input, "50.0 400.0 0.02\n50.0 500.0 0.02\n", "50.0 1400.0 0.02\n50.0 1500.0 0.02\n");
-  input = Replaced(input, "55.0 600.0 0.01\n55.0 900.0 0.01\n", "55.0 0.0 0.01\n55.0 0.0 0.01\n");
+  input = Replaced(input, "55.0 600.0 0.01\n55.0 900.0 0.01\n", "55.0 0.0 0.01\n55.0 1.0E-7 0.01\n");
   const test::RunResult r = test::EngineRun(test::RunScope::Whole).Run(input);
   EXPECT_EQ(r.code, 112);
   const std::string end_line = "The analysis ended due to input error No. 12.";

@@ -152,12 +152,12 @@ TEST(GuideStatements, TheConcreteCurveAndTensileStrengthOfTheInputAreNotUsed) {
   }
 }
 
-// examples/steel-pipe-soft-clay.inp: a cohesion of 0 at the top or at the bottom of layer
-// 1 runs; at both ends it stops with input error 12.
-TEST(GuideStatements, ASoftClayCohesionOf0AtOneEndOfALayerRuns) {
+// examples/steel-pipe-soft-clay.inp: a cohesion of 0 at the top of layer 1 runs; at its
+// bottom, or at both ends, it stops at END with input error 12.
+TEST(GuideStatements, ASoftClayCohesionOf0AtTheTopOfALayerRuns) {
   EXPECT_NEAR(Head_Deflection_Of(Example("steel-pipe-soft-clay.inp", {{51, "50.0 0.0 0.02"}})), 1.67789264, 1e-8);
-  EXPECT_NEAR(Head_Deflection_Of(Example("steel-pipe-soft-clay.inp", {{52, "50.0 0.0 0.02"}})), 1.40203563, 1e-8);
   EngineRun run(RunScope::Whole);
+  EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", {{52, "50.0 0.0 0.02"}})).code, 112);
   EXPECT_EQ(run.Run(Example("steel-pipe-soft-clay.inp", {{51, "50.0 0.0 0.02"}, {52, "50.0 0.0 0.02"}})).code, 112);
 }
 

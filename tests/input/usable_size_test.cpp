@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/error_blocks.h"
 #include "support/run_harness.h"
+#include "tarno/tarno.h"
 
 namespace tarno {
 namespace {
@@ -41,6 +44,7 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     std::string named;  // the problem up to "; it must be"
     const char* largest = "1E+200";  // the largest size of the value's field
     const char* rule = nullptr;       // the rule that the value breaks, where it is not its size
+    int32_t decimal_selector = 1;
   };
   const std::string lrfd = std::string(TARNO_EXAMPLES_DIR) + "/lrfd-drilled-shaft.inp";
   const Case cases[] = {
@@ -162,6 +166,48 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
       {"an SI bar-circle diameter of -1e19 mm", Example("rc-shaft-interaction-diagram-si.inp", 53, "-1e19"),
        "In the SECTIONS data: the diameter of the bars of the bar circle of section 1 is -1.0000E+19 mm", "1E+200",
        "it must be greater than 0."},
+      // The bottom line's GSI of massive rock, read and not used (the layer takes the top's),
+      // is judged as typed, like the top's; and an SI moment of inertia that is 0 in m^4
+      // is named as typed in mm4, in the decimal comma of the run.
+      {"a bottom GSI of 1e201",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1.0E+201 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.0000+201"},
+      {"a bottom GSI of the largest double",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1.7976931348623157E+308 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.7977+308"},
+      {"a bottom GSI of 1e-201",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 1E-201 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 1.0000-201"},
+      {"a bottom GSI of 4e-320",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 4E-320 2400000.0 0.0"),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 2 "
+       "is 4.0000-320"},
+      {"an SI bottom GSI of 1e201",
+       test::File_With_Lines(std::string(TARNO_TEST_DATA_DIR) + "/input/fixtures/criteria_without_example_si.inp",
+                             {{96, "21.5 32000.0 71 0.28 1.0E+201 2.2E7 5.5E6"}}),
+       "In the SOIL LAYERS data: the geological strength index GSI (read and not used) at the bottom of soil layer 11 "
+       "is 1.0000+201"},
+      {"an SI elastic-plastic moment of inertia of 4e-320 mm4, which is 0 in m^4",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 52, "4.0E-320"),
+       "In the SECTIONS data: the moment of inertia at the top of section 1 is 4,0000-320 mm4", "1E+200", nullptr,
+       TARNO_DECIMAL_COMMA},
+      {"an SI elastic-plastic moment of inertia of 4e-320 mm4 at the bottom",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 53, "4.0E-320"),
+       "In the SECTIONS data: the moment of inertia at the bottom of section 1 is 4,0000-320 mm4", "1E+200", nullptr,
+       TARNO_DECIMAL_COMMA},
+      // A factor below 0 and beyond the usable sizes breaks its rule, which is named first,
+      // as typed, and not the factored load that it makes of no usable size.
+      {"an LRFD load factor of -1e201",
+       Example("lrfd-drilled-shaft.inp", 74, "1 -1.0E+201 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factor of load type 1 of combination 1 is -1.0000+201", "1E+200",
+       "it must be 0 or more."},
+      {"an LRFD load factor of -4e-320",
+       Example("lrfd-drilled-shaft.inp", 76, "2 1.25 0 0 0 -4.0E-320 0 0 0 0 0 0 0 0 0.9 0.9"),
+       "In the LRFD FACTORS AND CASES data: the factor of load type 5 of combination 2 is -4.0000-320", "1E+200",
+       "it must be 0 or more."},
       {"a shear capacity just above the limit", Example("steel-pipe-soft-clay.inp", 40, "1.0000000000000002e200"),
        "In the SECTIONS data: the shear capacity of section 1 is 1.0000+200 lbs"},
       {"a shear capacity just below the limit", Example("steel-pipe-soft-clay.inp", 40, "9.999999999999999e-201"),
@@ -172,7 +218,7 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EngineRun run(RunScope::Whole);
-    const test::RunResult r = run.Run(c.input);
+    const test::RunResult r = run.Run(c.input, c.decimal_selector);
     EXPECT_EQ(r.code, 193);
     const std::string tail =
         c.rule != nullptr ? "; " + std::string(c.rule)
@@ -181,6 +227,94 @@ TEST(UsableSize, AValueOfNoUsableSizeStopsAtEndNamingItsItemAndValue) {
     EXPECT_EQ(Problem_93(r.report), c.named + tail);
     EXPECT_EQ(Problem_93(r.messages), c.named + tail);
     test::Expect_Error_Blocks_Within_Report_Width(r.report, "report");
+  }
+}
+
+// The sizes are judged before every other check at END: an input with a value beyond them
+// and another fault, which a later check would name alone, stops naming the size, before
+// anything derives a quantity from it. A rule of the table of values that a value earlier
+// in the table breaks (a negative shear capacity) is named after the sizes of every value,
+// in both unit systems.
+TEST(UsableSize, ASizeIsNamedBeforeTheFaultsThatTheLaterChecksAtEndName) {
+  struct Case {
+    const char* what;
+    std::string example;
+    std::vector<std::pair<int, std::string>> fault;  // the other fault, alone
+    int32_t fault_code;                              // the return code of the fault alone
+    std::pair<int, std::string> size;                // the value beyond the usable sizes
+    std::string named;                               // the problem up to "; it must be"
+    int32_t decimal_selector = 1;
+  };
+  const std::pair<int, std::string> eps50_us{51, "50.0 400.0 4.9e-324"};
+  const std::string eps50_us_named = "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 4.9407-324";
+  const Case cases[] = {
+      {"a negative shear capacity of section 1 (the rules of the table of values)", "steel-pipe-soft-clay.inp",
+       {{40, "-1.0"}}, 193, eps50_us, eps50_us_named},
+      {"an SI negative shear capacity at the top of section 1", "elastic-plastic-pipe-soft-clay-si-comma.inp",
+       {{40, "-800.0"}}, 193, {60, "6.0 15.0 1.0E-201 0.5"},
+       "In the SOIL LAYERS data: the strain eps50 at the top of soil layer 1 is 1,0000-201", TARNO_DECIMAL_COMMA},
+      {"a soft clay's cohesion of 0 at the bottom of layer 2 (its criterion's input error 12)",
+       "steel-pipe-soft-clay.inp", {{55, "55.0 0.0 0.01"}}, 112, eps50_us, eps50_us_named},
+      {"load factors of a combination that are all 0 (input error 72)", "lrfd-drilled-shaft.inp",
+       {{74, "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}}, 172, {65, "62.0 34.0 1.0E-201"},
+       "In the SOIL LAYERS data: the subgrade modulus k at the top of soil layer 2 is 1.0000-201 pci"},
+      {"two soil layers that overlap", "steel-pipe-soft-clay.inp", {{53, "1 15.0 70.0"}}, 193, eps50_us,
+       eps50_us_named},
+      {"a prescribed pile-head deflection at the limit", "steel-pipe-soft-clay.inp",
+       {{58, "1 4 100.0 0.0 100000.0 1"}}, 193, eps50_us, eps50_us_named},
+      {"a switch without its block (input error 92)", "steel-pipe-soft-clay.inp",
+       {{15, "UseDistributedLoading ALL"}}, 192, eps50_us, eps50_us_named},
+      {"a distributed-load point above the one before it (the tables in depth)", "pipe-pile-distributed-load.inp",
+       {{58, "2 -15.0 30.0"}}, 193, {52, "62.6 38.0 4.9E-324"},
+       "In the SOIL LAYERS data: the subgrade modulus k at the bottom of soil layer 1 is 4.9407-324 pci"},
+  };
+  const std::string tail =
+      "; it must be 0 or of a size from 1E-200 to 1E+200, for the quantities that the analysis derives from it to "
+      "be represented as numbers.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = std::string(TARNO_EXAMPLES_DIR) + "/" + c.example;
+    EngineRun alone(RunScope::Whole);
+    const test::RunResult fault = alone.Run(test::File_With_Lines(file, c.fault), c.decimal_selector);
+    EXPECT_EQ(fault.code, c.fault_code);
+    EXPECT_EQ(Problem_93(fault.report).find("it must be 0 or of a size"), std::string::npos);
+    std::vector<std::pair<int, std::string>> both = c.fault;
+    both.push_back(c.size);
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(test::File_With_Lines(file, both), c.decimal_selector);
+    EXPECT_EQ(r.code, 193);
+    EXPECT_EQ(Problem_93(r.report), c.named + tail);
+    EXPECT_EQ(test::Error_Blocks(r.report).size(), 1u);
+  }
+}
+
+// A value that its reader refuses for its sign is quoted as typed, a denormal one too, not
+// as 0.0000.
+TEST(UsableSize, AValueThatItsReaderRefusesIsQuotedAsTyped) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"an SI weak rock's qu of -4e-320 kPa",
+       Example("rock-socket-weak-rock-si.inp", 65, "13.0 -4.0E-320 1500000.0 50.0 0.0005"),
+       "the uniaxial compressive strength of layer 2 (WeakRock) = -4.0000-320"},
+      {"a massive rock's bottom GSI of -4e-320",
+       Example("shaft-massive-rock-hoek-brown.inp", 66, "135.0 8000.0 13 0.25 -4.0E-320 2400000.0 0.0"),
+       "the geological strength index GSI of the bottom line of layer 2 (MassRock) = -4.0000-320"},
+      {"an SI elastic-plastic modulus of -4e-320 kPa",
+       Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 43, "-4.0E-320"),
+       "the elastic modulus of the elastic-plastic section 1 = -4.0000-320"},
+      {"an SI plastic moment of -4e-320 kN-m", Example("elastic-plastic-pipe-soft-clay-si-comma.inp", 45, "-4.0E-320"),
+       "the plastic moment of the elastic-plastic section 1 = -4.0000-320"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineRun run(RunScope::Whole);
+    const test::RunResult r = run.Run(c.input);
+    EXPECT_EQ(r.code, 193);
+    EXPECT_NE(Problem_93(r.report).find(c.quoted), std::string::npos) << Problem_93(r.report);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -143,25 +144,26 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
       {"a shear capacity of -1 kN", kStudiesSI, {{39, "-1.0"}}, 193,
        "In the SECTIONS data: the shear capacity of section 1 is -1.000000 kN; it must be 0 or more.",
        "Enter the shear capacities of the sections as 0 or more."},
-      // Massive rock: a rock mass modulus above the intact modulus.
+      // Massive rock: a rock mass modulus above the intact modulus (one below 0 is the
+      // criterion's input error 89).
       {"Em 1.1 times Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
        {{65, "135.0 8000.0 13 0.25 55.0 2400000.0 2640000.0"}}, 193,
-       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 2640000. psi; it must be 0 "
-       "or more and at most the intact rock modulus Ei there, 2400000. psi.",
+       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 2640000. psi; it must be at "
+       "most the intact rock modulus Ei there, 2400000. psi.",
        kRockSolution},
       {"Em 1.1 times Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.815E7", "55.0 1.65E7 0.0"), 193,
-       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be 0 "
-       "or more and at most the intact rock modulus Ei there, 16500000. kPa.",
+       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be at "
+       "most the intact rock modulus Ei there, 16500000. kPa.",
        kRockSolution},
       // Just past the bound: the value and the bound with the digits that tell them apart.
       {"Em a tenth of a psi above Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
        {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 2400000.1"}}, 193,
        "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 2400000.1 psi; it must be "
-       "0 or more and at most the intact rock modulus Ei there, 2400000.0 psi.",
+       "at most the intact rock modulus Ei there, 2400000.0 psi.",
        kRockSolution},
       {"Em 0.4 kPa above Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.65E7", "55.0 1.65E7 16500000.4"), 193,
        "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 16500000.4 kPa; it must "
-       "be 0 or more and at most the intact rock modulus Ei there, 16500000.0 kPa.",
+       "be at most the intact rock modulus Ei there, 16500000.0 kPa.",
        kRockSolution},
       {"a prestress a tenth of a pound above n A fpu, US", kExamples / "prestressed-square-pile.inp",
        {{51, "495720.1"}}, 193,
@@ -259,33 +261,133 @@ std::vector<std::string> Report_Block(const test::RunResult& r, std::size_t line
 
 // A value that a criterion checks only at its nodes is judged as typed at both ends of its
 // layer, with the criterion's own error, since the nodes interpolate between the two ends
-// and none need fall on the end that holds it. A modulus of 0 beside a given other one
-// runs (0 is "not used" or derived).
+// and none need fall on the end that holds it (the bottom of a layer lies on no node of
+// the layer but the pile's tip). A modulus of 0 beside a given other one runs (0 is "not
+// used" or derived), and so does a cohesion of 0 at the top of a clay layer, whose first
+// node may have none.
 TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTyped) {
-  const std::vector<std::string> rock_moduli = {
+  using Lines = std::vector<std::string>;
+  const Lines rock_moduli = {
       "**** Input Data Error No. 82 ****", "",
       "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus ",
       "          for massive rock properties are both equal to zero.", "",
       "Solution: Correct the input data so that the input data for either Option ", "          1 or 2 input is valid."};
   const auto api_sand = [](int layer) {
-    return std::vector<std::string>{"**** Input Data Error No. 1 ****",
-                                    "",
-                                    "An error was detected in the input data when computing a p-y.",
-                                    "curve using the API sand criteria for layer " + std::to_string(layer) + ".",
-                                    "",
-                                    "Problem:  A zero was input for the friction angle for sand.",
-                                    "",
-                                    "Solution:  Check the friction angle values and revise the ",
-                                    "data to correct this problem."};
+    return Lines{"**** Input Data Error No. 1 ****",
+                 "",
+                 "An error was detected in the input data when computing a p-y.",
+                 "curve using the API sand criteria for layer " + std::to_string(layer) + ".",
+                 "",
+                 "Problem:  A zero was input for the friction angle for sand.",
+                 "",
+                 "Solution:  Check the friction angle values and revise the ",
+                 "data to correct this problem."};
   };
+  // Massive rock's errors of a value outside its range, as the criterion writes them.
+  const auto rock_value = [](int n, const std::string& problem, const std::string& value) {
+    return Lines{"***** Input Error No. " + std::to_string(n) + " *****", "", problem, "", value,
+                 "Please revise the input data for this layer."};
+  };
+  const std::string nu_high = "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer 2.";
+  const std::string nu_low = "The interpolated value for Poisson's ratio is less than or equal to zero for layer 2.";
+  const Lines soft_clay = {"**** Input Data Error No. 12 ****",
+                           "",
+                           "An error was detected that is related to an incompatibility between the input ",
+                           "data defining soil layering and soil shear strength values when computing a ",
+                           "p-y curve using the soft clay criteria.",
+                           "",
+                           "Problem:  A negative or zero value of cohesion was input for a soft clay soil."};
+  const Lines soft_clay_j = {"**** Input Data Error No. 71 ****", "",
+                             "An error was detected that is related to an incompatibility between the input ",
+                             "data defining soil layering and soil shear strength values when computing a ",
+                             "p-y curve using the API soft clay criteria.",
+                             "Problem:  A negative or zero value of cohesion was input for a soft clay with J."};
+  const Lines stiff_clay_free_water = {"**** Input Data Error No. 14 ****", "",
+                                       "An error was detected in the input data used to compute p-y curves in ",
+                                       "stiff clay with free water.", "",
+                                       "Problem:  A zero was input for the cohesion of a stiff clay. "};
+  const Lines stiff_clay = {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
+                            "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                            "Solution: Please check the values of soil shear strength and revise the input data."};
+  const Lines stiff_clay_k = {"**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
+                              "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
+                              "Solution:  Please check the values of soil shear strength and revise ",
+                              "the input data."};
+  const Lines sand = {"**** Input Data Error No. 8 ****", "",
+                      "An error was detected in the input data for friction angle.",
+                      "Problem:  Zero was input for the friction angle for a sand when computing ",
+                      "          a p-y curve using the Reese et al. criteria."};
+  // The lines that name the effective slope and the friction angle of layer n.
+  const auto slope_lines = [](int layer, const std::string& slope, const std::string& batter,
+                              const std::string& phi) {
+    const double effective = std::stod(slope) - std::stod(batter);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", effective);
+    return Lines{"In this case, for layer " + std::to_string(layer) + " the effective slope angle is " + text +
+                     " degrees: the",
+                 "ground slope angle of " + slope + " degrees less the pile batter angle of " + batter,
+                 "degrees. Its magnitude reaches or exceeds the friction angle of " + phi + " degrees.", "",
+                 "The friction angle of this soil must be higher than the effective slope", "angle in order to run."};
+  };
+  const auto joined = [](Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Lines sand_slope = joined(
+      {"**** Input Data Error No. 9 ****", "",
+       "An error was found in the input data when computing a p-y curve using the ", "Reese sand criteria for layer 2.",
+       "", "Problem:  The effective slope angle, the ground slope less the pile batter, can ",
+       "          not be greater than the friction angle of the sand because the slope ", "          would be unstable.",
+       "", "Solution: Set the ground slope and the pile batter so that the effective slope ",
+       "          angle is less than the angle of friction.", ""},
+      slope_lines(2, "15.00", "5.00", "9.50"));
+  const Lines api_sand_slope = joined(
+      {"**** Input Data Error No. 2 ****", "",
+       "An error was detected in the input data when computing a p-y curve using the ",
+       "API criteria for sand for layer 1.", "",
+       "Problem:  The combined angles of pile batter and ground slope can not be ",
+       "          greater than the internal friction angle of the sand.", "",
+       "Solution: Set the combined values for pile batter and ground slope angle to ",
+       "          be less than the angle of friction.", ""},
+      slope_lines(1, "10.00", "0.00", "9.50"));
+  const Lines cemented_cohesion = {"**** Input Data Error No. 48 ****", "",
+                                   "Problem:  A negative or zero value of cohesion was input for Layer 1,",
+                                   "          a soil defined as cemented silt.", "",
+                                   "          Layer = 1, Depth = 20.000 m  , c = 0.0000 kPa "};
+  const Lines cemented_angle = {"**** Input Data Error No. 10 ****", "",
+                                "Problem:  A negative or zero value was input for the friction angle for a silt."};
+  const Lines cemented_steeper = joined(
+      {"**** Runtime Error No. 23 ****", "",
+       "A runtime error occurred due to the effective slope angle being greater ",
+       "than the angle of friction for cemented silt for layer 1.", "",
+       "Problem:  The effective slope angle, the ground slope less the pile batter, can ",
+       "          not be greater than the angle of friction for cemented silt.", "",
+       "Solution: Set the ground slope and the pile batter so that the effective slope ",
+       "          angle is less than the angle of friction, or convert the layer into ",
+       "          an equivalent strength clay layer.", ""},
+      slope_lines(1, "10.00", "0.00", "9.50"));
+  const Lines cemented_slope = joined(
+      {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
+       "curve using the criteria for silt for layer 1.", "",
+       "Problem:  The effective slope angle, the ground slope less the pile ",
+       "batter, can not be greater than the internal friction angle of ", "cohesionless silt.", "",
+       "Solution:  Set the ground slope and the pile batter so that the ", "effective slope angle is less than the angle of friction.", ""},
+      slope_lines(1, "10.00", "0.00", "10.00"));
+  const Lines rqd = {"**** Input Data Error No. 49 ****", "",
+                     "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+                     "was found to be invalid because it was either less than zero or more than ", "100 percent.", "",
+                     "Solution:  Check your input data and revise in the data for RQD.", "",
+                     "The interpolated value of RQD =   1.0100E+02 %"};
   const fs::path massive_rock_us = kExamples / "shaft-massive-rock-hoek-brown.inp";
   const fs::path api_sand_us = kExamples / "pipe-pile-distributed-load.inp";
+  const fs::path soft_clay_us = kExamples / "steel-pipe-soft-clay.inp";
+  const fs::path cemented_si = kExamples / "rectangular-concrete-pile-si.inp";
   const struct {
     const char* what;
     fs::path file;
     Replaced replaced;
     int code;
-    std::vector<std::string> block;  // the report's lines from the headline
+    Lines block;  // the report's lines from the headline
   } cases[] = {
       {"Ei and Em of 0 on the top line of massive rock, US", massive_rock_us,
        {{65, "135.0 8000.0 13 0.25 55.0 0.0 0.0"}}, 182, rock_moduli},
@@ -293,12 +395,52 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
        SI_Massive_Rock("55.0 1.65E7 0.0", "55.0 0.0 0.0"), 182, rock_moduli},
       {"an Ei of 0 beside a given Em on the top line", massive_rock_us,
        {{65, "135.0 8000.0 13 0.25 55.0 0.0 1000000.0"}}, 0, {}},
+      {"Poisson's ratio of 0.55 on the bottom line of massive rock, US", massive_rock_us,
+       {{66, "135.0 8000.0 13 0.55 55.0 2400000.0 0.0"}}, 186,
+       rock_value(86, nu_high, "Interpolated value of Poisson's ratio =  5.500E-01")},
+      {"Poisson's ratio of 0.5 on the bottom line of massive rock, SI", kRockSocketSI,
+       {{64, "16 6.0 20.0"}, {65, "13.0 50000.0 13 0.25 55.0 1.65E7 0.0"}, {66, "13.0 50000.0 13 0.5 55.0 1.65E7 0.0"}},
+       186, rock_value(86, nu_high, "Interpolated value of Poisson's ratio =  5.000E-01")},
+      {"Poisson's ratio of 0 on the top line of massive rock, SI", kRockSocketSI,
+       {{64, "16 6.0 20.0"}, {65, "13.0 50000.0 13 0.0 55.0 1.65E7 0.0"}, {66, "13.0 50000.0 13 0.25 55.0 1.65E7 0.0"}},
+       185, rock_value(85, nu_low, "Interpolated value of Poisson's ratio =  0.000E+00")},
+      {"an Em of -1 on the bottom line of massive rock, US", massive_rock_us,
+       {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 -1.0"}}, 189,
+       rock_value(89, "The interpolated value for rock mass modulus is less than zero for layer 2.",
+                  "Interpolated value of rock mass modulus = -1.000E+00")},
       {"an API sand friction angle of 0 at the top of its layer, US", api_sand_us, {{51, "62.6 0.0 0.0"}}, 101,
        api_sand(1)},
       {"an API sand friction angle of 0 at the bottom of its layer, US", api_sand_us, {{52, "62.6 0.0 0.0"}}, 101,
        api_sand(1)},
       {"an API sand friction angle of 0 at the top of its layer, SI", kStudiesSI, {{50, "9.5 0.0 0.0"}}, 101,
        api_sand(1)},
+      {"an API sand friction angle below a slope of 10 degrees at the bottom of its layer, SI", kRockSocketSI,
+       {{57, "10.0"}, {63, "9.5 9.5 0.0"}}, 102, api_sand_slope},
+      {"a Reese sand friction angle of 0 at the top of its layer, US", kExamples / "steel-pipe-clay-over-sand.inp",
+       {{54, "62.6 0.0 0.0"}}, 108, sand},
+      {"a Reese sand friction angle below the effective slope at the bottom of its layer, US",
+       kExamples / "pipe-pile-sand-slope-batter.inp", {{55, "64.0 9.5 125.0"}}, 109, sand_slope},
+      {"a soft clay cohesion of 0 at the bottom of its layer, US", soft_clay_us, {{52, "50.0 0.0 0.02"}}, 112,
+       soft_clay},
+      {"a soft clay cohesion of 0 at the top of its layer runs, US", soft_clay_us, {{51, "50.0 0.0 0.02"}}, 0, {}},
+      {"a cohesion of 0 at the bottom of soft clay with J, SI", kExamples / "elastic-plastic-pipe-soft-clay-si-comma.inp",
+       {{61, "7.0 0.0 0.01 0.5"}}, 171, soft_clay_j},
+      {"a cohesion of 0 at the bottom of stiff clay with free water, US",
+       kExamples / "drilled-shaft-stiff-clay-cyclic.inp", {{64, "62.6 0.0 0.004 800.0"}}, 114, stiff_clay_free_water},
+      {"a cohesion of 0 at the bottom of stiff clay without free water, SI",
+       kExamples / "liquefied-sand-over-dense-sand-si.inp", {{52, "18.0 0.0 0.01"}}, 113, stiff_clay},
+      {"a cohesion of 0 at the bottom of stiff clay without free water with k, US", soft_clay_us,
+       {{50, "4 0.0 20.0"}, {51, "50.0 400.0 0.02 500.0"}, {52, "50.0 0.0 0.02 500.0"}}, 113, stiff_clay_k},
+      {"a cohesion of 0 at the bottom of cemented c-phi soil, SI", cemented_si, {{67, "18.0 0.0 32.0 0.005 0.0"}},
+       148, cemented_cohesion},
+      {"a friction angle of 0 at the top of cemented c-phi soil, SI", cemented_si, {{66, "18.0 20.0 0.0 0.005 0.0"}},
+       110, cemented_angle},
+      {"a friction angle of cemented c-phi soil below a slope of 10 degrees at its bottom, SI", cemented_si,
+       {{61, "10.0"}, {67, "18.0 20.0 9.5 0.005 0.0"}}, 223, cemented_steeper},
+      {"a friction angle of cemented c-phi soil equal to a slope of 10 degrees where it has no cohesion, SI",
+       cemented_si, {{61, "10.0"}, {66, "18.0 0.0 10.0 0.005 0.0"}}, 111, cemented_slope},
+      {"an RQD of weak rock of 101 % at the bottom of its layer, SI", kRockSocketSI,
+       {{66, "13.0 5000.0 1500000.0 101.0 0.0005"}}, 149, rqd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,12 +1,19 @@
-// Every numeric value of every example, changed one at a time and read up to the END
-// line: negated (or -1 where it is 0), and, where the table of values gives it a bound,
-// taken 10 % past that bound. Each variant either stops with an error that names the
-// value's line or the value, or runs because the table gives its sign a meaning (the
-// direction of a load, a position above or below a reference, a factor whose value of 0
-// or less takes the default). Two kinds of whole number that no table holds may run too:
-// the item number that begins a line of several numbers, which its reader reads and
-// does not compare, and the flag of the length study that ends a line of a load case,
-// whose guide reads 1 as off and any other value as on.
+// Every numeric value of every example, and of two inputs that hold a layer of each
+// criterion that no example has in its unit system, changed one at a time and read up to
+// the END line.
+//
+// Negated (or -1 where it is 0), and, where the table of values gives it a bound, taken
+// 10 % past that bound: each variant either stops with an error that names the value's
+// line or the value, or runs because the table gives its sign a meaning (the direction of
+// a load, a position above or below a reference, a factor whose value of 0 or less takes
+// the default). Two kinds of whole number that no table holds may run too: the item
+// number that begins a line of several numbers, which its reader reads and does not
+// compare, and the flag of the length study that ends a line of a load case, whose guide
+// reads 1 as off and any other value as on.
+//
+// Beyond the usable sizes (large, tiny and denormal): each variant stops with an error
+// that quotes the value as typed (in the decimal comma where the run writes one), and the
+// values so tried fill every row of the table, the bottom lines of the layers among them.
 //
 // Which row of the table a number fills is found by a marker: the number nudged, the
 // rows whose value moves are its rows. A whole number nudged by a half that its field
@@ -19,9 +26,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -30,6 +39,7 @@
 #include <vector>
 
 #include "input/physical_value_checks.h"
+#include "tarno/tarno.h"
 #include "support/run_harness.h"
 
 namespace tarno {
@@ -47,10 +57,11 @@ struct Token {
 
 const std::regex kNumber(R"(^[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?$)");
 
+// strtod, which, unlike stod, reads a denormal number too.
 double Value_Of(std::string text) {
   std::replace(text.begin(), text.end(), 'd', 'e');
   std::replace(text.begin(), text.end(), 'D', 'e');
-  return std::stod(text);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 bool Whole_Number_Form(const std::string& text) { return text.find_first_of(".eEdD") == std::string::npos; }
@@ -102,8 +113,9 @@ std::string Number_Text(double v) {
 }
 
 // The text of the error that stopped the run: from the report's error headline to the
-// line that says the run ended.
+// line that says the run ended, with a decimal comma between digits read as a point.
 std::string Error_Text(const test::RunResult& r) {
+  static const std::regex kDecimalComma(R"((\d),(\d))");
   std::string text;
   bool in = false;
   for (const std::string& line : r.report) {
@@ -111,7 +123,7 @@ std::string Error_Text(const test::RunResult& r) {
     if (line.rfind("Tarno ended prematurely", 0) == 0) break;
     if (in) text += line + "\n";
   }
-  return text;
+  return std::regex_replace(text, kDecimalComma, "$1.$2");
 }
 
 // Whether the error names the line: "line 55", "lines 55 and 56", "line 55 of".
@@ -125,14 +137,20 @@ bool Names_Line(const std::string& error, int line) {
 
 // Whether the error names the value: a number of its text (in the report's forms, 1.0000+200
 // and 1176. among them) that rounds the value to the digits it shows.
-bool Names_Value(const std::string& error, double value) {
+// as_typed: a number other than 0 that gives the value to four digits or to the last digit
+// it shows (a value beyond the usable sizes that the error quotes as 0.0000 is not named).
+bool Names_Value(const std::string& error, double value, bool as_typed = false) {
   static const std::regex kWord(R"(([-+]?)(\d*)\.?(\d*)(?:[eE]([-+]?\d+)|([-+]\d{2,3})(?!\d))?)");
   for (auto m = std::sregex_iterator(error.begin(), error.end(), kWord); m != std::sregex_iterator(); ++m) {
     const std::smatch& w = *m;
     if (w[2].length() + w[3].length() == 0) continue;
     const std::string exponent = w[4].matched ? w[4].str() : w[5].matched ? w[5].str() : "0";
-    const double shown = std::stod(w[1].str() + (w[2].length() > 0 ? w[2].str() : "0") + "." + w[3].str() + "e" +
-                                   exponent);
+    const double shown = Value_Of(w[1].str() + (w[2].length() > 0 ? w[2].str() : "0") + "." + w[3].str() + "e" +
+                                  exponent);
+    if (as_typed) {
+      if (shown != 0 && std::fabs(shown - value) <= 1e-4 * std::fabs(value)) return true;
+      continue;
+    }
     // Half a unit of the last digit shown.
     const double half_unit = 0.5 * std::pow(10.0, std::stod(exponent) - static_cast<double>(w[3].length()));
     if (std::fabs(shown - value) <= half_unit * (1 + 1e-9)) return true;
@@ -170,6 +188,12 @@ bool Past_Bound(const ValueRow& row, double& past) {
 
 std::string Key(const ValueRow& row) { return row.block + "|" + row.owner + "|" + row.name; }
 
+// The kind of a row: its key with the numbers of the section, layer, case or point as N.
+std::string Kind(const ValueRow& row) {
+  static const std::regex kNumberOf(R"(\b\d+\b)");
+  return std::regex_replace(Key(row), kNumberOf, "N");
+}
+
 std::map<std::string, ValueRow> Rows_By_Key() {
   std::map<std::string, ValueRow> rows;
   for (const ValueRow& row : Value_Table()) rows.emplace(Key(row), row);
@@ -206,10 +230,14 @@ struct Field {
 
 class Sweep {
  public:
-  explicit Sweep(const fs::path& file) : name_(file.filename().string()), lines_(test::Lines(test::Read_File(file))) {}
+  explicit Sweep(const fs::path& file)
+      : name_(file.filename().string()),
+        lines_(test::Lines(test::Read_File(file))),
+        decimal_selector_(name_.ends_with("-comma.inp") ? TARNO_DECIMAL_COMMA : 1) {}
 
-  void Run(Tally& tally) {
-    const test::RunResult base = run_.Run(Text());
+  // The base run and the fields of its numbers, each with the rows its marker moves.
+  void Mark() {
+    const test::RunResult base = Read(Text());
     ASSERT_LE(base.code, 0) << name_;
     base_rows_ = Rows_By_Key();
     const std::vector<Token> tokens = Numeric_Tokens(lines_);
@@ -225,19 +253,84 @@ class Sweep {
       const bool whole_form = Whole_Number_Form(f.token.text);
       const std::string marker =
           whole_form ? f.token.text + ".5" : Number_Text(f.value == 0 ? 1e-7 : f.value * (1 + 1e-6));
-      const test::RunResult marked = run_.Run(With_Token(lines_, f.token, marker));
+      const test::RunResult marked = Read(With_Token(lines_, f.token, marker));
       f.whole = whole_form && marked.code == 191;
       if (marked.code <= 0) f.rows = Moved_Rows(base_rows_, Rows_By_Key());
       f.item_number = f.whole && same_line_after && !same_line_before;
       f.study_flag = f.whole && Study_Flag(tokens, k);
+      fields_.push_back(f);
+    }
+    marked_ = true;
+  }
+
+  void Judge_Signs_And_Bounds(Tally& tally) {
+    ASSERT_TRUE(marked_) << name_;
+    for (const Field& f : fields_) {
       Judge(tally, f, f.value == 0 ? -1.0 : -f.value, false);
       double past = 0;
       if (f.rows.size() == 1 && Past_Bound(f.rows.front(), past)) Judge(tally, f, past, true);
     }
   }
 
+  // Each number beyond the usable sizes: large, tiny and denormal, and denormal below 0,
+  // which the rules that refuse a sign quote as typed too (a field of whole numbers, which
+  // refuses them all alike, large alone). The kinds of row of the table that the input
+  // holds, and those that its numbers fill, so tried.
+  void Judge_Sizes(Tally& tally, std::set<std::string>& held, std::set<std::string>& tried) {
+    ASSERT_TRUE(marked_) << name_;
+    for (const Field& f : fields_) {
+      for (const ValueRow& row : f.rows) tried.insert(Kind(row));
+      for (const char* typed : {"1.0E+201", "1.0E-201", "4.0E-320", "-4.0E-320"}) {
+        Judge_Size(tally, f, typed);
+        if (f.whole) break;
+      }
+    }
+    // A whole number (a code or an index) is of a usable size.
+    for (const auto& [key, row] : base_rows_)
+      if (!row.whole && row.allowed != Allowed::Code) held.insert(Kind(row));
+  }
+
  private:
   std::string Text() const { return With_Token(lines_, {1, 0, 0, ""}, ""); }
+  test::RunResult Read(const std::string& input) { return run_.Run(input, decimal_selector_); }
+
+  void Judge_Size(Tally& tally, const Field& f, const std::string& typed) {
+    ++tally.variants;
+    const test::RunResult r = Read(With_Token(lines_, f.token, typed));
+    const std::string where = name_ + " line " + std::to_string(f.token.line) + ": " + f.token.text + " -> " + typed;
+    const bool defaulted = !f.rows.empty() && std::all_of(f.rows.begin(), f.rows.end(), [](const ValueRow& row) {
+      return row.allowed == Allowed::DefaultedAtMostBound;
+    });
+    if (!Stopped(r.code) && defaulted && Value_Of(typed) < 0) {
+      ++tally.classes["beyond usable sizes: below 0, a factor that takes its default"];
+      return;
+    }
+    if (!Stopped(r.code)) {
+      // The buckling study's maximum thrust, which the analysis lowers to the axial
+      // capacity of section 1 where it has one (warning 356) and whose trials, where they
+      // lie too far below the buckling capacity to show it, say so (warning 394).
+      const bool buckling_maximum = std::any_of(f.rows.begin(), f.rows.end(), [](const ValueRow& row) {
+        return row.block == "PILE BUCKLING ANALYSIS DATA" && row.name == "the maximum compression loading";
+      });
+      const int32_t whole =
+          buckling_maximum ? whole_.Run(With_Token(lines_, f.token, typed), decimal_selector_).code : 0;
+      if (whole == -356 || whole == -394)
+        ++tally.classes["beyond usable sizes: the buckling maximum runs with warning " + std::to_string(-whole)];
+      else
+        tally.faults.push_back(where + " runs (" + std::to_string(r.code) + ", " + std::to_string(whole) + ")");
+      return;
+    }
+    // Input error 93 quotes the value as typed; another error, the reader's own of the
+    // value's field or range, may name its line instead.
+    const std::string error = Error_Text(r);
+    const std::string code = std::to_string(r.code);
+    if (Names_Value(error, Value_Of(typed), true))
+      ++tally.classes["beyond usable sizes: stops (" + code + ") naming it as typed"];
+    else if (r.code != 193 && Names_Line(error, f.token.line))
+      ++tally.classes["beyond usable sizes: stops (" + code + ") naming its line"];
+    else
+      tally.faults.push_back(where + " stops (" + code + ") without naming it as typed:\n" + error);
+  }
 
   // The last of the six numbers of a line of the LOADING block.
   bool Study_Flag(const std::vector<Token>& tokens, std::size_t k) const {
@@ -265,7 +358,7 @@ class Sweep {
     const std::string typed = f.whole && std::fabs(changed) < 1e9 ? std::to_string(std::lround(changed))
                                                                    : Number_Text(changed);
     const std::string input = With_Token(lines_, f.token, typed);
-    const test::RunResult r = run_.Run(input);
+    const test::RunResult r = Read(input);
     const std::string where = name_ + " line " + std::to_string(f.token.line) + ": " + f.token.text + " -> " + typed;
     const std::string kind = past_bound ? "past its bound: " : "negated: ";
     if (Stopped(r.code)) {
@@ -302,7 +395,7 @@ class Sweep {
     if (any_row([](const ValueRow& row) { return row.allowed == Allowed::OwnCheck; }) || f.whole) {
       // A check of its own after the END line (a code's range among them): the whole run
       // stops naming it.
-      const test::RunResult whole = whole_.Run(input);
+      const test::RunResult whole = whole_.Run(input, decimal_selector_);
       if (Stopped(whole.code) && Names(whole, f, changed)) {
         ++tally.classes["negated: stops after END naming it"];
         tally.after_end.push_back(where);
@@ -320,26 +413,60 @@ class Sweep {
 
   std::string name_;
   Lines lines_;
+  int32_t decimal_selector_;
   std::map<std::string, ValueRow> base_rows_;
+  std::vector<Field> fields_;
+  bool marked_ = false;
   test::EngineRun run_{test::RunScope::InputOnly};
   test::EngineRun whole_{test::RunScope::Whole};
 };
 
-TEST(ValueTableSweep, EveryExampleValueNegatedOrPastItsBoundStopsNamingItOrHasAMeaningForItsSign) {
-  const auto start = std::chrono::steady_clock::now();
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(TARNO_EXAMPLES_DIR))
-    if (entry.path().extension() == ".inp") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  ASSERT_FALSE(files.empty());
-  Tally tally;
-  for (const fs::path& file : files) Sweep(file).Run(tally);
+// The examples and the inputs of the criteria that no example has in a unit system, each
+// marked once for both sweeps.
+std::vector<std::unique_ptr<Sweep>>& Sweeps() {
+  static std::vector<std::unique_ptr<Sweep>> sweeps = [] {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(TARNO_EXAMPLES_DIR))
+      if (entry.path().extension() == ".inp") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const char* name : {"criteria_without_example_us.inp", "criteria_without_example_si.inp"})
+      files.push_back(fs::path(TARNO_TEST_DATA_DIR) / "input" / "fixtures" / name);
+    std::vector<std::unique_ptr<Sweep>> marked;
+    for (const fs::path& file : files) {
+      marked.push_back(std::make_unique<Sweep>(file));
+      marked.back()->Mark();
+    }
+    return marked;
+  }();
+  return sweeps;
+}
+
+void Report(const Tally& tally, std::chrono::steady_clock::time_point start) {
   for (const std::string& fault : tally.faults) ADD_FAILURE() << fault;
   std::string summary;
   for (const auto& [what, n] : tally.classes) summary += "  " + what + ": " + std::to_string(n) + "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << tally.variants << " variants of " << files.size() << " examples in " << seconds << " s\n" << summary;
+  std::cout << tally.variants << " variants of " << Sweeps().size() << " inputs in " << seconds << " s\n" << summary;
   for (const std::string& variant : tally.after_end) std::cout << "  stopped after END: " << variant << "\n";
+}
+
+TEST(ValueTableSweep, EveryValueNegatedOrPastItsBoundStopsNamingItOrHasAMeaningForItsSign) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_GT(Sweeps().size(), 2u);
+  Tally tally;
+  for (const auto& sweep : Sweeps()) sweep->Judge_Signs_And_Bounds(tally);
+  Report(tally, start);
+}
+
+TEST(ValueTableSweep, EveryValueOfEveryRowBeyondUsableSizesStopsNamingItAsTyped) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_GT(Sweeps().size(), 2u);
+  Tally tally;
+  std::set<std::string> held, tried;
+  for (const auto& sweep : Sweeps()) sweep->Judge_Sizes(tally, held, tried);
+  for (const std::string& kind : held)
+    if (!tried.contains(kind)) ADD_FAILURE() << "no number of the inputs fills a row " << kind;
+  Report(tally, start);
 }
 
 }  // namespace
