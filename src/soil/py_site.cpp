@@ -7,10 +7,10 @@
 
 #include "pile/distributed_loads.h"
 #include "pile/lrfd_loads.h"
-#include "pile/node_layout.h"
 #include "model/load_case.h"
 #include "core/errors.h"
 #include "core/error_text.h"
+#include "core/vertical_depth.h"
 #include "input/derived_value_checks.h"
 #include "pile/pile_properties.h"
 #include "input/input_errors.h"

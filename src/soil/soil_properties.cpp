@@ -5,15 +5,17 @@
 
 #include "soil/soil_properties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/last_place.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
-#include "model/pile_section.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 
@@ -52,11 +54,27 @@ void Write_Error_4(TextFile& file, double x) {
   w.a("pile to correct this problem.").nl();
 }
 
+// The depth at which the interpolated properties read x: the point of the profile that x
+// lies on within a few units in the last place where x is the pile tip's vertical depth
+// (the tip that reaches a layer's bottom or the profile's end ends that layer, as the
+// nodes' map has it), or the profile's last point that x lies beyond by as little;
+// otherwise x as it stands.
+double On_Profile_Point(double x) {
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t n = std::min(p.i_Num_SoilData_Points, kMaxSoilPoints);
+  if (n < 1) return x;
+  if (fn_Within_Last_Place(x, fn_Pile_Tip_Vertical_Depth()))
+    for (int32_t j = 1; j <= n; ++j)
+      if (fn_Within_Last_Place(x, p.rd_SoilData_Depth(j))) return p.rd_SoilData_Depth(j);
+  return fn_On_Table_Ends(x, p.rd_SoilData_Depth(1), p.rd_SoilData_Depth(n));
+}
+
 // Friction angle, epsilon-50 and J: linear within a layer with exact depth comparisons.
 double Interpolated_Property(const PointValues& v, double x, BelowProfile below) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const PointValues& d = p.rd_SoilData_Depth;
   const int32_t n = p.i_Num_SoilData_Points;
+  x = On_Profile_Point(x);
   int32_t k = 0;
   for (int32_t j = 2; j <= n; ++j) {
     if (x <= d(j)) {
@@ -83,13 +101,14 @@ double Interpolated_Property(const PointValues& v, double x, BelowProfile below)
     return fn_Value_Between(d(k - 1), d(k), v(k - 1), v(k), x);
   }
   if (d(k) != d(k + 1)) return v(k);
-  // Exactly on an interface: the mean of two usable values, else the usable one, the
-  // upper value at the pile tip.
+  // Exactly on an interface (k the bottom point of the upper layer): the mean of two
+  // usable values, else the usable one; the upper value at a pile tip that ends the upper
+  // layer.
   const double a = v(k);
   const double b = v(k + 1);
   double m = a < kNotGiven ? b : (a + b) * 0.5;
   if (b < kNotGiven) m = a;
-  return x == g_Pile.rd_Pile_Length ? a : m;
+  return fn_Tip_Ends_Layer(x, k / 2) ? a : m;
 }
 
 void Write_Error_15(TextFile& file, double x) {
@@ -173,6 +192,12 @@ double Average_From_Surface(Average which, double x, Beyond beyond = Beyond::Err
 }
 
 }  // namespace
+
+bool fn_Tip_Ends_Layer(double x, int32_t c) {
+  const SoilLayers& l = g_Layers;
+  if (c < 1 || c > std::min(l.i_Number_of_Layers, kMaxLayers)) return false;
+  return fn_Within_Last_Place(x, fn_Pile_Tip_Vertical_Depth()) && !fn_Clearly_Less(l.XLayerBottom(c), x);
+}
 
 double fn_Value_Between(double x1, double x2, double v1, double v2, double x) {
   const double rise = (x - x1) * (v2 - v1);

@@ -25,6 +25,14 @@ double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
 // default of the depth.
 double fn_Layer_k_at_Depth(int32_t c, double xv);
 
+// Whether x, on the interface below soil layer c (the bottom of layer c and the top of
+// layer c + 1), is the vertical depth of the pile tip and the tip belongs to layer c: x
+// lies at the tip (fn_Within_Last_Place) and not below the bottom of layer c by more than
+// that. The nodes' map gives the tip to the layer that reaches it and a node below a
+// boundary to the layer below; a tip that ends layer c takes that layer's values at the
+// interface, where another node would take those of both layers.
+bool fn_Tip_Ends_Layer(double x, int32_t c);
+
 // Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
 // Sets b_AtNode: true at an interface of two layers (a depth within 1e-6 of the bottom
 // of one and the top of the next); the given top of a layer below a gap is a point
