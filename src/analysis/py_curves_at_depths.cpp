@@ -9,11 +9,11 @@
 
 #include "analysis/analysis_drivers.h"
 #include "core/fortran_format.h"
-#include "core/last_place.h"
 #include "core/plot_record.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -64,7 +64,7 @@ void Write_PY_Curves_At_Specified_Depths() {
   for (int32_t k = 1; k <= n; ++k) {
     const double depth = depths.PYOutputDepths(k).rd_PYOut_Depth;
     // A depth at the ground within a few units in the last place lies on it.
-    if (fn_Clearly_Less(depth, rd_Ground_Surface_Depth)) {
+    if (fn_Depth_Above(depth, rd_Ground_Surface_Depth)) {
       // One depth above the ground and no curve is printed at any depth.
       Write_Depth_Above_Ground(report(), k, depth);
       Write_Depth_Above_Ground(messages(), k, depth);

@@ -24,11 +24,17 @@ double fn_Pile_Depth_at_Vertical_Depth(double v);
 // soil.
 double fn_Pile_Tip_Vertical_Depth();
 
-// Whether a vertical depth lies above the pile tip, or below it: by more than a few units
-// in the last place (fn_Within_Last_Place), within which a depth lies at the tip.
+// The comparisons of depths of the soil side: a depth that lies within a few units in the
+// last place of another (fn_Within_Last_Place) lies at it. They compare the two as the
+// analysis holds them, in inches or metres, whatever unit they stand in now (a depth typed
+// in feet is multiplied by 12, as the input's conversion does), so that a check of the
+// input decides as the analysis will.
+//
+// Whether depth a lies above depth b.
+bool fn_Depth_Above(double a, double b);
+// Whether a vertical depth lies above the pile tip, or below it.
 bool fn_Above_Pile_Tip(double v);
 bool fn_Below_Pile_Tip(double v);
-
 // How far the vertical depth v lies below the pile tip (negative above it): 0 for a depth
 // at the tip.
 double fn_Depth_Below_Pile_Tip(double v);

@@ -125,8 +125,11 @@ struct Uncovered {
 bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncovered) {
   if (t.count < 1) return true;
   const double first = t.internal(1), last = t.internal(t.count), tip = Tip_Depth(along);
-  // An entry at the head or the tip within a few units in the last place lies on it.
-  if (fn_Clearly_Less(std::max(first, 0.0), std::min(last, Internal_Depth(tip)))) return true;
+  // The tip as the analysis lays it out, from the pile length in its unit; an entry at
+  // the head or the tip within a few units in the last place lies on it.
+  const double length = Internal_Depth(g_Pile.rd_Pile_Length);
+  const double end = along == Along::Pile ? length : fn_Vertical_Depth_of_Pile_Point(length);
+  if (fn_Clearly_Less(std::max(first, 0.0), std::min(last, end))) return true;
   const auto [from, to] = Depth_Texts(t.typed(1), t.typed(t.count));
   const std::string entry(t.entry);
   const std::string lie = t.count == 1 ? "the single " + entry + " of " + t.owner + " lies at the depth " + from

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/errors.h"
 #include "core/fortran_format.h"
-#include "core/last_place.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -103,13 +103,10 @@ void Stop_Depth_Below_Tip(int32_t point, double depth) {
         .a(g_Labels.s_Label_Depth.view())
         .a(" was not printed because it is below the pile tip.");
     if (rd_Pile_Batter == 0) return;
-    Write(f)
-        .a("The tip of the pile lies at a vertical depth of ")
-        .a(tip_text)
-        .x(1)
-        .a(g_Labels.s_Label_Depth.trimmed())
-        .a(" below the pile head");
-    Write(f).a(Trim(Tip_Along_Pile_Note())).a(".");
+    Write(f).a(Wrap_Words("The tip of the pile lies at a vertical depth of " + tip_text + " " +
+                              std::string(g_Labels.s_Label_Depth.trimmed()) + " below the pile head" +
+                              Tip_Along_Pile_Note() + ".",
+                          78));
   });
 }
 
@@ -237,7 +234,7 @@ void Echo_PY_Output_Depths() {
     const double d = t.PYOutputDepths(i).rd_PYOut_Depth;
     // The depths of printed curves are vertical depths below the pile head, and one at
     // the ground or the tip within a few units in the last place lies on it.
-    if (!fn_Clearly_Less(d, ground) && d >= 0 && !fn_Below_Pile_Tip(d)) {
+    if (!fn_Depth_Above(d, ground) && d >= 0 && !fn_Below_Pile_Tip(d)) {
       const int32_t kept = ++t.i_Num_PY_Output_Depths;
       t.PYOutputDepths(kept).rd_PYOut_Depth = d;
       g_Options.ib_PrintPYCurves = 1;

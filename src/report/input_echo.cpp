@@ -5,7 +5,6 @@
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
-#include "core/last_place.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
@@ -240,7 +239,7 @@ bool Check_Modifiers_Start_Below_Ground() {
   const double first = g_PYModifiers.rd_PYMod_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
   // A first row at the ground within a few units in the last place starts there.
-  if (!fn_Clearly_Less(first, ground)) return true;
+  if (!fn_Depth_Above(first, ground)) return true;
   Stop_On_Error(Input_Error_Stop(21), {&messages(), &report()}, [first, ground](TextFile& f) {
     const int d = field::E_Decimals_Apart(first, ground, 4, f.decimal_mark());
     Write(f)

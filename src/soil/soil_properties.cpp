@@ -54,27 +54,11 @@ void Write_Error_4(TextFile& file, double x) {
   w.a("pile to correct this problem.").nl();
 }
 
-// The depth at which the interpolated properties read x: the point of the profile that x
-// lies on within a few units in the last place where x is the pile tip's vertical depth
-// (the tip that reaches a layer's bottom or the profile's end ends that layer, as the
-// nodes' map has it), or the profile's last point that x lies beyond by as little;
-// otherwise x as it stands.
-double On_Profile_Point(double x) {
-  const SoilPropertyProfile& p = g_SoilProfile;
-  const int32_t n = std::min(p.i_Num_SoilData_Points, kMaxSoilPoints);
-  if (n < 1) return x;
-  if (fn_Within_Last_Place(x, fn_Pile_Tip_Vertical_Depth()))
-    for (int32_t j = 1; j <= n; ++j)
-      if (fn_Within_Last_Place(x, p.rd_SoilData_Depth(j))) return p.rd_SoilData_Depth(j);
-  return fn_On_Table_Ends(x, p.rd_SoilData_Depth(1), p.rd_SoilData_Depth(n));
-}
-
 // Friction angle, epsilon-50 and J: linear within a layer with exact depth comparisons.
 double Interpolated_Property(const PointValues& v, double x, BelowProfile below) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const PointValues& d = p.rd_SoilData_Depth;
   const int32_t n = p.i_Num_SoilData_Points;
-  x = On_Profile_Point(x);
   int32_t k = 0;
   for (int32_t j = 2; j <= n; ++j) {
     if (x <= d(j)) {
@@ -192,6 +176,16 @@ double Average_From_Surface(Average which, double x, Beyond beyond = Beyond::Err
 }
 
 }  // namespace
+
+double fn_Soil_Depth_of_Site(double v) {
+  const double tip = fn_Pile_Tip_Vertical_Depth();
+  if (!fn_Within_Last_Place(v, tip)) return v;
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t n = std::min(p.i_Num_SoilData_Points, kMaxSoilPoints);
+  for (int32_t j = 1; j <= n; ++j)
+    if (fn_Within_Last_Place(tip, p.rd_SoilData_Depth(j))) return p.rd_SoilData_Depth(j);
+  return tip;
+}
 
 bool fn_Tip_Ends_Layer(double x, int32_t c) {
   const SoilLayers& l = g_Layers;

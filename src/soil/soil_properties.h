@@ -25,6 +25,13 @@ double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
 // default of the depth.
 double fn_Layer_k_at_Depth(int32_t c, double xv);
 
+// The depth at which the soil is read for a site (a node, or a printed p-y curve) at
+// vertical depth v: v itself, but at the pile tip (within a few units in the last place,
+// fn_Within_Last_Place) the tip's depth, and where that lies as close to a depth of the
+// soil profile (a layer's top or bottom), that depth: a tip typed to reach the soil's
+// bottom or a boundary reaches it, and every value of the soil there is read on it.
+double fn_Soil_Depth_of_Site(double v);
+
 // Whether x, on the interface below soil layer c (the bottom of layer c and the top of
 // layer c + 1), is the vertical depth of the pile tip and the tip belongs to layer c: x
 // lies at the tip (fn_Within_Last_Place) and not below the bottom of layer c by more than
