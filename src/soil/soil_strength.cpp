@@ -227,7 +227,9 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
   const int32_t lower = Layer_Kind(c + 1, k + 1);
   const double vu = Values(s)(k);
   const double vl = Values(s)(k + 1);
-  if (fn_Tip_Ends_Layer(x, c)) return vu;
+  // The pile tip takes the value of its own layer: the upper one where it ends that
+  // layer, else the lower one, which it lies in.
+  if (at_tip) return fn_Tip_Ends_Layer(x, c) ? vu : vl;
   // A layer of a kind that has no strength rule defers to the classified layer on the
   // other side: the integrals of the layering correction and the interface nodes ask
   // for the strength there, and the classified layer's value is the one it needs.
