@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "analysis/node_response.h"
@@ -9,6 +10,7 @@
 #include "core/errors.h"
 #include "core/error_text.h"
 #include "core/fortran_format.h"
+#include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
@@ -198,27 +200,54 @@ void Write_Loading_Line(std::string_view label, double value, LoadingValue kind)
   Write_Loading_Line(report(), label, value, kind);
 }
 
-void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind) {
+namespace {
+
+// The decimals, d or more, of the F field that shows the value as a sentence gives it (the
+// field of Write_Real_Value of 12 columns): the fewest at which the two read back as one
+// number, up to the 17 significant digits that give any value.
+int Decimals_As_Named(double value, int d) {
+  const std::string named(Trim(field::Real_Value(value, 12)));
+  char* end = nullptr;
+  const double shown = std::strtod(named.c_str(), &end);
+  if (end == named.c_str() || !std::isfinite(value)) return d;
+  const auto reads = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+  int decimals = d;
+  while (decimals < 17 && reads(field::F(value, 0, decimals)) != shown) ++decimals;
+  return decimals;
+}
+
+}  // namespace
+
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind,
+                        LoadingDigits digits) {
   const std::string force(g_Labels.s_Label_Force.trimmed());
   const std::string length(g_Labels.s_Label_Length.trimmed());
   const std::string moment = length + "-" + force;
+  // The fixed field of d decimals, 15 columns wide at the field's own decimals.
+  const auto fixed = [&](Write& w, int d) {
+    const int decimals = digits == LoadingDigits::AsNamed ? Decimals_As_Named(value, d) : d;
+    w.f(value, 15 + decimals - d, decimals);
+  };
   Write w(file);
   w.a(label);
   switch (kind) {
     case LoadingValue::Force:
-      w.f(value, 15, 0).x(1).a(force);
+      fixed(w, 0);
+      w.x(1).a(force);
       break;
     case LoadingValue::Moment:
-      w.f(value, 15, 0).x(1).a(moment);
+      fixed(w, 0);
+      w.x(1).a(moment);
       break;
     case LoadingValue::Slope:
-      w.f(value, 15, 5);
+      fixed(w, 5);
       break;
     case LoadingValue::RotationalStiffness:
       w.es(value, 15, 7).x(1).a(moment).a("/Radian");
       break;
     case LoadingValue::Deflection:
-      w.f(value, 15, 5).x(1).a(length);
+      fixed(w, 5);
+      w.x(1).a(length);
       break;
   }
 }

@@ -106,7 +106,12 @@ bool Control_Code_In_Range(std::string_view block, std::string_view item, int32_
 // the value in its field, and the unit after one blank (none for a slope).
 enum class LoadingValue { Force, Moment, Slope, RotationalStiffness, Deflection };
 void Write_Loading_Line(std::string_view label, double value, LoadingValue kind);
-// The same line on the given file.
-void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind);
+// The same line on the given file. A block that names the value in a sentence as well
+// (the sentence's digits: Real_Value_Text of 12 columns) gives it AsNamed: the field's
+// decimals where they show the value as the sentence does, else the fewest more that do
+// (a shear of -4.225504 kN is not "-4. kN").
+enum class LoadingDigits { Field, AsNamed };
+void Write_Loading_Line(TextFile& file, std::string_view label, double value, LoadingValue kind,
+                        LoadingDigits digits = LoadingDigits::Field);
 
 }  // namespace tarno

@@ -123,22 +123,26 @@ std::string Step_Text(int32_t s) {
          ", with the pile-head " + (translation ? "rotation" : "deflection") + " held at 0.";
 }
 
-// The two values of step s under their own names.
+// The two values of step s under their own names, in the digits of the sentence that
+// names the step (Step_Text).
 void Write_Step_Values(TextFile& file, int32_t s) {
   const LoadCase& rows = g_LoadCases;
   const double v1 = rows.rd_Load_Condition_1(s), v2 = rows.rd_Load_Condition_2(s);
+  const auto line = [&](std::string_view label, double v, LoadingValue kind) {
+    Write_Loading_Line(file, label, v, kind, LoadingDigits::AsNamed);
+  };
   switch (rows.i_Load_Type(s)) {
     case kShearAndSlope:
-      Write_Loading_Line(file, "Shear      = ", v1, LoadingValue::Force);
-      Write_Loading_Line(file, "Slope      = ", v2, LoadingValue::Slope);
+      line("Shear      = ", v1, LoadingValue::Force);
+      line("Slope      = ", v2, LoadingValue::Slope);
       break;
     case kDeflectionAndMoment:
-      Write_Loading_Line(file, "Deflection = ", v1, LoadingValue::Deflection);
-      Write_Loading_Line(file, "Moment     = ", v2, LoadingValue::Moment);
+      line("Deflection = ", v1, LoadingValue::Deflection);
+      line("Moment     = ", v2, LoadingValue::Moment);
       break;
     default:
-      Write_Loading_Line(file, "Deflection = ", v1, LoadingValue::Deflection);
-      Write_Loading_Line(file, "Slope      = ", v2, LoadingValue::Slope);
+      line("Deflection = ", v1, LoadingValue::Deflection);
+      line("Slope      = ", v2, LoadingValue::Slope);
       break;
   }
 }

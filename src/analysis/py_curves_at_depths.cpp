@@ -13,6 +13,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "model/pile_node.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
@@ -29,13 +30,15 @@ namespace {
 void Write_Depth_Above_Ground(TextFile& file, int32_t k, double depth) {
   const char mark = file.decimal_mark();
   const std::string_view length = g_Labels.s_Label_Length.trimmed();
+  const double ground = rd_Ground_Surface_Depth;
+  const int d = field::Decimals_Apart(depth, ground, 3, false, mark);
   Write(file).a("**** Input Data Error No. 23 (This error is non-fatal) ****").nl();
   Write(file).a("p-y curves cannot be generated at depth number ").i(k);
-  Write(file).a("The specified depth for the generated p-y curve is ").a(field::F(depth, 0, 3, mark)).x(1).a(length);
+  Write(file).a("The specified depth for the generated p-y curve is ").a(field::F(depth, 0, d, mark)).x(1).a(length);
   Write(file).a("This depth is above the ground surface for this soil profile.").nl();
   Write(file)
       .a("The elevation of the ground surface is ")
-      .a(field::F(rd_Ground_Surface_Depth, 0, 3, mark))
+      .a(field::F(ground, 0, d, mark))
       .x(1)
       .a(length)
       .a(" below the top of the pile.")
@@ -60,7 +63,8 @@ void Write_PY_Curves_At_Specified_Depths() {
   Write_Section_Heading("p-y Curves Reported for Specified Depths");
   for (int32_t k = 1; k <= n; ++k) {
     const double depth = depths.PYOutputDepths(k).rd_PYOut_Depth;
-    if (rd_Ground_Surface_Depth > depth) {
+    // A depth at the ground within a few units in the last place lies on it.
+    if (fn_Depth_Above(depth, rd_Ground_Surface_Depth)) {
       // One depth above the ground and no curve is printed at any depth.
       Write_Depth_Above_Ground(report(), k, depth);
       Write_Depth_Above_Ground(messages(), k, depth);

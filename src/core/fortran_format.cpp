@@ -479,4 +479,9 @@ int Decimals_Apart(double a, double b, int d, bool exponent, char decimal_mark) 
   return decimals;
 }
 
+int E_Decimals_Apart(double a, double b, int d, char decimal_mark) {
+  // An E field of d decimals shows the d significant digits of an ES field of d - 1.
+  return d < 1 ? d : Decimals_Apart(a, b, d - 1, true, decimal_mark) + 1;
+}
+
 }  // namespace tarno::field

@@ -38,6 +38,8 @@ std::string Real_Value(double v, int n, char decimal_mark = '.');
 // that make the fields differ, up to the 17 significant digits that tell any two doubles
 // apart (at most 16 decimals of ES; 22 of F, below which a value's field is 0).
 int Decimals_Apart(double a, double b, int d, bool exponent = false, char decimal_mark = '.');
+// The same for the E fields (0.dddE+xx) of two values: d, or the fewest more decimals.
+int E_Decimals_Apart(double a, double b, int d, char decimal_mark = '.');
 
 // The same fields appended to out, for the writers that build a line in place.
 void Append_F(std::string& out, double v, int w, int d, char decimal_mark = '.');

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/last_place.h"
 #include "model/soil_side.h"
 
 namespace tarno {
@@ -13,6 +14,7 @@ double fn_Soil_Movement_at_Depth(int32_t p, double d, double depth_factor) {
   if (points < 2) return 0;
   const auto z = [&](int32_t i) { return profile.rd_SoilMove_Depth(i, p) * depth_factor; };
   const auto v = [&](int32_t i) { return profile.rd_SoilMove_Value(i, p); };
+  d = fn_On_Table_Ends(d, z(1), z(points));
   if (d < z(1) || d > z(points)) return 0;
   int32_t j = 2;
   while (j < points && z(j) < d) ++j;

@@ -144,6 +144,9 @@ void Convert_Input_Units_SI() {
 }
 
 void Clear_Unit_Converted_Tables() {
+  // Nothing of the new call is converted yet: the checks of its input compare its depths
+  // in the unit of the analysis (core/vertical_depth.h) from this flag.
+  b_Units_Converted = false;
   const auto clear = [](double& v) { v = 0.0; };
   Each_Input_Depth(clear);
   Each_Input_Soil_Stress(clear);

@@ -36,8 +36,8 @@ void Convert_Input_Units_USCS();
 void Convert_Input_Units_SI();
 
 // Clears every input table that the US customary conversion scales, so that a value kept
-// from an earlier call in the same process is never converted twice. Called at the start
-// of every call.
+// from an earlier call in the same process is never converted twice, and marks the input
+// not converted. Called at the start of every call.
 void Clear_Unit_Converted_Tables();
 
 }  // namespace tarno

@@ -7,6 +7,7 @@
 #include "engine/run_sequence.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -120,14 +121,17 @@ void Write_Excess_Deflection_Block(TextFile& file, bool message_copy, int32_t c,
   Write(file)
       .a("Problem:  The computed deflection is larger than the specified excess deflection limit.")
       .nl(after_problem);
+  // The deflection's magnitude and the limit in the digits that tell them apart.
+  const double head = g_Nodes.rd_Node_Deflection(1), limit = g_Options.rd_MaxDeflectionLimit;
+  const int d = field::Decimals_Apart(std::fabs(head), limit, 4, true, file.decimal_mark());
   Write(file)
       .a("          The computed deflection of the pile head is ")
-      .es(g_Nodes.rd_Node_Deflection(1), 12, 4)
+      .es(head, 8 + d, d)
       .a(" ")
       .a(unit);
   Write(file)
       .a("          The specified excess deflection limit is    ")
-      .es(g_Options.rd_MaxDeflectionLimit, 12, 4)
+      .es(limit, 8 + d, d)
       .a(" ")
       .a(unit)
       .nl(after_limit);

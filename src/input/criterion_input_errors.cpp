@@ -5,6 +5,7 @@
 
 #include "core/error_record.h"
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/units.h"
@@ -302,12 +303,16 @@ void Stop_On_Cemented_Silt_Slope(int32_t c, double phi_degrees) {
 }
 
 void Write_Effective_Slope_Lines(TextFile& file, int32_t c, double phi_degrees) {
+  // The angles in the decimals that tell the effective slope's magnitude from the
+  // friction angle it is compared with.
+  const int d =
+      field::Decimals_Apart(std::fabs(rd_Effective_Slope_Degrees), phi_degrees, 2, false, file.decimal_mark());
   Write w(file);
-  w.a("In this case, for layer ").i(c).a(" the effective slope angle is ").f(rd_Effective_Slope_Degrees, 0, 2);
+  w.a("In this case, for layer ").i(c).a(" the effective slope angle is ").f(rd_Effective_Slope_Degrees, 0, d);
   w.a(" degrees: the").nl();
-  w.a("ground slope angle of ").f(rd_Ground_Slope_Degrees, 0, 2).a(" degrees less the pile batter angle of ");
-  w.f(rd_Pile_Batter_Degrees, 0, 2).nl();
-  w.a("degrees. Its magnitude reaches or exceeds the friction angle of ").f(phi_degrees, 0, 2).a(" degrees.").nl(2);
+  w.a("ground slope angle of ").f(rd_Ground_Slope_Degrees, 0, d).a(" degrees less the pile batter angle of ");
+  w.f(rd_Pile_Batter_Degrees, 0, d).nl();
+  w.a("degrees. Its magnitude reaches or exceeds the friction angle of ").f(phi_degrees, 0, d).a(" degrees.").nl(2);
   w.a("The friction angle of this soil must be higher than the effective slope").nl();
   w.a("angle in order to run.");
 }

@@ -1,14 +1,15 @@
 #include "input/layer_depth_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/last_place.h"
 #include "core/units.h"
+#include "core/vertical_depth.h"
 #include "input/input_errors.h"
 #include "input/value_check_support.h"
 #include "model/analysis_options.h"
@@ -110,16 +111,7 @@ enum class Along { Pile, Vertical };
 
 // The depth of the pile tip as the table reads it, as typed (feet or metres).
 double Tip_Depth(Along along) {
-  const double length = g_Pile.rd_Pile_Length;
-  return along == Along::Pile ? length : length * std::cos(rd_Pile_Batter);
-}
-
-// Behind the tip's vertical depth under a batter: " (50.000000 ft along the pile at a
-// batter of 30.000000 degrees)"; nothing without a batter.
-std::string Batter_Note() {
-  if (rd_Pile_Batter == 0) return "";
-  return " (" + Value_Text(g_Pile.rd_Pile_Length, Depth_Unit()) + " along the pile at a batter of " +
-         Value_Text(rd_Pile_Batter_Degrees, "degrees") + ")";
+  return along == Along::Pile ? g_Pile.rd_Pile_Length : fn_Pile_Tip_Vertical_Depth();
 }
 
 // What a table that covers no length of the pile does, and how to give it.
@@ -133,7 +125,11 @@ struct Uncovered {
 bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncovered) {
   if (t.count < 1) return true;
   const double first = t.internal(1), last = t.internal(t.count), tip = Tip_Depth(along);
-  if (std::min(last, Internal_Depth(tip)) > std::max(first, 0.0)) return true;
+  // The tip as the analysis lays it out, from the pile length in its unit; an entry at
+  // the head or the tip within a few units in the last place lies on it.
+  const double length = Internal_Depth(g_Pile.rd_Pile_Length);
+  const double end = along == Along::Pile ? length : fn_Vertical_Depth_of_Pile_Point(length);
+  if (fn_Clearly_Less(std::max(first, 0.0), std::min(last, end))) return true;
   const auto [from, to] = Depth_Texts(t.typed(1), t.typed(t.count));
   const std::string entry(t.entry);
   const std::string lie = t.count == 1 ? "the single " + entry + " of " + t.owner + " lies at the depth " + from
@@ -143,7 +139,7 @@ bool Check_Covers_Pile(const DepthTable& t, Along along, const Uncovered& uncove
                               : "the " + entry + "s of " + t.owner + " lie at the depths from " + from + " to " + to;
   Stop_Unusable("In the " + std::string(t.block) + " data: " + lie +
                     ", and the pile from its head at 0 to its tip at " + Value_Text(tip, Depth_Unit()) +
-                    (along == Along::Vertical ? Batter_Note() : "") + ": " + uncovered.effect,
+                    (along == Along::Vertical ? Tip_Along_Pile_Note() : "") + ": " + uncovered.effect,
                 uncovered.solution);
   return false;
 }
@@ -158,11 +154,10 @@ std::string Spanning(const std::string& what) {
 bool Check_Soil_Along_Pile() {
   if (!Described_Records_Begun(DescribedRecords::SoilLayers) || g_Layers.i_Number_of_Layers < 1) return true;
   const double top = g_Layers.XLayerTop(1);
-  const double length = g_Pile.rd_Pile_Length, cosine = std::cos(rd_Pile_Batter);
-  if (Internal_Depth(top) < Internal_Depth(length) * cosine) return true;
-  const auto [top_text, tip_text] = Depth_Texts(top, Tip_Depth(Along::Vertical));
+  if (fn_Above_Pile_Tip(top)) return true;
+  const auto [top_text, tip_text] = Depth_Texts(top, fn_Pile_Tip_Vertical_Depth());
   Stop_On_Layer_Depths("soil layer 1 begins at " + top_text + ", at or below the pile tip at " + tip_text +
-                           Batter_Note() +
+                           Tip_Along_Pile_Note() +
                            ": no soil lies along the pile.",
                        "Give the soil layers from the ground surface down, the first beginning above the pile "
                        "tip.");
@@ -244,6 +239,12 @@ bool Check_Multiplier_Rows() {
 }
 
 }  // namespace
+
+std::string Tip_Along_Pile_Note() {
+  if (rd_Pile_Batter == 0) return "";
+  return " (" + Value_Text(g_Pile.rd_Pile_Length, Depth_Unit()) + " along the pile at a batter of " +
+         Value_Text(rd_Pile_Batter_Degrees, "degrees") + ")";
+}
 
 bool Check_Depth_Tables() {
   if (Pile_Laid_Out() && !Check_Soil_Along_Pile()) return false;

@@ -3,6 +3,8 @@
 // input file.
 #pragma once
 
+#include <string>
+
 namespace tarno {
 
 // The soil properties are interpolated between the depths of each layer's top and bottom,
@@ -40,19 +42,22 @@ bool Check_Soil_Layer_Depths();
 //   deepest entry at or above the pile head, its shallowest at or below the pile tip, or
 //   all its entries at one depth (a single one among them). A distributed load there acts
 //   on nothing, soil movements move the soil at no node, and multipliers leave 1 at every
-//   node. The loads and the movements are read along the pile (the tip at the pile
-//   length), the multipliers at the vertical depth (the tip's the length times the cosine
-//   of the batter).
+//   node. The loads are read along the pile (the tip at the pile length), the multipliers
+//   and the movements at the vertical depth (fn_Pile_Tip_Vertical_Depth).
 // Before them, in a full analysis, a soil profile (of this input's SOIL LAYERS) whose
-// first layer begins at or below the pile tip leaves the pile without soil along it (the
-// nodes take their layer by their vertical depth, the tip's the pile length times the
-// cosine of the batter) and stops the run.
+// first layer begins at or below the pile tip's vertical depth, at which the nodes take
+// their layers, leaves the pile without soil along it and stops the run.
 // (The pile of a full analysis: one without sections, of no length, is another check's.)
-// Depths are compared in the units of the analysis, as the run takes them; each stop is
-// input error 93, which names the block, the rows or points (or the table, with its load
-// case, or the first layer) and their depths and those of the pile in the units of the
-// input. Called once
-// the values and the switches have been checked. False when the run has stopped.
+// Depths are compared as the run takes them, and an entry at the head or the tip within a
+// few units in the last place (fn_Within_Last_Place) lies on it; each stop is input error
+// 93, which names the block, the rows or points (or the table, with its load case, or the
+// first layer) and their depths and those of the pile in the units of the input. Called
+// once the values and the switches have been checked. False when the run has stopped.
 bool Check_Depth_Tables();
+
+// What follows the vertical depth of the pile tip in a message under a batter: the tip's
+// depth along the pile and the batter, " (70.000000 ft along the pile at a batter of
+// 30.000000 degrees)", in the units of the input; nothing without a batter.
+std::string Tip_Along_Pile_Note();
 
 }  // namespace tarno

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/soil_movement.h"
 #include "core/fortran_format.h"
+#include "core/last_place.h"
+#include "core/soil_movement.h"
 #include "input/input_errors.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
@@ -25,7 +26,9 @@ bool Is_Node_Count(int32_t n) { return n >= 1 && n <= kMaxNodes; }
 
 // Layers c = 1.. with the first and last of the m ascending depths z(1..m) that lie in
 // them. A depth on a boundary belongs to the lower layer. The scan stops at the layer that
-// reaches the last depth; a layer holding none of the depths keeps 0 for both entries.
+// reaches the last depth, which it holds: a bottom at that depth or below it, or above it
+// by no more than a few units in the last place (fn_Within_Last_Place), where the last
+// depth lies on the bottom. A layer holding none of the depths keeps 0 for both entries.
 template <class Depth>
 void Map_Depths_To_Layers(int32_t m, Depth z) {
   SoilLayers& layers = g_Layers;
@@ -33,15 +36,20 @@ void Map_Depths_To_Layers(int32_t m, Depth z) {
   layers.i_BottomNodeInLayer.fill(0);
   if (m < 1) return;
   const int32_t count = std::clamp(layers.i_Number_of_Layers, 0, kMaxLayers);
+  // Whether depth k lies at or above the bottom of layer c.
+  const auto above_bottom = [&](int32_t k, int32_t c) {
+    const double bottom = layers.XLayerBottom(c);
+    return k == m ? !fn_Clearly_Less(bottom, z(k)) : z(k) <= bottom;
+  };
   int32_t last = 0;  // the deepest layer that holds a depth
   for (int32_t c = 1; c <= count; ++c) {
     int32_t k = 1;
     while (k <= m && z(k) < layers.XLayerTop(c)) ++k;
     // No depth at or below the layer's top: the pile does not reach the layer.
-    if (k > m || z(k) > layers.XLayerBottom(c)) continue;
+    if (k > m || !above_bottom(k, c)) continue;
     layers.i_TopNodeInLayer(c) = k;
     last = c;
-    if (layers.XLayerBottom(c) >= z(m)) break;
+    if (above_bottom(m, c)) break;
   }
   if (last == 0) return;
   layers.i_BottomNodeInLayer(last) = m;
@@ -60,12 +68,6 @@ void Map_Depths_To_Layers(int32_t m, Depth z) {
 }
 
 }  // namespace
-
-double fn_Vertical_Depth_of_Pile_Point(double x) { return rd_Pile_Batter == 0 ? x : x * std::cos(rd_Pile_Batter); }
-
-double fn_Pile_Depth_at_Vertical_Depth(double v) { return rd_Pile_Batter == 0 ? v : v / std::cos(rd_Pile_Batter); }
-
-double fn_Pile_Tip_Vertical_Depth() { return fn_Vertical_Depth_of_Pile_Point(g_Pile.rd_Pile_Length); }
 
 void Lay_Out_Pile_Nodes() {
   const int32_t increments = g_Options.i_NumberPileIncrements;

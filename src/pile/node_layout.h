@@ -11,24 +11,14 @@
 
 #include <cstdint>
 
+#include "core/vertical_depth.h"
+
 namespace tarno {
-
-// The vertical depth below the pile head of the point of the pile at depth x along it,
-// x cos(batter); at no batter x itself.
-double fn_Vertical_Depth_of_Pile_Point(double x);
-
-// The depth along the pile of its point at vertical depth v below the pile head,
-// v / cos(batter): where a printed p-y curve takes the pile's width.
-double fn_Pile_Depth_at_Vertical_Depth(double v);
-
-// The vertical depth of the pile tip below the pile head, rd_Pile_Length cos(batter): the
-// soil depth of the tip node, the deepest that the pile reaches in the soil.
-double fn_Pile_Tip_Vertical_Depth();
 
 // Lays out the nodes of a pile of length rd_Pile_Length with i_NumberPileIncrements
 // increments: i_Number_of_Nodes, rd_Increment_Length h, rd_Node_Depth (k - 1) h and
-// rd_Node_Depth_Vertical its vertical depth, then the tip's depths set to the pile length
-// and to fn_Pile_Tip_Vertical_Depth exactly. An increment count outside 40 to 500 stops
+// rd_Node_Depth_Vertical its vertical depth (fn_Vertical_Depth_of_Pile_Point), then the
+// tip's depths set to the pile length and to fn_Pile_Tip_Vertical_Depth exactly. An increment count outside 40 to 500 stops
 // with input error 92 and a pile length that is not greater than zero with input error
 // 93; the node table is then left as it was.
 void Lay_Out_Pile_Nodes();
@@ -42,7 +32,9 @@ void Assign_Nodes_To_Sections(int32_t n);
 // Fills i_TopNodeInLayer, i_BottomNodeInLayer and i_LayerOfNode for nodes 1..n by their
 // vertical depths. A node on a layer boundary is the top node of the lower layer. A layer
 // that holds no node (thinner than an increment, or wholly below the tip) has 0 as its
-// first and last node; so do the layers below the one that reaches the tip. Nodes above
+// first and last node; so do the layers below the one that reaches the tip, which holds
+// the tip node (a layer whose bottom lies above the tip by no more than a few units in the
+// last place reaches it, fn_Within_Last_Place). Nodes above
 // the ground surface, and the entries beyond the tip, are in layer 0.
 void Assign_Nodes_To_Layers(int32_t n);
 
@@ -56,9 +48,9 @@ void Assign_PY_Output_Depths_To_Layers(int32_t m);
 // profile of load case p) at the nodes' vertical depths, the depths that chose their soil
 // layers, since the profile is the free field's movement: fn_Soil_Movement_at_Depth
 // (core/soil_movement.h), linear between the profile points, the mean of two points
-// closer than 1e-5, zero above the first and below the last point. Entries beyond the tip
-// are 0. A profile of fewer than two points, or a number that names no profile, gives no
-// movement anywhere.
+// closer than 1e-5, zero above the first and below the last point (a depth beyond either
+// by a few units in the last place lies on it). Entries beyond the tip are 0. A profile of
+// fewer than two points, or a number that names no profile, gives no movement anywhere.
 void Interpolate_Soil_Movement_At_Nodes(int32_t n, int32_t p);
 
 // The soil movement at the nodes of load case c (0 for a step that is not a load case):

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "core/vertical_depth.h"
+#include "input/layer_depth_checks.h"
 #include "input/read_load_blocks.h"
 #include "input/read_soil_side_blocks.h"
 #include "model/analysis_options.h"
@@ -71,9 +75,16 @@ void Write_Tip_Shear_Error(int32_t point) {
   });
 }
 
+// Input error 30 for printed depth number `point`, below the vertical depth of the pile
+// tip: the depth in the digits that tell it from the tip's, and under a batter the tip's
+// vertical depth and its depth along the pile.
 void Stop_Depth_Below_Tip(int32_t point, double depth) {
-  const std::string where = Stripped_Fixed_Text(depth, 0, 2, report().decimal_mark());
-  Stop_On_Error(Input_Error_Stop(30), {&messages(), &report()}, [point, &where](TextFile& f) {
+  const char mark = report().decimal_mark();
+  const double tip = fn_Pile_Tip_Vertical_Depth();
+  const int decimals = field::Decimals_Apart(depth, tip, 2, false, mark);
+  const std::string where = Stripped_Fixed_Text(depth, 0, decimals, mark);
+  const std::string tip_text = Stripped_Fixed_Text(tip, 0, decimals, mark);
+  Stop_On_Error(Input_Error_Stop(30), {&messages(), &report()}, [point, &where, &tip_text](TextFile& f) {
     Write(f)
         .a("**** Input Data Error No. 30 ****")
         .nl(3)
@@ -88,6 +99,11 @@ void Stop_Depth_Below_Tip(int32_t point, double depth) {
         .x(1)
         .a(g_Labels.s_Label_Depth.view())
         .a(" was not printed because it is below the pile tip.");
+    if (rd_Pile_Batter == 0) return;
+    Write(f).a(Wrap_Words("The tip of the pile lies at a vertical depth of " + tip_text + " " +
+                              std::string(g_Labels.s_Label_Depth.trimmed()) + " below the pile head" +
+                              Tip_Along_Pile_Note() + ".",
+                          78));
   });
 }
 
@@ -198,7 +214,6 @@ void Echo_Tip_Shear_Curve() {
 void Echo_PY_Output_Depths() {
   PYOutputDepthTable& t = g_PYOutputDepths;
   const double ground = rd_Ground_Surface_Depth;
-  const double tip = g_Pile.rd_Pile_Length;
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
   Write_Replaced_Block_Note(Read_Printed_PY_Depths);
   const int32_t n = std::clamp(t.i_Num_PY_Output_Depths, 0, kMaxPYOutputDepths);
@@ -207,12 +222,14 @@ void Echo_PY_Output_Depths() {
   t.i_Num_PY_Output_Depths = 0;
   for (int32_t i = 1; i <= n; ++i) {
     const double d = t.PYOutputDepths(i).rd_PYOut_Depth;
-    if (d >= ground && d >= 0 && d <= tip) {
+    // The depths of printed curves are vertical depths below the pile head, and one at
+    // the ground or the tip within a few units in the last place lies on it.
+    if (!fn_Depth_Above(d, ground) && d >= 0 && !fn_Below_Pile_Tip(d)) {
       const int32_t kept = ++t.i_Num_PY_Output_Depths;
       t.PYOutputDepths(kept).rd_PYOut_Depth = d;
       g_Options.ib_PrintPYCurves = 1;
       g_Options.b_PrintPYCurves = true;
-    } else if (d > tip) {
+    } else if (fn_Below_Pile_Tip(d)) {
       Stop_Depth_Below_Tip(i, d);
       return;
     } else {

@@ -11,9 +11,9 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "input/read_soil_layers_block.h"
 #include "model/analysis_options.h"
-#include "model/pile_section.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
@@ -434,11 +434,12 @@ bool Write_Layer_Block(int32_t c) {
   return true;
 }
 
-// How far the bottom of the lowest layer n lies below the pile tip (negative above it).
+// How far the bottom of the lowest layer n lies below the pile tip's vertical depth, at
+// which the nodes take their layers (negative above it; 0 at it).
 void Write_Lowest_Layer_Line(int32_t n) {
   Write(report())
       .a(" (Depth of the lowest soil layer extends ")
-      .f(g_Layers.XLayerBottom(n) - g_Pile.rd_Pile_Length, 0, 3)
+      .f(fn_Depth_Below_Pile_Tip(g_Layers.XLayerBottom(n)), 0, 3)
       .x(1)
       .a(Trim_Right(g_Labels.s_Label_Depth.view()))
       .a(" below the pile tip)")

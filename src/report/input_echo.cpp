@@ -9,6 +9,8 @@
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
+#include "core/vertical_depth.h"
+#include "input/layer_depth_checks.h"
 #include "input/read_input_file.h"
 #include "model/analysis_options.h"
 #include "model/input_text.h"
@@ -132,9 +134,19 @@ bool Check_Property_Point_Count() {
   return false;
 }
 
+// Under a batter, the lines of an error block that say which depth of the tip it gives:
+// the vertical depth below the pile head, and the tip's depth along the pile.
+void Write_Tip_Vertical_Depth_Lines(TextFile& f, std::string_view indent) {
+  if (rd_Pile_Batter == 0) return;
+  Write(f).a(indent).a("The tip lies at this vertical depth below the pile head");
+  Write(f).a(indent).a(Trim(Tip_Along_Pile_Note())).a(".");
+}
+
 bool Check_Soil_Below_Pile_Tip() {
   const int32_t layers = g_Layers.i_Number_of_Layers;
-  const double tip = g_Pile.rd_Pile_Length;
+  // The soil reaches the pile where the nodes take their layers: at the tip's vertical
+  // depth below the head.
+  const double tip = fn_Pile_Tip_Vertical_Depth();
   if (layers < 1 || layers > kMaxLayers) {
     // Without a soil profile there is no lowest layer to compare with.
     Stop_On_Error(Input_Error_Stop(18), {&messages(), &report()}, [tip](TextFile& f) {
@@ -145,28 +157,30 @@ bool Check_Soil_Below_Pile_Tip() {
           .nl()
           .a("         The tip of the pile is at ")
           .e(tip, 12, 4)
-          .a(".")
-          .nl()
-          .a("Solution: Enter the soil profile in a SOIL LAYERS block.")
-          .nl();
+          .a(".");
+      Write_Tip_Vertical_Depth_Lines(f, "         ");
+      Write(f).a("Solution: Enter the soil profile in a SOIL LAYERS block.").nl();
     });
     return false;
   }
   const double bottom = g_Layers.XLayerBottom(layers);
-  if (!(tip > bottom)) return true;
+  // A bottom at the tip within a few units in the last place reaches it.
+  if (!fn_Above_Pile_Tip(bottom)) return true;
   Stop_On_Error(Input_Error_Stop(18), {&messages(), &report()}, [tip, bottom](TextFile& f) {
+    // Two depths that the field of four decimals prints alike get the decimals that tell
+    // them apart.
+    const int d = field::E_Decimals_Apart(bottom, tip, 4, f.decimal_mark());
     Write(f)
         .a("**** Input Data Error No. 18 ****")
         .nl(2)
         .a("Problem: The depth at the bottom of the lowermost soil layer is ")
-        .e(bottom, 12, 4)
+        .e(bottom, 8 + d, d)
         .nl()
         .a("         This depth is higher than the tip of the pile at ")
-        .e(tip, 12, 4)
-        .a(".")
-        .nl()
-        .a("Solution: Increase the depth of the soil profile or shorten the pile length.")
-        .nl();
+        .e(tip, 8 + d, d)
+        .a(".");
+    Write_Tip_Vertical_Depth_Lines(f, "         ");
+    Write(f).a("Solution: Increase the depth of the soil profile or shorten the pile length.").nl();
   });
   return false;
 }
@@ -224,19 +238,21 @@ bool Check_Modifiers_Start_Below_Ground() {
   if (!g_Options.b_UsePYModifiers) return true;
   const double first = g_PYModifiers.rd_PYMod_Depth(1);
   const double ground = rd_Ground_Surface_Depth;
-  if (!(ground > first)) return true;
+  // A first row at the ground within a few units in the last place starts there.
+  if (!fn_Depth_Above(first, ground)) return true;
   Stop_On_Error(Input_Error_Stop(21), {&messages(), &report()}, [first, ground](TextFile& f) {
+    const int d = field::E_Decimals_Apart(first, ground, 4, f.decimal_mark());
     Write(f)
         .a("**** Input Data Error No. 21 ****")
         .nl(2)
         .a("Problem:  The depth for the first data for p-multipliers is ")
         .nl()
         .a("          located at ")
-        .e(first, 12, 4)
+        .e(first, 8 + d, d)
         .a(" below the top of the pile.")
         .nl()
         .a("          The ground surface is located at ")
-        .e(ground, 12, 4)
+        .e(ground, 8 + d, d)
         .a(".")
         .nl()
         .a("Solution: Correct the input data so that the first depth for ")

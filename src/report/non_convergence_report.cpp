@@ -1,5 +1,6 @@
 #include "report/non_convergence_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -81,20 +82,35 @@ void Write_Nonconvergence_Report(TextFile& file, int32_t c, double last_change, 
   Write(file).a("The analysis failed to converge within the limit of ").i(m).a(" iterations.").nl();
   Write(file).a(Stopped_Case_Text(c)).nl();
   if (!stiffness_note.empty()) Write(file).a(stiffness_note).nl();
-  Write(file).a("Maximum change in nodal deflections                      = ").es(d, 12, 4).x(1).a(unit).nl();
+  // The changes that the block sets against the tolerance, in the digits that tell each
+  // from it, and every line of the four in those decimals.
+  const char mark = file.decimal_mark();
+  const int places = std::max(field::Decimals_Apart(d, t, 4, true, mark),
+                              field::Decimals_Apart(changes.smallest, t, 4, true, mark));
+  Write(file)
+      .a("Maximum change in nodal deflections                      = ")
+      .es(d, 8 + places, places)
+      .x(1)
+      .a(unit)
+      .nl();
   Write(file)
       .a("Maximum change in nodal deflections from prior iteration = ")
-      .es(change_of_change, 12, 4)
+      .es(change_of_change, 8 + places, places)
       .x(1)
       .a(unit)
       .nl();
   Write(file)
       .a("Minimum change in nodal deflections in all interations   = ")
-      .es(changes.smallest, 12, 4)
+      .es(changes.smallest, 8 + places, places)
       .x(1)
       .a(unit)
       .nl();
-  Write(file).a("Specified convergence tolerance on nodal deflections     = ").es(t, 12, 4).x(1).a(unit).nl(2);
+  Write(file)
+      .a("Specified convergence tolerance on nodal deflections     = ")
+      .es(t, 8 + places, places)
+      .x(1)
+      .a(unit)
+      .nl(2);
   Write(file)
       .a(dashes77)
       .nl()

@@ -2,21 +2,17 @@
 // checked against the section's nominal axial capacities.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "core/last_place.h"
 
 namespace tarno {
 
-// Whether an axial thrust lies at an end of the axial range: within a few units in the
-// last place of the capacity there. A capacity follows from the section's dimensions and
+// Whether an axial thrust lies at an end of the axial range: one value with the capacity
+// there (fn_Within_Last_Place). A capacity follows from the section's dimensions and
 // strengths, and a thrust typed as the capacity that the report prints (in another unit,
 // kips from pounds) rounds apart from it by as much.
-inline bool fn_Thrust_At_Axial_End(double thrust, double capacity) {
-  constexpr double kUnitsInTheLastPlace = 4;
-  const double magnitude = std::fmax(std::fabs(thrust), std::fabs(capacity));
-  return std::fabs(thrust - capacity) <= kUnitsInTheLastPlace * std::numeric_limits<double>::epsilon() * magnitude;
-}
+inline bool fn_Thrust_At_Axial_End(double thrust, double capacity) { return fn_Within_Last_Place(thrust, capacity); }
 
 // Whether an axial thrust lies within the axial range of a section of these nominal
 // capacities (tension negative): the one rule for every kind of run. The range runs from

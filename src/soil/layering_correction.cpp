@@ -10,6 +10,7 @@
 #include "core/report_primitives.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "input/derived_value_checks.h"
 #include "pile/pile_properties.h"
 #include "model/analysis_options.h"
@@ -19,7 +20,6 @@
 #include "model/soil_keywords.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
-#include "pile/node_layout.h"
 #include "pile/pile_properties.h"
 #include "soil/layering_integrals.h"
 #include "soil/layering_resistance.h"
@@ -346,9 +346,9 @@ void Compute_Layering_Equivalent_Depths() {
   if (Failed()) return;
   l.rd_F0_Integral(2) = l.rd_F1_Integral(1);
 
-  const double tip = fn_Pile_Tip_Vertical_Depth();
   for (int32_t c = 2; c <= n; ++c) {
-    if (l.b_Rock_Or_Below_Rock(c) || l.XLayerTop(c) >= tip) continue;
+    // A layer from the tip down holds no part of the pile.
+    if (l.b_Rock_Or_Below_Rock(c) || !fn_Above_Pile_Tip(l.XLayerTop(c))) continue;
     if (l.i_SoilLayer_py_Type(c) == l.i_SoilLayer_py_Type(c - 1)) {
       l.b_Same_Type_As_Above(c) = true;
       l.rd_Equiv_Top_Depth(c) = l.rd_Equiv_Top_Depth(c - 1) + (l.XLayerBottom(c - 1) - l.XLayerTop(c - 1));

@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/errors.h"
+#include "core/fortran_format.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "input/input_errors.h"

@@ -7,10 +7,10 @@
 
 #include "pile/distributed_loads.h"
 #include "pile/lrfd_loads.h"
-#include "pile/node_layout.h"
 #include "model/load_case.h"
 #include "core/errors.h"
 #include "core/error_text.h"
+#include "core/vertical_depth.h"
 #include "input/derived_value_checks.h"
 #include "pile/pile_properties.h"
 #include "input/input_errors.h"
@@ -131,7 +131,7 @@ bool Begin_PY_Site(PYModel model, int32_t c, int32_t i, PYSite& s) {
   }
   // A printed curve's depth is a vertical depth, as a node's soil depth is: the pile's
   // width is taken where the pile reaches that depth.
-  s.xv = s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i);
+  s.xv = fn_Soil_Depth_of_Site(s.print ? rd_PY_Output_X(i) : nodes.rd_Node_Depth_Vertical(i));
   s.x = s.print ? fn_Pile_Depth_at_Vertical_Depth(s.xv) : nodes.rd_Node_Depth(i);
   s.z = s.xv - rd_Ground_Surface_Depth;
   PYDepthEntry* const kept = Depth_Entry(s, Site_Key(model, c));

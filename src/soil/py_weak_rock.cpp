@@ -14,7 +14,6 @@
 #include "core/text_file.h"
 #include "input/criterion_input_errors.h"
 #include "model/analysis_options.h"
-#include "model/pile_section.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_layer.h"
@@ -221,8 +220,9 @@ double fn_RQD_at_Depth_X(double x) {
 
 // k_rm at depth x: at a property point its own value (at the top of a lower layer that
 // gives one, that layer's), elsewhere linear through layer c. At the pile tip on an
-// interface the upper layer's value holds, unless it gives none (the layer above is not
-// weak rock): then that of the rock below, which the curve belongs to.
+// interface that ends the upper layer (fn_Tip_Ends_Layer) the upper layer's value holds,
+// unless it gives none (the layer above is not weak rock): then that of the rock below,
+// which the curve belongs to.
 double fn_k_rm_at_Depth_X(double x, int32_t c) {
   const SoilPropertyProfile& p = g_SoilProfile;
   const Table1<double, kMaxSoilPoints>& d = p.rd_SoilData_Depth;
@@ -238,7 +238,7 @@ double fn_k_rm_at_Depth_X(double x, int32_t c) {
   if (n >= 1 && x == d(n)) return kr(n);
   if (k < n && x == d(k)) {
     const bool lower_given = d(k + 1) == d(k) && kr(k + 1) > 0;
-    if (x != g_Pile.rd_Pile_Length) return lower_given ? kr(k + 1) : kr(k);
+    if (!fn_Tip_Ends_Layer(x, k / 2)) return lower_given ? kr(k + 1) : kr(k);
     return kr(k) <= 0 && lower_given ? kr(k + 1) : kr(k);
   }
   if (x == d(k)) return kr(k);

@@ -5,15 +5,17 @@
 
 #include "soil/soil_properties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/last_place.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
+#include "core/vertical_depth.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
-#include "model/pile_section.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 
@@ -83,13 +85,14 @@ double Interpolated_Property(const PointValues& v, double x, BelowProfile below)
     return fn_Value_Between(d(k - 1), d(k), v(k - 1), v(k), x);
   }
   if (d(k) != d(k + 1)) return v(k);
-  // Exactly on an interface: the mean of two usable values, else the usable one, the
-  // upper value at the pile tip.
+  // Exactly on an interface (k the bottom point of the upper layer): the mean of two
+  // usable values, else the usable one; the upper value at a pile tip that ends the upper
+  // layer.
   const double a = v(k);
   const double b = v(k + 1);
   double m = a < kNotGiven ? b : (a + b) * 0.5;
   if (b < kNotGiven) m = a;
-  return x == g_Pile.rd_Pile_Length ? a : m;
+  return fn_Tip_Ends_Layer(x, k / 2) ? a : m;
 }
 
 void Write_Error_15(TextFile& file, double x) {
@@ -173,6 +176,22 @@ double Average_From_Surface(Average which, double x, Beyond beyond = Beyond::Err
 }
 
 }  // namespace
+
+double fn_Soil_Depth_of_Site(double v) {
+  const double tip = fn_Pile_Tip_Vertical_Depth();
+  if (!fn_Within_Last_Place(v, tip)) return v;
+  const SoilPropertyProfile& p = g_SoilProfile;
+  const int32_t n = std::min(p.i_Num_SoilData_Points, kMaxSoilPoints);
+  for (int32_t j = 1; j <= n; ++j)
+    if (fn_Within_Last_Place(tip, p.rd_SoilData_Depth(j))) return p.rd_SoilData_Depth(j);
+  return tip;
+}
+
+bool fn_Tip_Ends_Layer(double x, int32_t c) {
+  const SoilLayers& l = g_Layers;
+  if (c < 1 || c > std::min(l.i_Number_of_Layers, kMaxLayers)) return false;
+  return fn_Within_Last_Place(x, fn_Pile_Tip_Vertical_Depth()) && !fn_Clearly_Less(l.XLayerBottom(c), x);
+}
 
 double fn_Value_Between(double x1, double x2, double v1, double v2, double x) {
   const double rise = (x - x1) * (v2 - v1);

@@ -25,13 +25,30 @@ double fn_Value_Between(double x1, double x2, double v1, double v2, double x);
 // default of the depth.
 double fn_Layer_k_at_Depth(int32_t c, double xv);
 
+// The depth at which the soil is read for a site (a node, or a printed p-y curve) at
+// vertical depth v: v itself, but at the pile tip (within a few units in the last place,
+// fn_Within_Last_Place) the tip's depth, and where that lies as close to a depth of the
+// soil profile (a layer's top or bottom), that depth: a tip typed to reach the soil's
+// bottom or a boundary reaches it, and every value of the soil there is read on it.
+double fn_Soil_Depth_of_Site(double v);
+
+// Whether x, on the interface below soil layer c (the bottom of layer c and the top of
+// layer c + 1), is the vertical depth of the pile tip and the tip belongs to layer c: x
+// lies at the tip (fn_Within_Last_Place) and not below the bottom of layer c by more than
+// that. The nodes' map gives the tip to the layer that reaches it and a node below a
+// boundary to the layer below; a tip that ends layer c takes that layer's values at the
+// interface, where another node would take those of both layers (and a tip below it,
+// within the strength functions' tolerance of it, those of the layer below).
+bool fn_Tip_Ends_Layer(double x, int32_t c);
+
 // Undrained cohesion (for "WeakRock" and "Vuggy LS" the uniaxial compressive strength).
 // Sets b_AtNode: true at an interface of two layers (a depth within 1e-6 of the bottom
 // of one and the top of the next); the given top of a layer below a gap is a point
-// inside the layer, which takes its value. Input errors 5 (below the profile) and 60
-// (zero layer thickness), runtime error 30 (an interface of kinds that have no common
-// strength) and the internal error 999 (an interface of the profile without its pair of
-// layers).
+// inside the layer, which takes its value. At the pile tip an interface gives the value
+// of the tip's own layer (fn_Tip_Ends_Layer), whatever the kinds. Input errors 5 (below
+// the profile) and 60 (zero layer thickness), runtime error 30 (an interface of kinds
+// that have no common strength) and the internal error 999 (an interface of the profile
+// without its pair of layers).
 double fn_Cu_at_Depth_X(double x);
 
 // Uniaxial compressive strength of massive rock; the same rules and errors in the rock

@@ -12,10 +12,11 @@
 
 #include "core/errors.h"
 #include "core/fortran_format.h"
+#include "core/last_place.h"
 #include "core/run_files.h"
 #include "core/text_file.h"
 #include "core/value_lines.h"
-#include "model/pile_section.h"
+#include "core/vertical_depth.h"
 #include "model/py_state.h"
 #include "model/run_state.h"
 #include "model/soil_keywords.h"
@@ -226,7 +227,9 @@ double Interface_Strength(Strength s, double x, int32_t k, int32_t on, bool at_t
   const int32_t lower = Layer_Kind(c + 1, k + 1);
   const double vu = Values(s)(k);
   const double vl = Values(s)(k + 1);
-  if (at_tip) return vu;
+  // The pile tip takes the value of its own layer: the upper one where it ends that
+  // layer, else the lower one, which it lies in.
+  if (at_tip) return fn_Tip_Ends_Layer(x, c) ? vu : vl;
   // A layer of a kind that has no strength rule defers to the classified layer on the
   // other side: the integrals of the layering correction and the interface nodes ask
   // for the strength there, and the classified layer's value is the one it needs.
@@ -262,7 +265,7 @@ double Strength_at_Depth(Strength s, double x) {
       break;
     }
   b_AtNode = on != 0;
-  const bool at_tip = x == g_Pile.rd_Pile_Length;
+  const bool at_tip = fn_Within_Last_Place(x, fn_Pile_Tip_Vertical_Depth());
   int32_t k = 0;
   for (int32_t j = 2; j <= n; ++j) {
     if (x <= p.rd_SoilData_Depth(j) + kSoilDepthTolerance) {

@@ -311,5 +311,30 @@ TEST(DecimalsApart, TheFewestDecimalsAtWhichTheFieldsOfTwoValuesDiffer) {
   }
 }
 
+// The same for the E field (0.dddE+xx) of an error block that sets a depth against the
+// pile tip: the field's four decimals where they tell the two apart, else the fewest more.
+TEST(DecimalsApart, TheEFieldOfTwoDepthsTakesTheDecimalsThatTellThemApart) {
+  struct Case {
+    double a, b;
+    int expected;
+    const char* a_field;
+    const char* b_field;
+  };
+  const Case cases[] = {
+      {65.0, 70.0, 4, "0,6500E+02", "0,7000E+02"},
+      {60.0, 60.62177826491071, 4, "0,6000E+02", "0,6062E+02"},
+      {55.0, 55.0000000001, 12, "0,550000000000E+02", "0,550000000001E+02"},
+      {60.6217782649, 60.62177826491071, 13, "0,6062177826490E+02", "0,6062177826491E+02"},
+      {55.0, 55.0, 4, "0,5500E+02", "0,5500E+02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a_field);
+    const int d = E_Decimals_Apart(c.a, c.b, 4, ',');
+    EXPECT_EQ(d, c.expected);
+    EXPECT_EQ(E(c.a, 0, d, ','), c.a_field);
+    EXPECT_EQ(E(c.b, 0, d, ','), c.b_field);
+  }
+}
+
 }  // namespace
 }  // namespace tarno::field

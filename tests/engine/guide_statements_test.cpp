@@ -8,7 +8,8 @@
 // concrete's input stress-strain curve and tensile strength are read for nothing; only
 // the clays, the sands and cemented c-phi soil read the ground slope; where the strands
 // of a square pattern stand; under a batter the LRFD loads are turned into the pile's
-// axes; a soft-clay J of 0 is taken as 0.
+// axes; a soft-clay J of 0 is taken as 0; a positive batter leans the pile head towards
+// the push of a positive shear.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -349,6 +350,23 @@ TEST(GuideStatements, ASoftClayJOf0IsTakenAs0) {
   };
   EXPECT_EQ(equivalent_depth_row("0.0"), "  2        3.0000      6.5735");
   EXPECT_EQ(equivalent_depth_row("1.0E-9"), equivalent_depth_row("0.0"));
+}
+
+// examples/steel-pipe-clay-over-sand.inp on level ground: a positive batter leans the
+// head towards the push of the positive shear and deflects it less than the vertical
+// pile, a negative one more; a ground slope rising towards the push by the batter, under a
+// vertical pile, comes near the positive batter.
+TEST(GuideStatements, APositiveBatterLeansThePileHeadTowardsThePushOfAPositiveShear) {
+  const auto at = [](const std::string& slope, const std::string& batter) {
+    return Head_Deflection_Of(Example("steel-pipe-clay-over-sand.inp", {{46, slope}, {47, batter}}));
+  };
+  const double leaning = at("0.0", "15.0"), vertical = at("0.0", "0.0"), away = at("0.0", "-15.0");
+  EXPECT_NEAR(leaning, 0.55897508, 1e-8);
+  EXPECT_NEAR(vertical, 0.77772130, 1e-8);
+  EXPECT_NEAR(away, 1.04995733, 1e-8);
+  const double rising = at("-15.0", "0.0");
+  EXPECT_NEAR(rising, 0.55088286, 1e-8);
+  EXPECT_NEAR(rising / leaning, 1, 0.02);
 }
 
 // examples/lrfd-drilled-shaft.inp: the shear is compared only where a shear capacity is

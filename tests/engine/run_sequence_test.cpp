@@ -267,6 +267,19 @@ TEST(RunSequence, HeadDeflectionBeyondTheLimitAfterTenIterationsIsRuntimeError9)
   EXPECT_EQ(block[8], "          This error may be due to overloading the pile or bad input data.");
 }
 
+// examples/steel-pipe-soft-clay.inp deflects its head 0.78456053 in under load case 1:
+// under a limit of 0.78456 in, which the field of four decimals prints as that
+// deflection, the block gives both in the digits that tell them apart.
+TEST(RunSequence, ADeflectionAndALimitThatPrintAlikeAreGivenInTheDigitsThatTellThemApart) {
+  EngineRun run(RunScope::Whole);
+  const auto r = run.Run(test::File_With_Lines(test::Example_Path("steel-pipe-soft-clay.inp"), {{25, "0.78456"}}));
+  EXPECT_EQ(r.code, 209);
+  const Lines values = {"          The computed deflection of the pile head is   7.84561E-01 in ",
+                        "          The specified excess deflection limit is      7.84560E-01 in "};
+  EXPECT_TRUE(test::Holds_Block(r.messages, values));
+  EXPECT_TRUE(test::Holds_Block(r.report, values));
+}
+
 TEST(RunSequence, NoConvergenceWithinTheLimitIsRuntimeError10WithTheLastIterationsInTheReport) {
   EngineRun run(RunScope::Whole);
   Options o;

@@ -91,6 +91,12 @@ TEST(StiffnessStudyRuns, AStepThatStopsNamesWhatItImposesAndWhyAndTheMatrixIsNot
        {"Loading step = 1", "Iteration Count = 11", "", "Step 1 of 20 imposes a pile-head shear of 1229. kN, with the pile-head",
         "rotation held at 0.", "Shear      =           1229. kN", "Slope      =         0.00000"},
        "Its pile-head deflection of -23.23"},
+      // A shear that the field of no decimals would round to 410 kN is given as the
+      // sentence gives it.
+      {"a shear step of a fraction of a kN", Prestressed({{kLoadCase, "1 4 0.001 -600.0 600.0 1"}}), -393,
+       {"Loading step = 1", "Iteration Count = 11", "", "Step 1 of 20 imposes a pile-head shear of 409.600000 kN, with the",
+        "pile-head rotation held at 0.", "Shear      =            409.6 kN", "Slope      =         0.00000"},
+       "Its pile-head deflection of"},
       {"a deflection step at the iterations limit",
        Prestressed({{kIterationsLimit, "200"}, {kMethod, "2"}, {kDistribution, "1\n2.0\n0.01"}}), 245,
        {"Loading step = 2", "Iteration Count = 201", "", "Step 2 of 20 imposes a pile-head deflection of 0.400000 m, with the",
@@ -99,7 +105,7 @@ TEST(StiffnessStudyRuns, AStepThatStopsNamesWhatItImposesAndWhyAndTheMatrixIsNot
       {"a rotation step at the iterations limit", Pipe_Stiffness("1 1 100.0 0.0 2000.0 1", "2\n10\n0\n0.1\n0.5"), 245,
        {"Loading step = 13", "Iteration Count = 201", "",
         "Step 13 of 20 imposes a pile-head rotation of 0.264705 radians, with",
-        "the pile-head deflection held at 0.", "Deflection =         0.00000 m", "Slope      =         0.26470"},
+        "the pile-head deflection held at 0.", "Deflection =         0.00000 m", "Slope      =         0.264705"},
        iterations_limit},
       {"a moment step at the iterations limit", Pipe_Stiffness("1 5 0.1 0.05 0.0 1", "0\n10\n0"), 245,
        {"Loading step = 20", "Iteration Count = 201", "", "Step 20 of 20 imposes a pile-head moment of -3595. m-kN, with the",

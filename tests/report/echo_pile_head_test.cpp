@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "core/angles.h"
 
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -102,24 +105,50 @@ void Set_Depths(const std::vector<double>& depths) {
   for (std::size_t k = 0; k < depths.size(); ++k) t.PYOutputDepths(static_cast<long>(k + 1)).rd_PYOut_Depth = depths[k];
 }
 
+// The printed depths are vertical depths: the fixture's pile of 50 ft stands at a batter
+// of -2 degrees, its tip 49.969541 ft below its head. A depth below it is named in the
+// digits that tell it from the tip's, which the block gives with the tip along the pile.
 TEST(PYOutputDepths, DepthBelowTheTipIsErrorThirty) {
-  Read_Lateral_Us();
-  Set_Depths({10.0, 20.0, 50.001});
-  const Captured out = Capture([] { Echo_PY_Output_Depths(); });
-  const Lines block = {"**** Input Data Error No. 30 ****",
-                       "",
-                       "",
-                       "Problem:  Printing of a p-y curve was specified below the pile tip.",
-                       "",
-                       "",
-                       "Solution:  Specify printing depths only for depths above the pile tip.",
-                       "",
-                       "",
-                       "Input Point 3 at 50.00 ft was not printed because it is below the pile tip."};
-  EXPECT_EQ(i_Error_Number, 130);
-  EXPECT_EQ(out.messages, block);
-  EXPECT_EQ(Lines(out.report.begin() + 5, out.report.begin() + 15), block);
-  EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 2);
+  const Lines head = {"**** Input Data Error No. 30 ****",
+                      "",
+                      "",
+                      "Problem:  Printing of a p-y curve was specified below the pile tip.",
+                      "",
+                      "",
+                      "Solution:  Specify printing depths only for depths above the pile tip.",
+                      "",
+                      ""};
+  const struct {
+    double batter, depth;
+    Lines tail;
+  } cases[] = {
+      {-2.0,
+       50.0,
+       {"Input Point 3 at 50.00 ft was not printed because it is below the pile tip.",
+        "The tip of the pile lies at a vertical depth of 49.97 ft below the pile head",
+        "(50.000000 ft along the pile at a batter of -2.000000 degrees)."}},
+      {-2.0,
+       49.971,
+       {"Input Point 3 at 49.971 ft was not printed because it is below the pile tip.",
+        "The tip of the pile lies at a vertical depth of 49.970 ft below the pile head",
+        "(50.000000 ft along the pile at a batter of -2.000000 degrees)."}},
+      {0.0, 50.001, {"Input Point 3 at 50.001 ft was not printed because it is below the pile tip."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    Read_Lateral_Us();
+    rd_Pile_Batter = Radians(c.batter);
+    rd_Pile_Batter_Degrees = c.batter;
+    Set_Depths({10.0, 20.0, c.depth});
+    const Captured out = Capture([] { Echo_PY_Output_Depths(); });
+    Lines block = head;
+    block.insert(block.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(i_Error_Number, 130);
+    EXPECT_EQ(out.messages, block);
+    ASSERT_GE(out.report.size(), 5 + block.size());
+    EXPECT_EQ(Lines(out.report.begin() + 5, out.report.begin() + 5 + static_cast<long>(block.size())), block);
+    EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 2);
+  }
 }
 
 TEST(PYOutputDepths, DepthAboveTheGroundIsErrorTwentyNine) {
@@ -148,7 +177,8 @@ TEST(PYOutputDepths, AcceptedDepthsDecideWhetherCurvesArePrinted) {
   EXPECT_EQ(g_Options.ib_PrintPYCurves, 0);
   EXPECT_FALSE(g_Options.b_PrintPYCurves);
 
-  Set_Depths({0.0, 50.0});  // the ground surface and the pile tip
+  // The ground surface and the tip's vertical depth, 50 ft along the pile at -2 degrees.
+  Set_Depths({0.0, 50.0 * std::cos(rd_Pile_Batter)});
   const Captured out = Capture([] { Echo_PY_Output_Depths(); });
   EXPECT_EQ(g_Options.ib_PrintPYCurves, 1);
   EXPECT_TRUE(g_Options.b_PrintPYCurves);

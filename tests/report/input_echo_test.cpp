@@ -350,22 +350,36 @@ TEST(InputEchoChecks, FirstUnitWeightDepthMustEqualTheGroundSurface) {
                      "          data is be located at the same elevation as the ground surface.", ""});
 }
 
+// The first row of GROUP EFFECT FACTORS lies at 2 ft: at or below the ground it starts
+// there, within a few units in the last place too; above it, input error 21 gives the two
+// depths, in the digits that tell them apart where the field's four decimals do not.
 TEST(InputEchoChecks, ModifiersMustStartAtOrBelowTheGroundSurface) {
   const std::string modifiers = "GROUP EFFECT FACTORS\n2\n1 2.0 0.8 1.0\n2 50.0 0.8 1.0\n";
-  Read_Input(Lateral_Input("UsePYModifiers YES\n", "2.0", "60.0", modifiers));
-  Echo();
-  EXPECT_EQ(i_Error_Number, 0);
-
-  Read_Input(Lateral_Input("UsePYModifiers YES\n", "2.5", "60.0", modifiers));
-  const Captured out = Echo();
-  EXPECT_EQ(i_Error_Number, 121);
-  Expect_Block(out, {"**** Input Data Error No. 21 ****", "",
-                     "Problem:  The depth for the first data for p-multipliers is ",
-                     "          located at   0.2000E+01 below the top of the pile.",
-                     "          The ground surface is located at   0.2500E+01.",
-                     "Solution: Correct the input data so that the first depth for ",
-                     "          the p-multiplier data is the same as the elevation as the ",
-                     "          ground surface.", ""});
+  struct Case {
+    const char* ground;
+    int32_t error;
+    Lines block;
+  };
+  const Case cases[] = {
+      {"2.0", 0, {}},
+      {"2.0000000000000004", 0, {}},
+      {"2.5", 121,
+       {"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
+        "          located at   0.2000E+01 below the top of the pile.",
+        "          The ground surface is located at   0.2500E+01.",
+        "Solution: Correct the input data so that the first depth for ",
+        "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""}},
+      {"2.0000000001", 121,
+       {"          located at   0.20000000000E+01 below the top of the pile.",
+        "          The ground surface is located at   0.20000000001E+01."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ground);
+    Read_Input(Lateral_Input("UsePYModifiers YES\n", c.ground, "60.0", modifiers));
+    const Captured out = Echo();
+    EXPECT_EQ(i_Error_Number, c.error);
+    if (!c.block.empty()) Expect_Block(out, c.block);
+  }
 }
 
 // The loading chapter reports error 28 for the number of cycles and stops the run: no

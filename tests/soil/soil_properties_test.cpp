@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/units.h"
+#include "core/vertical_depth.h"
 #include "model/analysis_options.h"
 #include "model/pile_node.h"
 #include "model/pile_section.h"
@@ -14,6 +16,7 @@
 #include "model/run_state.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
+#include "model/soil_side.h"
 #include "soil/soil_harness.h"
 #include "support/error_blocks.h"
 
@@ -100,14 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceCase{"TwoUnclassedLayers", kPiedmontType, kHyLiqSndType, 1, 2, 0, true}),
     [](const ::testing::TestParamInfo<InterfaceCase>& info) { return std::string(info.param.name); });
 
-TEST(StrengthAtInterface, AtThePileTipTakesTheUpperValueWhateverTheKinds) {
-  test::RunFileCapture files;
-  Two_Layers(kSandType, kSandType);
-  test::Set_Cohesion(1, 1, 7);
-  test::Set_Cohesion(2, 9, 3);
-  g_Pile.rd_Pile_Length = 120;
-  EXPECT_EQ(fn_Cu_at_Depth_X(120), 7.0);
-  EXPECT_EQ(i_Error_Number, 0);
+// The tip takes the value of its own layer whatever the kinds (two sands have no common
+// strength): the upper layer's where the tip, at its vertical depth, ends it (within the
+// last place), the lower layer's where it lies below the interface within the tolerance.
+TEST(StrengthAtInterface, AtThePileTipTakesTheValueOfTheTipsLayerWhateverTheKinds) {
+  const struct {
+    const char* what;
+    double batter_degrees, tip;
+    double expected;
+  } cases[] = {
+      {"the tip on the interface", 0, 120, 7},
+      {"a tip battered 30 degrees whose vertical depth is the interface's", 30, 120, 7},
+      {"a tip battered -30 degrees", -30, 120, 7},
+      {"a tip half a micro-inch above the interface", 30, 120 - 5e-7, 7},
+      {"a tip half a micro-inch below the interface, in the lower layer", 30, 120 + 5e-7, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::RunFileCapture files;
+    Two_Layers(kSandType, kSandType);
+    test::Set_Cohesion(1, 1, 7);
+    test::Set_Cohesion(2, 9, 3);
+    rd_Pile_Batter = Radians(c.batter_degrees);
+    g_Pile.rd_Pile_Length = c.tip / std::cos(rd_Pile_Batter);
+    EXPECT_EQ(fn_Cu_at_Depth_X(fn_Soil_Depth_of_Site(fn_Pile_Tip_Vertical_Depth())), c.expected);
+    EXPECT_EQ(i_Error_Number, 0);
+  }
 }
 
 TEST(StrengthAtInterface, HalfAMicroInchAboveCountsAsTheInterface) {
@@ -395,11 +416,15 @@ TEST(InterpolatedProperties, FrictionAngleAtAnInterfaceTakesTheUsableValues) {
     test::Set_Friction_Angle(2, t.lower, 40);
     EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120), t.expected) << t.upper << " over " << t.lower;
   }
-  // At the pile tip the upper value, even when it is not usable.
-  g_Pile.rd_Pile_Length = 120;
+  // At the pile tip the upper value, even when it is not usable; so under a batter at the
+  // tip's vertical depth.
   test::Set_Friction_Angle(1, 25, 0);
   test::Set_Friction_Angle(2, 30, 40);
-  EXPECT_EQ(fn_Phi_at_Depth_X(120), 0.0);
+  for (const double batter : {0.0, 30.0, -30.0}) {
+    rd_Pile_Batter = Radians(batter);
+    g_Pile.rd_Pile_Length = 120 / std::cos(rd_Pile_Batter);
+    EXPECT_EQ(fn_Phi_at_Depth_X(fn_Soil_Depth_of_Site(fn_Pile_Tip_Vertical_Depth())), 0.0) << batter;
+  }
   EXPECT_EQ(i_Error_Number, 0);
 }
 
