@@ -16,6 +16,10 @@ namespace tarno {
 enum class Allowed {
   Positive,                // greater than 0
   PositiveOrDerived,       // greater than 0, or 0 for the pile properties to derive it
+  // Greater than 0, where a 0 is another check's, which keeps its message: a width of the
+  // pile that faces the soil, whose 0 the echo of the pile structure refuses (input error
+  // 27), or the placement of a bar circle first (runtime error 39).
+  PositiveZeroOwnCheck,
   NotNegative,             // 0 or more
   FrictionAngle,           // 0 or more and below 90 degrees
   Fraction,                // 0 or more and below 1
