@@ -729,22 +729,18 @@ void Add_Layer_Values(ValueGroups& groups) {
 // ---- TIP SHEAR ----
 
 // The shear resistance curve at the pile tip that the run uses (UseTipShear YES, with
-// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point, and
-// deflections that rise from a first one of 0 or more (whose 0, and the force of 0 there,
-// are the input echo's check: input error 50). A curve kept from an earlier call, or one
-// that the run does not use, is not judged.
+// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point. Its
+// deflections are the input echo's check (input error 50: a first point other than
+// (0, 0), or a deflection not above the one before it). A curve kept from an earlier
+// call, or one that the run does not use, is not judged.
 void Add_Tip_Shear_Values(ValueGroups& groups) {
   if (!g_Options.b_UseTipShear || !Block_Given(GivenBlock::TipShear)) return;
   const TipShearTable& t = g_TipShear;
   const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
   CheckedValues values;
   for (int32_t i = 1; i <= n; ++i) {
-    const std::string deflection = "the deflection of point " + std::to_string(i);
-    if (i > 1)
-      values.push_back(Bounded(deflection, t.rd_TipShear_y(i), kDeflection, Allowed::AboveBound,
-                               t.rd_TipShear_y(i - 1), "that of point " + std::to_string(i - 1)));
-    else
-      values.push_back({deflection, t.rd_TipShear_y(i), kDeflection, Allowed::NotNegative});
+    values.push_back(
+        {"the deflection of point " + std::to_string(i), t.rd_TipShear_y(i), kDeflection, Allowed::OwnCheck});
     values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
                       Allowed::NotNegative});
   }

@@ -77,8 +77,8 @@ std::vector<ValueRow> Value_Table();
 // of a section below the strength of its strands, their number times their area times
 // fpu; the area of a bar at most 1.05 times the disc of its diameter; a structural
 // resistance factor at most 1; the deflections of a user-input p-y curve rising from
-// point to point, and those of the tip shear curve likewise; the minimum deflection of a
-// push-over at most its maximum.
+// point to point (those of the tip shear curve are the input echo's input error 50); the
+// minimum deflection of a push-over at most its maximum.
 // The first value that fails, in that order (its rule before its size), stops the run
 // with input error 93, which names the block, the section, layer or item, the value in
 // the units of the input, its rule and its bound and what sets it. Then the ground slope,
