@@ -43,4 +43,25 @@ void Stop_On_Massive_Rock_Moduli_Zero() {
   });
 }
 
+void Stop_On_Massive_Rock_Value(int32_t n, std::string_view problem, int32_t c, std::string_view value_label,
+                                double value) {
+  Stop_On_Error(Stored_Error_Stop(100 + n), {&report(), &messages()}, [&](TextFile& f) {
+    Write w(f);
+    w.nl(2).a("***** Input Error No. ").i(n).a(" *****").nl(2);
+    w.a(problem).i(c).a(".").nl(2);
+    w.a(value_label).es(value, 10, 3).nl();
+    w.a("Please revise the input data for this layer.").nl();
+  });
+}
+
+void Stop_On_Poissons_Ratio_Out_Of_Range(int32_t c, double nu) {
+  if (nu <= 0)
+    Stop_On_Massive_Rock_Value(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ",
+                               c, "Interpolated value of Poisson's ratio = ", nu);
+  else
+    Stop_On_Massive_Rock_Value(86,
+                               "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
+                               c, "Interpolated value of Poisson's ratio = ", nu);
+}
+
 }  // namespace tarno

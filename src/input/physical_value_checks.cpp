@@ -700,10 +700,9 @@ CheckedValues Layer_Values(int32_t c) {
         // bottom line the top's GSI.
         own("the uniaxial compressive strength qu", p.rd_HB_qu(point), kStress);
         if (top) own("the geological strength index GSI", p.rd_HB_GSI(point), kNoUnit);
-        // Poisson's ratio, which the criterion judges at its nodes (input error 85),
-        // judged as typed at both ends.
-        values.push_back({"Poisson's ratio" + at, p.rd_Poisson_Ratio(point), kNoUnit, Allowed::Positive,
-                          "Enter Poisson's ratio of massive rock greater than 0."});
+        // Poisson's ratio, which the criterion judges at its nodes (input errors 85 and
+        // 86), and at both ends as typed (Check_Layer_End_Values).
+        own("Poisson's ratio", p.rd_Poisson_Ratio(point), kNoUnit);
         Add_Rock_Moduli(point, at, values);
         break;
       case kUserPY:
@@ -1197,6 +1196,10 @@ bool Check_Layer_End_Values() {
       }
       if (criterion == kMassiveRock && p.rd_Intact_Rock_Modulus(point) == 0 && p.rd_RockMass_Modulus(point) == 0) {
         Stop_On_Massive_Rock_Moduli_Zero();
+        return false;
+      }
+      if (criterion == kMassiveRock && p.rd_Poisson_Ratio(point) <= 0) {
+        Stop_On_Poissons_Ratio_Out_Of_Range(c, p.rd_Poisson_Ratio(point));
         return false;
       }
     }

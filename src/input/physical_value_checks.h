@@ -96,8 +96,9 @@ bool Check_Value_Sizes();
 
 // The values that a p-y criterion checks at its nodes alone, judged as typed at both
 // ends of each layer of this input, with the criterion's own error: an API sand friction
-// angle of 0 (input error 1) and a massive rock whose intact modulus Ei and rock mass
-// modulus Em are both 0 at one end (input error 82). The nodes interpolate between the
+// angle of 0 (input error 1), a massive rock whose intact modulus Ei and rock mass
+// modulus Em are both 0 at one end (input error 82), and a Poisson's ratio of massive
+// rock of 0 or less at one end (input error 85). The nodes interpolate between the
 // two ends, so that no node need fall on the end that holds the value. A run of the
 // bending properties alone forms no curve and is not judged. False when the run has
 // stopped.

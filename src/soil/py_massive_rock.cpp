@@ -114,24 +114,9 @@ void Write_Depth_Range_Error(TextFile& f, int32_t n, std::string_view problem, i
   if (with_depth) Write_Gap_Lines(f, false, c, x);
 }
 
-// Errors 85, 86 and 89: an interpolated value outside its range.
-void Write_Value_Error(TextFile& f, int32_t n, std::string_view problem, int32_t c, std::string_view value_label,
-                       double value) {
-  Write w(f);
-  w.nl(2).a("***** Input Error No. ").i(n).a(" *****").nl(2);
-  w.a(problem).i(c).a(".").nl(2);
-  w.a(value_label).es(value, 10, 3).nl();
-  w.a("Please revise the input data for this layer.").nl();
-}
-
 void Stop_With_Depth_Range_Error(int32_t n, std::string_view problem, int32_t c, bool with_depth, double x) {
   Stop_On_Error(Stored_Input_Error(n), {&report(), &messages()},
                 [&](TextFile& file) { Write_Depth_Range_Error(file, n, problem, c, with_depth, x); });
-}
-
-void Stop_With_Value_Error(int32_t n, std::string_view problem, int32_t c, std::string_view value_label, double value) {
-  Stop_On_Error(Stored_Input_Error(n), {&report(), &messages()},
-                [&](TextFile& file) { Write_Value_Error(file, n, problem, c, value_label, value); });
 }
 
 // Errors 83 and 84, or 87 and 88, for a property of layer c at depth x; false when the
@@ -262,14 +247,8 @@ double Pile_EI(const PYSite& s, double previous) {
 double fn_Poissons_Ratio_at_Depth_X(int32_t c, double x) {
   if (!Depth_In_Layer(c, x, 83, 84, "Poisson's ratio")) return 0.0;
   const double nu = fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_Poisson_Ratio, c, x);
-  if (nu <= 0) {
-    Stop_With_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ", c,
-                          "Interpolated value of Poisson's ratio = ", nu);
-    return 0.0;
-  }
-  if (nu >= 0.5) {
-    Stop_With_Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
-                          c, "Interpolated value of Poisson's ratio = ", nu);
+  if (nu <= 0 || nu >= 0.5) {
+    Stop_On_Poissons_Ratio_Out_Of_Range(c, nu);
     return 0.0;
   }
   return nu;
@@ -279,8 +258,8 @@ double fn_Rock_Mass_Modulus_at_Depth_X(int32_t c, double x) {
   if (!Depth_In_Layer(c, x, 87, 88, "rock mass modulus")) return 0.0;
   const double em = fn_Layer_Value_at_Depth_X(g_SoilProfile.rd_RockMass_Modulus, c, x);
   if (em < 0) {
-    Stop_With_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer ", c,
-                          "Interpolated value of rock mass modulus = ", em);
+    Stop_On_Massive_Rock_Value(89, "The interpolated value for rock mass modulus is less than zero for layer ", c,
+                               "Interpolated value of rock mass modulus = ", em);
     return 0.0;
   }
   return em;

@@ -278,6 +278,13 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
                                     "Solution:  Check the friction angle values and revise the ",
                                     "data to correct this problem."};
   };
+  const std::vector<std::string> poissons_ratio_zero = {
+      "***** Input Error No. 85 *****",
+      "",
+      "The interpolated value for Poisson's ratio is less than or equal to zero for layer 2.",
+      "",
+      "Interpolated value of Poisson's ratio =  0.000E+00",
+      "Please revise the input data for this layer."};
   const fs::path massive_rock_us = kExamples / "shaft-massive-rock-hoek-brown.inp";
   const fs::path api_sand_us = kExamples / "pipe-pile-distributed-load.inp";
   const struct {
@@ -293,6 +300,11 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
        SI_Massive_Rock("55.0 1.65E7 0.0", "55.0 0.0 0.0"), 182, rock_moduli},
       {"an Ei of 0 beside a given Em on the top line", massive_rock_us,
        {{65, "135.0 8000.0 13 0.25 55.0 0.0 1000000.0"}}, 0, {}},
+      {"a Poisson's ratio of 0 on the bottom line of massive rock, US", massive_rock_us,
+       {{66, "135.0 8000.0 13 0.0 55.0 2400000.0 0.0"}}, 185, poissons_ratio_zero},
+      {"a Poisson's ratio of 0 on the top line of massive rock, SI", kRockSocketSI,
+       {{64, "16 6.0 20.0"}, {65, "13.0 50000.0 13 0.0 55.0 1.65E7 0.0"}, {66, "13.0 50000.0 13 0.25 55.0 1.65E7 0.0"}},
+       185, poissons_ratio_zero},
       {"an API sand friction angle of 0 at the top of its layer, US", api_sand_us, {{51, "62.6 0.0 0.0"}}, 101,
        api_sand(1)},
       {"an API sand friction angle of 0 at the bottom of its layer, US", api_sand_us, {{52, "62.6 0.0 0.0"}}, 101,
