@@ -147,6 +147,7 @@ bool Rule_Allows(const CheckedValue& v) {
   if (v.stored.field != nullptr) x = Typed_Value(v.stored.field, x);
   switch (v.allowed) {
     case Allowed::Positive: return x > 0;
+    case Allowed::PositiveZeroOwnCheck: return x >= 0;
     case Allowed::FrictionAngle: return x >= 0 && x < 90;
     case Allowed::Fraction: return x >= 0 && x < 1;
     case Allowed::Percentage: return x >= 0 && x <= 100;
@@ -240,9 +241,9 @@ constexpr std::string_view kBarSolution =
     "Enter each bar's area as the area of its size, at most 5 % above the area of a disc of its diameter.";
 
 // The bars of a concrete section: their steel, and the diameter and area of each bar (of
-// the bar circle, which gives every bar the same), and the cover of a bar circle, 0 or
-// more (the reader's placement of the circle refuses one below 0 first, runtime error
-// 41).
+// the bar circle, which gives every bar the same), and the cover of a bar circle, greater
+// than 0 (the reader's placement of the circle refuses one of 0 or less first, runtime
+// error 41, wherever it can place the circle).
 void Add_Bars(const PileSection& sec, CheckedValues& values) {
   const int32_t bars = std::clamp(sec.i_Number_of_Bars, 0, kMaxBars);
   if (bars == 0) return;
@@ -253,8 +254,8 @@ void Add_Bars(const PileSection& sec, CheckedValues& values) {
     values.push_back({"the diameter of the bars of the bar circle", sec.rd_Bar_Diameter_Circle, kDimension});
     values.push_back(Bounded("the area of the bars of the bar circle", sec.rd_Bar_Area_Circle, kArea,
                              Allowed::PositiveAtMostBound, Bar_Area_Bound(d), Bar_Area_Bound_Name(d), kBarSolution));
-    values.push_back({"the cover of the bar circle", sec.rd_Rebar_Cover, kDimension, Allowed::NotNegative,
-                      "Enter the clear cover over the bars as 0 or more."});
+    values.push_back({"the cover of the bar circle", sec.rd_Rebar_Cover, kDimension, Allowed::Positive,
+                      "Enter the clear cover over the bars greater than 0."});
     values.push_back({"the offset of the bar circle", sec.rd_Rebar_Cage_Offset, kDimension, Allowed::Position});
     return;
   }
@@ -289,8 +290,9 @@ std::string Strand_fpu_Text(const PileSection& sec) {
 
 // The strands of a prestressed section, whose diameters, areas and strengths the strand
 // table gives: the initial prestressing force, below their strength, and its loss; the
-// cover of autopositioned strands, 0 or more (their room is the room checks'), or the
-// coordinates of each strand.
+// cover of autopositioned strands, greater than 0 on a circle (as a bar circle's) and 0
+// or more on a square (their room is the room checks'), or the coordinates of each
+// strand.
 void Add_Strands(const PileSection& sec, CheckedValues& values) {
   constexpr std::string_view kPrestress =
       "Enter the initial prestressing force as 0 or more and below the strength of the strands, and the prestress "
@@ -310,8 +312,12 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
   values.push_back(
       {"the prestress loss fraction", sec.rd_Prestress_Loss_Fraction, kNoUnit, Allowed::Fraction, kPrestress});
   if (sec.b_Autoposition_Strands) {
-    values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::NotNegative,
-                      "Enter the clear cover over the strands as 0 or more."});
+    if (sec.i_Strand_Pattern == 0)
+      values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::Positive,
+                        "Enter the clear cover over strands on a circle greater than 0."});
+    else
+      values.push_back({"the cover of the strands", sec.rd_Strand_Cover, kDimension, Allowed::NotNegative,
+                        "Enter the clear cover over strands on a square as 0 or more."});
     return;
   }
   for (int32_t i = 1; i <= strands; ++i) {
@@ -321,10 +327,11 @@ void Add_Strands(const PileSection& sec, CheckedValues& values) {
   }
 }
 
-// The outside dimensions that the lines of a section type give, greater than 0, its walls
-// (greater than 0), cores, voids and chamfers (0 or more), whose bounds by the outside
-// dimensions are the section analysis's own (section_geometry_checks.h), and, for the
-// concrete types, the
+// The outside dimensions that the lines of a section type give, greater than 0 (the
+// width that faces the soil may be 0 here: the echo of the pile structure refuses a 0
+// with input error 27), its walls (greater than 0), cores, voids and chamfers (0 or
+// more), whose bounds by the outside dimensions are the section analysis's own
+// (section_geometry_checks.h), and, for the concrete types, the
 // strength of the concrete and the values of the concrete's lines that the section
 // analysis reads and does not use: it takes the concrete's own law, so that an input
 // stress-strain curve and an overridden tensile strength are read for nothing.
@@ -333,6 +340,9 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   const auto width = [&](std::string name, const double& v) {
     values.push_back({std::move(name), v, kDimension, Allowed::Positive});
   };
+  const auto facing = [&](std::string name, const double& v) {
+    values.push_back({std::move(name), v, kDimension, Allowed::PositiveZeroOwnCheck});
+  };
   const auto inner = [&](std::string name, const double& v) {
     values.push_back({std::move(name), v, kDimension, Allowed::NotNegative,
                       "Enter the cores, voids and corner chamfers of the sections as 0 or more."});
@@ -340,13 +350,13 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
   switch (type) {
     case kRectangularConcrete:
       width("the depth", sec.rd_Section_Depth);
-      width("the width", sec.rd_Section_Width);
+      facing("the width", sec.rd_Section_Width);
       break;
     case kCasedShaft:
     case kCasedShaftWithCore:
     case kSteelPipe:
-      width(type == kSteelPipe ? "the outside diameter of the pipe" : "the outside diameter of the casing",
-            sec.rd_Section_Diameter);
+      facing(type == kSteelPipe ? "the outside diameter of the pipe" : "the outside diameter of the casing",
+             sec.rd_Section_Diameter);
       width(type == kSteelPipe ? "the wall thickness of the pipe" : "the wall thickness of the casing",
             sec.rd_Casing_Wall);
       if (type == kCasedShaftWithCore) {
@@ -358,10 +368,10 @@ void Add_Section_Geometry(const PileSection& sec, CheckedValues& values) {
     case kRoundPrestressed:
     case kRoundPrestressedVoid:
     case kUserBendingCurves:
-      width("the diameter", sec.rd_Section_Diameter);
+      facing("the diameter", sec.rd_Section_Diameter);
       break;
     default:  // the square and octagonal prestressed piles
-      if (fn_Is_Prestressed_Type(type)) width("the width", sec.rd_Section_Diameter);
+      if (fn_Is_Prestressed_Type(type)) facing("the width", sec.rd_Section_Diameter);
       break;
   }
   if (fn_Is_Voided_Prestressed_Type(type)) inner("the diameter of the void", sec.rd_Void_Diameter);
@@ -425,32 +435,37 @@ void Add_Areas_And_Inertias(const PileSection& sec, CheckedValues& values) {
 // The values of an elastic or elastic-plastic section by its shape. The widths that face
 // the soil (the width or diameter of shapes 1 to 3, the flange width of a strong-axis
 // H-pile, the section depth of a weak-axis one, the drilled hole of a pole) are the
-// pile's width; the pipe's wall has the elastic sections' own check at END, and the
-// plastic moments the reader's.
+// pile's width, greater than 0, whose 0 the echo of the pile structure refuses (input
+// error 27); the pipe's wall has the elastic sections' own check at END, and the plastic
+// moments the reader's.
 void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
   values.push_back({"the elastic modulus", sec.rd_Elastic_E, kStress});
   const auto ends = [&](const std::string& name, const double& top, const double& bottom, Allowed allowed) {
     values.push_back({name + " at the top", top, kDimension, allowed});
     values.push_back({name + " at the bottom", bottom, kDimension, allowed});
   };
-  switch (sec.i_Elastic_Shape) {
+  const Allowed facing = Allowed::PositiveZeroOwnCheck;
+  const int32_t shape = sec.i_Elastic_Shape;
+  switch (shape) {
     case kShapeRectangular:
-      ends("the width", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, Allowed::Positive);
+      ends("the width", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, facing);
       ends("the depth", sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom, Allowed::Positive);
       Add_Areas_And_Inertias(sec, values);
       break;
     case kShapeCircular:
     case kShapeCircularPipe:
-      ends(sec.i_Elastic_Shape == kShapeCircular ? "the diameter" : "the outside diameter", sec.rd_Elastic_Width_Top,
-           sec.rd_Elastic_Width_Bottom, Allowed::Positive);
+      ends(shape == kShapeCircular ? "the diameter" : "the outside diameter", sec.rd_Elastic_Width_Top,
+           sec.rd_Elastic_Width_Bottom, facing);
       if (sec.i_Elastic_Shape == kShapeCircularPipe)
         ends("the wall thickness", sec.rd_Elastic_Depth_Top, sec.rd_Elastic_Depth_Bottom, Allowed::OwnCheck);
       Add_Areas_And_Inertias(sec, values);
       break;
     case kShapeHPileStrongAxis:
     case kShapeHPileWeakAxis: {
-      values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension});
-      values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension});
+      values.push_back({"the flange width", sec.rd_Elastic_Width_Top, kDimension,
+                        shape == kShapeHPileStrongAxis ? facing : Allowed::Positive});
+      values.push_back({"the section depth", sec.rd_Elastic_Depth_Top, kDimension,
+                        shape == kShapeHPileWeakAxis ? facing : Allowed::Positive});
       values.push_back({"the flange thickness", sec.rd_Flange_Thickness, kDimension});
       values.push_back({"the web thickness", sec.rd_Web_Thickness, kDimension});
       values.push_back({"the section area", sec.rd_Elastic_Area_Top, kArea});
@@ -459,8 +474,7 @@ void Add_Elastic_Values(const PileSection& sec, CheckedValues& values) {
     }
     case kShapeEmbeddedPole:
       ends("the pole diameter", sec.rd_Elastic_Width_Top, sec.rd_Elastic_Width_Bottom, Allowed::Positive);
-      values.push_back(
-          {"the diameter of the drilled hole", sec.rd_Section_Diameter, kDimension, Allowed::Positive});
+      values.push_back({"the diameter of the drilled hole", sec.rd_Section_Diameter, kDimension, facing});
       Add_Areas_And_Inertias(sec, values);
       break;
     default:
@@ -704,22 +718,18 @@ void Add_Layer_Values(ValueGroups& groups) {
 // ---- TIP SHEAR ----
 
 // The shear resistance curve at the pile tip that the run uses (UseTipShear YES, with
-// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point, and
-// deflections that rise from a first one of 0 or more (whose 0, and the force of 0 there,
-// are the input echo's check: input error 50). A curve kept from an earlier call, or one
-// that the run does not use, is not judged.
+// this input's TIP SHEAR rows): a tip shear force of 0 or more at every point. Its
+// deflections are the input echo's check (input error 50: a first point other than
+// (0, 0), or a deflection not above the one before it). A curve kept from an earlier
+// call, or one that the run does not use, is not judged.
 void Add_Tip_Shear_Values(ValueGroups& groups) {
   if (!g_Options.b_UseTipShear || !Block_Given(GivenBlock::TipShear)) return;
   const TipShearTable& t = g_TipShear;
   const int32_t n = std::clamp(t.i_Num_TipShear_Points, 0, kMaxTipShearPoints);
   CheckedValues values;
   for (int32_t i = 1; i <= n; ++i) {
-    const std::string deflection = "the deflection of point " + std::to_string(i);
-    if (i > 1)
-      values.push_back(Bounded(deflection, t.rd_TipShear_y(i), kDeflection, Allowed::AboveBound,
-                               t.rd_TipShear_y(i - 1), "that of point " + std::to_string(i - 1)));
-    else
-      values.push_back({deflection, t.rd_TipShear_y(i), kDeflection, Allowed::NotNegative});
+    values.push_back(
+        {"the deflection of point " + std::to_string(i), t.rd_TipShear_y(i), kDeflection, Allowed::OwnCheck});
     values.push_back({"the tip shear force of point " + std::to_string(i), t.rd_TipShear_V(i), kForce,
                       Allowed::NotNegative});
   }
@@ -997,7 +1007,8 @@ std::string Rule_Text(const CheckedValue& v, const std::string& bound_text) {
     return text.ends_with('.') ? text : text + ".";
   };
   switch (v.allowed) {
-    case Allowed::Positive: return "it must be greater than 0.";
+    case Allowed::Positive:
+    case Allowed::PositiveZeroOwnCheck: return "it must be greater than 0.";
     case Allowed::PositiveOrDerived:
       return "it must be greater than 0, or 0 for the analysis to derive it from the dimensions of the tapered "
              "section.";

@@ -16,6 +16,10 @@ namespace tarno {
 enum class Allowed {
   Positive,                // greater than 0
   PositiveOrDerived,       // greater than 0, or 0 for the pile properties to derive it
+  // Greater than 0, where a 0 is another check's, which keeps its message: a width of the
+  // pile that faces the soil, whose 0 the echo of the pile structure refuses (input error
+  // 27), or the placement of a bar circle first (runtime error 39).
+  PositiveZeroOwnCheck,
   NotNegative,             // 0 or more
   FrictionAngle,           // 0 or more and below 90 degrees
   Fraction,                // 0 or more and below 1
@@ -75,8 +79,8 @@ std::vector<ValueRow> Value_Table();
 // of a section below the strength of its strands, their number times their area times
 // fpu; the area of a bar at most 1.05 times the disc of its diameter; a structural
 // resistance factor at most 1; the deflections of a user-input p-y curve rising from
-// point to point, and those of the tip shear curve likewise; the minimum deflection of a
-// push-over at most its maximum.
+// point to point (those of the tip shear curve are the input echo's input error 50); the
+// minimum deflection of a push-over at most its maximum.
 // The first value that fails, in that order (its rule before its size), stops the run
 // with input error 93, which names the block, the section, layer or item, the value in
 // the units of the input, its rule and its bound and what sets it. Then the ground slope,

@@ -128,12 +128,13 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
 }
 
 // Whether the placement of bars or strands may derive their positions from the section's
-// diameter, the cover and the bar diameter as read: a section whose diameter is not above
-// 0, or a value beyond the usable sizes as typed, places nothing here, and the checks at
-// END name the value as typed before any quantity is derived from it (the section
-// analysis places the bars again).
+// diameter, the cover and the bar diameter as read: a section whose diameter is below 0,
+// or a value beyond the usable sizes as typed, places nothing here, and the checks at END
+// name the value as typed before any quantity is derived from it (the section analysis
+// places the bars again). A diameter of 0 is placed: the placement's own errors judge it
+// (a bar larger than the section, runtime error 39).
 bool Placement_Inputs_Usable(const PileSection& sec, const double& cover, const double& bar_diameter) {
-  return sec.rd_Section_Diameter > 0 && Usable_Dimension(sec.rd_Section_Diameter) && Usable_Dimension(cover) &&
+  return sec.rd_Section_Diameter >= 0 && Usable_Dimension(sec.rd_Section_Diameter) && Usable_Dimension(cover) &&
          Usable_Dimension(bar_diameter);
 }
 

@@ -2,8 +2,8 @@
 // gives) with one value changed to one that no pile, soil or load can have, or that
 // breaks the bound another value sets, in US customary and in SI units. Each stops at the
 // END line with its input error, whose block names the value as typed, its rule, and
-// where it has one, its bound and what sets it; no file of the run holds a number that is
-// not finite.
+// where it has one, its bound and what sets it; a value on its bound runs. No file of the
+// run holds a number that is not finite.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ struct Case {
   fs::path file;
   Replaced replaced;
   int code;
-  std::string problem, solution;  // each as one sentence
+  std::string problem, solution;  // each as one sentence; none for a run that ends normally (code 0)
 };
 
 void Expect_Stop(const Case& c) {
@@ -45,6 +45,10 @@ void Expect_Stop(const Case& c) {
   EXPECT_EQ(r.code, c.code);
   for (const auto* file : {&r.report, &r.messages}) {
     const auto blocks = test::Error_Blocks(*file);
+    if (c.code == 0) {
+      EXPECT_TRUE(blocks.empty());
+      continue;
+    }
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(test::Block_Sentences(blocks[0]), std::pair(c.problem, c.solution));
   }
@@ -175,6 +179,16 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
        "In the SECTIONS data: the area of the bars of the bar circle of section 1 is 1.3301072 sq. in.; it must be "
        "greater than 0 and at most 1.05 times the area of a disc of the bar's diameter 1.270000 in, 1.3301071 sq. "
        "in.",
+       kBarSolution},
+      // A bar area of exactly 1.05 times the disc of its diameter lies on the bound and runs.
+      {"a bar area on its bound, US", kExamples / "steel-cased-shaft.inp", {{56, "1.3301071326309315"}}, 0, "", ""},
+      {"a bar area on its bound, SI", kExamples / "rock-socket-weak-rock-si.inp", {{53, "844.4601052849365"}}, 0, "",
+       ""},
+      {"a bar area one step of the last digit above its bound, SI", kExamples / "rock-socket-weak-rock-si.inp",
+       {{53, "844.4601052849366"}}, 193,
+       "In the SECTIONS data: the area of the bars of the bar circle of section 1 is 844.4601052849366 mm2; it must "
+       "be greater than 0 and at most 1.05 times the area of a disc of the bar's diameter 32.000000 mm, "
+       "844.4601052849365 mm2.",
        kBarSolution},
       // An initial prestressing force at the strength of the strands.
       {"a prestress of n A fpu, US", kExamples / "prestressed-square-pile.inp", {{51, "495720.0"}}, 193,
@@ -408,6 +422,9 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
        {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 -1.0"}}, 189,
        rock_value(89, "The interpolated value for rock mass modulus is less than zero for layer 2.",
                   "Interpolated value of rock mass modulus = -1.000E+00")},
+      {"a Poisson's ratio of 0 on the bottom line of massive rock, US", massive_rock_us,
+       {{66, "135.0 8000.0 13 0.0 55.0 2400000.0 0.0"}}, 185,
+       rock_value(85, nu_low, "Interpolated value of Poisson's ratio =  0.000E+00")},
       {"an API sand friction angle of 0 at the top of its layer, US", api_sand_us, {{51, "62.6 0.0 0.0"}}, 101,
        api_sand(1)},
       {"an API sand friction angle of 0 at the bottom of its layer, US", api_sand_us, {{52, "62.6 0.0 0.0"}}, 101,

@@ -4,12 +4,13 @@
 //
 // Negated (or -1 where it is 0), and, where the table of values gives it a bound, taken
 // 10 % past that bound: each variant either stops with an error that names the value's
-// line or the value, or runs because the table gives its sign a meaning (the direction of
-// a load, a position above or below a reference, a factor whose value of 0 or less takes
-// the default). Two kinds of whole number that no table holds may run too: the item
-// number that begins a line of several numbers, which its reader reads and does not
-// compare, and the flag of the length study that ends a line of a load case, whose guide
-// reads 1 as off and any other value as on.
+// line or the value (or, a check of its own, the point of a curve that its line gives),
+// or runs because the table gives its sign a meaning (the direction of a load, a position
+// above or below a reference, a factor whose value of 0 or less takes the default). Two
+// kinds of whole number that no table holds may run too: the item number that begins a
+// line of several numbers, which its reader reads and does not compare, and the flag of
+// the length study that ends a line of a load case, whose guide reads 1 as off and any
+// other value as on.
 //
 // Beyond the usable sizes (large, tiny and denormal): each variant stops with an error
 // that quotes the value as typed (in the decimal comma where the run writes one), and the
@@ -156,6 +157,11 @@ bool Names_Value(const std::string& error, double value, bool as_typed = false) 
     if (std::fabs(shown - value) <= half_unit * (1 + 1e-9)) return true;
   }
   return false;
+}
+
+// Whether the error names the point of a curve: "at point 4.".
+bool Names_Point(const std::string& error, int point) {
+  return point > 0 && error.find("at point " + std::to_string(point) + ".") != std::string::npos;
 }
 
 bool Stopped(int32_t code) { return code > 100 && code < 300; }
@@ -347,10 +353,21 @@ class Sweep {
     return false;
   }
 
-  // Whether a stopped run names the field's line or the value typed there.
+  // Whether a stopped run names the field's line, the value typed there or the point
+  // that the line gives.
   bool Names(const test::RunResult& r, const Field& f, double typed) const {
     const std::string error = Error_Text(r);
-    return Names_Line(error, f.token.line) || Names_Value(error, typed);
+    return Names_Line(error, f.token.line) || Names_Value(error, typed) || Names_Point(error, Point_Of(f.token.line));
+  }
+
+  // The point number that begins a line of several numbers (0 where none does).
+  int Point_Of(int line) const {
+    std::istringstream in(lines_[static_cast<std::size_t>(line - 1)]);
+    std::string first, second;
+    in >> first >> second;
+    const bool point =
+        !second.empty() && first.size() < 9 && std::regex_match(first, kNumber) && Whole_Number_Form(first);
+    return point ? std::stoi(first) : 0;
   }
 
   void Judge(Tally& tally, const Field& f, double changed, bool past_bound) {
