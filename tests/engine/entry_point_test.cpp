@@ -32,9 +32,9 @@ using test::RunResult;
 using test::Write_File;
 using Lines = std::vector<std::string>;
 
-// A run of the bending properties alone, which needs no load case.
-const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
-// The smallest input that ends normally: the unit system and a title.
+// A run of the bending properties alone of one elastic section, which needs no load case.
+const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + test::kElasticSection;
+// The smallest input that ends normally: the unit system, a section and a title.
 const std::string kMinimalInput = "TARNOV8\n" + kUnits + "TITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
 // A title and nothing else: no Units line, and the other options of the previous call.
 const std::string kTitleOnly = "TARNOV8\nTITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
@@ -84,9 +84,10 @@ TEST(EntryPoint, MinimalInputEndsNormally) {
   const auto r = run.Run(kMinimalInput);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.report, (Lines{"", "This analysis ended normally ", ""}));
-  ASSERT_EQ(r.messages.size(), 9u);
-  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 8),
-            (Lines{"Input of data begun", "Reading analysis options", "Reading title data", "",
+  ASSERT_EQ(r.messages.size(), 11u);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 10),
+            (Lines{"Input of data begun", "Reading analysis options", "Reading section properties for Section 1",
+                   "Reading elastic section properties for Section 1", "Reading title data", "",
                    "This analysis ended normally ", "",
                    "Runtime for moment-curvature computations = 0.000 seconds", ""}));
 }
@@ -402,7 +403,7 @@ TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndTheUnitsAndKeepsTheRest) {
   EXPECT_EQ(g_Options.IUNITS, 0);
   EXPECT_EQ(g_Options.i_IterationsLimit, 77);
   EXPECT_EQ(g_Options.i_Analysis_Type, 2);
-  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n").code, 0);
+  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\nEND OPTIONS\n" + test::kElasticSection + "END\n").code, 0);
   EXPECT_EQ(g_Options.IUNITS, 2);
 }
 
