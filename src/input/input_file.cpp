@@ -312,17 +312,72 @@ double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_colum
   return value;
 }
 
-FixedText<7> Read_Header_Word() {
-  std::string line;
-  if (!Next_Input_Line(line)) return FixedText<7>("3");
+HeaderLine Read_Header_Line() {
+  HeaderLine header;
+  header.word = FixedText<7>("3");
+  if (!Next_Input_Line(header.line)) return header;
+  const std::string_view line = header.line;
+  if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")) {
+    header.utf16 = HeaderLine::Utf16::ByteOrderMark;
+    return header;
+  }
+  // A letter of one byte with a NUL byte after it (little-endian) or before it (big-endian).
+  const auto nul_beside = [line](std::size_t nul) {
+    return line.size() >= 4 && line[nul] == '\0' && line[nul + 2] == '\0' && line[1 - nul] != '\0' &&
+           line[3 - nul] != '\0';
+  };
+  if (nul_beside(0) || nul_beside(1)) {
+    header.utf16 = HeaderLine::Utf16::NulBytes;
+    return header;
+  }
   // An editor may begin a file saved as UTF-8 with the byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::size_t i = line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (line.starts_with(kByteOrderMark)) header.line.erase(0, kByteOrderMark.size());
+  const std::string_view text = header.line;
+  std::size_t i = 0;
+  while (i < text.size() && Is_Blank(text[i])) ++i;
+  header.word_begin = i;
+  header.word_end = i;
+  while (header.word_end < text.size() && !Is_Blank(text[header.word_end])) ++header.word_end;
   std::size_t end = i;
-  while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-  if (end == i) return FixedText<7>("3");
-  return FixedText<7>(std::string_view(line).substr(i, end - i));
+  while (end < text.size() && !Is_Blank(text[end]) && text[end] != ',' && text[end] != '/') ++end;
+  if (end > i) header.word = FixedText<7>(text.substr(i, end - i));
+  return header;
+}
+
+void Stop_On_Header_Line(const HeaderLine& header) {
+  constexpr std::string_view kNoAnalysis = "No analysis was performed.";
+  if (header.utf16 != HeaderLine::Utf16::No) {
+    const std::string how = header.utf16 == HeaderLine::Utf16::ByteOrderMark
+                                ? "it begins with the UTF-16 byte-order mark (the bytes " +
+                                      std::string(header.line[0] == '\xFF' ? "FF FE" : "FE FF") + ")"
+                                : "its first line holds NUL bytes between its letters";
+    Input_Error(90,
+                Wrap_Words("The input data file is saved as UTF-16, two bytes to a character: " + how +
+                           ". An input data file is read as plain text (ASCII or UTF-8).") +
+                    "\n" + std::string(kNoAnalysis),
+                "Save the input data file as plain text (ASCII or UTF-8) and run it again.");
+    return;
+  }
+  const std::string_view word = std::string_view(header.line).substr(header.word_begin, header.word_end - header.word_begin);
+  if (word.empty()) {
+    Input_Error(90, "The first line of the input data file is blank: it holds no word, where\nthe word TARNOV8 is expected.\n" + std::string(kNoAnalysis),
+                "Begin the input data file with a line that starts with TARNOV8.");
+    return;
+  }
+  // A word of a file that is no input data file at all may be long: its start is enough.
+  constexpr std::size_t kQuoted = 60;
+  const bool cut = word.size() > kQuoted;
+  const std::string_view quoted = word.substr(0, kQuoted);
+  const std::string marks = Control_Character_Note(std::string(header.word_begin, ' ') + std::string(quoted));
+  Input_Error(90,
+              Wrap_Words("The first word of the input data file is \"" + std::string(quoted) + (cut ? "...\"" : "\"") +
+                         (cut ? " (its first " + std::to_string(kQuoted) + " of " + std::to_string(word.size()) +
+                                    " characters)"
+                              : std::string()) +
+                         ", not TARNOV8.") +
+                  (marks.empty() ? "" : "\n" + marks) + "\n" + std::string(kNoAnalysis),
+              "Begin the input data file with a line that starts with TARNOV8.");
 }
 
 CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
@@ -709,29 +764,6 @@ std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
                              c.of + " that the block holds.");
   }
   return {};
-}
-
-std::string Control_Character_Note(std::string_view line) {
-  std::string note;
-  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
-    note = "It holds a NUL byte in column " + std::to_string(nul + 1) + ", shown as a blank.";
-  // Every other control character by its name and column, up to a few of them.
-  constexpr int kNamed = 4;
-  int count = 0;
-  std::string named;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (!Is_Control_Character(line[k]) || line[k] == '\0') continue;
-    if (++count > kNamed) continue;
-    named += std::string(count > 1 ? ", " : "") + std::string(Control_Character_Name(line[k])) + " (byte " +
-             std::to_string(static_cast<unsigned char>(line[k])) + ") in column " + std::to_string(k + 1);
-  }
-  if (count == 0) return note;
-  const std::string mark = std::string("\"") + kControlCharacterMark + "\"";
-  const std::string others =
-      count == 1 ? "It holds a control character, " + named + ", shown as " + mark + "."
-                 : "It holds " + std::to_string(count) + " control characters, each shown as " + mark + ": " + named +
-                       (count > kNamed ? ", and " + std::to_string(count - kNamed) + " more." : ".");
-  return (note.empty() ? "" : note + "\n") + Wrap_Words(others);
 }
 
 void Stop_On_Read_Error(const InputReadError& error) {

@@ -20,6 +20,7 @@
 // One trailing carriage return is stripped from every line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -120,10 +121,25 @@ bool Block_Loop_Line_Follows(std::string* line = nullptr);
 // and an all-blank field is 0. Any other text throws InputReadError.
 double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width);
 
-// The first word of the first line (delimited by blanks, a comma, a slash or the end of
-// the line, cut to 7 characters), or "3" when the line holds none. A UTF-8 byte-order
-// mark at the start of the file is skipped.
-FixedText<7> Read_Header_Word();
+// The first line of the input data file, as the run judges it before reading on.
+struct HeaderLine {
+  // The first word (delimited by blanks, a comma, a slash or the end of the line) cut to
+  // 7 characters, or "3" when the line holds none. A UTF-8 byte-order mark at the start
+  // of the file is skipped.
+  FixedText<7> word;
+  std::string line;                           // the first line as read
+  std::size_t word_begin = 0, word_end = 0;   // the first word up to its first blank, in line
+  // A file saved as UTF-16 (two bytes a character): it begins with the UTF-16 byte-order
+  // mark (FF FE or FE FF), or its first characters are letters of one byte with a NUL
+  // byte beside each.
+  enum class Utf16 { No, ByteOrderMark, NulBytes } utf16 = Utf16::No;
+};
+HeaderLine Read_Header_Line();
+
+// Input error 90 for a first line whose word is not TARNOV8: the first word quoted whole
+// (up to its first blank) with its control characters named, or what the line is
+// instead: blank, or the first line of a file saved as UTF-16.
+void Stop_On_Header_Line(const HeaderLine& header);
 
 // The reads of a block begin: the block forgets which of its reads took values from more
 // than one line (below). The block loop calls it as each block begins, at END and when
@@ -241,12 +257,6 @@ class CountedItems {
 // more of them: the block may hold more items than their count, which it names with its
 // line and the block's keyword line (block_line). Empty for any other line.
 std::string More_Rows_Advice(const FixedText<256>& line, long block_line);
-
-// The note under a quoted line of the input data file that holds control characters,
-// which the files show as a blank (NUL) or a visible mark (core/control_characters.h): the
-// column of the first NUL, and the name and column of each other one, up to a few; empty
-// for a line without any.
-std::string Control_Character_Note(std::string_view line);
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
 // cannot be read is quoted with its line (a real in an integer's field after a comma

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_characters.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"

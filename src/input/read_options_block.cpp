@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/control_characters.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/names_from_host.h"
