@@ -89,6 +89,7 @@ struct SpanningRead {
   std::string item;
   std::string block;
   long first_line = 0;
+  bool first_line_blank = false;  // it began on blank lines, first_line to second_line - 1
   long second_line = 0;  // the first line it went on to, and the last (0: none)
   long last_line = 0;
   long first_line_values = 0;  // the values it took from its first line
@@ -158,8 +159,24 @@ std::string Lines_Text(long first, long last) {
                        : "lines " + std::to_string(first) + " to " + std::to_string(last);
 }
 
+// "Line 40 of the input data file is blank" or "... may be short of values", of the
+// spanning read's first line (or first lines, where it passed over several blank ones).
+std::string Spanning_First_Lines(const SpanningRead& r) {
+  if (!r.first_line_blank) return "Line " + std::to_string(r.first_line) + " of the input data file may be short of values";
+  const long last = r.second_line - 1;
+  return last > r.first_line ? "Lines " + std::to_string(r.first_line) + " to " + std::to_string(last) +
+                                   " of the input data file are blank"
+                             : "Line " + std::to_string(r.first_line) + " of the input data file is blank";
+}
+
+// The spanning read as its note names it: "the read of load case 1", "a read of the
+// SECTIONS data".
+std::string Spanning_Read_Name(const SpanningRead& r) {
+  return r.item.empty() ? "a read of the " + r.block + " data" : "the read of " + r.item;
+}
+
 // What an input error says under its block about the spanning read: that its first line
-// may be short of values, so that the error may lie there.
+// may be short of values, or is blank, so that the error may lie there.
 void Set_Spanning_Read_Note() {
   const SpanningRead& r = Spanning_Read();
   const std::string first = "line " + std::to_string(r.first_line);
@@ -167,11 +184,14 @@ void Set_Spanning_Read_Note() {
   if (r.second_line != 0) went = "went on to " + Lines_Text(r.second_line, r.last_line);
   if (r.at_end)
     went += (went.empty() ? "" : " and ") + std::string("found the end of the file before all its values");
-  std::string note = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
-                     (r.item.empty() ? "a read of the " + r.block + " data" : "the read of " + r.item) +
-                     " began on it and " + went +
-                     (r.later ? ", so each read after it may have begun a line late." : ".") + " Check that " +
-                     first + " holds every value that its read takes.";
+  const std::string later = r.later ? ", so each read after it may have begun a line late." : ".";
+  const std::string note =
+      r.first_line_blank
+          ? Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " passed over " +
+                (r.second_line - 1 > r.first_line ? "them" : "it") + " and " + went + later + " Check whether " +
+                first + " lacks the values of that read."
+          : Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " began on it and " + went + later + " Check that " +
+                first + " holds every value that its read takes.";
   Spanning_Note() = Wrap_Words(note);
   Set_Input_Error_Note(Spanning_Note());
 }
@@ -428,6 +448,7 @@ void DataRead::Go_On_To(long to) {
     spanning.item = item_;
     spanning.block = Input_Block();
     spanning.first_line = first_line_;
+    spanning.first_line_blank = first_line_blank_;
   } else if (spanning.number != number_) {
     return;
   }
@@ -465,14 +486,20 @@ std::string DataRead::Next_Token(bool text) {
       while (pos_ < line_.size() && Is_Blank(line_[pos_])) ++pos_;
     }
     if (!started_ || pos_ >= line_.size()) {
-      // The read needs more values: go on to the next line that holds anything.
+      // The read needs more values: go on to the next line that holds anything. A read
+      // that passes over blank lines before its first value has gone on from the first of
+      // them to another line, as a read from a line short of values does: a blank line
+      // may be a line whose values are left out.
       std::string next;
-      do {
+      long first_blank = 0;
+      for (;;) {
         if (!Next_Input_Line(next)) {
           if (started_) Go_On_To(0);
           throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
         }
-      } while (next.find_first_not_of(" \t") == std::string::npos);
+        if (next.find_first_not_of(" \t") != std::string::npos) break;
+        if (first_blank == 0) first_blank = input().line_number();
+      }
       line_ = next;
       line_number_ = input().line_number();
       pos_ = 0;
@@ -480,7 +507,9 @@ std::string DataRead::Next_Token(bool text) {
         Go_On_To(line_number_);
       } else {
         number_ = ++Reads_Begun();
-        first_line_ = line_number_;
+        first_line_ = first_blank != 0 ? first_blank : line_number_;
+        first_line_blank_ = first_blank != 0;
+        if (first_line_blank_) Go_On_To(line_number_);
       }
       started_ = true;
       continue;
@@ -702,30 +731,39 @@ bool Short_Line_In_Item_Read(const CountedItemsRead& c) {
 std::string Short_Line_Before_Keyword(const CountedItemsRead& c, std::string_view block, std::string_view keyword,
                                       long keyword_line) {
   const SpanningRead& r = Spanning_Read();
-  const long needs = !r.names.empty() ? static_cast<long>(r.names.size()) : r.ended ? r.values : 0;
-  const std::string read = r.item.empty() ? "a read of the " + r.block + " data" : r.item;
-  std::string holds = needs > r.first_line_values ? "it holds " + std::to_string(r.first_line_values) + " of the " +
-                                                        std::to_string(needs) + " values of " + read
-                                                  : "it holds " + std::to_string(r.first_line_values) +
-                                                        " values, fewer than the read of " + read + " takes";
-  if (!r.names.empty() && r.first_line_values < needs) {
-    holds += ", without its " + std::string(r.names[static_cast<std::size_t>(r.first_line_values)]);
-    const long after = needs - r.first_line_values - 1;
-    if (after > 0) holds += " and the " + (after == 1 ? std::string("value") : std::to_string(after) + " values") + " after it";
-  }
   const std::string went = r.second_line == 0 ? std::string("found the end of the file")
                                               : "went on to " + Lines_Text(r.second_line, r.last_line);
-  const std::string head = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
-                           holds + ". The read " + went;
+  std::string head;
+  if (r.first_line_blank) {
+    head = Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " passed over " +
+           (r.second_line - 1 > r.first_line ? "them" : "it") + " and " + went;
+  } else {
+    const long needs = !r.names.empty() ? static_cast<long>(r.names.size()) : r.ended ? r.values : 0;
+    const std::string read = r.item.empty() ? "a read of the " + r.block + " data" : r.item;
+    std::string holds = needs > r.first_line_values ? "it holds " + std::to_string(r.first_line_values) + " of the " +
+                                                          std::to_string(needs) + " values of " + read
+                                                    : "it holds " + std::to_string(r.first_line_values) +
+                                                          " values, fewer than the read of " + read + " takes";
+    if (!r.names.empty() && r.first_line_values < needs) {
+      holds += ", without its " + std::string(r.names[static_cast<std::size_t>(r.first_line_values)]);
+      const long after = needs - r.first_line_values - 1;
+      if (after > 0) holds += " and the " + (after == 1 ? std::string("value") : std::to_string(after) + " values") + " after it";
+    }
+    head = Spanning_First_Lines(r) + ": " + holds + ". The read " + went;
+  }
   // The short line begins the item in error: that item stands, and so does the count.
   if (Short_Line_In_Item_Read(c))
     return head + (r.last_line == keyword_line ? ", which is the keyword line \"" + std::string(keyword) + "\"."
                                                : ", so each read after it began a line late, and the keyword line \"" +
                                                      std::string(keyword) + "\" stands where the rest of " + c.one +
                                                      " " + std::to_string(c.item) + c.of + " is read.");
-  return head + (r.later ? ", so each read after it began a line late" : "") + ", and the keyword line \"" +
-         std::string(keyword) + "\" stands where " + c.one + " " + std::to_string(c.item) + c.of +
-         " is read.\nElse the " + std::string(block) + " data hold fewer " + c.many + c.of +
+  const std::string item = c.one + " " + std::to_string(c.item) + c.of;
+  return head +
+         (r.last_line == keyword_line
+              ? ", which is the keyword line \"" + std::string(keyword) + "\", where " + item + " is read"
+              : (r.later ? ", so each read after it began a line late" : "") + std::string(", and the keyword line \"") +
+                    std::string(keyword) + "\" stands where " + item + " is read") +
+         ".\nElse the " + std::string(block) + " data hold fewer " + c.many + c.of +
          " than their count: line " + std::to_string(c.count_line) + " of the input data file gives " +
          Count_Text(c, c.count) + ".";
 }

@@ -202,7 +202,8 @@ class DataRead {
   std::span<const std::string_view> values_;  // the names of its values, in turn
   long taken_ = 0;       // the values it has taken
   long number_ = 0;      // the read's place among the reads of the call, once it has begun
-  long first_line_ = 0;  // the line of its first value
+  long first_line_ = 0;  // the line of its first value, or of the blank lines it passed over before it
+  bool first_line_blank_ = false;
   std::string line_;
   std::size_t pos_ = 0;
   bool started_ = false;
