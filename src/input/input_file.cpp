@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,12 +111,13 @@ struct CountedItemsRead {
   std::string one, many, of;
   int32_t count = 0;
   long count_line = 0;
-  int32_t item = 0;  // the item being read (0: none yet)
-  // The first read of the item (its number among the reads of the call; 0: none yet), the
-  // kinds of the values it took ('i', 'r', 't'), and the first and last lines from which
-  // the item's reads took values.
-  long first_read = 0;
+  // The kinds of the values of each item's first read ('i', 'r', 't'): the form of a row
+  // of the items.
   std::string shape;
+  int32_t item = 0;  // the item being read (0: none yet)
+  // The first read of the item (its number among the reads of the call; 0: none yet), and
+  // the first and last lines from which the item's reads took values.
+  long first_read = 0;
   long item_first_line = 0;
   long item_last_line = 0;
 };
@@ -133,11 +135,44 @@ struct EndedItems {
   long reads = 0;         // the reads of the call when they ended
   long line = 0;          // the last line read then
   std::string block;
+  // Of items of a count of 0: the first line that a read took after them reads as a row
+  // of the items, and its number.
+  bool row_follows = false;
+  long row_line = 0;
 };
 
 std::vector<EndedItems>& Ended_Items() {
   static std::vector<EndedItems> ended;
   return ended;
+}
+
+// Whether the values of a line are of the kinds of a read's values, one for one.
+bool Reads_As(std::string_view line, std::string_view shape) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && (Is_Blank(line[i]) || line[i] == ',')) ++i;
+    if (i == line.size()) break;
+    std::size_t end = i;
+    while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',') ++end;
+    const std::string_view token = line.substr(i, end - i);
+    double real = 0;
+    if (k == shape.size()) return false;
+    if (shape[k] == 'i' && !Is_Integer_Text(token)) return false;
+    if (shape[k] == 'r' && !Parse_Real(token, real)) return false;
+    ++k;
+    i = end;
+  }
+  return k == shape.size();
+}
+
+// A read, the read-th of the call, begins on the line: where it is the first read after
+// items of a count of 0, whether the line reads as a row of them.
+void Note_Row_After_Items(std::string_view line, long read) {
+  for (EndedItems& e : Ended_Items()) {
+    if (e.items.count != 0 || e.reads != read - 1) continue;
+    e.row_follows = Reads_As(line, e.items.shape);
+    e.row_line = input().line_number();
+  }
 }
 
 // The reads begun in the call so far.
@@ -400,13 +435,14 @@ void Stop_On_Header_Line(const HeaderLine& header) {
               "Begin the input data file with a line that starts with TARNOV8.");
 }
 
-CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
-                           long count_line)
+CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, std::string_view row,
+                           int32_t count, long count_line)
     : depth_(Counted_Items_Read().size()), unwinding_(std::uncaught_exceptions()) {
   CountedItemsRead c;
   c.one = one;
   c.many = many;
   c.of = of;
+  c.shape = row;
   c.count = count;
   c.count_line = count_line > 0 ? count_line : input().line_number();
   Counted_Items_Read().push_back(std::move(c));
@@ -474,10 +510,16 @@ void DataRead::Took(char kind) {
   CountedItemsRead& c = counted.back();
   if (c.first_read == 0) {
     c.first_read = number_;
-    c.shape.clear();
     c.item_first_line = first_line_;
   }
-  if (c.first_read == number_) c.shape += kind;
+  // The hints of a count that is too low read a line as a row of the form that the
+  // items declare: the first read of every item takes its values.
+  if constexpr (kErrorRecordChecked) {
+    const auto k = static_cast<std::size_t>(taken_ - 1);
+    if (c.first_read == number_ && (k >= c.shape.size() || c.shape[k] != kind))
+      throw std::logic_error("the first read of one of the " + c.many + c.of + " takes a value of another kind than " +
+                             "the form of their rows, \"" + c.shape + "\"");
+  }
 }
 
 std::string DataRead::Next_Token(bool text) {
@@ -507,6 +549,7 @@ std::string DataRead::Next_Token(bool text) {
         Go_On_To(line_number_);
       } else {
         number_ = ++Reads_Begun();
+        Note_Row_After_Items(line_, number_);
         first_line_ = first_blank != 0 ? first_blank : line_number_;
         first_line_blank_ = first_blank != 0;
         if (first_line_blank_) Go_On_To(line_number_);
@@ -688,7 +731,8 @@ constexpr long kReadsAfterItems = 3;
 std::string Count_Note(bool last_item) {
   const EndedItems* ended = nullptr;
   for (const EndedItems& e : Ended_Items()) {
-    if (e.items.count < 1 || Reads_Begun() - e.reads > kReadsAfterItems) continue;
+    // Items of a count of 0 are named where the line after their count reads as one of them.
+    if ((e.items.count < 1 && !e.row_follows) || Reads_Begun() - e.reads > kReadsAfterItems) continue;
     if (ended == nullptr || e.reads > ended->reads || (e.reads == ended->reads && e.depth > ended->depth)) ended = &e;
   }
   const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
@@ -698,6 +742,11 @@ std::string Count_Note(bool last_item) {
     c = &counted.back();
   if (c == nullptr) return {};
   const std::string count_line = "line " + std::to_string(c->count_line);
+  if (c->count == 0)
+    return Wrap_Words("Line " + std::to_string(c->count_line) + " of the input data file gives " + Count_Text(*c, 0) +
+                      ", and line " + std::to_string(ended->row_line) +
+                      ", which the read after the count took, reads as the first of them: if there are " + c->many +
+                      c->of + ", the reads after the count took their lines. Check the count on " + count_line + ".");
   const std::string last = c->one + " " + std::to_string(c->count);
   const std::string note =
       "Line " + std::to_string(c->count_line) + " of the input data file gives " + Count_Text(*c, c->count) + ", and " +
@@ -768,38 +817,30 @@ std::string Short_Line_Before_Keyword(const CountedItemsRead& c, std::string_vie
          Count_Text(c, c.count) + ".";
 }
 
-// Whether the values of a line are of the kinds of a read's values, one for one.
-bool Reads_As(std::string_view line, std::string_view shape) {
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    while (i < line.size() && (Is_Blank(line[i]) || line[i] == ',')) ++i;
-    if (i == line.size()) break;
-    std::size_t end = i;
-    while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',') ++end;
-    const std::string_view token = line.substr(i, end - i);
-    double real = 0;
-    if (k == shape.size()) return false;
-    if (shape[k] == 'i' && !Is_Integer_Text(token)) return false;
-    if (shape[k] == 'r' && !Parse_Real(token, real)) return false;
-    ++k;
-    i = end;
-  }
-  return k == shape.size();
-}
-
 }  // namespace
 
 std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
+  const auto advice = [block_line](const EndedItems& e, const std::string& head) {
+    const CountedItemsRead& c = e.items;
+    return Wrap_Words(head + " of the " + e.block + " block, whose keyword line is line " +
+                      std::to_string(block_line) + " of the input data file: the block may hold more " + c.many +
+                      c.of + " than their count, " + std::to_string(c.count) + " on line " +
+                      std::to_string(c.count_line) + ".") +
+           "\n" + Wrap_Words("Make the count on line " + std::to_string(c.count_line) + " the number of " + c.many +
+                             c.of + " that the block holds.");
+  };
+  // A count of 0 whose next line reads as the first of its items: the reads after the
+  // count took the rows, and the line here is what they left.
+  for (const EndedItems& e : Ended_Items()) {
+    const CountedItemsRead& c = e.items;
+    if (c.count != 0 || !e.row_follows || e.row_line >= input().line_number()) continue;
+    return advice(e, "Line " + std::to_string(e.row_line) + " of the input data file, which a read after the count on line " +
+                         std::to_string(c.count_line) + " took, reads as the first " + c.one + c.of);
+  }
   for (const EndedItems& e : Ended_Items()) {
     const CountedItemsRead& c = e.items;
     if (e.line != input().line_number() - 1 || c.shape.empty() || !Reads_As(line.trimmed(), c.shape)) continue;
-    return Wrap_Words("It reads as one more " + c.one + c.of + " of the " + e.block +
-                      " block, whose keyword line is line " + std::to_string(block_line) +
-                      " of the input data file: the block may hold more " + c.many + c.of +
-                      " than their count, " + std::to_string(c.count) + " on line " + std::to_string(c.count_line) +
-                      ".") +
-           "\n" + Wrap_Words("Make the count on line " + std::to_string(c.count_line) + " the number of " + c.many +
-                             c.of + " that the block holds.");
+    return advice(e, "It reads as " + std::string(c.count == 0 ? "the first " : "one more ") + c.one + c.of);
   }
   return {};
 }

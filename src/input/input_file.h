@@ -231,16 +231,20 @@ class DataRead {
 // and those after them begin late, until a value of the wrong kind stops them: an input
 // error 91 of the block that stops a read of the last item, or one of the few reads
 // after the items, says under its block which count it may be, its line, the item it
-// counts and the lines that the last one took. A
-// count one too low leaves the last row for the block loop: where the line after the
-// items reads as one more of them (as many values, of the kinds that the first read of
-// the last item took), More_Rows_Advice says so.
+// counts and the lines that the last one took. A count one too low, or a count of 0,
+// leaves the last row, or the first, for the block loop: where the line after the items
+// reads as one more of them (as many values as their row, of its kinds),
+// More_Rows_Advice says so. An inner count of 0 whose next line reads as a row leaves the
+// row to the reads after it: an input error 91 within a few reads says so under its block.
+// The checked builds hold the first read of every item to the row's kinds.
 class CountedItems {
  public:
   // count items, one called `one` ("bar"), several `many` ("bars"), those of what `of`
   // names (" of section 1"; empty for the block's own), whose count the line count_line
-  // gave (0: the last line read).
-  CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
+  // gave (0: the last line read). row is the form of a row of them: the kinds of the
+  // values that the first read of each item takes, in turn ('i' an integer, 'r' a real,
+  // 't' a text; "irr" for a soil layer's criterion and depths).
+  CountedItems(std::string_view one, std::string_view many, std::string_view of, std::string_view row, int32_t count,
                long count_line = 0);
   CountedItems(const CountedItems&) = delete;
   CountedItems& operator=(const CountedItems&) = delete;
@@ -255,8 +259,9 @@ class CountedItems {
 
 // What input error 99 says under a line of the block loop that directly follows the
 // counted items of the block read last, or the counted part of one, and that reads as one
-// more of them: the block may hold more items than their count, which it names with its
-// line and the block's keyword line (block_line). Empty for any other line.
+// more of them (as the first, after a count of 0): the block may hold more items than
+// their count, which it names with its line and the block's keyword line (block_line).
+// Empty for any other line.
 std::string More_Rows_Advice(const FixedText<256>& line, long block_line);
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
