@@ -175,6 +175,66 @@ void Note_Row_After_Items(std::string_view line, long read) {
   }
 }
 
+// "line 44", or "lines 55 to 56".
+std::string Lines_Text(long first, long last) {
+  return last <= first ? "line " + std::to_string(first)
+                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The line that chose the form of the lines of an item being read (Note_Item_Form).
+struct ItemForm {
+  std::size_t depth = 0;  // the counted items of the item, and the item (0: none)
+  int32_t item = 0;
+  int32_t count = 0;
+  std::string one, of, kind, what;
+  int32_t code = 0;
+  long line = 0;  // the line, as read
+  std::string text;
+  long read = 0;         // the reads of the call when it was read
+  bool ended = false;    // the item's reads have ended,
+  long last_line = 0;    // on this line,
+  bool left = false;     // and a read has begun past the line after it
+  std::string block;
+};
+
+ItemForm& Item_Form() {
+  static ItemForm form;
+  return form;
+}
+
+// Whether the item whose form a line chose is being read.
+bool Item_Form_Stands() {
+  const ItemForm& f = Item_Form();
+  const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  return f.item != 0 && !f.ended && counted.size() > f.depth && counted[f.depth].item == f.item;
+}
+
+// "line 38 of the input data file, "0", gives pile section 1 the type 0, a rectangular
+// concrete pile"
+std::string Item_Form_Text(const ItemForm& f) {
+  return "line " + std::to_string(f.line) + " of the input data file, \"" + f.text + "\", gives " + f.one + " " +
+         std::to_string(f.item) + f.of + " the " + f.kind + " " + std::to_string(f.code) + ", " + f.what;
+}
+
+// The note under an input error in the item's reads after the line.
+std::string Item_Form_Note(const ItemForm& f) {
+  std::string text = Item_Form_Text(f);
+  text[0] = 'L';
+  return Wrap_Words(text + ", and the reads after it took the lines of that " + f.kind + ": if " + f.one + " " +
+                    std::to_string(f.item) + f.of + " is of another " + f.kind +
+                    ", they took lines that are not its own. Check the " + f.kind + " code on line " +
+                    std::to_string(f.line) + ".");
+}
+
+// The note under an input error on line `at` that directly follows the item's reads.
+std::string Item_Form_After_Note(const ItemForm& f, long at) {
+  const std::string item = f.one + " " + std::to_string(f.item) + f.of;
+  return Wrap_Words("Line " + std::to_string(at) + " follows the lines of " + item + ": " + Item_Form_Text(f) +
+                    ", whose reads took " + Lines_Text(f.line + 1, f.last_line) + ". If " + item + " is of another " +
+                    f.kind + ", line " + std::to_string(at) + " may be one of its lines. Check the " + f.kind +
+                    " code on line " + std::to_string(f.line) + ".");
+}
+
 // The reads begun in the call so far.
 long& Reads_Begun() {
   static long count = 0;
@@ -188,10 +248,14 @@ std::string& Spanning_Note() {
   return note;
 }
 
-// "line 44", or "lines 55 to 56".
-std::string Lines_Text(long first, long last) {
-  return last <= first ? "line " + std::to_string(first)
-                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+// A read begins on the line: past the line after the item whose form a line chose, an
+// error no longer stands on a line that the item's reads may have left.
+void Leave_Item_Form_Lines(long line) {
+  const ItemForm& f = Item_Form();
+  if (f.item != 0 && f.ended && !f.left && line > f.last_line + 1) {
+    Item_Form().left = true;
+    Set_Input_Error_Note(Spanning_Note());
+  }
 }
 
 // "Line 40 of the input data file is blank" or "... may be short of values", of the
@@ -435,6 +499,41 @@ void Stop_On_Header_Line(const HeaderLine& header) {
               "Begin the input data file with a line that starts with TARNOV8.");
 }
 
+namespace {
+
+// The reads of an item of the counted items at depth have ended: a line's form of it
+// no longer stands under an error.
+void End_Item_Form(std::size_t depth) {
+  ItemForm& f = Item_Form();
+  if (f.item == 0 || f.ended || f.depth != depth) return;
+  f.ended = true;
+  f.last_line = input().line_number();
+  Set_Input_Error_Note(Spanning_Note());
+}
+
+}  // namespace
+
+void Note_Item_Form(std::string_view kind, int32_t code, std::string_view what) {
+  const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  if (counted.empty() || counted.back().item == 0) return;
+  const CountedItemsRead& c = counted.back();
+  ItemForm f;
+  f.depth = counted.size() - 1;
+  f.item = c.item;
+  f.count = c.count;
+  f.one = c.one;
+  f.of = c.of;
+  f.kind = kind;
+  f.what = what;
+  f.code = code;
+  f.line = input().line_number();
+  f.text = std::string(FixedText<256>(input().last_filled_line()).trimmed());
+  f.read = Reads_Begun();
+  f.block = Input_Block();
+  Item_Form() = std::move(f);
+  if (Spanning_Note().empty()) Set_Input_Error_Note(Item_Form_Note(Item_Form()));
+}
+
 CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, std::string_view row,
                            int32_t count, long count_line)
     : depth_(Counted_Items_Read().size()), unwinding_(std::uncaught_exceptions()) {
@@ -454,11 +553,18 @@ CountedItems::~CountedItems() {
   if (counted.size() <= depth_) return;
   if (!Failed())
     Ended_Items().push_back({counted[depth_], depth_, Reads_Begun(), input().line_number(), Input_Block()});
+  End_Item_Form(depth_);
   counted.resize(depth_);
 }
 
 void CountedItems::Begin(int32_t k) {
   if (Counted_Items_Read().size() <= depth_) return;
+  // Until the next item's form is read, a line that the item's reads left may be one of
+  // the lines of the item before, had it another form.
+  End_Item_Form(depth_);
+  const ItemForm& f = Item_Form();
+  if (f.item != 0 && f.item + 1 == k && f.depth == depth_ && !f.left && Spanning_Note().empty())
+    Set_Input_Error_Note(Item_Form_After_Note(f, f.last_line + 1));
   CountedItemsRead& c = Counted_Items_Read()[depth_];
   c.item = k;
   c.first_read = 0;
@@ -468,6 +574,7 @@ void CountedItems::Begin(int32_t k) {
 void Begin_Block_Reads() {
   Counted_Items_Read().clear();
   Ended_Items().clear();
+  Item_Form() = {};
   Spanning_Read() = {};
   Spanning_Note().clear();
   Set_Input_Error_Note({});
@@ -550,6 +657,7 @@ std::string DataRead::Next_Token(bool text) {
       } else {
         number_ = ++Reads_Begun();
         Note_Row_After_Items(line_, number_);
+        Leave_Item_Form_Lines(line_number_);
         first_line_ = first_blank != 0 ? first_blank : line_number_;
         first_line_blank_ = first_blank != 0;
         if (first_line_blank_) Go_On_To(line_number_);
@@ -735,11 +843,23 @@ std::string Count_Note(bool last_item) {
     if ((e.items.count < 1 && !e.row_follows) || Reads_Begun() - e.reads > kReadsAfterItems) continue;
     if (ended == nullptr || e.reads > ended->reads || (e.reads == ended->reads && e.depth > ended->depth)) ended = &e;
   }
+  // Where a line chose the form of the item being read, the counts within the item that
+  // ended after that line, or whose last item is being read, are named; the item's own
+  // count gives way to the line.
   const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  const ItemForm& form = Item_Form();
+  const bool form_stands = Item_Form_Stands();
+  if (form_stands && ended != nullptr && (ended->depth <= form.depth || ended->reads <= form.read)) ended = nullptr;
   const CountedItemsRead* c = ended != nullptr ? &ended->items : nullptr;
   if (c == nullptr && last_item && !counted.empty() && counted.back().count > 0 &&
       counted.back().item == counted.back().count && counted.back().item_first_line > 0)
     c = &counted.back();
+  if (form_stands && c == &counted[form.depth]) c = nullptr;
+  if (c == nullptr && form_stands) return Item_Form_Note(form);
+  // An error on the line after the item whose form a line chose, before the next item's.
+  if (c == nullptr && form.ended && !form.left && counted.size() == form.depth + 1 &&
+      counted.back().item == form.item + 1 && input().line_number() == form.last_line + 1)
+    return Item_Form_After_Note(form, form.last_line + 1);
   if (c == nullptr) return {};
   const std::string count_line = "line " + std::to_string(c->count_line);
   if (c->count == 0)
@@ -845,6 +965,17 @@ std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
   return {};
 }
 
+std::string Item_Form_Advice(long block_line) {
+  const ItemForm& f = Item_Form();
+  if (!f.ended || f.left || f.item != f.count || f.last_line != input().line_number() - 1) return {};
+  return Wrap_Words("It follows the lines of " + f.one + " " + std::to_string(f.item) + f.of + ", the last of the " +
+                    f.block + " block, whose keyword line is line " + std::to_string(block_line) +
+                    " of the input data file: " + Item_Form_Text(f) + ", whose reads took " +
+                    Lines_Text(f.line + 1, f.last_line) + ". If " + f.one + " " + std::to_string(f.item) + f.of +
+                    " is of another " + f.kind + ", this line may be one of its lines.") +
+         "\n" + Wrap_Words("Check the " + f.kind + " code on line " + std::to_string(f.line) + ".");
+}
+
 void Stop_On_Read_Error(const InputReadError& error) {
   const std::string block = Input_Block().empty() ? std::string("input") : Input_Block();
   if (error.kind == InputReadError::Kind::EndOfFile) {
@@ -891,6 +1022,21 @@ void Stop_On_Read_Error(const InputReadError& error) {
                               (Short_Line_In_Item_Read(c) ? std::string(".")
                                                           : ", or make the count on " + count_line + " the number of " +
                                                                 c.many + c.of + " that the block holds."));
+      return;
+    }
+    if (Item_Form_Stands() && Item_Form().depth + 1 == Counted_Items_Read().size()) {
+      // The item's own lines are fewer than the reads of its form take.
+      const ItemForm& f = Item_Form();
+      Set_Input_Error_Note({});
+      Input_Error_Quoting(91,
+                          "The keyword line \"" + keyword + "\" stands where a read of " + c.one + " " +
+                              std::to_string(c.item) + c.of + " takes its values: " + Item_Form_Text(f) +
+                              ", and " + c.one + " " + std::to_string(c.item) + c.of +
+                              " holds fewer lines than the reads of that " + f.kind + " take.\n" +
+                              quoted,
+                          Shown_Line(error.line),
+                          "Give line " + std::to_string(f.line) + " the " + f.kind + " code of " + c.one + " " +
+                              std::to_string(c.item) + c.of + ", or give it every line of its " + f.kind + ".");
       return;
     }
     Set_Error_Note(false, false);

@@ -257,6 +257,24 @@ class CountedItems {
   int unwinding_;      // the exceptions in flight when they began
 };
 
+// The line just read, the one of the item being read (the innermost CountedItems) that
+// gives its `kind` ("type"), chose `code` (0), which is `what` ("a rectangular concrete
+// pile"), and the item's reads after it take the lines of that kind. From then until the
+// item's reads end, an input error names that line as read, the code and what it is,
+// under its block, where no line short of values is named and no count within the item
+// that ended after the line, or whose last item is being read; the item's own count
+// gives way to it, and a keyword line where a read of the item takes its values names it
+// in the problem. An error on the line after the item's reads, where the next item
+// begins, names the line too, and so does input error 99 on a line that directly follows
+// the block's last item (Item_Form_Advice): had the item another form, the line may be one
+// of its lines.
+void Note_Item_Form(std::string_view kind, int32_t code, std::string_view what);
+
+// What input error 99 says under a line of the block loop that directly follows the
+// reads of the last item of the block read last, whose form a line chose (Note_Item_Form):
+// the line may be one of the item's, had it another form. Empty for any other line.
+std::string Item_Form_Advice(long block_line);
+
 // What input error 99 says under a line of the block loop that directly follows the
 // counted items of the block read last, or the counted part of one, and that reads as one
 // more of them (as the first, after a count of 0): the block may hold more items than

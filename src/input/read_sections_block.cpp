@@ -258,6 +258,10 @@ void Read_Sections(const SectionsGrammar& grammar) {
     int32_t code = 0;
     DataRead() >> code;
     if (!Store_Section_Type(s, sec, code)) return;
+    // An error in the section's lines names its type line; the earlier generations' errors
+    // keep their report-only form.
+    if (grammar.errors == LineErrorStyle::Quoted99)
+      Note_Item_Form("type", code, fn_Section_Type_Name(sec.i_Section_Type, code == -3));
     Read_Section_Lines(s, sec, grammar);
     if (Failed()) return;
     Store_Section_Geometry(s, sec);
