@@ -202,11 +202,13 @@ ItemForm& Item_Form() {
   return form;
 }
 
-// Whether the item whose form a line chose is being read.
+// Whether the item whose form a line chose is being read, and no read of the block has
+// gone on to another line, whose short line an error names instead.
 bool Item_Form_Stands() {
   const ItemForm& f = Item_Form();
   const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
-  return f.item != 0 && !f.ended && counted.size() > f.depth && counted[f.depth].item == f.item;
+  return f.item != 0 && !f.ended && counted.size() > f.depth && counted[f.depth].item == f.item &&
+         Spanning_Read().number == 0;
 }
 
 // "line 38 of the input data file, "0", gives pile section 1 the type 0, a rectangular
@@ -857,7 +859,7 @@ std::string Count_Note(bool last_item) {
   if (form_stands && c == &counted[form.depth]) c = nullptr;
   if (c == nullptr && form_stands) return Item_Form_Note(form);
   // An error on the line after the item whose form a line chose, before the next item's.
-  if (c == nullptr && form.ended && !form.left && counted.size() == form.depth + 1 &&
+  if (c == nullptr && form.ended && !form.left && Spanning_Read().number == 0 && counted.size() == form.depth + 1 &&
       counted.back().item == form.item + 1 && input().line_number() == form.last_line + 1)
     return Item_Form_After_Note(form, form.last_line + 1);
   if (c == nullptr) return {};
@@ -967,7 +969,9 @@ std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
 
 std::string Item_Form_Advice(long block_line) {
   const ItemForm& f = Item_Form();
-  if (!f.ended || f.left || f.item != f.count || f.last_line != input().line_number() - 1) return {};
+  if (!f.ended || f.left || f.item != f.count || f.last_line != input().line_number() - 1 ||
+      Spanning_Read().number != 0)
+    return {};
   return Wrap_Words("It follows the lines of " + f.one + " " + std::to_string(f.item) + f.of + ", the last of the " +
                     f.block + " block, whose keyword line is line " + std::to_string(block_line) +
                     " of the input data file: " + Item_Form_Text(f) + ", whose reads took " +

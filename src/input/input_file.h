@@ -261,13 +261,13 @@ class CountedItems {
 // gives its `kind` ("type"), chose `code` (0), which is `what` ("a rectangular concrete
 // pile"), and the item's reads after it take the lines of that kind. From then until the
 // item's reads end, an input error names that line as read, the code and what it is,
-// under its block, where no line short of values is named and no count within the item
-// that ended after the line, or whose last item is being read; the item's own count
-// gives way to it, and a keyword line where a read of the item takes its values names it
-// in the problem. An error on the line after the item's reads, where the next item
-// begins, names the line too, and so does input error 99 on a line that directly follows
-// the block's last item (Item_Form_Advice): had the item another form, the line may be one
-// of its lines.
+// under its block, where no read of the block went on to another line (whose short line
+// is named instead) and no count within the item that ended after the line, or whose
+// last item is being read; the item's own count gives way to it, and a keyword line
+// where a read of the item takes its values names it in the problem. An error on the
+// line after the item's reads, where the next item begins, names the line too, and so
+// does input error 99 on a line that directly follows the block's last item
+// (Item_Form_Advice): had the item another form, the line may be one of its lines.
 void Note_Item_Form(std::string_view kind, int32_t code, std::string_view what);
 
 // What input error 99 says under a line of the block loop that directly follows the
