@@ -492,11 +492,10 @@ void Stop_On_Header_Line(const HeaderLine& header) {
   const std::string_view quoted = word.substr(0, kQuoted);
   const std::string marks = Control_Character_Note(std::string(header.word_begin, ' ') + std::string(quoted));
   Input_Error(90,
-              Wrap_Words("The first word of the input data file is \"" + std::string(quoted) + (cut ? "...\"" : "\"") +
-                         (cut ? " (its first " + std::to_string(kQuoted) + " of " + std::to_string(word.size()) +
-                                    " characters)"
-                              : std::string()) +
-                         ", not TARNOV8.") +
+              Wrap_Words((cut ? "The first word of the input data file, " + std::to_string(word.size()) +
+                                    " characters long, begins with \""
+                              : std::string("The first word of the input data file is \"")) +
+                         std::string(quoted) + "\", not TARNOV8.") +
                   (marks.empty() ? "" : "\n" + marks) + "\n" + std::string(kNoAnalysis),
               "Begin the input data file with a line that starts with TARNOV8.");
 }
