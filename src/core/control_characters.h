@@ -33,4 +33,10 @@ void Show_Control_Characters(std::string& text, std::size_t from = 0);
 // any other byte.
 std::string_view Control_Character_Name(char c);
 
+// The note under a quoted line of the input data file that holds control characters,
+// which the files show as a blank (NUL) or a visible mark (above): the column of the
+// first NUL, and the name and column of each other one, up to a few; empty for a line
+// without any.
+std::string Control_Character_Note(std::string_view line);
+
 }  // namespace tarno

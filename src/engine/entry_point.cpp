@@ -385,12 +385,10 @@ void Check_Input_Size_And_Read() {
     });
     return;
   }
-  g_Run.s_Header_Word = Read_Header_Word();
-  if (!g_Run.s_Header_Word.equals("TARNOV8")) {
-    Input_Error(90,
-                "The first word of the input data file is \"" + std::string(g_Run.s_Header_Word.trimmed()) +
-                    "\", not TARNOV8.\nNo analysis was performed.",
-                "Begin the input data file with a line that starts with TARNOV8.");
+  const HeaderLine header = Read_Header_Line();
+  g_Run.s_Header_Word = header.word;
+  if (header.utf16 != HeaderLine::Utf16::No || !g_Run.s_Header_Word.equals("TARNOV8")) {
+    Stop_On_Header_Line(header);
     return;
   }
   Read_Input_File();

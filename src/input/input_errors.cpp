@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/control_characters.h"
 #include "core/errors.h"
 #include "core/error_text.h"
 #include "core/fortran_format.h"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,7 @@ struct SpanningRead {
   std::string item;
   std::string block;
   long first_line = 0;
+  bool first_line_blank = false;  // it began on blank lines, first_line to second_line - 1
   long second_line = 0;  // the first line it went on to, and the last (0: none)
   long last_line = 0;
   long first_line_values = 0;  // the values it took from its first line
@@ -109,12 +111,13 @@ struct CountedItemsRead {
   std::string one, many, of;
   int32_t count = 0;
   long count_line = 0;
-  int32_t item = 0;  // the item being read (0: none yet)
-  // The first read of the item (its number among the reads of the call; 0: none yet), the
-  // kinds of the values it took ('i', 'r', 't'), and the first and last lines from which
-  // the item's reads took values.
-  long first_read = 0;
+  // The kinds of the values of each item's first read ('i', 'r', 't'): the form of a row
+  // of the items.
   std::string shape;
+  int32_t item = 0;  // the item being read (0: none yet)
+  // The first read of the item (its number among the reads of the call; 0: none yet), and
+  // the first and last lines from which the item's reads took values.
+  long first_read = 0;
   long item_first_line = 0;
   long item_last_line = 0;
 };
@@ -132,11 +135,106 @@ struct EndedItems {
   long reads = 0;         // the reads of the call when they ended
   long line = 0;          // the last line read then
   std::string block;
+  // Of items of a count of 0: the first line that a read took after them reads as a row
+  // of the items, and its number.
+  bool row_follows = false;
+  long row_line = 0;
 };
 
 std::vector<EndedItems>& Ended_Items() {
   static std::vector<EndedItems> ended;
   return ended;
+}
+
+// Whether the values of a line are of the kinds of a read's values, one for one.
+bool Reads_As(std::string_view line, std::string_view shape) {
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && (Is_Blank(line[i]) || line[i] == ',')) ++i;
+    if (i == line.size()) break;
+    std::size_t end = i;
+    while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',') ++end;
+    const std::string_view token = line.substr(i, end - i);
+    double real = 0;
+    if (k == shape.size()) return false;
+    if (shape[k] == 'i' && !Is_Integer_Text(token)) return false;
+    if (shape[k] == 'r' && !Parse_Real(token, real)) return false;
+    ++k;
+    i = end;
+  }
+  return k == shape.size();
+}
+
+// A read, the read-th of the call, begins on the line: where it is the first read after
+// items of a count of 0, whether the line reads as a row of them.
+void Note_Row_After_Items(std::string_view line, long read) {
+  for (EndedItems& e : Ended_Items()) {
+    if (e.items.count != 0 || e.reads != read - 1) continue;
+    e.row_follows = Reads_As(line, e.items.shape);
+    e.row_line = input().line_number();
+  }
+}
+
+// "line 44", or "lines 55 to 56".
+std::string Lines_Text(long first, long last) {
+  return last <= first ? "line " + std::to_string(first)
+                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// The line that chose the form of the lines of an item being read (Note_Item_Form).
+struct ItemForm {
+  std::size_t depth = 0;  // the counted items of the item, and the item (0: none)
+  int32_t item = 0;
+  int32_t count = 0;
+  std::string one, of, kind, what;
+  int32_t code = 0;
+  long line = 0;  // the line, as read
+  std::string text;
+  long read = 0;         // the reads of the call when it was read
+  bool ended = false;    // the item's reads have ended,
+  long last_line = 0;    // on this line,
+  bool left = false;     // and a read has begun past the line after it
+  std::string block;
+};
+
+ItemForm& Item_Form() {
+  static ItemForm form;
+  return form;
+}
+
+// Whether the item whose form a line chose is being read, and no read of the block has
+// gone on to another line, whose short line an error names instead.
+bool Item_Form_Stands() {
+  const ItemForm& f = Item_Form();
+  const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  return f.item != 0 && !f.ended && counted.size() > f.depth && counted[f.depth].item == f.item &&
+         Spanning_Read().number == 0;
+}
+
+// "line 38 of the input data file, "0", gives pile section 1 the type 0, a rectangular
+// concrete pile"
+std::string Item_Form_Text(const ItemForm& f) {
+  return "line " + std::to_string(f.line) + " of the input data file, \"" + f.text + "\", gives " + f.one + " " +
+         std::to_string(f.item) + f.of + " the " + f.kind + " " + std::to_string(f.code) + ", " + f.what;
+}
+
+// The note under an input error in the item's reads after the line.
+std::string Item_Form_Note(const ItemForm& f) {
+  std::string text = Item_Form_Text(f);
+  text[0] = 'L';
+  return Wrap_Words(text + ", and the reads after it took the lines of that " + f.kind + ": if " + f.one + " " +
+                    std::to_string(f.item) + f.of + " is of another " + f.kind +
+                    ", they took lines that are not its own. Check the " + f.kind + " code on line " +
+                    std::to_string(f.line) + ".");
+}
+
+// The note under an input error on line `at` that directly follows the item's reads.
+std::string Item_Form_After_Note(const ItemForm& f, long at) {
+  const std::string item = f.one + " " + std::to_string(f.item) + f.of;
+  return Wrap_Words("Line " + std::to_string(at) + " follows the lines of " + item + ": " + Item_Form_Text(f) +
+                    ", whose reads took " + Lines_Text(f.line + 1, f.last_line) + ". If " + item + " is of another " +
+                    f.kind + ", line " + std::to_string(at) + " may be one of its lines. Check the " + f.kind +
+                    " code on line " + std::to_string(f.line) + ".");
 }
 
 // The reads begun in the call so far.
@@ -152,14 +250,34 @@ std::string& Spanning_Note() {
   return note;
 }
 
-// "line 44", or "lines 55 to 56".
-std::string Lines_Text(long first, long last) {
-  return last <= first ? "line " + std::to_string(first)
-                       : "lines " + std::to_string(first) + " to " + std::to_string(last);
+// A read begins on the line: past the line after the item whose form a line chose, an
+// error no longer stands on a line that the item's reads may have left.
+void Leave_Item_Form_Lines(long line) {
+  const ItemForm& f = Item_Form();
+  if (f.item != 0 && f.ended && !f.left && line > f.last_line + 1) {
+    Item_Form().left = true;
+    Set_Input_Error_Note(Spanning_Note());
+  }
+}
+
+// "Line 40 of the input data file is blank" or "... may be short of values", of the
+// spanning read's first line (or first lines, where it passed over several blank ones).
+std::string Spanning_First_Lines(const SpanningRead& r) {
+  if (!r.first_line_blank) return "Line " + std::to_string(r.first_line) + " of the input data file may be short of values";
+  const long last = r.second_line - 1;
+  return last > r.first_line ? "Lines " + std::to_string(r.first_line) + " to " + std::to_string(last) +
+                                   " of the input data file are blank"
+                             : "Line " + std::to_string(r.first_line) + " of the input data file is blank";
+}
+
+// The spanning read as its note names it: "the read of load case 1", "a read of the
+// SECTIONS data".
+std::string Spanning_Read_Name(const SpanningRead& r) {
+  return r.item.empty() ? "a read of the " + r.block + " data" : "the read of " + r.item;
 }
 
 // What an input error says under its block about the spanning read: that its first line
-// may be short of values, so that the error may lie there.
+// may be short of values, or is blank, so that the error may lie there.
 void Set_Spanning_Read_Note() {
   const SpanningRead& r = Spanning_Read();
   const std::string first = "line " + std::to_string(r.first_line);
@@ -167,11 +285,14 @@ void Set_Spanning_Read_Note() {
   if (r.second_line != 0) went = "went on to " + Lines_Text(r.second_line, r.last_line);
   if (r.at_end)
     went += (went.empty() ? "" : " and ") + std::string("found the end of the file before all its values");
-  std::string note = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
-                     (r.item.empty() ? "a read of the " + r.block + " data" : "the read of " + r.item) +
-                     " began on it and " + went +
-                     (r.later ? ", so each read after it may have begun a line late." : ".") + " Check that " +
-                     first + " holds every value that its read takes.";
+  const std::string later = r.later ? ", so each read after it may have begun a line late." : ".";
+  const std::string note =
+      r.first_line_blank
+          ? Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " passed over " +
+                (r.second_line - 1 > r.first_line ? "them" : "it") + " and " + went + later + " Check whether " +
+                first + " lacks the values of that read."
+          : Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " began on it and " + went + later + " Check that " +
+                first + " holds every value that its read takes.";
   Spanning_Note() = Wrap_Words(note);
   Set_Input_Error_Note(Spanning_Note());
 }
@@ -312,26 +433,116 @@ double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_colum
   return value;
 }
 
-FixedText<7> Read_Header_Word() {
-  std::string line;
-  if (!Next_Input_Line(line)) return FixedText<7>("3");
+HeaderLine Read_Header_Line() {
+  HeaderLine header;
+  header.word = FixedText<7>("3");
+  if (!Next_Input_Line(header.line)) return header;
+  const std::string_view line = header.line;
+  if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")) {
+    header.utf16 = HeaderLine::Utf16::ByteOrderMark;
+    return header;
+  }
+  // A letter of one byte with a NUL byte after it (little-endian) or before it (big-endian).
+  const auto nul_beside = [line](std::size_t nul) {
+    return line.size() >= 4 && line[nul] == '\0' && line[nul + 2] == '\0' && line[1 - nul] != '\0' &&
+           line[3 - nul] != '\0';
+  };
+  if (nul_beside(0) || nul_beside(1)) {
+    header.utf16 = HeaderLine::Utf16::NulBytes;
+    return header;
+  }
   // An editor may begin a file saved as UTF-8 with the byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::size_t i = line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (line.starts_with(kByteOrderMark)) header.line.erase(0, kByteOrderMark.size());
+  const std::string_view text = header.line;
+  std::size_t i = 0;
+  while (i < text.size() && Is_Blank(text[i])) ++i;
+  header.word_begin = i;
+  header.word_end = i;
+  while (header.word_end < text.size() && !Is_Blank(text[header.word_end])) ++header.word_end;
   std::size_t end = i;
-  while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-  if (end == i) return FixedText<7>("3");
-  return FixedText<7>(std::string_view(line).substr(i, end - i));
+  while (end < text.size() && !Is_Blank(text[end]) && text[end] != ',' && text[end] != '/') ++end;
+  if (end > i) header.word = FixedText<7>(text.substr(i, end - i));
+  return header;
 }
 
-CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
-                           long count_line)
+void Stop_On_Header_Line(const HeaderLine& header) {
+  constexpr std::string_view kNoAnalysis = "No analysis was performed.";
+  if (header.utf16 != HeaderLine::Utf16::No) {
+    const std::string how = header.utf16 == HeaderLine::Utf16::ByteOrderMark
+                                ? "it begins with the UTF-16 byte-order mark (the bytes " +
+                                      std::string(header.line[0] == '\xFF' ? "FF FE" : "FE FF") + ")"
+                                : "its first line holds NUL bytes between its letters";
+    Input_Error(90,
+                Wrap_Words("The input data file is saved as UTF-16, two bytes to a character: " + how +
+                           ". An input data file is read as plain text (ASCII or UTF-8).") +
+                    "\n" + std::string(kNoAnalysis),
+                "Save the input data file as plain text (ASCII or UTF-8) and run it again.");
+    return;
+  }
+  const std::string_view word = std::string_view(header.line).substr(header.word_begin, header.word_end - header.word_begin);
+  if (word.empty()) {
+    Input_Error(90, "The first line of the input data file is blank: it holds no word, where\nthe word TARNOV8 is expected.\n" + std::string(kNoAnalysis),
+                "Begin the input data file with a line that starts with TARNOV8.");
+    return;
+  }
+  // A word of a file that is no input data file at all may be long: its start is enough.
+  constexpr std::size_t kQuoted = 60;
+  const bool cut = word.size() > kQuoted;
+  const std::string_view quoted = word.substr(0, kQuoted);
+  const std::string marks = Control_Character_Note(std::string(header.word_begin, ' ') + std::string(quoted));
+  Input_Error(90,
+              Wrap_Words((cut ? "The first word of the input data file, " + std::to_string(word.size()) +
+                                    " characters long, begins with \""
+                              : std::string("The first word of the input data file is \"")) +
+                         std::string(quoted) + "\", not TARNOV8.") +
+                  (marks.empty() ? "" : "\n" + marks) + "\n" + std::string(kNoAnalysis),
+              "Begin the input data file with a line that starts with TARNOV8.");
+}
+
+namespace {
+
+// The reads of an item of the counted items at depth have ended: a line's form of it
+// no longer stands under an error.
+void End_Item_Form(std::size_t depth) {
+  ItemForm& f = Item_Form();
+  if (f.item == 0 || f.ended || f.depth != depth) return;
+  f.ended = true;
+  f.last_line = input().line_number();
+  Set_Input_Error_Note(Spanning_Note());
+}
+
+}  // namespace
+
+void Note_Item_Form(std::string_view kind, int32_t code, std::string_view what) {
+  const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  if (counted.empty() || counted.back().item == 0) return;
+  const CountedItemsRead& c = counted.back();
+  ItemForm f;
+  f.depth = counted.size() - 1;
+  f.item = c.item;
+  f.count = c.count;
+  f.one = c.one;
+  f.of = c.of;
+  f.kind = kind;
+  f.what = what;
+  f.code = code;
+  f.line = input().line_number();
+  f.text = std::string(FixedText<256>(input().last_filled_line()).trimmed());
+  f.read = Reads_Begun();
+  f.block = Input_Block();
+  Item_Form() = std::move(f);
+  if (Spanning_Note().empty()) Set_Input_Error_Note(Item_Form_Note(Item_Form()));
+}
+
+CountedItems::CountedItems(std::string_view one, std::string_view many, std::string_view of, std::string_view row,
+                           int32_t count, long count_line)
     : depth_(Counted_Items_Read().size()), unwinding_(std::uncaught_exceptions()) {
   CountedItemsRead c;
   c.one = one;
   c.many = many;
   c.of = of;
+  c.shape = row;
   c.count = count;
   c.count_line = count_line > 0 ? count_line : input().line_number();
   Counted_Items_Read().push_back(std::move(c));
@@ -343,11 +554,18 @@ CountedItems::~CountedItems() {
   if (counted.size() <= depth_) return;
   if (!Failed())
     Ended_Items().push_back({counted[depth_], depth_, Reads_Begun(), input().line_number(), Input_Block()});
+  End_Item_Form(depth_);
   counted.resize(depth_);
 }
 
 void CountedItems::Begin(int32_t k) {
   if (Counted_Items_Read().size() <= depth_) return;
+  // Until the next item's form is read, a line that the item's reads left may be one of
+  // the lines of the item before, had it another form.
+  End_Item_Form(depth_);
+  const ItemForm& f = Item_Form();
+  if (f.item != 0 && f.item + 1 == k && f.depth == depth_ && !f.left && Spanning_Note().empty())
+    Set_Input_Error_Note(Item_Form_After_Note(f, f.last_line + 1));
   CountedItemsRead& c = Counted_Items_Read()[depth_];
   c.item = k;
   c.first_read = 0;
@@ -357,6 +575,7 @@ void CountedItems::Begin(int32_t k) {
 void Begin_Block_Reads() {
   Counted_Items_Read().clear();
   Ended_Items().clear();
+  Item_Form() = {};
   Spanning_Read() = {};
   Spanning_Note().clear();
   Set_Input_Error_Note({});
@@ -373,6 +592,7 @@ void DataRead::Go_On_To(long to) {
     spanning.item = item_;
     spanning.block = Input_Block();
     spanning.first_line = first_line_;
+    spanning.first_line_blank = first_line_blank_;
   } else if (spanning.number != number_) {
     return;
   }
@@ -398,10 +618,16 @@ void DataRead::Took(char kind) {
   CountedItemsRead& c = counted.back();
   if (c.first_read == 0) {
     c.first_read = number_;
-    c.shape.clear();
     c.item_first_line = first_line_;
   }
-  if (c.first_read == number_) c.shape += kind;
+  // The hints of a count that is too low read a line as a row of the form that the
+  // items declare: the first read of every item takes its values.
+  if constexpr (kErrorRecordChecked) {
+    const auto k = static_cast<std::size_t>(taken_ - 1);
+    if (c.first_read == number_ && (k >= c.shape.size() || c.shape[k] != kind))
+      throw std::logic_error("the first read of one of the " + c.many + c.of + " takes a value of another kind than " +
+                             "the form of their rows, \"" + c.shape + "\"");
+  }
 }
 
 std::string DataRead::Next_Token(bool text) {
@@ -410,14 +636,20 @@ std::string DataRead::Next_Token(bool text) {
       while (pos_ < line_.size() && Is_Blank(line_[pos_])) ++pos_;
     }
     if (!started_ || pos_ >= line_.size()) {
-      // The read needs more values: go on to the next line that holds anything.
+      // The read needs more values: go on to the next line that holds anything. A read
+      // that passes over blank lines before its first value has gone on from the first of
+      // them to another line, as a read from a line short of values does: a blank line
+      // may be a line whose values are left out.
       std::string next;
-      do {
+      long first_blank = 0;
+      for (;;) {
         if (!Next_Input_Line(next)) {
           if (started_) Go_On_To(0);
           throw InputReadError{InputReadError::Kind::EndOfFile, "", line_, input().line_number()};
         }
-      } while (next.find_first_not_of(" \t") == std::string::npos);
+        if (next.find_first_not_of(" \t") != std::string::npos) break;
+        if (first_blank == 0) first_blank = input().line_number();
+      }
       line_ = next;
       line_number_ = input().line_number();
       pos_ = 0;
@@ -425,7 +657,11 @@ std::string DataRead::Next_Token(bool text) {
         Go_On_To(line_number_);
       } else {
         number_ = ++Reads_Begun();
-        first_line_ = line_number_;
+        Note_Row_After_Items(line_, number_);
+        Leave_Item_Form_Lines(line_number_);
+        first_line_ = first_blank != 0 ? first_blank : line_number_;
+        first_line_blank_ = first_blank != 0;
+        if (first_line_blank_) Go_On_To(line_number_);
       }
       started_ = true;
       continue;
@@ -604,16 +840,34 @@ constexpr long kReadsAfterItems = 3;
 std::string Count_Note(bool last_item) {
   const EndedItems* ended = nullptr;
   for (const EndedItems& e : Ended_Items()) {
-    if (e.items.count < 1 || Reads_Begun() - e.reads > kReadsAfterItems) continue;
+    // Items of a count of 0 are named where the line after their count reads as one of them.
+    if ((e.items.count < 1 && !e.row_follows) || Reads_Begun() - e.reads > kReadsAfterItems) continue;
     if (ended == nullptr || e.reads > ended->reads || (e.reads == ended->reads && e.depth > ended->depth)) ended = &e;
   }
+  // Where a line chose the form of the item being read, the counts within the item that
+  // ended after that line, or whose last item is being read, are named; the item's own
+  // count gives way to the line.
   const std::vector<CountedItemsRead>& counted = Counted_Items_Read();
+  const ItemForm& form = Item_Form();
+  const bool form_stands = Item_Form_Stands();
+  if (form_stands && ended != nullptr && (ended->depth <= form.depth || ended->reads <= form.read)) ended = nullptr;
   const CountedItemsRead* c = ended != nullptr ? &ended->items : nullptr;
   if (c == nullptr && last_item && !counted.empty() && counted.back().count > 0 &&
       counted.back().item == counted.back().count && counted.back().item_first_line > 0)
     c = &counted.back();
+  if (form_stands && c == &counted[form.depth]) c = nullptr;
+  if (c == nullptr && form_stands) return Item_Form_Note(form);
+  // An error on the line after the item whose form a line chose, before the next item's.
+  if (c == nullptr && form.ended && !form.left && Spanning_Read().number == 0 && counted.size() == form.depth + 1 &&
+      counted.back().item == form.item + 1 && input().line_number() == form.last_line + 1)
+    return Item_Form_After_Note(form, form.last_line + 1);
   if (c == nullptr) return {};
   const std::string count_line = "line " + std::to_string(c->count_line);
+  if (c->count == 0)
+    return Wrap_Words("Line " + std::to_string(c->count_line) + " of the input data file gives " + Count_Text(*c, 0) +
+                      ", and line " + std::to_string(ended->row_line) +
+                      ", which the read after the count took, reads as the first of them: if there are " + c->many +
+                      c->of + ", the reads after the count took their lines. Check the count on " + count_line + ".");
   const std::string last = c->one + " " + std::to_string(c->count);
   const std::string note =
       "Line " + std::to_string(c->count_line) + " of the input data file gives " + Count_Text(*c, c->count) + ", and " +
@@ -647,91 +901,82 @@ bool Short_Line_In_Item_Read(const CountedItemsRead& c) {
 std::string Short_Line_Before_Keyword(const CountedItemsRead& c, std::string_view block, std::string_view keyword,
                                       long keyword_line) {
   const SpanningRead& r = Spanning_Read();
-  const long needs = !r.names.empty() ? static_cast<long>(r.names.size()) : r.ended ? r.values : 0;
-  const std::string read = r.item.empty() ? "a read of the " + r.block + " data" : r.item;
-  std::string holds = needs > r.first_line_values ? "it holds " + std::to_string(r.first_line_values) + " of the " +
-                                                        std::to_string(needs) + " values of " + read
-                                                  : "it holds " + std::to_string(r.first_line_values) +
-                                                        " values, fewer than the read of " + read + " takes";
-  if (!r.names.empty() && r.first_line_values < needs) {
-    holds += ", without its " + std::string(r.names[static_cast<std::size_t>(r.first_line_values)]);
-    const long after = needs - r.first_line_values - 1;
-    if (after > 0) holds += " and the " + (after == 1 ? std::string("value") : std::to_string(after) + " values") + " after it";
-  }
   const std::string went = r.second_line == 0 ? std::string("found the end of the file")
                                               : "went on to " + Lines_Text(r.second_line, r.last_line);
-  const std::string head = "Line " + std::to_string(r.first_line) + " of the input data file may be short of values: " +
-                           holds + ". The read " + went;
+  std::string head;
+  if (r.first_line_blank) {
+    head = Spanning_First_Lines(r) + ": " + Spanning_Read_Name(r) + " passed over " +
+           (r.second_line - 1 > r.first_line ? "them" : "it") + " and " + went;
+  } else {
+    const long needs = !r.names.empty() ? static_cast<long>(r.names.size()) : r.ended ? r.values : 0;
+    const std::string read = r.item.empty() ? "a read of the " + r.block + " data" : r.item;
+    std::string holds = needs > r.first_line_values ? "it holds " + std::to_string(r.first_line_values) + " of the " +
+                                                          std::to_string(needs) + " values of " + read
+                                                    : "it holds " + std::to_string(r.first_line_values) +
+                                                          " values, fewer than the read of " + read + " takes";
+    if (!r.names.empty() && r.first_line_values < needs) {
+      holds += ", without its " + std::string(r.names[static_cast<std::size_t>(r.first_line_values)]);
+      const long after = needs - r.first_line_values - 1;
+      if (after > 0) holds += " and the " + (after == 1 ? std::string("value") : std::to_string(after) + " values") + " after it";
+    }
+    head = Spanning_First_Lines(r) + ": " + holds + ". The read " + went;
+  }
   // The short line begins the item in error: that item stands, and so does the count.
   if (Short_Line_In_Item_Read(c))
     return head + (r.last_line == keyword_line ? ", which is the keyword line \"" + std::string(keyword) + "\"."
                                                : ", so each read after it began a line late, and the keyword line \"" +
                                                      std::string(keyword) + "\" stands where the rest of " + c.one +
                                                      " " + std::to_string(c.item) + c.of + " is read.");
-  return head + (r.later ? ", so each read after it began a line late" : "") + ", and the keyword line \"" +
-         std::string(keyword) + "\" stands where " + c.one + " " + std::to_string(c.item) + c.of +
-         " is read.\nElse the " + std::string(block) + " data hold fewer " + c.many + c.of +
+  const std::string item = c.one + " " + std::to_string(c.item) + c.of;
+  return head +
+         (r.last_line == keyword_line
+              ? ", which is the keyword line \"" + std::string(keyword) + "\", where " + item + " is read"
+              : (r.later ? ", so each read after it began a line late" : "") + std::string(", and the keyword line \"") +
+                    std::string(keyword) + "\" stands where " + item + " is read") +
+         ".\nElse the " + std::string(block) + " data hold fewer " + c.many + c.of +
          " than their count: line " + std::to_string(c.count_line) + " of the input data file gives " +
          Count_Text(c, c.count) + ".";
-}
-
-// Whether the values of a line are of the kinds of a read's values, one for one.
-bool Reads_As(std::string_view line, std::string_view shape) {
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    while (i < line.size() && (Is_Blank(line[i]) || line[i] == ',')) ++i;
-    if (i == line.size()) break;
-    std::size_t end = i;
-    while (end < line.size() && !Is_Blank(line[end]) && line[end] != ',') ++end;
-    const std::string_view token = line.substr(i, end - i);
-    double real = 0;
-    if (k == shape.size()) return false;
-    if (shape[k] == 'i' && !Is_Integer_Text(token)) return false;
-    if (shape[k] == 'r' && !Parse_Real(token, real)) return false;
-    ++k;
-    i = end;
-  }
-  return k == shape.size();
 }
 
 }  // namespace
 
 std::string More_Rows_Advice(const FixedText<256>& line, long block_line) {
+  const auto advice = [block_line](const EndedItems& e, const std::string& head) {
+    const CountedItemsRead& c = e.items;
+    return Wrap_Words(head + " of the " + e.block + " block, whose keyword line is line " +
+                      std::to_string(block_line) + " of the input data file: the block may hold more " + c.many +
+                      c.of + " than their count, " + std::to_string(c.count) + " on line " +
+                      std::to_string(c.count_line) + ".") +
+           "\n" + Wrap_Words("Make the count on line " + std::to_string(c.count_line) + " the number of " + c.many +
+                             c.of + " that the block holds.");
+  };
+  // A count of 0 whose next line reads as the first of its items: the reads after the
+  // count took the rows, and the line here is what they left.
+  for (const EndedItems& e : Ended_Items()) {
+    const CountedItemsRead& c = e.items;
+    if (c.count != 0 || !e.row_follows || e.row_line >= input().line_number()) continue;
+    return advice(e, "Line " + std::to_string(e.row_line) + " of the input data file, which a read after the count on line " +
+                         std::to_string(c.count_line) + " took, reads as the first " + c.one + c.of);
+  }
   for (const EndedItems& e : Ended_Items()) {
     const CountedItemsRead& c = e.items;
     if (e.line != input().line_number() - 1 || c.shape.empty() || !Reads_As(line.trimmed(), c.shape)) continue;
-    return Wrap_Words("It reads as one more " + c.one + c.of + " of the " + e.block +
-                      " block, whose keyword line is line " + std::to_string(block_line) +
-                      " of the input data file: the block may hold more " + c.many + c.of +
-                      " than their count, " + std::to_string(c.count) + " on line " + std::to_string(c.count_line) +
-                      ".") +
-           "\n" + Wrap_Words("Make the count on line " + std::to_string(c.count_line) + " the number of " + c.many +
-                             c.of + " that the block holds.");
+    return advice(e, "It reads as " + std::string(c.count == 0 ? "the first " : "one more ") + c.one + c.of);
   }
   return {};
 }
 
-std::string Control_Character_Note(std::string_view line) {
-  std::string note;
-  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
-    note = "It holds a NUL byte in column " + std::to_string(nul + 1) + ", shown as a blank.";
-  // Every other control character by its name and column, up to a few of them.
-  constexpr int kNamed = 4;
-  int count = 0;
-  std::string named;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (!Is_Control_Character(line[k]) || line[k] == '\0') continue;
-    if (++count > kNamed) continue;
-    named += std::string(count > 1 ? ", " : "") + std::string(Control_Character_Name(line[k])) + " (byte " +
-             std::to_string(static_cast<unsigned char>(line[k])) + ") in column " + std::to_string(k + 1);
-  }
-  if (count == 0) return note;
-  const std::string mark = std::string("\"") + kControlCharacterMark + "\"";
-  const std::string others =
-      count == 1 ? "It holds a control character, " + named + ", shown as " + mark + "."
-                 : "It holds " + std::to_string(count) + " control characters, each shown as " + mark + ": " + named +
-                       (count > kNamed ? ", and " + std::to_string(count - kNamed) + " more." : ".");
-  return (note.empty() ? "" : note + "\n") + Wrap_Words(others);
+std::string Item_Form_Advice(long block_line) {
+  const ItemForm& f = Item_Form();
+  if (!f.ended || f.left || f.item != f.count || f.last_line != input().line_number() - 1 ||
+      Spanning_Read().number != 0)
+    return {};
+  return Wrap_Words("It follows the lines of " + f.one + " " + std::to_string(f.item) + f.of + ", the last of the " +
+                    f.block + " block, whose keyword line is line " + std::to_string(block_line) +
+                    " of the input data file: " + Item_Form_Text(f) + ", whose reads took " +
+                    Lines_Text(f.line + 1, f.last_line) + ". If " + f.one + " " + std::to_string(f.item) + f.of +
+                    " is of another " + f.kind + ", this line may be one of its lines.") +
+         "\n" + Wrap_Words("Check the " + f.kind + " code on line " + std::to_string(f.line) + ".");
 }
 
 void Stop_On_Read_Error(const InputReadError& error) {
@@ -780,6 +1025,21 @@ void Stop_On_Read_Error(const InputReadError& error) {
                               (Short_Line_In_Item_Read(c) ? std::string(".")
                                                           : ", or make the count on " + count_line + " the number of " +
                                                                 c.many + c.of + " that the block holds."));
+      return;
+    }
+    if (Item_Form_Stands() && Item_Form().depth + 1 == Counted_Items_Read().size()) {
+      // The item's own lines are fewer than the reads of its form take.
+      const ItemForm& f = Item_Form();
+      Set_Input_Error_Note({});
+      Input_Error_Quoting(91,
+                          "The keyword line \"" + keyword + "\" stands where a read of " + c.one + " " +
+                              std::to_string(c.item) + c.of + " takes its values: " + Item_Form_Text(f) +
+                              ", and " + c.one + " " + std::to_string(c.item) + c.of +
+                              " holds fewer lines than the reads of that " + f.kind + " take.\n" +
+                              quoted,
+                          Shown_Line(error.line),
+                          "Give line " + std::to_string(f.line) + " the " + f.kind + " code of " + c.one + " " +
+                              std::to_string(c.item) + c.of + ", or give it every line of its " + f.kind + ".");
       return;
     }
     Set_Error_Note(false, false);

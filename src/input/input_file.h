@@ -20,6 +20,7 @@
 // One trailing carriage return is stripped from every line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -120,10 +121,25 @@ bool Block_Loop_Line_Follows(std::string* line = nullptr);
 // and an all-blank field is 0. Any other text throws InputReadError.
 double Read_Fixed_Field_Real(const FixedText<256>& line, std::size_t first_column, std::size_t width);
 
-// The first word of the first line (delimited by blanks, a comma, a slash or the end of
-// the line, cut to 7 characters), or "3" when the line holds none. A UTF-8 byte-order
-// mark at the start of the file is skipped.
-FixedText<7> Read_Header_Word();
+// The first line of the input data file, as the run judges it before reading on.
+struct HeaderLine {
+  // The first word (delimited by blanks, a comma, a slash or the end of the line) cut to
+  // 7 characters, or "3" when the line holds none. A UTF-8 byte-order mark at the start
+  // of the file is skipped.
+  FixedText<7> word;
+  std::string line;                           // the first line as read
+  std::size_t word_begin = 0, word_end = 0;   // the first word up to its first blank, in line
+  // A file saved as UTF-16 (two bytes a character): it begins with the UTF-16 byte-order
+  // mark (FF FE or FE FF), or its first characters are letters of one byte with a NUL
+  // byte beside each.
+  enum class Utf16 { No, ByteOrderMark, NulBytes } utf16 = Utf16::No;
+};
+HeaderLine Read_Header_Line();
+
+// Input error 90 for a first line whose word is not TARNOV8: the first word quoted whole
+// (up to its first blank) with its control characters named, or what the line is
+// instead: blank, or the first line of a file saved as UTF-16.
+void Stop_On_Header_Line(const HeaderLine& header);
 
 // The reads of a block begin: the block forgets which of its reads took values from more
 // than one line (below). The block loop calls it as each block begins, at END and when
@@ -186,7 +202,8 @@ class DataRead {
   std::span<const std::string_view> values_;  // the names of its values, in turn
   long taken_ = 0;       // the values it has taken
   long number_ = 0;      // the read's place among the reads of the call, once it has begun
-  long first_line_ = 0;  // the line of its first value
+  long first_line_ = 0;  // the line of its first value, or of the blank lines it passed over before it
+  bool first_line_blank_ = false;
   std::string line_;
   std::size_t pos_ = 0;
   bool started_ = false;
@@ -214,16 +231,20 @@ class DataRead {
 // and those after them begin late, until a value of the wrong kind stops them: an input
 // error 91 of the block that stops a read of the last item, or one of the few reads
 // after the items, says under its block which count it may be, its line, the item it
-// counts and the lines that the last one took. A
-// count one too low leaves the last row for the block loop: where the line after the
-// items reads as one more of them (as many values, of the kinds that the first read of
-// the last item took), More_Rows_Advice says so.
+// counts and the lines that the last one took. A count one too low, or a count of 0,
+// leaves the last row, or the first, for the block loop: where the line after the items
+// reads as one more of them (as many values as their row, of its kinds),
+// More_Rows_Advice says so. An inner count of 0 whose next line reads as a row leaves the
+// row to the reads after it: an input error 91 within a few reads says so under its block.
+// The checked builds hold the first read of every item to the row's kinds.
 class CountedItems {
  public:
   // count items, one called `one` ("bar"), several `many` ("bars"), those of what `of`
   // names (" of section 1"; empty for the block's own), whose count the line count_line
-  // gave (0: the last line read).
-  CountedItems(std::string_view one, std::string_view many, std::string_view of, int32_t count,
+  // gave (0: the last line read). row is the form of a row of them: the kinds of the
+  // values that the first read of each item takes, in turn ('i' an integer, 'r' a real,
+  // 't' a text; "irr" for a soil layer's criterion and depths).
+  CountedItems(std::string_view one, std::string_view many, std::string_view of, std::string_view row, int32_t count,
                long count_line = 0);
   CountedItems(const CountedItems&) = delete;
   CountedItems& operator=(const CountedItems&) = delete;
@@ -236,17 +257,30 @@ class CountedItems {
   int unwinding_;      // the exceptions in flight when they began
 };
 
+// The line just read, the one of the item being read (the innermost CountedItems) that
+// gives its `kind` ("type"), chose `code` (0), which is `what` ("a rectangular concrete
+// pile"), and the item's reads after it take the lines of that kind. From then until the
+// item's reads end, an input error names that line as read, the code and what it is,
+// under its block, where no read of the block went on to another line (whose short line
+// is named instead) and no count within the item that ended after the line, or whose
+// last item is being read; the item's own count gives way to it, and a keyword line
+// where a read of the item takes its values names it in the problem. An error on the
+// line after the item's reads, where the next item begins, names the line too, and so
+// does input error 99 on a line that directly follows the block's last item
+// (Item_Form_Advice): had the item another form, the line may be one of its lines.
+void Note_Item_Form(std::string_view kind, int32_t code, std::string_view what);
+
+// What input error 99 says under a line of the block loop that directly follows the
+// reads of the last item of the block read last, whose form a line chose (Note_Item_Form):
+// the line may be one of the item's, had it another form. Empty for any other line.
+std::string Item_Form_Advice(long block_line);
+
 // What input error 99 says under a line of the block loop that directly follows the
 // counted items of the block read last, or the counted part of one, and that reads as one
-// more of them: the block may hold more items than their count, which it names with its
-// line and the block's keyword line (block_line). Empty for any other line.
+// more of them (as the first, after a count of 0): the block may hold more items than
+// their count, which it names with its line and the block's keyword line (block_line).
+// Empty for any other line.
 std::string More_Rows_Advice(const FixedText<256>& line, long block_line);
-
-// The note under a quoted line of the input data file that holds control characters,
-// which the files show as a blank (NUL) or a visible mark (core/control_characters.h): the
-// column of the first NUL, and the name and column of each other one, up to a few; empty
-// for a line without any.
-std::string Control_Character_Note(std::string_view line);
 
 // Writes the input error 91 block for a failed read and stops the run. A value that
 // cannot be read is quoted with its line (a real in an integer's field after a comma

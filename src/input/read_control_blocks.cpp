@@ -78,7 +78,7 @@ void Read_Pushover_Lines(SeriesNotice notice) {
     DataRead() >> p.rd_PO_Max_Deflection;
     DataRead() >> p.rd_PO_Min_Deflection;
   } else if (p.i_PO_Distribution == 2) {
-    CountedItems items("push-over deflection", "push-over deflections", "", n);
+    CountedItems items("push-over deflection", "push-over deflections", "", "r", n);
     for (int32_t k = 1; k <= n; ++k) {
       items.Begin(k);
       DataRead() >> p.rd_PO_User_Deflection(k);

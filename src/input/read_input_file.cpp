@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_characters.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/run_files.h"
@@ -272,12 +273,14 @@ void Read_Input_Blocks(std::span<const InputBlock> blocks, FixedText<256>& line,
     // An option line belongs inside OPTIONS, and one after TITLE shows the title a line
     // short; a line near a keyword is that keyword mistyped; a line that reads as one more
     // of the counted items that the block read last shows their count too low; any other
-    // line after a block whose switch is off may be one of the lines that the block reads
-    // only with the switch on.
+    // line directly after the last item of a block may be one of its lines, had the item
+    // another form; any other line after a block whose switch is off may be one of the
+    // lines that the block reads only with the switch on.
     std::string advice = Is_Option_Line(line) ? Title_Or_Options_Advice(line, last_block)
                                               : Near_Block_Keywords_Advice(blocks, line);
     if (advice.empty()) advice = Title_Or_Options_Advice(line, last_block);
     if (advice.empty()) advice = More_Rows_Advice(line, last_block_line);
+    if (advice.empty()) advice = Item_Form_Advice(last_block_line);
     if (advice.empty()) advice = Switched_Off_Block_Advice(last_block, last_block_line);
     Stop_On_Error(Input_Error_Stop(99), {&report(), &messages()},
                   [&](TextFile& file) { Write_Unrecognized_Line_Block(file, quoted, advice); });

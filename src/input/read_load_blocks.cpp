@@ -35,7 +35,7 @@ constexpr std::string_view kAxialThrustValues[] = {"index", "axial thrust"};
 void Read_Distributed_Load_Points(int32_t k, int32_t m, bool feet) {
   const std::string of =
       k == 0 ? " of the distributed load of every load case" : Of_Case(" of the distributed load of load case", k);
-  CountedItems items("point", "points", of, m);
+  CountedItems items("point", "points", of, "irr", m);
   for (int32_t i = 1; i <= m; ++i) {
     items.Begin(i);
     int32_t point = 0;
@@ -75,11 +75,8 @@ void Read_Case_Distributed_Loads() {
     if (!Count_Read_In_Range(Of_Case("number of distributed load points of load case", c), m, 0, kMaxDistLoadPoints))
       return;
     g_DistLoads.i_DistLoad_Num_Points(c) = m;
-    if (m <= 0) {
-      Clear_First_Distributed_Points(c);
-      continue;
-    }
-    Read_Distributed_Load_Points(c, m, US_Customary());
+    if (m <= 0) Clear_First_Distributed_Points(c);
+    Read_Distributed_Load_Points(c, m, US_Customary());  // of 0 points: none read
   }
 }
 
@@ -103,9 +100,8 @@ void Read_Common_Distributed_Load(bool earlier_generation) {
       g_DistLoads.rd_DistLoad_Depth.fill(0);
       g_DistLoads.rd_DistLoad_Value.fill(0);
     }
-    return;
   }
-  Read_Distributed_Load_Points(0, m, US_Customary() && !earlier_generation);
+  Read_Distributed_Load_Points(0, m, US_Customary() && !earlier_generation);  // of 0 points: none read
 }
 
 namespace {
@@ -129,7 +125,7 @@ void Read_Load_Cases() {
   LoadCase& cases = g_LoadCases;
   if (Begin_Described_Records(DescribedRecords::LoadCases)) cases.Clear();
   cases.i_Number_of_Load_Cases = n;
-  CountedItems items("load case", "load cases", "", n);
+  CountedItems items("load case", "load cases", "", "iirrri", n);
   for (int32_t c = 1; c <= n; ++c) {
     items.Begin(c);
     int32_t number = 0, type = 0, flag = 0;
@@ -162,13 +158,13 @@ void Read_Axial_Thrust_Loads() {
   int32_t n = 0;
   DataRead() >> n;
   if (!Count_Read_In_Range("number of axial thrusts", n, 0, kMaxLoadCases)) return;
+  CountedItems items("axial thrust", "axial thrusts", "", "ir", n);
   if (n < 1) {
     g_LoadCases.i_Number_of_Load_Cases = 1;  // row 1 keeps its thrust
     return;
   }
   g_LoadCases.i_Number_of_Load_Cases = n;
   Write(messages()).a("Reading axial thrust force data for EI-only computations");
-  CountedItems items("axial thrust", "axial thrusts", "", n);
   for (int32_t k = 1; k <= n; ++k) {
     items.Begin(k);
     int32_t index = 0;

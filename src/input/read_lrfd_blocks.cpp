@@ -32,6 +32,9 @@ constexpr std::string_view kFactorValues[] = {
     "horizontal soil load factor", "live roof load factor", "rain load factor",  "snow load factor",
     "temperature load factor", "special load factor",   "moment resistance factor", "shear resistance factor"};
 static_assert(std::size(kFactorValues) == kLrfdLoadTypes + 3);
+// The kinds of those values: the index, then reals.
+constexpr std::string_view kFactorsRow = "irrrrrrrrrrrrrrr";
+static_assert(kFactorsRow.size() == std::size(kFactorValues));
 
 // The block of an LRFD input error on the message file and the report: two empty lines,
 // the headline, the body lines, two empty lines; then the stop.
@@ -47,7 +50,7 @@ void Stop_On_LRFD_Error(int n, std::initializer_list<std::string_view> body) {
 // Points 1..n of group j: point number (which must be the point's position), depth, load.
 void Read_LRFD_Distributed_Load(int32_t j, int32_t n) {
   const std::string of = " of the distributed load of LRFD load " + I0(j);
-  CountedItems items("point", "points", of, n);
+  CountedItems items("point", "points", of, "irr", n);
   for (int32_t k = 1; k <= n; ++k) {
     items.Begin(k);
     int32_t point = 0;
@@ -78,7 +81,7 @@ void Read_LRFD_Loads() {
     return;
   }
   loads.i_Number_of_LRFD_Loads = count;
-  CountedItems items("LRFD load", "LRFD loads", "", count);
+  CountedItems items("LRFD load", "LRFD loads", "", "iirrri", count);
   for (int32_t j = 1; j <= count; ++j) {
     items.Begin(j);
     int32_t number = 0, type = 0, points = 0;
@@ -122,7 +125,7 @@ void Read_LRFD_Factors_And_Cases() {
     return;
   }
   combinations.i_Number_of_LRFD_Combinations = count;
-  CountedItems items("LRFD load combination", "LRFD load combinations", "", count);
+  CountedItems items("LRFD load combination", "LRFD load combinations", "", kFactorsRow, count);
   for (int32_t c = 1; c <= count; ++c) {
     items.Begin(c);
     int32_t index = 0;

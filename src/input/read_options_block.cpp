@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/control_characters.h"
 #include "core/error_text.h"
 #include "core/errors.h"
 #include "core/names_from_host.h"
@@ -487,11 +488,25 @@ void Apply_Option_Line(const OptionLine& option, FixedText<11>& code) {
     const std::string value(option.value);
     const std::string met = option_met && !Is_Keyword(read, kEndOptions) ? "the option line \"" : "the line \"";
     const std::string note = Control_Character_Note(error.line);
+    // The read passes over blank lines: the value line may be one of them, left empty.
+    const long first_blank = option_line + 1;
+    const long last_blank = error.line_number - 1;
+    const std::string blank =
+        last_blank < first_blank ? std::string()
+        : last_blank == first_blank
+            ? "line " + std::to_string(first_blank) + " is blank, and line " + std::to_string(error.line_number) +
+                  " after it is "
+            : "lines " + std::to_string(first_blank) + " to " + std::to_string(last_blank) + " are blank, and line " +
+                  std::to_string(error.line_number) + " after them is ";
+    // The error names the blank lines itself.
+    Begin_Block_Reads();
     Input_Error_Quoting(91,
                         Wrap_Words("The option line \"" + std::string(option.line) + "\" at line " +
                                    std::to_string(option_line) + " of the input data file reads " + value +
-                                   " from the line after it, but line " + std::to_string(error.line_number) + " is " +
-                                   met + std::string(read.trimmed()) + "\": the value line is missing.") +
+                                   " from the line after it, but " +
+                                   (blank.empty() ? "line " + std::to_string(error.line_number) + " is " : blank) +
+                                   met + std::string(read.trimmed()) + "\": the value line is " +
+                                   (blank.empty() ? "missing." : "empty or missing.")) +
                             "\nThe line as read, line " + std::to_string(error.line_number) + " of the input data file:",
                         note.empty() ? error.line : error.line + "\n" + note,
                         "Give " + value + " on the line after " + std::string(option.line) + ".");

@@ -104,7 +104,7 @@ void Read_Concrete_Curve(const QuotedLine& option_line, LineErrorStyle errors) {
     return;
   sec.i_Concrete_Curve_Points = m;
   const std::string curve = "the concrete stress-strain curve of section " + std::to_string(Section_Number());
-  CountedItems items("point", "points", " of " + curve, m);
+  CountedItems items("point", "points", " of " + curve, "irr", m);
   for (int32_t i = 1; i <= m; ++i) {
     items.Begin(i);
     int32_t number = 0;
@@ -189,7 +189,7 @@ void Read_Bar_List() {
   DataRead() >> n;
   if (!Count_Read_In_Range("number of bars of section " + std::to_string(Section_Number()), n, 0, kMaxBars)) return;
   sec.i_Number_of_Bars = n;
-  CountedItems items("bar", "bars", " of section " + std::to_string(Section_Number()), n);
+  CountedItems items("bar", "bars", " of section " + std::to_string(Section_Number()), "iirrrr", n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     int32_t number = 0;  // read and not compared with anything
@@ -311,7 +311,7 @@ void Read_Manual_Strands() {
     return;
   sec.i_Strand_Type = type;
   sec.i_Number_of_Strands = n;
-  CountedItems items("strand", "strands", " of section " + std::to_string(Section_Number()), n, count_line);
+  CountedItems items("strand", "strands", " of section " + std::to_string(Section_Number()), "iirr", n, count_line);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     int32_t number = 0;

@@ -54,7 +54,7 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
   const std::string section = "section " + std::to_string(s);
   if (!Count_Read_In_Range("number of bending curves of " + section, curves, 0, kMaxInputCurves)) return;
   sec.i_Input_Num_Thrusts = curves;
-  CountedItems curve_items("bending curve", "bending curves", " of " + section, curves);
+  CountedItems curve_items("bending curve", "bending curves", " of " + section, "r", curves);
   for (int32_t j = 1; j <= curves; ++j) {
     curve_items.Begin(j);
     DataRead() >> sec.rd_Input_Thrust(j);
@@ -65,7 +65,7 @@ void Read_User_Bending_Curves(int32_t s, PileSection& sec, bool derive) {
       return;
     sec.i_Input_Num_Points(j) = points;
     const std::string curve = "bending curve " + std::to_string(j) + " of " + section;
-    CountedItems point_items("point", "points", " of " + curve, points);
+    CountedItems point_items("point", "points", " of " + curve, "r", points);
     for (int32_t i = 1; i <= points; ++i) {
       point_items.Begin(i);
       double moment = 0;
@@ -237,7 +237,7 @@ void Read_Sections(const SectionsGrammar& grammar) {
   g_Pile.rd_Pile_Length = 0;
   g_PropertyPoints.rd_Point_Depth(1) = 0;
   g_PropertyPoints.i_Number_of_Property_Points = 2 * count;
-  CountedItems items("pile section", "pile sections", "", count);
+  CountedItems items("pile section", "pile sections", "", "i", count);
   for (int32_t s = 1; s <= count; ++s) {
     items.Begin(s);
     g_Pile.i_Current_Section = s;
@@ -258,6 +258,10 @@ void Read_Sections(const SectionsGrammar& grammar) {
     int32_t code = 0;
     DataRead() >> code;
     if (!Store_Section_Type(s, sec, code)) return;
+    // An error in the section's lines names its type line; the earlier generations' errors
+    // keep their report-only form.
+    if (grammar.errors == LineErrorStyle::Quoted99)
+      Note_Item_Form("type", code, fn_Section_Type_Name(sec.i_Section_Type, code == -3));
     Read_Section_Lines(s, sec, grammar);
     if (Failed()) return;
     Store_Section_Geometry(s, sec);

@@ -126,7 +126,7 @@ void Read_User_PY_Curve(int32_t c, int32_t point, double depth) {
                       0, kMaxUserPYPoints))
     return;
   u.i_UserPY_NumPoints(point) = n;
-  CountedItems items("point", "points", " of " + curve, n);
+  CountedItems items("point", "points", " of " + curve, "rr", n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     DataRead("point " + std::to_string(i) + " of " + curve, kUserPointValues) >> u.rd_UserPY_y(point, i) >>
@@ -290,7 +290,7 @@ void Read_Soil_Layers(const SoilLayersGrammar& grammar) {
   if (!Count_Read_In_Range("number of soil layers", count, 0, kMaxLayers)) return;
   l.i_Number_of_Layers = count;
   int32_t m = 0;  // property points stored so far
-  CountedItems items("soil layer", "soil layers", "", count);
+  CountedItems items("soil layer", "soil layers", "", "irr", count);
   for (int32_t c = 1; c <= count; ++c) {
     items.Begin(c);
     int32_t criterion = 0;

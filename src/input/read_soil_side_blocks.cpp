@@ -52,7 +52,7 @@ void Read_Soil_Movement_Profile(int32_t p) {
   const bool millimetres = g_Options.IUNITS == g_Run.i_Units_SI;
   const std::string of =
       " of the soil movement profile" + (p == 0 ? std::string() : " of load case " + std::to_string(p));
-  CountedItems items("point", "points", of, n);
+  CountedItems items("point", "points", of, "irr", n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     int32_t point = 0;
@@ -109,9 +109,9 @@ void Read_Tip_Shear() {
   DataRead() >> n;
   if (!Count_Read_In_Range("number of tip shear points", n, 0, kMaxTipShearPoints)) return;
   g_TipShear.i_Num_TipShear_Points = n;
+  CountedItems items("tip shear point", "tip shear points", "", "irr", n);
   if (n < 1) return;
   Write(messages()).a("Reading tip shear data");
-  CountedItems items("tip shear point", "tip shear points", "", n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     int32_t row = 0;
@@ -153,7 +153,7 @@ void Read_Group_Effect_Factors() {
   Write(messages()).a("Reading p-y multiplier data");
   Note_Block_Given(GivenBlock::GroupEffectFactors);
   PYModifierTable& m = g_PYModifiers;
-  CountedItems items("p-y modifier row", "p-y modifier rows", "", n);
+  CountedItems items("p-y modifier row", "p-y modifier rows", "", "irrr", n);
   for (int32_t i = 1; i <= n; ++i) {
     items.Begin(i);
     int32_t row = 0;
@@ -168,7 +168,7 @@ void Read_Printed_PY_Depth_Lines() {
   DataRead() >> n;
   if (!Count_Read_In_Range("number of p-y output depths", n, 0, kMaxPYOutputDepths)) return;
   t.i_Num_PY_Output_Depths = n;
-  CountedItems items("p-y output depth", "p-y output depths", "", n);
+  CountedItems items("p-y output depth", "p-y output depths", "", "ir", n);
   t.i_Num_Typed_Depths = 0;
   for (int32_t k = 1; k <= n; ++k) {
     items.Begin(k);

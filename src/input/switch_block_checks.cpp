@@ -116,17 +116,22 @@ constexpr SwitchNeed kSwitchNeeds[] = {
      [] { return Block_Given(GivenBlock::LrfdLoads) && g_LrfdLoads.i_Number_of_LRFD_Loads >= 1; }},
 };
 
-// A full analysis analyses the pile of its SECTIONS block, or, left out, the pile of an
-// earlier run of the process. (A run of the bending properties alone computes those of
-// the sections that its input gives, if any.)
+// A full analysis analyses the pile of its SECTIONS block, and a run of the bending
+// properties alone computes those of its sections; either, without the block, takes the
+// pile of an earlier run of the process.
 bool Check_Pile_Given() {
-  if (!fn_Full_Analysis() || g_Pile.i_Number_of_Sections >= 1) return true;
+  if (g_Pile.i_Number_of_Sections >= 1) return true;
   const bool sections = Described_Records_Begun(DescribedRecords::Sections);
-  Stop_On_Switch(std::string(sections ? "The SECTIONS block gives 0 pile sections"
-                                      : "The input data hold no SECTIONS block, and no earlier run of the\nprocess gave a pile") +
-                     ": the full analysis has no pile to analyse.\nThe allowed number of pile sections is 1 to " +
+  const std::string given = sections ? "The SECTIONS block gives 0 pile sections"
+                                     : "The input data hold no SECTIONS block, and no earlier run of the process gave a "
+                                       "pile";
+  const std::string run = fn_Full_Analysis()
+                              ? "the full analysis has no pile to analyse"
+                              : "the run of the bending properties alone (ComputeEIOnly YES) has no section to compute";
+  Stop_On_Switch(Wrap_Words(given + ": " + run + ".", kErrorTextWidth) + "\nThe allowed number of pile sections is 1 to " +
                      field::I(kMaxPileSections, 0) + ".",
-                 "Give the pile's sections, from the pile head down, in a SECTIONS block.");
+                 fn_Full_Analysis() ? "Give the pile's sections, from the pile head down, in a SECTIONS block."
+                                    : "Give the sections whose bending properties to compute in a SECTIONS block.");
   return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "model/table.h"
 
@@ -42,6 +43,30 @@ enum SectionType : int32_t {
   kUserBendingCurves = 13,
   kMicropile = 14,
 };
+
+// What a section of the type (as stored) is, as the echo of the pile structure says it
+// ("a steel pipe pile"); void_core: a type-3 section whose core is void (input code -3).
+constexpr std::string_view fn_Section_Type_Name(int32_t type, bool void_core = false) {
+  constexpr std::string_view kNames[] = {
+      "a rectangular concrete pile",
+      "a round drilled shaft, bored pile, or CIDH pile",
+      "a drilled shaft with permanent casing",
+      "a drilled shaft with casing and concrete-filled core",
+      "a steel pipe pile",
+      "a round prestressed concrete pile",
+      "a circular prestressed concrete pile with void",
+      "a square prestressed concrete pile",
+      "a square prestressed concrete pile with void",
+      "an octagonal prestressed concrete pile",
+      "an octagonal prestressed concrete pile with void",
+      "an elastic pile",
+      "an elastic pile with a specified moment capacity",
+      "a pile with user-defined nonlinear bending properties",
+      "a micropile",
+  };
+  if (type == kCasedShaftWithCore && void_core) return "a drilled shaft with casing and void core";
+  return type >= kRectangularConcrete && type <= kMicropile ? kNames[type] : std::string_view();
+}
 
 // The prestressed section types (strands in concrete), and those of them with a void.
 constexpr bool fn_Is_Prestressed_Type(int32_t type) {

@@ -300,7 +300,6 @@ struct DimensionLine {
 };
 
 struct DimensionBlock {
-  std::string_view ending;
   int count;
   DimensionLine lines[3];
 };
@@ -309,19 +308,19 @@ constexpr DimensionLine kDiameter(std::string_view label) { return {label, &Pile
 constexpr DimensionLine kVoid = {"   Void Diameter", &PileSection::rd_Void_Diameter};
 constexpr DimensionLine kChamfer = {"   Corner Chamfer", &PileSection::rd_Corner_Chamfer};
 
-// By section type 0..10; type 3 names its core by the filling (below).
+// By section type 0..10.
 constexpr DimensionBlock kDimensionBlocks[] = {
-    {" is a rectangular concrete pile", 0, {}},
-    {" is a round drilled shaft, bored pile, or CIDH pile", 1, {kDiameter("   Shaft Diameter")}},
-    {" is a drilled shaft with permanent casing", 1, {kDiameter("   Casing outside diameter")}},
-    {" is a drilled shaft with casing and concrete-filled core", 1, {kDiameter("   Section Diameter")}},
-    {" is a steel pipe pile", 1, {kDiameter("   Pile diameter")}},
-    {" is a round prestressed concrete pile", 1, {kDiameter("   Pile Diameter")}},
-    {" is a circular prestressed concrete pile with void", 2, {kDiameter("   Pile Diameter"), kVoid}},
-    {" is a square prestressed concrete pile", 2, {kDiameter("   Pile Width"), kChamfer}},
-    {" is a square prestressed concrete pile with void", 3, {kDiameter("   Pile Width"), kVoid, kChamfer}},
-    {" is an octagonal prestressed concrete pile", 1, {kDiameter("   Pile Width")}},
-    {" is an octagonal prestressed concrete pile with void", 2, {kDiameter("   Pile Width"), kVoid}},
+    {0, {}},
+    {1, {kDiameter("   Shaft Diameter")}},
+    {1, {kDiameter("   Casing outside diameter")}},
+    {1, {kDiameter("   Section Diameter")}},
+    {1, {kDiameter("   Pile diameter")}},
+    {1, {kDiameter("   Pile Diameter")}},
+    {2, {kDiameter("   Pile Diameter"), kVoid}},
+    {2, {kDiameter("   Pile Width"), kChamfer}},
+    {3, {kDiameter("   Pile Width"), kVoid, kChamfer}},
+    {1, {kDiameter("   Pile Width")}},
+    {2, {kDiameter("   Pile Width"), kVoid}},
 };
 
 // The block of section k after its "Pile Section No." caption.
@@ -333,11 +332,12 @@ void Write_Section_Block(int32_t k) {
   const auto section_length = [&s] {
     Write_Real_Value_Line("   Length of section", s.rd_Section_Length, g_Labels.s_Label_Depth.trimmed());
   };
-  const auto first_line = [k](std::string_view ending) { Write(report()).a("   Section ").i(k).a(ending); };
+  const auto first_line = [k, &s, type] {
+    Write(report()).a("   Section ").i(k).a(" is ").a(fn_Section_Type_Name(type, !s.b_FillCoreWithConcrete));
+  };
   if (type <= kOctagonalPrestressedVoid) {
     const DimensionBlock& block = kDimensionBlocks[type];
-    const bool void_core = type == kCasedShaftWithCore && !s.b_FillCoreWithConcrete;
-    first_line(void_core ? " is a drilled shaft with casing and void core" : block.ending);
+    first_line();
     section_length();
     for (int i = 0; i < block.count; ++i) Write_Real_Value_Line(block.lines[i].label, s.*block.lines[i].value, length);
     Write_Shear_Line(s);
@@ -346,11 +346,11 @@ void Write_Section_Block(int32_t k) {
   switch (type) {
     case kElastic:
     case kElasticPlastic:
-      first_line(type == kElastic ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
+      first_line();
       Echo_Elastic_Section_Block(k);
       return;
     case kUserBendingCurves:
-      first_line(" is a pile with user-defined nonlinear bending properties");
+      first_line();
       section_length();
       Write_Real_Value_Line("   Section diameter", s.rd_Section_Diameter, length);
       Write_Shear_Line(s);

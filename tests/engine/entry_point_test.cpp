@@ -32,9 +32,9 @@ using test::RunResult;
 using test::Write_File;
 using Lines = std::vector<std::string>;
 
-// A run of the bending properties alone, which needs no load case.
-const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
-// The smallest input that ends normally: the unit system and a title.
+// A run of the bending properties alone of one elastic section, which needs no load case.
+const std::string kUnits = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + test::kElasticSection;
+// The smallest input that ends normally: the unit system, a section and a title.
 const std::string kMinimalInput = "TARNOV8\n" + kUnits + "TITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
 // A title and nothing else: no Units line, and the other options of the previous call.
 const std::string kTitleOnly = "TARNOV8\nTITLE\none\ntwo\nthree\nfour\nfive\nEND\n";
@@ -84,9 +84,10 @@ TEST(EntryPoint, MinimalInputEndsNormally) {
   const auto r = run.Run(kMinimalInput);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.report, (Lines{"", "This analysis ended normally ", ""}));
-  ASSERT_EQ(r.messages.size(), 9u);
-  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 8),
-            (Lines{"Input of data begun", "Reading analysis options", "Reading title data", "",
+  ASSERT_EQ(r.messages.size(), 11u);
+  EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 10),
+            (Lines{"Input of data begun", "Reading analysis options", "Reading section properties for Section 1",
+                   "Reading elastic section properties for Section 1", "Reading title data", "",
                    "This analysis ended normally ", "",
                    "Runtime for moment-curvature computations = 0.000 seconds", ""}));
 }
@@ -130,6 +131,86 @@ TEST(EntryPoint, WrongHeaderWordStopsWithInputError90) {
   EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + 7), block);
   EXPECT_EQ(r.report[9], "Tarno ended prematurely due to input error number INP00090");
   EXPECT_EQ(r.report[11], "The analysis ended due to input error No. 90.");
+}
+
+// Input error 90 quotes the first word whole, up to its first blank, names its control
+// characters, and tells a file saved as UTF-16 as such.
+TEST(EntryPoint, TheFirstWordIsQuotedWholeAndAFileOfUTF16IsToldAsSuch) {
+  const std::string rest = "\n" + kUnits + "END\n";
+  const auto utf16 = [&rest](bool little, bool mark) {
+    std::string bytes = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char c : "TARNOV8" + rest) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
+  };
+  const auto word = [](const std::string& quoted, const Lines& marks = {}) {
+    Lines problem{"Problem:  The first word of the input data file is \"" + quoted + "\", not TARNOV8."};
+    for (const std::string& line : marks) problem.push_back("          " + line);
+    problem.push_back("          No analysis was performed.");
+    problem.push_back("Solution: Begin the input data file with a line that starts with TARNOV8.");
+    return problem;
+  };
+  const auto saved_as_utf16 = [](const Lines& how) {
+    Lines problem{"Problem:  The input data file is saved as UTF-16, two bytes to a character: " + how[0]};
+    for (std::size_t k = 1; k < how.size(); ++k) problem.push_back("          " + how[k]);
+    problem.insert(problem.end(), {"          No analysis was performed.",
+                                   "Solution: Save the input data file as plain text (ASCII or UTF-8) and run it",
+                                   "          again."});
+    return problem;
+  };
+  const Lines between_letters = {"its", "first line holds NUL bytes between its letters. An input data file is",
+                                 "read as plain text (ASCII or UTF-8)."};
+  struct Case {
+    const char* what;
+    std::string file;
+    Lines problem;
+  };
+  const Case cases[] = {
+      {"UTF-16, little-endian, with its byte-order mark", utf16(true, true),
+       saved_as_utf16({"it", "begins with the UTF-16 byte-order mark (the bytes FF FE). An input",
+                       "data file is read as plain text (ASCII or UTF-8)."})},
+      {"UTF-16, big-endian, with its byte-order mark", utf16(false, true),
+       saved_as_utf16({"it", "begins with the UTF-16 byte-order mark (the bytes FE FF). An input",
+                       "data file is read as plain text (ASCII or UTF-8)."})},
+      {"UTF-16, little-endian, without a byte-order mark", utf16(true, false), saved_as_utf16(between_letters)},
+      {"UTF-16, big-endian, without a byte-order mark", utf16(false, false), saved_as_utf16(between_letters)},
+      // A UTF-8 byte-order mark at the start of the file is skipped: it is not part of the word.
+      {"a wrong word after a UTF-8 byte-order mark", "\xEF\xBB\xBFXTARNOV8" + rest, word("XTARNOV8")},
+      {"a word longer than the field of 7 characters", "XTARNOV8 more" + rest, word("XTARNOV8")},
+      {"the word with one letter off", "TARNOV9" + rest, word("TARNOV9")},
+      {"the word in lower case", "tarnov8" + rest, word("tarnov8")},
+      {"a control character at the start of the word", "\x01TARNOV8" + rest,
+       word("?TARNOV8", {"It holds a control character, SOH (byte 1) in column 1, shown as \"?\"."})},
+      {"a control character inside the word, after leading blanks", "  TAR\x1BNOV8" + rest,
+       word("TAR?NOV8", {"It holds a control character, ESC (byte 27) in column 6, shown as \"?\"."})},
+      {"a control character at the end of the word", "TARNOV\x07 8" + rest,
+       word("TARNOV?", {"It holds a control character, BEL (byte 7) in column 7, shown as \"?\"."})},
+      {"a NUL byte inside the word", std::string("TAR\0NOV8", 8) + rest,
+       word("TAR NOV8", {"It holds a NUL byte in column 4, shown as a blank."})},
+      {"a comma before the word, which the field reads as its end", ",TARNOV8" + rest, word(",TARNOV8")},
+      {"a long first word: its start", std::string(100, 'A') + rest,
+       {"Problem:  The first word of the input data file, 100 characters long, begins",
+        "          with \"" + std::string(60, 'A') + "\",",
+        "          not TARNOV8.", "          No analysis was performed.",
+        "Solution: Begin the input data file with a line that starts with TARNOV8."}},
+      {"a blank first line", " \t" + rest,
+       {"Problem:  The first line of the input data file is blank: it holds no word,",
+        "          where the word TARNOV8 is expected.", "          No analysis was performed.",
+        "Solution: Begin the input data file with a line that starts with TARNOV8."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = EngineRun(test::RunScope::Whole).Run(c.file);
+    EXPECT_EQ(r.code, 190);
+    Lines block{"", "**** Input Data Error No. 90 ****", ""};
+    block.insert(block.end(), c.problem.begin(), c.problem.end());
+    block.push_back("");
+    ASSERT_GE(r.report.size(), block.size());
+    EXPECT_EQ(Lines(r.report.begin(), r.report.begin() + static_cast<long>(block.size())), block);
+    EXPECT_EQ(Lines(r.messages.begin(), r.messages.begin() + static_cast<long>(block.size())), block);
+  }
+  // The word that the run compares stands in its first 7 characters: a longer word that
+  // begins with TARNOV8 is the right one, after a UTF-8 byte-order mark as well.
+  EXPECT_EQ(EngineRun().Run("\xEF\xBB\xBFTARNOV8XYZ" + rest).code, 0);
 }
 
 TEST(EntryPoint, MissingNamesFileIsRuntimeError2) {
@@ -402,7 +483,7 @@ TEST(EntryPoint, ASecondCallResetsThePrintOptionsAndTheUnitsAndKeepsTheRest) {
   EXPECT_EQ(g_Options.IUNITS, 0);
   EXPECT_EQ(g_Options.i_IterationsLimit, 77);
   EXPECT_EQ(g_Options.i_Analysis_Type, 2);
-  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n").code, 0);
+  ASSERT_EQ(run.Run("TARNOV8\nOPTIONS\nUnits SI\nEND OPTIONS\n" + test::kElasticSection + "END\n").code, 0);
   EXPECT_EQ(g_Options.IUNITS, 2);
 }
 

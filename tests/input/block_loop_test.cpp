@@ -15,8 +15,9 @@ using Lines = std::vector<std::string>;
 
 const std::string kTitle = "TITLE\nline one\nline two\nline three\nline four\nline five\n";
 const std::string kUnits = "OPTIONS\nUnits USCS\nEND OPTIONS\n";
-// The options of a run that ends normally without a pile: the bending properties alone.
+// The options of a run that ends normally with a section: the bending properties alone.
 const std::string kBendingOnly = "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n";
+const std::string& kSection = test::kElasticSection;
 
 using test::Unrecognized_Line_Block;
 
@@ -128,7 +129,8 @@ TEST(BlockLoop, TheControlCharactersOfAQuotedLineAreShownAsMarksAndNamed) {
 
 TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\r\nOPTIONS\r\nUnits USCS  \r\nComputeEIOnly YES\r\nEND OPTIONS\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\nEND  \r\n");
+  const auto r = run.Run("TARNOV8\r\nOPTIONS\r\nUnits USCS  \r\nComputeEIOnly YES\r\nEND OPTIONS\r\nTITLE    \r\na\r\nb\r\nc\r\nd\r\ne\r\n" +
+                         kSection + "END  \r\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).trimmed(), "a");
   EXPECT_EQ(g_InputText.s_Title(5).trimmed(), "e");
@@ -136,7 +138,7 @@ TEST(BlockLoop, TrailingBlanksAndCarriageReturnsStillMatch) {
 
 TEST(BlockLoop, LinesAfterEndAreNeverRead) {
   EngineRun run;
-  EXPECT_EQ(run.Run("TARNOV8\n" + kBendingOnly + kTitle + "END\nnot a keyword\n\n").code, 0);
+  EXPECT_EQ(run.Run("TARNOV8\n" + kBendingOnly + kTitle + kSection + "END\nnot a keyword\n\n").code, 0);
 }
 
 TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
@@ -153,7 +155,7 @@ TEST(BlockLoop, ABlankLineWhereAKeywordIsExpectedIsError99) {
 
 TEST(BlockLoop, TitleTakesFiveLinesWhateverTheyHold) {
   EngineRun run;
-  const auto r = run.Run("TARNOV8\n" + kBendingOnly + "TITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\nEND\n");
+  const auto r = run.Run("TARNOV8\n" + kBendingOnly + "TITLE\nA 256-character title line keeps its blanks\nb\nOPTIONS\nEND\nx\n" + kSection + "END\n");
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(g_InputText.s_Title(1).view().size(), 256u);
   EXPECT_EQ(g_InputText.s_Title(3).trimmed(), "OPTIONS");

@@ -259,11 +259,11 @@ TEST_F(DataReads, KeywordLinesAreCutAt256AndPadded) {
 
 TEST_F(DataReads, HeaderWordIsTheFirstWordOfLineOne) {
   Use("  TARNOV8extra,rest\n");
-  EXPECT_EQ(Read_Header_Word().view(), "TARNOV8");
+  EXPECT_EQ(Read_Header_Line().word.view(), "TARNOV8");
   Use("A/B\n");
-  EXPECT_EQ(Read_Header_Word().view(), "A      ");
+  EXPECT_EQ(Read_Header_Line().word.view(), "A      ");
   Use("   \nTARNOV8\n");
-  EXPECT_EQ(Read_Header_Word().view(), "3      ");
+  EXPECT_EQ(Read_Header_Line().word.view(), "3      ");
 }
 
 }  // namespace

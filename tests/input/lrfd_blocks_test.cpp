@@ -8,10 +8,11 @@
 namespace tarno {
 namespace {
 
-// A run of the bending properties of no section, which reads the blocks and needs no
-// load case.
+// A run of the bending properties of one elastic section, which reads the blocks and
+// needs no load case.
 std::string Input(const std::string& blocks) {
-  return "TARNOV8\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\nEND OPTIONS\n" + blocks + "END\n";
+  return "TARNOV8\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly YES\nEND OPTIONS\n" + blocks + test::kElasticSection +
+         "END\n";
 }
 
 TEST(LRFDBlocks, LoadGroupsWithAndWithoutDistributedLoads) {

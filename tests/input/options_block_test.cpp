@@ -18,11 +18,11 @@ using test::EngineRun;
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
 
-// The option lines follow a ComputeEIOnly YES line: a run of the bending properties of no
-// section, which needs no other block, unless the lines choose otherwise.
+// The option lines follow a ComputeEIOnly YES line: a run of the bending properties of one
+// elastic section, which needs no other block, unless the lines choose otherwise.
 test::RunResult Run_Options(const std::string& option_lines) {
   EngineRun run;
-  return run.Run("TARNOV8\nOPTIONS\nComputeEIOnly YES\n" + option_lines + "END OPTIONS\nEND\n");
+  return run.Run("TARNOV8\nOPTIONS\nComputeEIOnly YES\n" + option_lines + "END OPTIONS\n" + test::kElasticSection + "END\n");
 }
 
 // The first problem line of the input error 92 that the END checks raise.
@@ -488,7 +488,7 @@ TEST(OptionsBlock, TheNumericControlsAreCheckedAsTheyStand) {
        {"Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
         "          " + no_line, "          MaxDeflectionLimit" + after}},
       {test::File_With_Lines(pipe, {{26, ""}, {27, ""}}), 0, {}},
-      {"TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nEND\n", 0, {}},
+      {"TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + test::kElasticSection + "END\n", 0, {}},
       // The value as it stands at END OPTIONS is the last one given, wherever it stands.
       {test::File_With_Lines(pipe, {{9, "IterationsLimit\n10\nUnits USCS"}}), 0, {}},
       {test::File_With_Lines(pipe, {{9, "IterationsLimit\n100\nUnits USCS"}, {23, "10"}}), 181,

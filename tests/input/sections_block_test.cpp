@@ -256,10 +256,11 @@ TEST(SectionsBlock, AMicropileIsRefusedAtEnd) {
                    "Solution: Describe the section by one of the section types 0 to 13."}));
 }
 
+// A run of the bending properties alone then has no section to compute: END stops it.
 TEST(SectionsBlock, AZeroCountReadsNothingMore) {
   EngineRun run;
   const auto r = run.Run(Input_File("USCS", "SECTIONS\n0\n"));
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 192);
   EXPECT_EQ(g_Pile.i_Number_of_Sections, 0);
   EXPECT_EQ(g_Pile.rd_Pile_Length, 0.0);
   EXPECT_EQ(g_PropertyPoints.i_Number_of_Property_Points, 0);

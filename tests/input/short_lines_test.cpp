@@ -27,7 +27,10 @@ std::string Example(const std::string& name) { return (fs::path(TARNO_EXAMPLES_D
 // from the first that begins so; none when the file holds no such note.
 Lines Note_Lines(const Lines& file) {
   auto line = std::find_if(file.begin(), file.end(), [](const std::string& l) {
-    return l.rfind("          Line ", 0) == 0 && l.find(" of the input data file may be short") != std::string::npos;
+    return (l.rfind("          Line ", 0) == 0 || l.rfind("          Lines ", 0) == 0) &&
+           (l.find(" of the input data file may be short") != std::string::npos ||
+            l.find(" of the input data file is blank") != std::string::npos ||
+            l.find(" of the input data file are blank") != std::string::npos);
   });
   Lines lines;
   for (; line != file.end() && line->rfind("          ", 0) == 0 && line->size() > 10; ++line) lines.push_back(*line);
@@ -48,6 +51,18 @@ std::string Note(int first, const std::string& item, const std::string& went, bo
   return "Line " + std::to_string(first) + " of the input data file may be short of values: the read of " + item +
          " began on it and went on to " + went + (later ? ", so each read after it may have begun a line late." : ".") +
          " Check that " + line + " holds every value that its read takes.";
+}
+
+// The note of a read that passed over the blank line `first` (or lines first to
+// `last_blank`) before its first value and went on to `went`.
+std::string Blank_Note(int first, const std::string& read, const std::string& went, bool later, int last_blank = 0) {
+  const std::string line = "line " + std::to_string(first);
+  const std::string blank = last_blank > first ? "Lines " + std::to_string(first) + " to " + std::to_string(last_blank) +
+                                                     " of the input data file are blank: " + read + " passed over them"
+                                               : "Line " + std::to_string(first) + " of the input data file is blank: " +
+                                                     read + " passed over it";
+  return blank + " and went on to " + went + (later ? ", so each read after it may have begun a line late." : ".") +
+         " Check whether " + line + " lacks the values of that read.";
 }
 
 // The headline of a read that went on to another line and met a keyword line: `holds` is
@@ -260,6 +275,51 @@ TEST(ShortLines, ACommaBetweenDigitsKeepsItsOwnText) {
   r = EngineRun().Run(test::File_With_Lines(kPipe, {{51, "50.0 400.0"}, {55, "55,5 900.0 0.01"}}));
   EXPECT_EQ(r.code, 191);
   EXPECT_EQ(Short_Line_Note(r.report), Note(51, "the properties at the top of soil layer 1", "line 52", true));
+}
+
+// A read passes over blank lines before its first value: an emptied value line makes it
+// go on from that line to the next, as a line short of values does, and every later read
+// of the block begins a line late. The blank line is named where the read began.
+TEST(ShortLines, AnEmptiedValueLineIsNamedWhereItsReadBegan) {
+  const auto pipe = [](std::initializer_list<std::pair<int, std::string>> lines) {
+    return test::File_With_Lines(kPipe, lines);
+  };
+  const auto liquefied = [](std::initializer_list<std::pair<int, std::string>> lines) {
+    return test::File_With_Lines(Example("liquefied-sand-over-dense-sand-si.inp"), lines);
+  };
+  const auto in_section = [](int blank, int went) {
+    return "Line " + std::to_string(blank) +
+           " of the input data file is blank: a read of the SECTIONS data passed over it and went on to line " +
+           std::to_string(went) +
+           ", so each read after it began a line late, and the keyword line \"PILE BATTER AND SLOPE\" stands where "
+           "the rest of pile section 1 is read.";
+  };
+  const std::string top_1 = "the read of the properties at the top of soil layer 1";
+  Expect_Cases({
+      {"a section's shear capacity emptied: the keyword line after the section (SI)", liquefied({{40, ""}}), 191,
+       "45", "", in_section(40, 41)},
+      {"the same in US units, a line of blanks", pipe({{40, "   "}}), 191, "45", "", in_section(40, 41)},
+      {"a pipe's diameter emptied", pipe({{41, ""}}), 191, "45", "", in_section(41, 42)},
+      {"a soil property line emptied: the next layer's criterion line read as a real", pipe({{51, ""}}), 191, "54",
+       Blank_Note(51, top_1, "line 52", true)},
+      {"two lines emptied", pipe({{51, ""}, {52, ""}}), 191, "",
+       Blank_Note(51, top_1, "line 53", true, 52)},
+      {"the first load case emptied: END where load case 2 is read", pipe({{58, ""}}), 191, "60", "",
+       "Line 58 of the input data file is blank: the read of load case 1 passed over it and went on to line 59, so "
+       "each read after it began a line late, and the keyword line \"END\" stands where load case 2 is read. Else the "
+       "LOADING data hold fewer load cases than their count: line 57 of the input data file gives 2 load cases."},
+      {"the last load case emptied: END is the line the read went on to", pipe({{59, ""}}), 191, "60", "",
+       "Line 59 of the input data file is blank: the read of load case 2 passed over it and went on to line 60, "
+       "which is the keyword line \"END\", where load case 2 is read. Else the LOADING data hold fewer load cases "
+       "than their count: line 57 of the input data file gives 2 load cases."},
+      {"the section count emptied: the section out of order, input error 99", pipe({{36, ""}}), 199, "38",
+       Blank_Note(36, "a read of the SECTIONS data", "line 37", true)},
+      {"the batter emptied (SI): the next keyword read as the slope", liquefied({{46, ""}}), 191, "48",
+       Blank_Note(46, "a read of the PILE BATTER AND SLOPE data", "line 47", true)},
+      {"an error block of a form of its own: the soil movement count emptied (SI)",
+       test::File_With_Lines(Example("pipe-pile-lateral-spreading-si.inp"), {{64, ""}}), 153, "",
+       Blank_Note(64, "a read of the SOIL MOVEMENTS data", "line 65", false)},
+  });
 }
 
 // A blank line where a keyword is expected is called blank.

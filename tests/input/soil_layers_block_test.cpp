@@ -19,7 +19,7 @@ using test::Slice;
 
 test::RunResult Run_Layers(const std::string& block) {
   EngineRun run;
-  return run.Run(Input_File("USCS", "SOIL LAYERS\n" + block));
+  return run.Run(Input_File("USCS", "SOIL LAYERS\n" + block + test::kElasticSection));
 }
 
 const SoilPropertyProfile& P() { return g_SoilProfile; }
@@ -252,7 +252,7 @@ TEST(SoilLayersBlock, ASecondBlockOverwritesLayerByLayer) {
   EngineRun run;
   const auto r = run.Run(Input_File("USCS", "SOIL LAYERS\n2\n1 0.0 10.0\n60.0 500.0 0.02\n60.0 500.0 0.02\n"
                                             "1 10.0 20.0\n60.0 700.0 0.02\n60.0 700.0 0.02\n" +
-                                                test::Soft_Clay_Layers("0.0", "30.0")));
+                                                test::Soft_Clay_Layers("0.0", "30.0") + test::kElasticSection));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(L().i_Number_of_Layers, 1);
   EXPECT_EQ(L().XLayerBottom(1), 30.0);

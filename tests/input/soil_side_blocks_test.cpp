@@ -15,10 +15,11 @@
 namespace tarno {
 namespace {
 
-// A run of the bending properties of no section, which needs no load case; the blocks
-// are read as in every run.
+// A run of the bending properties of one elastic section, which needs no load case; the
+// blocks are read as in every run.
 std::string Input(const std::string& options, const std::string& blocks, const std::string& units = "Units USCS") {
-  return "TARNOV8\nOPTIONS\n" + units + "\nComputeEIOnly YES\n" + options + "END OPTIONS\n" + blocks + "END\n";
+  return "TARNOV8\nOPTIONS\n" + units + "\nComputeEIOnly YES\n" + options + "END OPTIONS\n" + blocks +
+         test::kElasticSection + "END\n";
 }
 
 // The code of a run whose study END refuses, a run without a pile, once its block has
@@ -73,7 +74,7 @@ TEST(SoilSideBlocks, TipShearRows) {
   r = run.Run(Input("", "TIP SHEAR\n0\n"));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(g_TipShear.i_Num_TipShear_Points, 0);
-  EXPECT_EQ(r.messages[2], "");
+  EXPECT_EQ(r.messages[2], "Reading section properties for Section 1");  // the block writes no line
 }
 
 TEST(SoilSideBlocks, BatterAndSlopeInRadians) {
@@ -92,7 +93,7 @@ TEST(SoilSideBlocks, GroupEffectRowsOnlyWithModifiersOn) {
   auto r = run.Run(Input("UsePYModifiers NO\n", "GROUPEFF\n3\n"));
   ASSERT_EQ(r.code, 0);
   EXPECT_EQ(g_Options.i_Num_PYMod_Rows, 3);
-  EXPECT_EQ(r.messages[2], "");
+  EXPECT_EQ(r.messages[2], "Reading section properties for Section 1");  // the block writes no line
 
   r = run.Run(Input("UsePYModifiers YES\n", "GROUP EFFECT FACTORS\n2\n1 0.0 0.5 1.0\n2 20.0 0.8 1.2\n"));
   ASSERT_EQ(r.code, 0);

@@ -9,6 +9,7 @@
 #include "input_legacy/earlier_fixtures.h"
 #include "input_legacy/earlier_input.h"
 #include "input_legacy/reader_harness.h"
+#include "support/run_harness.h"
 #include "model/analysis_controls.h"
 #include "model/analysis_options.h"
 #include "model/load_case.h"
@@ -24,8 +25,13 @@ using test::Earlier_Options;
 using test::Read_Text;
 using Lines = std::vector<std::string>;
 
-const std::string kGen2 = Earlier_Options(18);
-const std::string kGen1 = Earlier_Options(16);
+// The options of a generation and an elastic section, whose bending properties the run
+// computes: a run of them alone needs a section.
+std::string Options_With_Section(std::size_t count, const std::vector<std::pair<std::size_t, std::string>>& changes = {}) {
+  return Earlier_Options(count, changes) + test::kElasticSection;
+}
+
+const std::string kGen2 = Options_With_Section(18);
 
 using test::Generation;
 constexpr const auto& kGenerations = test::kEarlierGenerations;
@@ -186,7 +192,7 @@ TEST(EarlierBlocks, ASeriesOfMoreThan101PointsIsInputError92WithoutTheNotice) {
 TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
   const std::string cases = "LOADING\n1\n1 1 1000.0 0.0 5000.0 0\n";
   for (const Generation& g : kGenerations) {
-    const std::string options = Earlier_Options(g.option_lines);
+    const std::string options = Options_With_Section(g.option_lines);
     // The table's points in inches, not converted.
     auto r = Read_Text(g.reader, options + cases + "2\n1 0.0 5.0\n2 120.0 6.0\nEND\n");
     ASSERT_EQ(r.error, 0) << g.name;
@@ -195,7 +201,8 @@ TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
     EXPECT_EQ(g_DistLoads.i_DistLoad_Num_Points(0), 2);
     EXPECT_EQ(g_DistLoads.rd_DistLoad_Depth(2, 0), 120.0);
     EXPECT_EQ(g_DistLoads.rd_DistLoad_Value(2, 0), 6.0);
-    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading analysis options", "Reading pile head loading data"}));
+    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading analysis options", "Reading section properties for Section 1",
+                                 "Reading elastic section properties for Section 1", "Reading pile head loading data"}));
     // Without the count line the next keyword is read as the count.
     r = Read_Text(g.reader, options + cases + "END\n");
     EXPECT_EQ(r.error, 191) << g.name;
@@ -212,10 +219,10 @@ TEST(EarlierBlocks, LoadingAlwaysEndsWithTheCommonDistributedLoad) {
 // stops as it does there.
 TEST(EarlierBlocks, ADecimalCommaOnALineWithValuesLeftUnreadIsInputError91) {
   for (const Generation& g : kGenerations) {
-    const std::string options = Earlier_Options(g.option_lines);
+    const std::string options = Options_With_Section(g.option_lines);
     auto r = Read_Text(g.reader, options + "LOADING\n1\n1 1 1000,5 0.0 5000.0 0\n0\nEND\n");
     EXPECT_EQ(r.error, 191) << g.name;
-    r = Read_Text(g.reader, Earlier_Options(g.option_lines, {{10, "MaxDeflection 100,5"}}) + "END\n");
+    r = Read_Text(g.reader, Options_With_Section(g.option_lines, {{10, "MaxDeflection 100,5"}}) + "END\n");
     EXPECT_EQ(r.error, 191) << g.name;
     r = Read_Text(g.reader, options + "LOADING\n1\n1,1,1000.0,0.0,5000.0,0\n0\nEND\n");
     EXPECT_EQ(r.error, 0) << g.name;
@@ -242,7 +249,7 @@ TEST(EarlierBlocks, LoadingWithNoDistributedPointsClearsOnlyTheFirstTwo) {
 
 TEST(EarlierBlocks, SoilMovementsReadTheCommonProfileWithUseSoilMovementYes) {
   for (const Generation& g : kGenerations) {
-    const std::string si = Earlier_Options(g.option_lines, {{1, "Units SI"}, {5, "UseSoilMovement YES"},
+    const std::string si = Options_With_Section(g.option_lines, {{1, "Units SI"}, {5, "UseSoilMovement YES"},
                                                             {11, "Tolerance 0.0000001"}});
     auto r = Read_Text(g.reader, si + "SOIL MOVEMENTS\n2\n1 0.0 25.0\n2 6.0 0.0\nEND\n");
     ASSERT_EQ(r.error, 0) << g.name << ::testing::PrintToString(r.report);
@@ -266,7 +273,7 @@ TEST(EarlierBlocks, PrintedPYDepths) {
     g_PYOutputDepths.PYOutputDepths(1).i_PYOut_Num_y = 4;
     g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_y(1) = 0.5;
   };
-  auto r = Read_Text(Read_Input_File_Gen2, Earlier_Options(18, {{15, "PrintPYCurves YES"}}) + block, false, stale);
+  auto r = Read_Text(Read_Input_File_Gen2, Options_With_Section(18, {{15, "PrintPYCurves YES"}}) + block, false, stale);
   ASSERT_EQ(r.error, 0);
   EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 2);
   EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_Depth, 5.0);
@@ -274,7 +281,7 @@ TEST(EarlierBlocks, PrintedPYDepths) {
   EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).i_PYOut_Num_y, 0);
   EXPECT_EQ(r.messages.back(), "Reading p-y output depths and optional y-values data");
 
-  r = Read_Text(Read_Input_File_Gen1, Earlier_Options(16, {{15, "PrintPYCurves YES"}}) + block);
+  r = Read_Text(Read_Input_File_Gen1, Options_With_Section(16, {{15, "PrintPYCurves YES"}}) + block);
   ASSERT_EQ(r.error, 0);
   EXPECT_EQ(g_PYOutputDepths.i_Num_PY_Output_Depths, 3);
   EXPECT_EQ(g_PYOutputDepths.PYOutputDepths(1).rd_PYOut_Depth, 10.0);
@@ -283,14 +290,14 @@ TEST(EarlierBlocks, PrintedPYDepths) {
   EXPECT_EQ(r.messages.back(), "Reading p-y output depths data");
 
   r = Read_Text(Read_Input_File_Gen1,
-                Earlier_Options(16, {{15, "PrintPYCurves YES"}}) + "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n");
+                Options_With_Section(16, {{15, "PrintPYCurves YES"}}) + "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n");
   EXPECT_EQ(r.error, 192);
 }
 
 TEST(EarlierBlocks, BothGroupEffectKeywordsReadTheMultipliers) {
   for (const Generation& g : kGenerations)
     for (const std::string keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {
-      const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines, {{6, "UsePYModifiers YES"}}) + keyword +
+      const auto r = Read_Text(g.reader, Options_With_Section(g.option_lines, {{6, "UsePYModifiers YES"}}) + keyword +
                                              "\n2\n1 0.0 0.5 1.0\n2 10.0 0.6 1.0\nEND\n");
       ASSERT_EQ(r.error, 0) << g.name << keyword;
       EXPECT_EQ(g_Options.i_Num_PYMod_Rows, 2);
@@ -317,16 +324,20 @@ TEST(EarlierBlocks, ValuesTheGrammarLacksStartFromTheirDefaults) {
     g_Options.b_ComputePileBuckling = true;
     g_PYOutputDepths.PYOutputDepths(7).rd_PYOut_y(3) = 1.0;
     g_PYOutputDepths.PYOutputDepths(7).i_PYOut_Num_y = 3;
+    // The elastic pile of an earlier run, which a run without SECTIONS keeps.
+    g_Pile.i_Number_of_Sections = 1;
+    g_Sections(1).i_Section_Type = kElastic;
   };
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, Earlier_Options(g.option_lines) + "END\n", false, stale);
-    ASSERT_EQ(r.error, 0) << g.name;
+    ASSERT_EQ(r.error, 0) << g.name << ::testing::PrintToString(r.report);
     const test::ModelState state = test::Capture_Model_State();
     const bool oldest = g.option_lines == 16;
     Lines expected;
     // The middle generation prepares the y-values in its own DEPTHS block.
     if (!oldest)
       expected = {"PYOutput.PYOutputDepths(7).i_PYOut_Num_y: 3", "PYOutput.PYOutputDepths(7).rd_PYOut_y(3): 1"};
+    expected.insert(expected.end(), {"Pile.i_Number_of_Sections: 1", "Sections(1).i_Section_Type: 11"});
     Lines found;
     for (const auto& [name, value] : state)
       if (name.compare(0, 8, "Options.") != 0) found.push_back(name + ": " + value);

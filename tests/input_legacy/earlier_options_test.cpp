@@ -9,6 +9,7 @@
 #include "input_legacy/earlier_fixtures.h"
 #include "input_legacy/earlier_input.h"
 #include "input_legacy/reader_harness.h"
+#include "support/run_harness.h"
 #include "model/analysis_options.h"
 
 namespace tarno {
@@ -21,7 +22,8 @@ using test::Generation;
 constexpr const auto& kGenerations = test::kEarlierGenerations;
 
 // A file of the OPTIONS block with line k (counted from 1) replaced (an empty
-// replacement list leaves the line out), then END.
+// replacement list leaves the line out), then an elastic section, whose bending
+// properties the run computes, and END.
 std::string Options_File(const Generation& g, std::size_t k = 0, const Lines& replacement = {}) {
   const Lines lines = test::Earlier_Option_Lines();
   std::string text = "OPTIONS\n";
@@ -32,7 +34,7 @@ std::string Options_File(const Generation& g, std::size_t k = 0, const Lines& re
     }
     for (const std::string& line : replacement) text += line + "\n";
   }
-  return text + "END\n";
+  return text + test::kElasticSection + "END\n";
 }
 
 Lines Stopped_Report(const std::string& message, const std::string& code) {
@@ -43,7 +45,8 @@ TEST(EarlierOptions, TheFixedSequenceSetsTheOptions) {
   for (const Generation& g : kGenerations) {
     const auto r = Read_Text(g.reader, Options_File(g));
     ASSERT_EQ(r.error, 0) << g.name << ::testing::PrintToString(r.report);
-    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading analysis options"}));
+    EXPECT_EQ(r.messages, (Lines{"Input of data begun", "Reading analysis options", "Reading section properties for Section 1",
+                                 "Reading elastic section properties for Section 1"}));
     const AnalysisOptions& o = g_Options;
     EXPECT_EQ(o.IUNITS, 1);
     EXPECT_EQ(o.i_Analysis_Type, 2);

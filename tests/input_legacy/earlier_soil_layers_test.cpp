@@ -8,6 +8,7 @@
 #include "input_legacy/earlier_fixtures.h"
 #include "input_legacy/earlier_input.h"
 #include "input_legacy/reader_harness.h"
+#include "support/run_harness.h"
 #include "model/soil_layer.h"
 #include "model/soil_profile.h"
 #include "support/error_blocks.h"
@@ -22,8 +23,10 @@ using Lines = std::vector<std::string>;
 using test::Generation;
 constexpr const auto& kGenerations = test::kEarlierGenerations;
 
+// The options, an elastic section, whose bending properties the run computes, and the
+// SOIL LAYERS block.
 std::string Layers_File(const Generation& g, const std::string& layers) {
-  return Earlier_Options(g.option_lines) + "SOIL LAYERS\n" + layers + "END\n";
+  return Earlier_Options(g.option_lines) + test::kElasticSection + "SOIL LAYERS\n" + layers + "END\n";
 }
 
 TEST(EarlierSoilLayers, LayersAndTheirPoints) {
@@ -83,7 +86,8 @@ TEST(EarlierSoilLayers, UserCurvesReadTheirPointLines) {
 // The rock lines are the only lines that the earlier generations read otherwise than
 // the current format: a file of each, compared field by field.
 TEST(EarlierSoilLayers, RockLinesOfTheEarlierGenerations) {
-  const std::string current = "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nSOIL LAYERS\n2\n"
+  const std::string current = "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + test::kElasticSection +
+                              "SOIL LAYERS\n2\n"
                               "8 0.0 10.0\n120.0 1000.0 50000.0 50.0 0.0005\n120.0 1100.0 60000.0 60.0 0.0001\n"
                               "16 10.0 20.0\n150.0 5000.0 3 0.25 50.0 0.0 0.0\n150.0 5500.0 4 0.3 60.0 0.0 0.0\nEND\n";
   Read_Text(Read_Input_File, current, true);
@@ -147,15 +151,15 @@ TEST(EarlierSoilLayers, TheTopLayerCheckOfTheMiddleGeneration) {
   const test::ModelState state = test::Capture_Model_State();
   // The current reader's check, with its texts on both files.
   const auto current = Read_Text(Read_Input_File,
-                                 "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nSOIL LAYERS\n" +
-                                     above + "END\n",
+                                 "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + test::kElasticSection +
+                                     "SOIL LAYERS\n" + above + "END\n",
                                  true);
   EXPECT_EQ(current.error, 161);
   EXPECT_EQ(r.report, current.report);
   EXPECT_EQ(r.messages, current.messages);
   ASSERT_GE(r.report.size(), 2u);
   EXPECT_EQ(r.report[1], "**** INPUT ERROR NO. 61 ****");
-  EXPECT_EQ(r.messages[4], "**** INPUT ERROR NO. 61 ****");
+  EXPECT_EQ(r.messages[6], "**** INPUT ERROR NO. 61 ****");
   // The check leaves the counts as they were: the layer count as read, no points.
   EXPECT_EQ(state.at("Layers.i_Number_of_Layers"), "1");
   EXPECT_EQ(state.count("Soil.i_Num_SoilData_Points"), 0u);

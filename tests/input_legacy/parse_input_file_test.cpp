@@ -110,16 +110,17 @@ TEST(ParseInputFile, EndAloneReadsNothingMoreAndStillChecksTheChoices) {
   // The units choice is checked at END by both readers (no Units line: input error 92).
   const auto r = Read_Text(Parse_Input_File, "TARNOV8\nEND\nnot read\n", true);
   EXPECT_EQ(r.error, 192);
-  const auto ok = Read_Text(Parse_Input_File, "TARNOV8\n" + kOptions + "END\nnot read\n", true);
+  const auto ok = Read_Text(Parse_Input_File, "TARNOV8\n" + kOptions + test::kElasticSection + "END\nnot read\n", true);
   EXPECT_EQ(ok.error, 0);
-  EXPECT_EQ(ok.messages, (Lines{"Input of data begun", "Reading analysis options"}));
+  EXPECT_EQ(ok.messages, (Lines{"Input of data begun", "Reading analysis options", "Reading section properties for Section 1",
+                                "Reading elastic section properties for Section 1"}));
 }
 
 TEST(ParseInputFile, BothGroupEffectKeywordsReadTheMultipliers) {
   for (const std::string keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {
     const auto r = Read_Text(Parse_Input_File,
                              "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nUsePYModifiers YES\nEND OPTIONS\n" +
-                                 keyword + "\n1\n1 3.0 0.7 1.1\nEND\n",
+                                 keyword + "\n1\n1 3.0 0.7 1.1\n" + test::kElasticSection + "END\n",
                              true);
     EXPECT_EQ(r.error, 0) << keyword;
     EXPECT_EQ(g_Options.i_Num_PYMod_Rows, 1) << keyword;
@@ -153,7 +154,7 @@ TEST(ParseInputFile, ABlockSwitchedOffByItsOptionLeavesItsLinesToTheLoop) {
 TEST(ParseInputFile, KeepsItsOwnLineBuffers) {
   const auto r = Read_Text(Parse_Input_File,
                            "TARNOV8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nComputeInteraction YES\nAASHTO\n"
-                           "END OPTIONS\nEND\n",
+                           "END OPTIONS\n" + test::kElasticSection + "END\n",
                            true);
   EXPECT_EQ(r.error, 0);
   EXPECT_EQ(g_Options.i_Interaction_Code, 1);

@@ -406,7 +406,7 @@ ReadResult Read_Text(Reader reader, const std::string& text, bool skip_header, v
   if (!input().Open((dir / "file.inp").string()) || !report().Open((dir / "file.report").string(), '.') ||
       !messages().Open((dir / "file.messages").string(), '.'))
     throw std::runtime_error("the reader's files cannot be opened in " + dir.path().string());
-  if (skip_header) Read_Header_Word();
+  if (skip_header) Read_Header_Line();
   reader();
   r.error = i_Error_Number;
   input().Close();

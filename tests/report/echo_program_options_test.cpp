@@ -69,7 +69,7 @@ TEST(ProgramOptions, PositiveToleranceIsKept) {
 }
 
 TEST(ProgramOptions, BendingPropertiesRunWithLrfdListsBothComputationLines) {
-  Read_Input(Echo_Input("Units USCS\nComputeEIOnly YES\nUseLRFD YES\n", ""));
+  Read_Input(Echo_Input("Units USCS\nComputeEIOnly YES\nUseLRFD YES\n", kElasticSection));
   const Captured out = Options_Chapter();
   const Lines expected = {"Computational Options:", " - Use Load and Resistance Factors (LRFD) in computations",
                           " - Compute nonlinear bending properties of pile only",

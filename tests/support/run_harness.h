@@ -67,6 +67,11 @@ inline std::string One_Pipe_Section(const std::string& units = "USCS") {
                        : "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
 }
 
+// A SECTIONS block of one elastic pile (type 11), 50 ft long, 24 in across: a run of the
+// bending properties alone stops at END without a section, and this one needs no thrust.
+inline const std::string kElasticSection =
+    "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n";
+
 // Runs the input text with the standard file names of a run directory.
 class EngineRun {
  public:
