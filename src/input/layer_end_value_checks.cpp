@@ -89,12 +89,8 @@ bool Check_End(int32_t c, int32_t point) {
       Stop_On_Cemented_Silt_Slope(c, phi.degrees);
       return false;
     }
-    case kWeakRock:
-      return RQD_Allowed(p.rd_RQD(point));
     case kMassiveRock:
-      if (!Poissons_Ratio_Allowed(c, p.rd_Poisson_Ratio(point)) ||
-          !Rock_Mass_Modulus_Allowed(c, p.rd_RockMass_Modulus(point)))
-        return false;
+      if (!Poissons_Ratio_Allowed(c, p.rd_Poisson_Ratio(point))) return false;
       if (p.rd_Intact_Rock_Modulus(point) != 0 || p.rd_RockMass_Modulus(point) != 0) return true;
       Stop_On_Massive_Rock_Moduli_Zero();
       return false;

@@ -11,9 +11,9 @@ namespace tarno {
 // may have none), the sands' and cemented c-phi soil's zero friction angle (input errors
 // 8, 1 and 10) and an effective slope not flatter than the friction angle (input errors
 // 9 and 2; cemented c-phi soil's runtime error 23, and input error 11 where it has no
-// cohesion there), the RQD of weak rock outside 0 to 100 % (input error 49), and massive
-// rock's Poisson's ratio outside 0 to 0.5 (input errors 85 and 86), an Em below 0 (input
-// error 89) and an Ei and an Em both of 0 (input error 82). The nodes interpolate
+// cohesion there), and massive rock's Poisson's ratio outside 0 to 0.5 (input errors 85
+// and 86) and an Ei and an Em both of 0 (input error 82). (An RQD outside 0 to 100 % and
+// an Em below 0 are the table of values' input error 93, before.) The nodes interpolate
 // between the two ends, so that no node need fall on the end that holds the value. A run
 // of the bending properties alone forms no curve and is not judged. False when the run
 // has stopped.

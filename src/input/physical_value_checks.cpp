@@ -598,11 +598,10 @@ void Add_User_Curve_Points(int32_t curve, const std::string& at, CheckedValues& 
 // or an elastic subgrade without resistance).
 constexpr std::string_view kSubgradeSolution = "Enter the subgrade moduli k of the soil layers as 0 or more.";
 
-// The moduli of massive rock at one end: Ei 0 or more, and a given Em (above 0) at most a
-// given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is derived from
-// Ei and GSI, an Ei of 0 beside a given Em is not used; an Em below 0 (input error 89)
-// and Ei and Em both 0 (input error 82) are the criterion's, at both ends at END
-// (Check_Layer_End_Values).
+// The moduli of massive rock at one end: Ei and Em 0 or more, and a given Em (above 0) at
+// most a given Ei: the rock mass is no stiffer than the intact rock. An Em of 0 is
+// derived from Ei and GSI, an Ei of 0 beside a given Em is not used (Ei and Em both 0
+// are the criterion's input error 82, at both ends at END, Check_Layer_End_Values).
 void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values) {
   const SoilPropertyProfile& p = g_SoilProfile;
   constexpr std::string_view kSolution =
@@ -613,9 +612,10 @@ void Add_Rock_Moduli(int32_t point, const std::string& at, CheckedValues& values
                     Allowed::NotNegative, kSolution});
   if (ei > 0)
     values.push_back(Bounded("the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress,
-                             Allowed::AtMostBound, ei, "the intact rock modulus Ei there", kSolution));
+                             Allowed::NotNegativeAtMostBound, ei, "the intact rock modulus Ei there", kSolution));
   else
-    values.push_back({"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::OwnCheck});
+    values.push_back(
+        {"the rock mass modulus Em" + at, p.rd_RockMass_Modulus(point), kStress, Allowed::NotNegative, kSolution});
 }
 
 constexpr std::string_view kHybridSolution =
@@ -662,12 +662,11 @@ CheckedValues Layer_Values(int32_t c) {
         not_negative("the residual strength", p.rd_Residual_Strength(point), kCohesion, kHybridSolution);
         break;
       case kWeakRock:
-        // qu and Eir above 0: the reader's; the RQD from 0 to 100 %: the criterion's input
-        // error 49, at both ends at END (Check_Layer_End_Values); k_rm: the criterion's
-        // input error 63.
+        // qu and Eir above 0: the reader's; k_rm: the criterion's input error 63.
         own("the uniaxial compressive strength qu", p.rd_Cohesion(point), kStress);
         own("the initial rock mass modulus Eir", top ? l.rd_k_Top(c) : l.rd_k_Bottom(c), kStress);
-        own("the RQD", p.rd_RQD(point), kPercent);
+        values.push_back({"the RQD" + at, p.rd_RQD(point), kPercent, Allowed::Percentage,
+                          "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100."});
         own("the strain k_rm", p.rd_k_rm(point), kNoUnit);
         break;
       case kVuggyLimestone:

@@ -673,6 +673,7 @@ void Expect_Outcome(const std::string& fixture, const ValueCase& c) {
 TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
   const std::string k = "Enter the subgrade moduli k of the soil layers as 0 or more.";
   const std::string piedmont = "Enter the field test values of a Piedmont residual soil as 0 or more.";
+  const std::string rqd = "Enter the rock quality designation RQD of weak rock as a percentage from 0 to 100.";
   const std::string rock =
       "Enter the intact rock modulus Ei and the rock mass modulus Em of massive rock as 0 or more, with Em at most "
       "Ei: an Em of 0 is derived from Ei and GSI.";
@@ -720,15 +721,20 @@ TEST(PhysicalValueChecks, SoilValuesThatNoSoilCanHaveStopAtEnd) {
                                                                      "116.0 1 30.0 0.0 0.0 0.0"),
        193, problem("cone resistance qc (read and not used) at the top", "-1.000000 psi; it must be 0 or more."),
        piedmont},
-      // Weak rock: an RQD from 0 to 100 %, the criterion's input error 49 at either end.
-      {"an RQD of -1", weak_rock("-1.0", "50.0"), 149},
-      {"an RQD of 101", weak_rock("50.0", "101.0"), 149},
+      // Weak rock: an RQD from 0 to 100 %.
+      {"an RQD of -1", weak_rock("-1.0", "50.0"), 193,
+       problem("RQD at the top", "-1.000000 %; it must be 0 or more and at most 100 %."), rqd},
+      {"an RQD of 101", weak_rock("50.0", "101.0"), 193,
+       problem("RQD at the bottom", "101.000000 %; it must be 0 or more and at most 100 %."), rqd},
       {"RQDs of 0 and 100", weak_rock("0.0", "100.0"), 0},
-      // Massive rock: Ei of 0 or more; an Em below 0 is the criterion's input error 89, and
-      // with both 0 its input error 82, whose "both equal to zero" now holds.
+      // Massive rock: Ei and Em of 0 or more; with both 0 the criterion's input error 82,
+      // whose "both equal to zero" now holds.
       {"an intact rock modulus of -1 at the top", massive_rock("-1.0 0.0", "100000.0 0.0"), 193,
        problem("intact rock modulus Ei at the top", "-1.000000 psi; it must be 0 or more."), rock},
-      {"a rock mass modulus of -1 at the bottom", massive_rock("100000.0 0.0", "100000.0 -1.0"), 189},
+      {"a rock mass modulus of -1 at the bottom", massive_rock("100000.0 0.0", "100000.0 -1.0"), 193,
+       problem("rock mass modulus Em at the bottom",
+               "-1.000000 psi; it must be 0 or more and at most the intact rock modulus Ei there, 100000. psi."),
+       rock},
       {"moduli Ei of 1e5 psi, Em 0: computed", massive_rock("100000.0 0.0", "100000.0 0.0"), 0},
       {"moduli Ei and Em of 0: input error 82", massive_rock("0.0 0.0", "0.0 0.0"), 182},
       // User p-y curves: rising deflections, resistances of 0 or more.

@@ -148,26 +148,25 @@ TEST(ValueRulesRuns, SignsAndBoundsThatNoPileSoilOrLoadCanHaveStopAtEndNamingThe
       {"a shear capacity of -1 kN", kStudiesSI, {{39, "-1.0"}}, 193,
        "In the SECTIONS data: the shear capacity of section 1 is -1.000000 kN; it must be 0 or more.",
        "Enter the shear capacities of the sections as 0 or more."},
-      // Massive rock: a rock mass modulus above the intact modulus (one below 0 is the
-      // criterion's input error 89).
+      // Massive rock: a rock mass modulus above the intact modulus.
       {"Em 1.1 times Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
        {{65, "135.0 8000.0 13 0.25 55.0 2400000.0 2640000.0"}}, 193,
-       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 2640000. psi; it must be at "
-       "most the intact rock modulus Ei there, 2400000. psi.",
+       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 2640000. psi; it must be 0 "
+       "or more and at most the intact rock modulus Ei there, 2400000. psi.",
        kRockSolution},
       {"Em 1.1 times Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.815E7", "55.0 1.65E7 0.0"), 193,
-       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be at "
-       "most the intact rock modulus Ei there, 16500000. kPa.",
+       "In the SOIL LAYERS data: the rock mass modulus Em at the top of soil layer 2 is 18150000. kPa; it must be 0 "
+       "or more and at most the intact rock modulus Ei there, 16500000. kPa.",
        kRockSolution},
       // Just past the bound: the value and the bound with the digits that tell them apart.
       {"Em a tenth of a psi above Ei, US", kExamples / "shaft-massive-rock-hoek-brown.inp",
        {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 2400000.1"}}, 193,
        "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 2400000.1 psi; it must be "
-       "at most the intact rock modulus Ei there, 2400000.0 psi.",
+       "0 or more and at most the intact rock modulus Ei there, 2400000.0 psi.",
        kRockSolution},
       {"Em 0.4 kPa above Ei, SI", kRockSocketSI, SI_Massive_Rock("55.0 1.65E7 1.65E7", "55.0 1.65E7 16500000.4"), 193,
        "In the SOIL LAYERS data: the rock mass modulus Em at the bottom of soil layer 2 is 16500000.4 kPa; it must "
-       "be at most the intact rock modulus Ei there, 16500000.0 kPa.",
+       "be 0 or more and at most the intact rock modulus Ei there, 16500000.0 kPa.",
        kRockSolution},
       {"a prestress a tenth of a pound above n A fpu, US", kExamples / "prestressed-square-pile.inp",
        {{51, "495720.1"}}, 193,
@@ -387,11 +386,6 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
        "batter, can not be greater than the internal friction angle of ", "cohesionless silt.", "",
        "Solution:  Set the ground slope and the pile batter so that the ", "effective slope angle is less than the angle of friction.", ""},
       slope_lines(1, "10.00", "0.00", "10.00"));
-  const Lines rqd = {"**** Input Data Error No. 49 ****", "",
-                     "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-                     "was found to be invalid because it was either less than zero or more than ", "100 percent.", "",
-                     "Solution:  Check your input data and revise in the data for RQD.", "",
-                     "The interpolated value of RQD =   1.0100E+02 %"};
   const fs::path massive_rock_us = kExamples / "shaft-massive-rock-hoek-brown.inp";
   const fs::path api_sand_us = kExamples / "pipe-pile-distributed-load.inp";
   const fs::path soft_clay_us = kExamples / "steel-pipe-soft-clay.inp";
@@ -418,10 +412,6 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
       {"Poisson's ratio of 0 on the top line of massive rock, SI", kRockSocketSI,
        {{64, "16 6.0 20.0"}, {65, "13.0 50000.0 13 0.0 55.0 1.65E7 0.0"}, {66, "13.0 50000.0 13 0.25 55.0 1.65E7 0.0"}},
        185, rock_value(85, nu_low, "Interpolated value of Poisson's ratio =  0.000E+00")},
-      {"an Em of -1 on the bottom line of massive rock, US", massive_rock_us,
-       {{66, "135.0 8000.0 13 0.25 55.0 2400000.0 -1.0"}}, 189,
-       rock_value(89, "The interpolated value for rock mass modulus is less than zero for layer 2.",
-                  "Interpolated value of rock mass modulus = -1.000E+00")},
       {"a Poisson's ratio of 0 on the bottom line of massive rock, US", massive_rock_us,
        {{66, "135.0 8000.0 13 0.0 55.0 2400000.0 0.0"}}, 185,
        rock_value(85, nu_low, "Interpolated value of Poisson's ratio =  0.000E+00")},
@@ -456,8 +446,6 @@ TEST(ValueRulesRuns, ValuesThatACriterionChecksAtItsNodesAreJudgedAtBothEndsAsTy
        {{61, "10.0"}, {67, "18.0 20.0 9.5 0.005 0.0"}}, 223, cemented_steeper},
       {"a friction angle of cemented c-phi soil equal to a slope of 10 degrees where it has no cohesion, SI",
        cemented_si, {{61, "10.0"}, {66, "18.0 0.0 10.0 0.005 0.0"}}, 111, cemented_slope},
-      {"an RQD of weak rock of 101 % at the bottom of its layer, SI", kRockSocketSI,
-       {{66, "13.0 5000.0 1500000.0 101.0 0.0005"}}, 149, rqd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
