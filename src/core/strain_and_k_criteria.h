@@ -1,7 +1,7 @@
-// The p-y criteria whose property lines give the strain eps50 and the subgrade modulus k:
-// the one list of them, which the checks of the input values ask (a value is judged where
-// the layer's criterion reads it) and the layer-end defaults follow (an end typed 0 takes
-// its criterion's default of the values that the criterion reads).
+// The p-y criteria whose property lines give a cohesion, the strain eps50 and the subgrade
+// modulus k: the one list of them, which the checks of the input values ask (a value is
+// judged where the layer's criterion reads it) and the layer-end defaults follow (an end
+// typed 0 takes its criterion's default of the values that the criterion reads).
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,26 @@
 
 namespace tarno {
 
-// Whether the p-y criterion of a layer (its soil keyword index) reads eps50: the five clay
-// criteria (soft clay, soft clay with J, stiff clay with and without free water, with k),
-// cemented c-phi soil, which reads it and does not use it, and hybrid liquefied sand.
-constexpr bool Reads_Epsilon50(int32_t criterion) {
+// Whether the p-y criterion of a layer (its soil keyword index) gives a cohesion c on its
+// property lines: the five clay criteria (soft clay, soft clay with J, stiff clay with and
+// without free water, with k) and cemented c-phi soil. (The rock criteria's qu in the same
+// field is a strength that their reader judges.)
+constexpr bool Reads_Cohesion(int32_t criterion) {
   switch (criterion) {
     case kSoftClay:
     case kStiffClayBelowWater:
     case kStiffClayAboveWater:
     case kStiffClayWithK:
     case kCementedSilt:
-    case kSoftClayWithJ:
-    case kHybridLiquefiedSand: return true;
+    case kSoftClayWithJ: return true;
     default: return false;
   }
+}
+
+// Whether the p-y criterion of a layer reads eps50: every criterion that gives a cohesion
+// (cemented c-phi soil reads it and does not use it), and hybrid liquefied sand.
+constexpr bool Reads_Epsilon50(int32_t criterion) {
+  return Reads_Cohesion(criterion) || criterion == kHybridLiquefiedSand;
 }
 
 // Whether the p-y criterion of a layer (its soil keyword index) reads a subgrade modulus

@@ -530,20 +530,6 @@ void Add_Section_Values(ValueGroups& groups) {
 
 // ---- SOIL LAYERS ----
 
-// The criteria whose property lines give a cohesion c (the rock criteria's qu in the same
-// field is a strength that their reader judges).
-bool Reads_Cohesion(int32_t criterion) {
-  switch (criterion) {
-    case kSoftClay:
-    case kStiffClayBelowWater:
-    case kStiffClayAboveWater:
-    case kStiffClayWithK:
-    case kCementedSilt:
-    case kSoftClayWithJ: return true;
-    default: return false;
-  }
-}
-
 // The criteria whose property lines give a friction angle: the two sands and cemented
 // c-phi soil.
 bool Reads_Friction_Angle(int32_t criterion) {
