@@ -25,8 +25,8 @@
 #include "model/analysis_options.h"
 #include "model/load_case.h"
 #include "model/pile_node.h"
-#include "model/stiffness_matrix.h"
 #include "model/run_state.h"
+#include "model/stiffness_matrix.h"
 #include "model/unit_labels.h"
 
 namespace tarno {
